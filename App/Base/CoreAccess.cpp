@@ -1,0 +1,19 @@
+#include "App/Base/CoreAccess.h"
+
+#include <atomic>
+
+CLogicManager* g_pLogicManager = nullptr;
+
+namespace {
+// Read from protocol threads, written on the GUI thread at start-up.
+std::atomic<CSciventaSignals*> g_hub{nullptr};
+std::atomic<CSetupInfo*> g_setup{nullptr};
+}  // namespace
+
+namespace CoreAccess {
+CSciventaSignals* Signals() { return g_hub.load(std::memory_order_acquire); }
+void SetSignals(CSciventaSignals* hub) { g_hub.store(hub, std::memory_order_release); }
+CSetupInfo* SetupInfo() { return g_setup.load(std::memory_order_acquire); }
+void SetSetupInfo(CSetupInfo* setup) { g_setup.store(setup, std::memory_order_release); }
+CLogicManager* LogicManager() { return g_pLogicManager; }
+}  // namespace CoreAccess

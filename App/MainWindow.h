@@ -1,0 +1,68 @@
+#pragma once
+#include "App/MultiLanguage.h"
+#include "App/WindowsManager.h"
+
+#include <QAbstractScrollArea>
+#include <QMenuBar>
+#include <QMessageBox>
+
+class CLogicManager;
+class CustomRunButton;
+class QAction;
+class QHBoxLayout;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QVBoxLayout;
+
+// The one main window: menu bar, top bar and the multi-document workspace.
+class MainWindow : public QAbstractScrollArea
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    void Init();
+    void ConnectSignals();
+    void HideModelessMessage();
+    QMessageBox::StandardButton AskStopRunningLogger();
+    // On Yes the project is saved; `saveResult` receives OnSave's result
+    // (0 saved, -1 no file chosen, other values a failed save).
+    QMessageBox::StandardButton AskSaveChanges(int* saveResult = nullptr);
+
+    CLogicManager* m_pLogicManager = nullptr;
+    MultiLanguage m_MultiLanguage;
+    CWindowsManager m_WindowsManager;
+    CustomRunButton* m_pRunButton = nullptr;
+    QString m_Title;
+    // TODO(stand-in): the record, lock and experiment-mode buttons of the top bar.
+    bool m_bRecording = false;
+    int m_ExperimentMode = 0;
+    QMessageBox* m_pModelessMessageBox = nullptr;
+    QVBoxLayout* m_pMainLayout = nullptr;
+    QWidget* m_pTopBar = nullptr;
+    QHBoxLayout* m_pTopBarLayout = nullptr;
+    QWidget* m_pCentralWidget = nullptr;
+    QVBoxLayout* m_pCentralLayout = nullptr;
+    QMenuBar m_MenuBar;
+    QTabWidget* m_pToolBarTabs = nullptr;
+    QToolBar* m_pBasicToolsBar = nullptr;
+    QToolBar* m_pWorkSpaceBar = nullptr;
+    QToolBar* m_pAnalysisBar = nullptr;
+    QTimer* m_pUpdateTimer = nullptr;
+    QAction* m_pExitAction = nullptr;
+
+public Q_SLOTS:
+    void showModelessMessage(QString title, QString text, bool okButton = true);
+    void OnStartRecording();
+    void OnStopRecording();
+    void OnVideoLock(bool locked);
+    void onExit(QCloseEvent* event = nullptr);
+    void updateActions();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+extern MainWindow* g_pMainWindow;

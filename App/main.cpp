@@ -1,0 +1,30 @@
+#include "App/MainWindow.h"
+#include "App/Startup.h"
+
+#include <QApplication>
+#include <QSharedMemory>
+#include <QTranslator>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+
+    // Attached only; the result is not used and a second copy starts as the first.
+    QSharedMemory sharedMemory;
+    sharedMemory.setKey(QStringLiteral("Vantorq_Education_SV4"));
+    sharedMemory.attach(QSharedMemory::ReadWrite);
+
+    MainWindow window;
+    // Translations go in after construction and before Init, so texts built in
+    // Init are translated while those taken in constructors are not.
+    window.m_MultiLanguage.LoadSelectedLanguage();
+    QTranslator qtTranslator;
+    QTranslator appTranslator;
+    Startup::InstallTranslations(app, window.m_MultiLanguage.SelectedCode(), qtTranslator, appTranslator);
+    Startup::ApplyApplicationSettings();
+
+    window.setWindowTitle(window.m_Title);
+    window.Init();
+    window.show();
+    return app.exec();
+}

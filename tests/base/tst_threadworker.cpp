@@ -1,0 +1,188 @@
+#include "App/Base/ThreadWorker.h"
+
+#include <QElapsedTimer>
+#include <QSemaphore>
+#include <QtTest>
+#include <atomic>
+
+namespace {
+// What the callback saw; the worker runs it on its own thread.
+struct Probe {
+    std::atomic<int> calls{0};
+    std::atomic<Qt::HANDLE> thread{nullptr};
+    QSemaphore entered;
+    QSemaphore release;
+    bool block = false;
+
+    static void Work(void* arg)
+    {
+        auto* p = static_cast<Probe*>(arg);
+        p->thread = QThread::currentThreadId();
+        ++p->calls;
+        if (p->block) {
+            p->entered.release();
+            p->release.acquire();
+        }
+    }
+};
+
+bool WaitUntil(const std::function<bool()>& done, int ms = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+void StopAndJoin(CThreadWorker& w)
+{
+    w.Stop();
+    QVERIFY(w.wait(5000));
+}
+}  // namespace
+
+class TestThreadWorker : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void oneShotRunsOnWorkerThreadOncePerRequest();
+    void oneShotRequestWhileBusyIsDropped();
+    void loopRunsUntilStopWorkingAndSecondStartIsDropped();
+    void stopWorkingLetsCurrentCallFinish();
+    void stopEndsThreadAndLaterRequestsRunNothing();
+    void requestRightAfterConstructionIsNotLost();
+    void destructionOfARunningLoopJoinsIt();
+    void stopCutsALongSleepShort();
+};
+
+void TestThreadWorker::oneShotRunsOnWorkerThreadOncePerRequest()
+{
+    Probe p;
+    CThreadWorker w;
+    w.m_bOneShot = true;
+    w.SetWorkFunction(&Probe::Work, &p);
+    w.StartWorking();
+    QVERIFY(WaitUntil([&] { return p.calls == 1 && !w.IsBusy(); }));
+    QVERIFY(p.thread != QThread::currentThreadId());
+    w.StartWorking();
+    QVERIFY(WaitUntil([&] { return p.calls == 2; }));
+    StopAndJoin(w);
+}
+
+void TestThreadWorker::oneShotRequestWhileBusyIsDropped()
+{
+    Probe p;
+    p.block = true;
+    CThreadWorker w;
+    w.m_bOneShot = true;
+    w.SetWorkFunction(&Probe::Work, &p);
+    w.StartWorking();
+    QVERIFY(p.entered.tryAcquire(1, 5000));
+    QVERIFY(w.IsBusy());
+    w.StartWorking();  // dropped: the worker is busy
+    p.block = false;
+    p.release.release();
+    QVERIFY(WaitUntil([&] { return !w.IsBusy(); }));
+    QThread::msleep(20);
+    QCOMPARE(p.calls.load(), 1);
+    w.StartWorking();
+    QVERIFY(WaitUntil([&] { return p.calls == 2; }));
+    StopAndJoin(w);
+}
+
+void TestThreadWorker::loopRunsUntilStopWorkingAndSecondStartIsDropped()
+{
+    Probe p;
+    CThreadWorker w;
+    w.SetWorkFunction(&Probe::Work, &p);
+    w.StartWorking(1);
+    w.StartWorking(1);  // running already set: one loop only
+    QVERIFY(WaitUntil([&] { return p.calls >= 5; }));
+    w.StopWorking();
+    QVERIFY(WaitUntil([&] { return !w.IsBusy(); }));
+    const int after = p.calls;
+    QThread::msleep(30);
+    QCOMPARE(p.calls.load(), after);
+    // A new loop starts once the first is over.
+    w.StartWorking(0);
+    QVERIFY(WaitUntil([&] { return p.calls > after + 50; }));
+    StopAndJoin(w);
+    QVERIFY(!w.IsBusy());
+}
+
+void TestThreadWorker::stopWorkingLetsCurrentCallFinish()
+{
+    Probe p;
+    p.block = true;
+    CThreadWorker w;
+    w.SetWorkFunction(&Probe::Work, &p);
+    w.StartWorking(1);
+    QVERIFY(p.entered.tryAcquire(1, 5000));
+    w.StopWorking();
+    QVERIFY(w.IsBusy());
+    p.release.release();
+    QVERIFY(WaitUntil([&] { return !w.IsBusy(); }));
+    QCOMPARE(p.calls.load(), 1);
+    StopAndJoin(w);
+}
+
+void TestThreadWorker::stopEndsThreadAndLaterRequestsRunNothing()
+{
+    Probe p;
+    CThreadWorker w;
+    w.m_bOneShot = true;
+    w.SetWorkFunction(&Probe::Work, &p);
+    StopAndJoin(w);
+    QVERIFY(w.isFinished());
+    w.StartWorking();
+    QThread::msleep(20);
+    QCOMPARE(p.calls.load(), 0);
+}
+
+void TestThreadWorker::requestRightAfterConstructionIsNotLost()
+{
+    for (int i = 0; i < 50; ++i) {
+        Probe p;
+        CThreadWorker w;
+        w.m_bOneShot = true;
+        w.SetWorkFunction(&Probe::Work, &p);
+        w.StartWorking();
+        QVERIFY(WaitUntil([&] { return p.calls == 1; }));
+        StopAndJoin(w);
+    }
+}
+
+void TestThreadWorker::destructionOfARunningLoopJoinsIt()
+{
+    Probe p;
+    {
+        CThreadWorker w;
+        w.SetWorkFunction(&Probe::Work, &p);
+        w.StartWorking(1);
+        QVERIFY(WaitUntil([&] { return p.calls > 0; }));
+    }
+    // The worker is gone and its thread with it: no more calls.
+    const int after = p.calls;
+    QThread::msleep(20);
+    QCOMPARE(p.calls.load(), after);
+}
+
+void TestThreadWorker::stopCutsALongSleepShort()
+{
+    Probe p;
+    CThreadWorker w;
+    w.SetWorkFunction(&Probe::Work, &p);
+    w.StartWorking(60000);
+    QVERIFY(WaitUntil([&] { return p.calls == 1; }));
+    QElapsedTimer t;
+    t.start();
+    StopAndJoin(w);
+    QVERIFY(t.elapsed() < 5000);
+}
+
+QTEST_GUILESS_MAIN(TestThreadWorker)
+#include "tst_threadworker.moc"
