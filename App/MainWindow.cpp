@@ -5,6 +5,7 @@
 #include "App/CustomRunButton.h"
 #include "App/Modal.h"
 #include "Core/Logic/LogicManager.h"
+#include "Video/CustomRecordButton.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -18,11 +19,19 @@
 
 MainWindow* g_pMainWindow = nullptr;
 
+// The shell's images live in this static library; naming them here keeps the
+// linker from dropping them.
+static void InitShellResources()
+{
+    Q_INIT_RESOURCE(shell);
+}
+
 MainWindow::MainWindow(QWidget* parent)
     : QAbstractScrollArea(nullptr), m_MultiLanguage(nullptr), m_WindowsManager(this),
       m_Title(tr("Sciventa")), m_MenuBar(this)
 {
     Q_UNUSED(parent);
+    InitShellResources();
     // Published before the logic manager exists: it reaches the hub through it.
     g_pMainWindow = this;
 
@@ -68,22 +77,18 @@ MainWindow::~MainWindow()
 
 void MainWindow::Init()
 {
-    m_pLogicManager->BuildSensorCatalogue();
-    // TODO(stand-in): CreateRunButtons and ArrangeTopBar arrive with the top bar.
-    m_pTopBarLayout->addWidget(m_pRunButton);
-    m_pTopBarLayout->addWidget(m_pToolBarTabs, 1);
-    m_pToolBarTabs->addTab(m_pBasicToolsBar, m_pBasicToolsBar->windowTitle());
-    m_pToolBarTabs->addTab(m_pWorkSpaceBar, m_pWorkSpaceBar->windowTitle());
-    m_pToolBarTabs->addTab(m_pAnalysisBar, m_pAnalysisBar->windowTitle());
-    m_pCentralLayout->setMenuBar(&m_MenuBar);
-    m_pCentralLayout->addWidget(m_pTopBar);
-    m_pCentralLayout->addWidget(&m_WindowsManager, 1);
-    m_pMainLayout->addWidget(m_pCentralWidget);
-
+    m_pLogicManager->m_SensorInfo.BuildSensorsList();
+    CreateRunButtons();
+    SetupLayout();
     m_WindowsManager.Init();
     m_MultiLanguage.CreateMenu();
     ConnectSignals();
-    // TODO(stand-in): CreateMenus and CreateToolBars; only File > Exit exists yet.
+    ArrangeTopBar();
+    // TODO(stand-in): CreateMenus and CreateToolBars; only File > Exit and
+    // the empty tool-bar tabs exist yet.
+    m_pToolBarTabs->addTab(m_pBasicToolsBar, m_pBasicToolsBar->windowTitle());
+    m_pToolBarTabs->addTab(m_pWorkSpaceBar, m_pWorkSpaceBar->windowTitle());
+    m_pToolBarTabs->addTab(m_pAnalysisBar, m_pAnalysisBar->windowTitle());
     QMenu* fileMenu = m_MenuBar.addMenu(tr("File"));
     QMenu* languageMenu = fileMenu->addMenu(tr("Language"));
     languageMenu->addActions(m_MultiLanguage.m_ActionGroup.actions());
@@ -98,12 +103,97 @@ void MainWindow::Init()
 void MainWindow::ConnectSignals()
 {
     connect(m_pRunButton, SIGNAL(released()), &m_WindowsManager, SLOT(OnRun()));
+    connect(m_pRunButton->GetManualButton(), SIGNAL(released()), &m_WindowsManager, SLOT(OnManual()));
     m_pExitAction->setShortcuts(QKeySequence::Quit);
     connect(m_pExitAction, SIGNAL(triggered()), this, SLOT(onExit()));
     connect(m_pUpdateTimer, SIGNAL(timeout()), this, SLOT(updateActions()));
     m_pUpdateTimer->start(Timing::Ms(500));
+    connect(m_pRecordButton, SIGNAL(clicked()), &m_WindowsManager, SLOT(OnVideoRecordButton()));
+    connect(m_pLockButton, SIGNAL(released()), &m_WindowsManager, SLOT(OnVideoLock()));
     connect(m_WindowsManager.m_pSignals, SIGNAL(VideoRecordStart()), this, SLOT(OnStartRecording()));
     connect(m_WindowsManager.m_pSignals, SIGNAL(VideoRecordStop()), this, SLOT(OnStopRecording()));
+    connect(m_pExperimentModeButton, SIGNAL(released()), &m_WindowsManager, SLOT(OnExperimentModeButton()));
+}
+
+namespace {
+// A push-button style with one background image per state.
+QString ButtonStyle(const QString& normal, const QString& pressed, const QString& hover, const QString& disabled)
+{
+    return QStringLiteral("QPushButton {border: 0px; background-image: url(%1);}"
+                          "QPushButton:pressed {background-image: url(%2);}"
+                          "QPushButton:hover {background-image: url(%3);}"
+                          "QPushButton:disabled {background-image: url(%4);}")
+        .arg(normal, pressed, hover, disabled);
+}
+
+QString OneImageStyle(const QString& image) { return ButtonStyle(image, image, image, image); }
+}  // namespace
+
+void MainWindow::CreateRunButtons()
+{
+    m_pRunButton->InitIcons();
+    m_pRunButton->CreateManualButton();
+    m_pRunButton->SetExtended(false);
+
+    m_pRecordButton = new CustomRecordButton(this);
+    m_pRecordButton->InitIcons();
+    m_pRecordButton->setFixedSize(52, 52);
+    m_pRecordButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    m_pRecordButton->setStyleSheet(ButtonStyle(QStringLiteral("://images/VideoCaptureButton/CaptureVideo_normal3.png"),
+                                               QStringLiteral("://images/VideoCaptureButton/CaptureVideo_sampling.png"),
+                                               QStringLiteral("://images/VideoCaptureButton/CaptureVideo_hover.png"),
+                                               QStringLiteral("://images/VideoCaptureButton/CaptureVideo_disable.png")));
+    m_pRecordButton->setCheckable(true);
+    m_pRecordButton->setToolTip(tr("Video Recording"));
+
+    m_pLockButton = new QPushButton(this);
+    m_pLockButton->setFixedSize(32, 52);
+    m_pLockButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    m_pLockButton->setToolTip(tr("Lock Video Recording and Logger Run"));
+    OnVideoLock(m_WindowsManager.m_bVideoLock);
+
+    m_pExperimentModeButton = new QPushButton(this);
+    m_pExperimentModeButton->setStyleSheet(ButtonStyle(QStringLiteral("://images/RunModes/settings_normal.png"),
+                                                       QStringLiteral("://images/RunModes/settings_press.png"),
+                                                       QStringLiteral("://images/RunModes/settings_rollover.png"),
+                                                       QStringLiteral("://images/RunModes/settings_disable.png")));
+    m_pExperimentModeButton->setToolTip(tr("Experiment Mode"));
+    m_pExperimentModeButton->setFixedSize(32, 32);
+    m_pExperimentModeButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+}
+
+void MainWindow::SetupLayout()
+{
+    m_pMainLayout->setContentsMargins(0, 0, 0, 0);
+    m_pCentralLayout->setMenuBar(&m_MenuBar);
+    m_pCentralWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_pCentralLayout->setSpacing(0);
+    m_pCentralLayout->setContentsMargins(0, 0, 0, 0);
+    m_pTopBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_pTopBar->setStyleSheet(QStringLiteral(
+        "background-color: qlineargradient(spread:pad, x1:0.99435, y1:0.534, x2:1, y2:0, "
+        "stop:0 rgba(246, 246, 246, 255), stop:0.363636 rgba(195, 195, 195, 255));"));
+    m_pTopBarLayout->setContentsMargins(0, 0, 0, 0);
+}
+
+void MainWindow::ArrangeTopBar()
+{
+    m_pMainLayout->addWidget(m_pCentralWidget);
+    m_pCentralLayout->insertWidget(0, m_pTopBar);
+    m_pCentralLayout->insertWidget(1, &m_WindowsManager);
+    m_pTopBarLayout->insertWidget(0, m_pRunButton);
+    m_pTopBarLayout->insertWidget(1, m_pLockButton);
+    m_pTopBarLayout->insertWidget(2, m_pRecordButton);
+    m_pTopBarLayout->insertSpacing(3, 5);
+    m_pTopBarLayout->insertWidget(4, m_pExperimentModeButton);
+    m_pTopBarLayout->insertWidget(5, m_pToolBarTabs);
+}
+
+void MainWindow::SetExperimentMode(int mode)
+{
+    m_ExperimentMode = mode;
+    m_pRunButton->m_ExperimentMode = mode;
+    m_pRunButton->update();
 }
 
 void MainWindow::showModelessMessage(QString title, QString text, bool okButton)
@@ -126,9 +216,27 @@ void MainWindow::HideModelessMessage()
         m_pModelessMessageBox->hide();
 }
 
-void MainWindow::OnStartRecording() { m_bRecording = true; }
-void MainWindow::OnStopRecording() { m_bRecording = false; }
-void MainWindow::OnVideoLock(bool locked) { Q_UNUSED(locked); }
+void MainWindow::OnStartRecording()
+{
+    if (m_pRecordButton)
+        m_pRecordButton->StartAnimation();
+    m_bRecording = true;
+}
+
+void MainWindow::OnStopRecording()
+{
+    if (m_pRecordButton)
+        m_pRecordButton->StopAnimation();
+    m_bRecording = false;
+}
+
+void MainWindow::OnVideoLock(bool locked)
+{
+    if (!m_pLockButton)
+        return;
+    m_pLockButton->setStyleSheet(OneImageStyle(locked ? QStringLiteral("://images/Video/Lock_Close.png")
+                                                      : QStringLiteral("://images/Video/Lock_Open.png")));
+}
 
 void MainWindow::updateActions()
 {

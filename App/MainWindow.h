@@ -7,8 +7,10 @@
 #include <QMessageBox>
 
 class CLogicManager;
+class CustomRecordButton;
 class CustomRunButton;
 class QAction;
+class QPushButton;
 class QHBoxLayout;
 class QTabWidget;
 class QTimer;
@@ -30,14 +32,20 @@ public:
     // On Yes the project is saved; `saveResult` receives OnSave's result
     // (0 saved, -1 no file chosen, other values a failed save).
     QMessageBox::StandardButton AskSaveChanges(int* saveResult = nullptr);
+    void CreateRunButtons();
+    void SetupLayout();
+    void ArrangeTopBar();
+    void SetExperimentMode(int mode);
 
     CLogicManager* m_pLogicManager = nullptr;
     MultiLanguage m_MultiLanguage;
     CWindowsManager m_WindowsManager;
     CustomRunButton* m_pRunButton = nullptr;
     QString m_Title;
-    // TODO(stand-in): the record, lock and experiment-mode buttons of the top bar.
+    CustomRecordButton* m_pRecordButton = nullptr;
+    QPushButton* m_pLockButton = nullptr;
     bool m_bRecording = false;
+    QPushButton* m_pExperimentModeButton = nullptr;
     int m_ExperimentMode = 0;
     QMessageBox* m_pModelessMessageBox = nullptr;
     QVBoxLayout* m_pMainLayout = nullptr;

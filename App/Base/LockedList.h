@@ -1,8 +1,72 @@
 #pragma once
 #include <QList>
 #include <QMutex>
-#include <QMutexLocker>
 #include <QVector>
+
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void* addr);
+extern "C" void __tsan_release(void* addr);
+#endif
+
+// Qt is not built with ThreadSanitizer, so its mutexes are invisible to it;
+// sanitizer builds report each hand-over themselves to stay free of false
+// alarms. Every lock of a locked list goes through these.
+namespace LockAnnotation {
+inline void Acquired(const void* mutex)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_acquire(const_cast<void*>(mutex));
+#else
+    Q_UNUSED(mutex);
+#endif
+}
+inline void Released(const void* mutex)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_release(const_cast<void*>(mutex));
+#else
+    Q_UNUSED(mutex);
+#endif
+}
+}  // namespace LockAnnotation
+
+// Locks a mutex for a scope, visible to ThreadSanitizer.
+class CListLocker
+{
+public:
+    explicit CListLocker(QMutex* mutex) : m_pMutex(mutex)
+    {
+        m_pMutex->lock();
+        LockAnnotation::Acquired(m_pMutex);
+    }
+    ~CListLocker()
+    {
+        LockAnnotation::Released(m_pMutex);
+        m_pMutex->unlock();
+    }
+    CListLocker(const CListLocker&) = delete;
+    CListLocker& operator=(const CListLocker&) = delete;
+
+private:
+    QMutex* m_pMutex;
+};
+
+// Elements [from, from + count) of a list as a list of its own. A plain
+// QList copy (and mid() of the whole list) shares its data with the
+// original: the owner's next append would then copy the whole list, and a
+// reference count would be shared between threads.
+template <typename T>
+QList<T> DetachedMid(const QList<T>& list, int from, int count)
+{
+    if (count <= 0)
+        return QList<T>();
+    if (from > 0 || count < list.size())
+        return list.mid(from, count);
+    QList<T> out;
+    out.reserve(count);
+    out.append(list);  // into reserved room: copied, never shared
+    return out;
+}
 
 // A list paired with a non-recursive mutex. Every operation locks for its
 // whole work and lets no exception out. Owners that need several steps at
@@ -17,7 +81,7 @@ public:
 
     bool append(const T& value)
     {
-        QMutexLocker lock(&m_Mutex);
+        CListLocker lock(&m_Mutex);
         try {
             m_List.append(value);
         } catch (...) {
@@ -27,7 +91,7 @@ public:
 
     void setList(const QList<T>& other)
     {
-        QMutexLocker lock(&m_Mutex);
+        CListLocker lock(&m_Mutex);
         try {
             if (!m_List.isSharedWith(other))
                 m_List = other;
@@ -38,7 +102,7 @@ public:
     // A copy of the element; T() for an index outside the list.
     T at(int index) const
     {
-        QMutexLocker lock(&m_Mutex);
+        CListLocker lock(&m_Mutex);
         if (index < 0 || index >= m_List.size())
             return T();
         return m_List.at(index);
@@ -46,7 +110,7 @@ public:
 
     void set(int index, const T& value)
     {
-        QMutexLocker lock(&m_Mutex);
+        CListLocker lock(&m_Mutex);
         if (index < 0 || index >= m_List.size())
             return;
         try {
@@ -57,14 +121,14 @@ public:
 
     int count() const
     {
-        QMutexLocker lock(&m_Mutex);
+        CListLocker lock(&m_Mutex);
         return m_List.count();
     }
     int size() const { return count(); }
 
     void removeAt(int index)
     {
-        QMutexLocker lock(&m_Mutex);
+        CListLocker lock(&m_Mutex);
         if (index < 0 || index >= m_List.size())
             return;
         try {
@@ -75,7 +139,7 @@ public:
 
     void clear()
     {
-        QMutexLocker lock(&m_Mutex);
+        CListLocker lock(&m_Mutex);
         try {
             m_List.clear();
         } catch (...) {
@@ -83,10 +147,11 @@ public:
     }
 
     // Readers that walk a long list take one lock for the whole copy rather
-    // than one per element. `count` < 0 means "to the end".
+    // than one per element; the copy never shares data with the list.
+    // `count` < 0 means "to the end".
     QList<T> copy(int from = 0, int count = -1) const
     {
-        QMutexLocker lock(&m_Mutex);
+        CListLocker lock(&m_Mutex);
         const int n = m_List.size();
         if (from < 0)
             from = 0;
@@ -95,7 +160,7 @@ public:
         if (count < 0 || count > n - from)
             count = n - from;
         try {
-            return m_List.mid(from, count);
+            return DetachedMid(m_List, from, count);
         } catch (...) {
             return QList<T>();
         }

@@ -3,22 +3,21 @@
 #include "App/Base/CoreAccess.h"
 #include "App/Base/SciventaSignals.h"
 #include "App/Base/Trace.h"
+#include "Core/Data/SetupInfo.h"
 #include "Online/XMLRPC.h"
 
+#include <QEventLoop>
+#include <QTimer>
 #include <QtConcurrent>
 
 namespace {
-constexpr int kLogicTraceLevel = 1;
-
-bool EnumerateLoggers()
-{
-    // TODO(stand-in): asks each logger manager to look for its logger.
-    return false;
-}
+constexpr int kLogicTrace = 1;
 }  // namespace
 
 CLogicManager::CLogicManager(QObject* parent) : QObject(parent)
 {
+    // The watcher's default future is already finished and cancelled, so it
+    // is not running until the first enumeration.
     if (CSciventaSignals* hub = CoreAccess::Signals()) {
         connect(hub, SIGNAL(UserStartedRun()), this, SLOT(UserStartedRun()));
         connect(hub, SIGNAL(UserDetectionModeChanged()), this, SLOT(UserDetectionModeChanged()));
@@ -28,36 +27,73 @@ CLogicManager::CLogicManager(QObject* parent) : QObject(parent)
         connect(hub, SIGNAL(UserWriteSensorId()), this, SLOT(UserWriteSensorId()));
     }
     connect(&m_EnumerationWatcher, SIGNAL(finished()), this, SLOT(LoggerEnumerationFinished()));
+
+    if (!CoreAccess::SetupInfo()) {
+        m_pOwnedSetupInfo = new CSetupInfo;
+        CoreAccess::SetSetupInfo(m_pOwnedSetupInfo);
+    }
+
     g_pLogicManager = this;
+    m_DataManager.m_pLogicManager = this;
+    m_DataManager.m_Converter.m_pLogicManager = this;
+    m_pTallyonManager = nullptr;
+    m_pQordaneManager = nullptr;
+    m_pDetectionManager = nullptr;
+    m_pActiveLogger = nullptr;
+    for (ILogger*& slot : m_Loggers)
+        slot = nullptr;
+    m_bRelayOn = false;
+    m_nOnLineFunctions = 0;
+    m_DataManager.ResetRunTables();
 }
 
 CLogicManager::~CLogicManager()
 {
-    // A logic manager deleted without the exit sequence still joins its threads.
-    if (m_EnumerationWatcher.isRunning())
+    // Deleted without the exit sequence: still never leave a thread behind.
+    if (m_EnumerationWatcher.isRunning()) {
+        m_EnumerationWatcher.cancel();
         m_EnumerationWatcher.waitForFinished();
-    delete m_pUploadClient;
-    m_pUploadClient = nullptr;
+    }
+    // TODO(stand-in): the detection, Tallyon and Qordane managers are deleted
+    // here, in that order, once their issues bring them.
+    m_pDetectionManager = nullptr;
+    m_pTallyonManager = nullptr;
+    m_pQordaneManager = nullptr;
+    if (m_pXmlRpc) {
+        m_pXmlRpc->StopThread();
+        delete m_pXmlRpc;
+        m_pXmlRpc = nullptr;
+    }
+    if (m_pOwnedSetupInfo) {
+        if (CoreAccess::SetupInfo() == m_pOwnedSetupInfo)
+            CoreAccess::SetSetupInfo(nullptr);
+        delete m_pOwnedSetupInfo;
+        m_pOwnedSetupInfo = nullptr;
+    }
     if (g_pLogicManager == this)
         g_pLogicManager = nullptr;
 }
 
-void CLogicManager::BuildSensorCatalogue()
-{
-    // TODO(stand-in): CSensorInfo::BuildSensorsList.
-}
-
 void CLogicManager::CreateLoggers()
 {
-    // TODO(stand-in): Tallyon manager, Qordane manager and device detection
-    // come first, created once.
-    delete m_pUploadClient;
-    m_pUploadClient = new XMLRPC();
+    if (!m_pTallyonManager && !m_pQordaneManager) {
+        // TODO(stand-in): create the Tallyon manager, then the Qordane manager,
+        // fill slots 0 and 1 with their logger faces, clear slots 2 and 3 and
+        // create the detection manager. The logger issues bring them.
+        m_Loggers[2] = nullptr;
+        m_Loggers[3] = nullptr;
+    }
+    // One upload client: a second call replaces it, stopping the old worker first.
+    if (m_pXmlRpc) {
+        m_pXmlRpc->StopThread();
+        delete m_pXmlRpc;
+    }
+    m_pXmlRpc = new XMLRPC(nullptr);
 }
 
 void CLogicManager::StartLoggersDetection()
 {
-    Trace("StartLoggersDetection", kLogicTraceLevel);
+    Trace("StartLoggersDetection", kLogicTrace);
     CSciventaSignals* hub = CoreAccess::Signals();
     if (hub)
         hub->SignalLoggerStartDetection();
@@ -65,34 +101,142 @@ void CLogicManager::StartLoggersDetection()
         return;
     if (hub)
         hub->SignalGuiModallessMsg(tr("Sciventa4"), tr("Trying to connect..."), false);
-    m_EnumerationWatcher.setFuture(QtConcurrent::run(&EnumerateLoggers));
+    m_EnumerationWatcher.setFuture(QtConcurrent::run(this, &CLogicManager::EnumerateLoggers));
+}
+
+void CLogicManager::EnumerateLoggers()
+{
+    // TODO(stand-in): each manager's port search (link device first, then the
+    // Tallyon logger). Until the managers exist, a logger placed in slot 1
+    // or slot 0 that reports itself connected counts as found.
+    for (int slot : {1, 0}) {
+        ILogger* logger = m_Loggers[slot];
+        if (logger && logger->IsLoggerConnected()) {
+            m_pActiveLogger = logger;
+            return;
+        }
+    }
 }
 
 void CLogicManager::LoggerEnumerationFinished()
 {
-    const QFuture<bool> future = m_EnumerationWatcher.future();
-    const bool found = !future.isCanceled() && future.resultCount() > 0 && future.result();
+    if (m_pActiveLogger && !m_EnumerationWatcher.isCanceled()) {
+        m_pActiveLogger->StartDetection();
+        return;
+    }
     if (CSciventaSignals* hub = CoreAccess::Signals())
-        hub->SignalLoggerEndDtetection(found);
+        hub->SignalLoggerEndDtetection(false);
 }
 
 void CLogicManager::ExitLogicManager()
 {
-    Trace("ExitLogicManager", kLogicTraceLevel);
+    Trace("ExitLogicManager", kLogicTrace);
     m_EnumerationWatcher.cancel();
     m_EnumerationWatcher.waitForFinished();
-    // TODO(stand-in): CloseManager on every logger slot.
-    if (m_pUploadClient)
-        m_pUploadClient->StopThread();
+    for (ILogger* logger : m_Loggers)
+        if (logger)
+            logger->CloseManager();
+    if (m_pXmlRpc)
+        m_pXmlRpc->StopThread();
+}
+
+void CLogicManager::Wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+ILogger* CLogicManager::GetActiveLogger()
+{
+    Trace("GetActiveLogger", kLogicTrace);
+    return m_Loggers[0] ? FirstConnected() : nullptr;
 }
 
 bool CLogicManager::IsLoggerConnected()
 {
-    Trace("IsLoggerConnected", kLogicTraceLevel);
+    Trace("IsLoggerConnected", kLogicTrace);
+    return CountConnectedLoggers() > 0;
+}
+
+bool CLogicManager::AnySlot(bool (ILogger::*query)())
+{
+    for (ILogger* logger : m_Loggers)
+        if (logger && (logger->*query)())
+            return true;
     return false;
 }
 
-void CLogicManager::UserStartedRun() { Trace("UserStartedRun", kLogicTraceLevel); }
+ILogger* CLogicManager::FirstConnected()
+{
+    for (ILogger* logger : m_Loggers)
+        if (logger && logger->IsLoggerConnected())
+            return logger;
+    return nullptr;
+}
+
+bool CLogicManager::IsLoggerRunning()
+{
+    Trace("IsLoggerRunning", kLogicTrace);
+    return AnySlot(&ILogger::IsLoggerRunning);
+}
+
+bool CLogicManager::IsLoggerOnFirmwareUpdate()
+{
+    Trace("IsLoggerOnFirmwareUpdate", kLogicTrace);
+    return AnySlot(&ILogger::IsLoggerOnFirmwareUpdate);
+}
+
+double CLogicManager::GetConnectedLoggerType()
+{
+    Trace("GetConnectedLoggerType", kLogicTrace);
+    ILogger* logger = FirstConnected();
+    return logger ? logger->GetLoggerType() : 0.0;
+}
+
+int CLogicManager::GetConnectedLoggerPort()
+{
+    ILogger* logger = FirstConnected();
+    return logger ? logger->GetComPortNumber() : 0;
+}
+
+int CLogicManager::CountConnectedLoggers()
+{
+    int n = 0;
+    for (ILogger* logger : m_Loggers)
+        n += (logger && logger->IsLoggerConnected()) ? 1 : 0;
+    return n;
+}
+
+ILogger* CLogicManager::GetLogger(int type)
+{
+    Trace("GetLogger", kLogicTrace);
+    // TODO(stand-in): the managers' own logger faces; slots 1 and 0 hold them.
+    if (type == 12)
+        return m_Loggers[1];
+    if (type == 70)
+        return m_Loggers[0];
+    return nullptr;
+}
+
+void CLogicManager::CalculateOnLineFunctions()
+{
+    m_OnLineFunctions.CalculateNewSamples();
+}
+
+void CLogicManager::StopCmd(ILogger* logger, bool wake)
+{
+    Trace("Cmd StopCmd", kLogicTrace);
+    if (!logger)
+        return;
+    LoggerCommand command;
+    command.m_Command = quint8(LoggerCommandCode::Stop);
+    logger->SendCmd(command, wake);
+}
+
+// TODO(stand-in): the request slots turn user requests into logger commands
+// once the command side of the logic manager is built.
+void CLogicManager::UserStartedRun() { Trace("UserStartedRun", kLogicTrace); }
 void CLogicManager::UserDetectionModeChanged() {}
 void CLogicManager::UserFirmwareUpdate() {}
 void CLogicManager::UserSetSensorRange() {}

@@ -90,7 +90,7 @@ void TestMainWindow::startUpOrder()
     QVERIFY(w.minimumSize() == QSize(500, 500));
 
     StartUp(w);
-    QVERIFY(w.m_pLogicManager->m_pUploadClient);
+    QVERIFY(w.m_pLogicManager->m_pXmlRpc);
     QMessageBox* box = w.m_pModelessMessageBox;
     QVERIFY(box->isVisible());
     QCOMPARE(box->text(), QStringLiteral("Trying to connect..."));
@@ -104,14 +104,15 @@ void TestMainWindow::startUpOrder()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QVERIFY(w.m_WindowsManager.isVisible());
-    QVERIFY(w.m_WindowsManager.subWindowList().isEmpty());
+    // History, the two set-up windows and the first graph window.
+    QCOMPARE(w.m_WindowsManager.subWindowList().size(), 4);
 }
 
 void TestMainWindow::exitJoinsWorkersAndDeletesLogicManager()
 {
     MainWindow w;
     StartUp(w);
-    XMLRPC* upload = w.m_pLogicManager->m_pUploadClient;
+    XMLRPC* upload = w.m_pLogicManager->m_pXmlRpc;
     w.m_pLogicManager->ExitLogicManager();
     QVERIFY(upload->IsThreadFinished());
 
@@ -165,7 +166,10 @@ void TestMainWindow::exitRefusals()
     ScriptedUser user;
     user.answers = answers;
     w.m_WindowsManager.m_bVideoTracking = tracking;
-    w.m_pRunButton->SetPlaying(running);
+    if (running) {
+        w.m_pRunButton->StartAnimation();
+        w.m_pRunButton->m_State = RunRunning;
+    }
     w.m_WindowsManager.m_bUnsavedData = unsaved;
     w.m_WindowsManager.m_StandInSaveResult = saveResult;
 

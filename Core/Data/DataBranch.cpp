@@ -1,0 +1,104 @@
+#include "Core/Data/DataBranch.h"
+#include "Core/Data/StoreLock.h"
+
+#include <algorithm>
+
+bool CDataBranch::AddSample(double x, double y)
+{
+    CStoreLock lockX(&m_XValues.m_Mutex, CStoreLock::SpinFirst);
+    CStoreLock lockY(&m_YValues.m_Mutex, CStoreLock::SpinFirst);
+    try {
+        m_XValues.m_List.append(x);
+        m_YValues.m_List.append(y);
+    } catch (...) {
+    }
+    return true;
+}
+
+void CDataBranch::AddRepeatedSample(double x)
+{
+    CStoreLock lockX(&m_XValues.m_Mutex);
+    CStoreLock lockY(&m_YValues.m_Mutex);
+    try {
+        QList<double>& ys = m_YValues.m_List;
+        m_XValues.m_List.append(x);
+        ys.append(ys.isEmpty() ? 0.0 : ys.last());
+    } catch (...) {
+    }
+}
+
+void CDataBranch::AddSamples(const double* x, const double* y, int count)
+{
+    if (!x || !y || count <= 0)
+        return;
+    CStoreLock lockX(&m_XValues.m_Mutex);
+    CStoreLock lockY(&m_YValues.m_Mutex);
+    try {
+        m_XValues.m_List.reserve(m_XValues.m_List.size() + count);
+        m_YValues.m_List.reserve(m_YValues.m_List.size() + count);
+        for (int i = 0; i < count; ++i) {
+            m_XValues.m_List.append(x[i]);
+            m_YValues.m_List.append(y[i]);
+        }
+    } catch (...) {
+    }
+}
+
+void CDataBranch::Reserve(int count)
+{
+    CStoreLock lockX(&m_XValues.m_Mutex);
+    CStoreLock lockY(&m_YValues.m_Mutex);
+    try {
+        m_XValues.m_List.reserve(count);
+        m_YValues.m_List.reserve(count);
+    } catch (...) {
+    }
+}
+
+double CDataBranch::GetValue(int i) const
+{
+    return m_YValues.at(i);
+}
+
+double CDataBranch::GetTime(int i) const
+{
+    return m_XValues.at(i);
+}
+
+int CDataBranch::GetLastTime() const
+{
+    CStoreLock lock(&m_XValues.m_Mutex);
+    if (m_XValues.m_List.isEmpty())
+        return -1;
+    return int(m_XValues.m_List.last());
+}
+
+int CDataBranch::Count() const
+{
+    CStoreLock lockX(&m_XValues.m_Mutex);
+    CStoreLock lockY(&m_YValues.m_Mutex);
+    return std::min(m_XValues.m_List.size(), m_YValues.m_List.size());
+}
+
+int CDataBranch::CopyRange(int from, int count, QList<double>* x, QList<double>* y) const
+{
+    CStoreLock lockX(&m_XValues.m_Mutex);
+    CStoreLock lockY(&m_YValues.m_Mutex);
+    const int n = std::min(m_XValues.m_List.size(), m_YValues.m_List.size());
+    if (from < 0)
+        from = 0;
+    if (from > n)
+        from = n;
+    if (count < 0 || count > n - from)
+        count = n - from;
+    // Lists of their own, never sharing the series' data with the writer.
+    try {
+        if (x)
+            *x = DetachedMid(m_XValues.m_List, from, count);
+        if (y)
+            *y = DetachedMid(m_YValues.m_List, from, count);
+    } catch (...) {
+        return 0;
+    }
+    return count;
+}

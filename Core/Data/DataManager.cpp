@@ -1,0 +1,382 @@
+#include "Core/Data/DataManager.h"
+#include "Core/Data/StoreLock.h"
+
+#include "App/Base/CoreAccess.h"
+#include "App/Base/Helpers.h"
+#include "Core/Data/SetupInfo.h"
+#include "Core/Logic/LogicManager.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+CDataManager::CDataManager() : m_pSetupInfo(CoreAccess::SetupInfo()) {}
+
+CDataManager::~CDataManager()
+{
+    // The store owns what it still holds at exit.
+    qDeleteAll(m_Folders.m_List);
+    qDeleteAll(m_Branches.m_List);
+}
+
+CSetupInfo* CDataManager::Setup() const
+{
+    return m_pSetupInfo ? m_pSetupInfo : CoreAccess::SetupInfo();
+}
+
+void CDataManager::ResetRunTables()
+{
+    // Every channel a run can use starts empty; a table left over from an
+    // earlier run would make the store believe values are still pending.
+    for (int c = 0; c < Channels; ++c) {
+        for (int m = 0; m < EchoMeasurements; ++m) {
+            m_EchoCounts[c][m] = 0;
+            m_EchoValues[c][m].clear();
+        }
+        m_ChannelValues[c].clear();
+    }
+}
+
+// ---- lookups ---------------------------------------------------------------
+
+CDataBranch* CDataManager::GetBranch(int key) const
+{
+    CStoreLock lock(&m_Branches.m_Mutex);
+    for (CDataBranch* b : m_Branches.m_List)
+        if (b && b->m_Key == key)
+            return b;
+    return nullptr;
+}
+
+int CDataManager::FindBranchIndex(int key) const
+{
+    CStoreLock lock(&m_Branches.m_Mutex);
+    const QList<CDataBranch*>& list = m_Branches.m_List;
+    for (int i = 0; i < list.size(); ++i)
+        if (list.at(i) && list.at(i)->m_Key == key)
+            return i;
+    return -1;
+}
+
+CDataFolder* CDataManager::GetFolder(int id) const
+{
+    CStoreLock lock(&m_Folders.m_Mutex);
+    for (CDataFolder* f : m_Folders.m_List)
+        if (f && f->m_Id == id)
+            return f;
+    return nullptr;
+}
+
+int CDataManager::GetFolderCount() const
+{
+    return m_Folders.count();
+}
+
+CDataFolder* CDataManager::GetFolderAt(int i) const
+{
+    return m_Folders.at(i);
+}
+
+CDataFolder* CDataManager::GetLastFolder() const
+{
+    CStoreLock lock(&m_Folders.m_Mutex);
+    return m_Folders.m_List.isEmpty() ? nullptr : m_Folders.m_List.last();
+}
+
+CDataFolder* CDataManager::FindFolderOfBranch(int key) const
+{
+    // Copy first: a run's key list is never locked inside the folder list.
+    for (CDataFolder* f : m_Folders.copy())
+        if (f && f->HasKey(key))
+            return f;
+    return nullptr;
+}
+
+CDataBranch* CDataManager::FindBranchInLastFolder(int seriesKind) const
+{
+    CDataFolder* folder = GetLastFolder();
+    if (!folder)
+        return nullptr;
+    for (int key : folder->m_Keys.copy()) {
+        CDataBranch* b = GetBranch(key);
+        if (b && b->m_SeriesKind == seriesKind)
+            return b;
+    }
+    return nullptr;
+}
+
+int CDataManager::GetFolderLastTime(CDataFolder* folder) const
+{
+    if (!folder)
+        return -1;
+    int last = -1;
+    for (int key : folder->m_Keys.copy())
+        if (CDataBranch* b = GetBranch(key))
+            last = std::max(last, b->GetLastTime());
+    return last;
+}
+
+void CDataManager::GetFolderBranches(int id, QList<int>* keys) const
+{
+    CDataFolder* folder = GetFolder(id);
+    if (!folder || !keys)
+        return;
+    for (int key : folder->m_Keys.copy()) {
+        CDataBranch* b = GetBranch(key);
+        if (!b)
+            continue;
+        keys->append(key);
+        CollectDependentBranches(b, keys);
+    }
+}
+
+void CDataManager::CollectDependentBranches(CDataBranch* branch, QList<int>* keys) const
+{
+    if (!branch || !keys)
+        return;
+    for (int key : branch->m_DerivedKeys.copy()) {
+        CDataBranch* d = GetBranch(key);
+        if (!d)
+            continue;
+        // A damaged project could link a series back to itself.
+        if (keys->contains(key))
+            continue;
+        keys->append(key);
+        CollectDependentBranches(d, keys);
+    }
+}
+
+// ---- creation --------------------------------------------------------------
+
+CDataBranch* CDataManager::MakeBranch(int seriesKind, double rate, int portIndex, int measurementIndex,
+                                     int parentKey)
+{
+    auto* b = new CDataBranch;
+    if (seriesKind >= 0 && seriesKind < SensorKindCount && m_pLogicManager &&
+        measurementIndex >= 0 && measurementIndex < MaxMeasurements) {
+        const CSensorMeasurement& m =
+            m_pLogicManager->m_SensorInfo.m_Sensors[seriesKind].m_Measurements[measurementIndex];
+        b->m_UnitPrefix = qint16(m.m_UnitPrefix);
+        b->m_Unit = UnitPrefixName(qint16(m.m_UnitPrefix)) + m.m_Unit;
+        b->m_Name = m.m_Name;
+    }
+    b->m_Rate = rate;
+    b->m_SeriesKind = seriesKind;
+    CSetupInfo* setup = Setup();
+    b->m_RateIndex = setup ? setup->m_nRateIndex : -1;
+    b->m_PortIndex = portIndex;
+    b->m_MeasurementIndex = measurementIndex;
+    b->m_Key = m_NextId.fetch_add(1);
+    b->m_ParentKey = parentKey;
+    b->m_Color = NextDefaultColor();
+    return b;
+}
+
+int CDataManager::CreateBranch(int seriesKind, double rate, int portIndex, int measurementIndex,
+                               int parentKey)
+{
+    CDataBranch* b = MakeBranch(seriesKind, rate, portIndex, measurementIndex, parentKey);
+    const int key = b->m_Key;
+    m_Branches.append(b);  // other threads may see it from here on
+    return key;
+}
+
+CDataFolder* CDataManager::CreateFolder()
+{
+    auto* f = new CDataFolder;
+    f->m_Id = m_NextId.fetch_add(1);
+    const QString name = QObject::tr("Run", "Expriement Folder Name");
+    CStoreLock lock(&m_Folders.m_Mutex);
+    m_Folders.m_List.append(f);
+    // Named before the list is released, so no reader sees it half made.
+    f->m_Name = name + QStringLiteral(" %1").arg(m_Folders.m_List.size());
+    return f;
+}
+
+void CDataManager::AddDerivedKey(int derivedKey, int baseKey)
+{
+    if (CDataBranch* b = GetBranch(baseKey))
+        b->m_DerivedKeys.append(derivedKey);
+}
+
+void CDataManager::NoteLoadedId(int id)
+{
+    // One past the largest number loaded, whatever the order of the records.
+    int next = m_NextId.load();
+    while (next <= id && !m_NextId.compare_exchange_weak(next, id + 1)) {
+    }
+}
+
+void CDataManager::AdoptLoadedBranch(CDataBranch* branch)
+{
+    if (!branch)
+        return;
+    NoteLoadedId(branch->m_Key);
+    m_Branches.append(branch);
+}
+
+// ---- deletion --------------------------------------------------------------
+
+bool CDataManager::IsRecordingFolder(int id) const
+{
+    CStoreLock run(&m_RunMutex);
+    return IsRecordingLocked(id);
+}
+
+bool CDataManager::IsRecordingLocked(int id) const
+{
+    return id >= 0 && id == m_nRunFolderId && m_pRunLogger && m_pRunLogger->IsLoggerRunning();
+}
+
+void CDataManager::RemoveKeyFromBranchLists(int ownerKey, int key)
+{
+    CDataBranch* owner = GetBranch(ownerKey);
+    if (!owner)
+        return;
+    for (CLockedList<int>* list : {&owner->m_DerivedKeys, &owner->m_FunctionResultKeys}) {
+        CStoreLock lock(&list->m_Mutex);
+        list->m_List.removeOne(key);
+    }
+}
+
+void CDataManager::DestroyBranch(int key)
+{
+    CDataBranch* d = nullptr;
+    {
+        CStoreLock lock(&m_Branches.m_Mutex);
+        QList<CDataBranch*>& list = m_Branches.m_List;
+        for (int i = 0; i < list.size(); ++i) {
+            if (list.at(i) && list.at(i)->m_Key == key) {
+                d = list.takeAt(i);
+                break;
+            }
+        }
+    }
+    if (!d)
+        return;
+    // Nothing may keep writing into a freed series.
+    for (auto& row : m_RunSeries)
+        for (RunSeries& s : row)
+            if (s.m_pBranch == d)
+                s = RunSeries();
+    if (m_pLogicManager) {
+        for (OnLineFunctionRecord& r : m_pLogicManager->m_OnLineFunctionRecords) {
+            for (OnLineFunctionInput& in : r.m_Inputs)
+                if (in.m_pBranch == d) {
+                    in.m_pBranch = nullptr;
+                    in.m_nKey = -1;
+                }
+            if (r.m_pResult == d)
+                r.m_pResult = nullptr;
+        }
+    }
+    delete d;
+}
+
+bool CDataManager::DeleteBranchLocked(int key)
+{
+    CDataBranch* branch = GetBranch(key);
+    if (!branch)
+        return true;
+    QList<int> doomed;
+    CollectDependentBranches(branch, &doomed);
+    doomed.append(key);
+
+    if (IsRecordingLocked(m_nRunFolderId)) {
+        if (CDataFolder* run = GetFolder(m_nRunFolderId))
+            for (int k : doomed)
+                if (run->HasKey(k))
+                    return false;
+    }
+
+    for (int k : doomed) {
+        CDataBranch* d = GetBranch(k);
+        if (!d)
+            continue;
+        const int parent = d->m_ParentKey;
+        const int source = d->m_FunctionSourceKey;
+        if (CDataFolder* f = GetFolder(parent)) {
+            CStoreLock lock(&f->m_Keys.m_Mutex);
+            f->m_Keys.m_List.removeOne(k);
+        }
+        RemoveKeyFromBranchLists(parent, k);
+        RemoveKeyFromBranchLists(source, k);
+        DestroyBranch(k);
+    }
+    return true;
+}
+
+bool CDataManager::DeleteBranch(int key)
+{
+    CStoreLock run(&m_RunMutex);
+    return DeleteBranchLocked(key);
+}
+
+bool CDataManager::DeleteFolder(int id)
+{
+    CStoreLock run(&m_RunMutex);
+    CDataFolder* folder = GetFolder(id);
+    if (!folder)
+        return true;
+    if (IsRecordingLocked(id))
+        return false;
+    const int n = folder->GetKeyCount();
+    for (int i = 0; i < n; ++i) {
+        if (folder->GetKeyCount() == 0)
+            break;
+        const int first = folder->m_Keys.at(0);
+        if (!DeleteBranchLocked(first))
+            return false;
+        // A key whose series is already gone would stop the loop for good.
+        if (folder->GetKeyCount() > 0 && folder->m_Keys.at(0) == first)
+            folder->m_Keys.removeAt(0);
+    }
+    {
+        CStoreLock lock(&m_Folders.m_Mutex);
+        m_Folders.m_List.removeOne(folder);
+    }
+    if (id == m_nRunFolderId) {
+        ClearRunPlan();
+        m_nRunFolderId = -1;
+        m_pRunFolder = nullptr;
+        m_bRunHasSeries = false;
+    }
+    delete folder;
+    return true;
+}
+
+bool CDataManager::Clear()
+{
+    bool all = true;
+    QList<int> ids;
+    for (CDataFolder* f : m_Folders.copy())
+        ids.append(f->m_Id);
+    for (int id : ids)
+        all = DeleteFolder(id) && all;
+    m_RunsCreated = 0;
+    // Numbers start again at 0 unless something survived (the recording run,
+    // or series outside every run): then past the largest one kept.
+    int next = 0;
+    for (CDataFolder* f : m_Folders.copy())
+        next = std::max(next, f->m_Id + 1);
+    for (CDataBranch* b : m_Branches.copy())
+        next = std::max(next, b->m_Key + 1);
+    m_NextId = next;
+    return all;
+}
+
+void CDataManager::ClearRunPlan()
+{
+    for (auto& row : m_RunSeries)
+        for (RunSeries& s : row)
+            s = RunSeries();
+    for (RunPort& p : m_RunPorts)
+        p = RunPort();
+}
+
+int CDataManager::RunSeriesKey(int row, int measurement) const
+{
+    if (row < 0 || row >= Channels || measurement < 0 || measurement >= RunMeasurements)
+        return -1;
+    CStoreLock run(&m_RunMutex);
+    return m_RunSeries[row][measurement].m_nKey;
+}

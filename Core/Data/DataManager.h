@@ -1,0 +1,141 @@
+#pragma once
+#include "App/Base/LockedList.h"
+#include "Core/Data/DataBranch.h"
+#include "Core/Data/DataFolder.h"
+#include "Core/Protocols/ILogger.h"
+#include "Core/Sensors/SampleConverter.h"
+
+#include <QMutex>
+#include <QPair>
+#include <QVector>
+#include <atomic>
+
+class CLogicManager;
+class CSetupInfo;
+
+// The data store of the open project: every run and series, the numbers that
+// name them, the per-run working tables of the sample path and the timing
+// calculators' state. Lists have their own locks; run data written by a
+// protocol thread is guarded against deletion on the GUI thread.
+class CDataManager
+{
+public:
+    static constexpr int Channels = MaxLoggerChannels;
+    static constexpr int EchoMeasurements = 6;
+    static constexpr int RunMeasurements = 8;
+    static constexpr int TimingGates = 14;
+    // Converter answers with a special meaning.
+    static constexpr double NoValueMark = -999999999.0;
+    static constexpr double RepeatValueMark = -888888888.0;
+
+    CDataManager();
+    ~CDataManager();
+    CDataManager(const CDataManager&) = delete;
+    CDataManager& operator=(const CDataManager&) = delete;
+
+    void ResetRunTables();
+
+    // Lookups, safe from any thread. A pointer stays valid until the object
+    // is deleted (deletions happen on the GUI thread only).
+    CDataBranch* GetBranch(int key) const;
+    int FindBranchIndex(int key) const;
+    CDataFolder* GetFolder(int id) const;
+    int GetFolderCount() const;
+    CDataFolder* GetFolderAt(int i) const;
+    CDataFolder* GetLastFolder() const;
+    CDataFolder* FindFolderOfBranch(int key) const;
+    CDataBranch* FindBranchInLastFolder(int seriesKind) const;
+    int GetFolderLastTime(CDataFolder* folder) const;
+    void GetFolderBranches(int id, QList<int>* keys) const;
+    void CollectDependentBranches(CDataBranch* branch, QList<int>* keys) const;
+
+    // Creation.
+    int CreateBranch(int seriesKind, double rate, int portIndex, int measurementIndex, int parentKey);
+    CDataFolder* CreateFolder();
+    void AddDerivedKey(int derivedKey, int baseKey);
+    // The project reader hands over what it has read: the store takes the
+    // series and keeps the next number past every loaded key and id.
+    void AdoptLoadedBranch(CDataBranch* branch);
+    void NoteLoadedId(int id);
+
+    // Deletion (GUI thread). Each refuses, answering false, to free a series
+    // or run that a logger is still recording into.
+    bool DeleteBranch(int key);
+    bool DeleteFolder(int id);
+    bool Clear();
+    // True while `id` names the run the active recording writes into.
+    bool IsRecordingFolder(int id) const;
+
+    // Run data (protocol threads).
+    void CreateRunData(ILogger* logger, quint8 mode);
+    bool ConvertAndStore(ILogger* logger, const double* values, int channelCount,
+                         const quint8* channelMap, bool newRow, bool kindsFromLogger);
+    void StoreConvertedValue(ILogger* logger, double value, int position, int channel, qint16 xOffset);
+    void ConvertAndStoreAll(ILogger* logger, int channelCount, const quint8* channelMap);
+    double ConvertSample(ILogger* logger, qint16 channel, int port, int sensorKind, double raw,
+                         int sampleIndex, qint16* xOffset, qint16 measurement, bool last, bool second);
+    // The key of the current run's series for (set-up row, measurement), -1
+    // when the run has none.
+    int RunSeriesKey(int row, int measurement) const;
+
+    // Photogate timing results.
+    double ComputeTimingResult(int gate, qint32 time, int edge, ILogger* logger, bool* ready);
+    double ComputeLinkTimingResult(quint8 mode, double a, double b, double c, double d, double e,
+                                   ILogger* logger);
+
+    CLockedList<CDataBranch*> m_Branches;
+    CLockedList<CDataFolder*> m_Folders;
+    std::atomic<qint32> m_NextId{0};
+    CSampleConverter m_Converter;
+    CSetupInfo* m_pSetupInfo = nullptr;
+    CLogicManager* m_pLogicManager = nullptr;
+    qint16 m_TriggerLastReading = 0;
+    CLockedList<double> m_ChannelValues[Channels];
+    qint32 m_EchoSampleNumbers[Channels][EchoMeasurements] = {};
+    CLockedList<double> m_EchoValues[Channels][EchoMeasurements];
+    qint32 m_EchoCounts[Channels][EchoMeasurements] = {};
+    qint16 m_WindowSize = 1;
+    std::atomic<quint16> m_FetchNumber{0};
+    std::atomic<quint16> m_RunsCreated{0};
+    QVector<QPair<qint32, qint32>> m_GateTimes;
+    qint32 m_FirstGate = -1;
+    qint32 m_SecondGate = -1;
+    double m_PrevEventTime = -1.0;
+    qint32 m_EventCount = 0;
+    double m_PrevVelocity = -1.0;
+    double m_PrevMidTime = -1.0;
+
+private:
+    struct RunSeries {
+        int m_nKey = -1;
+        CDataBranch* m_pBranch = nullptr;
+    };
+    // What a logger port carries in the current run: its set-up row, the
+    // sensor kind and the measurements that have a series, in order.
+    struct RunPort {
+        int m_nRow = -1;
+        int m_nKind = -1;
+        int m_nCount = 0;
+        qint16 m_Measurements[RunMeasurements] = {};
+    };
+
+    CSetupInfo* Setup() const;
+    // A numbered series not yet in the branch list, for callers that finish
+    // it before other threads can see it.
+    CDataBranch* MakeBranch(int seriesKind, double rate, int portIndex, int measurementIndex, int parentKey);
+    bool IsRecordingLocked(int id) const;
+    void ClearRunPlan();
+    bool DeleteBranchLocked(int key);
+    void DestroyBranch(int key);
+    void RemoveKeyFromBranchLists(int ownerKey, int key);
+
+    // Guards the current run's series against deletion while a row is stored.
+    mutable QMutex m_RunMutex;
+    // Where each (set-up row, measurement) of the current run is stored.
+    RunSeries m_RunSeries[Channels][RunMeasurements];
+    RunPort m_RunPorts[Channels];
+    int m_nRunFolderId = -1;
+    CDataFolder* m_pRunFolder = nullptr;
+    bool m_bRunHasSeries = false;
+    ILogger* m_pRunLogger = nullptr;
+};

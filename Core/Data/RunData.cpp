@@ -1,0 +1,324 @@
+#include "App/Base/Constants.h"
+#include "App/Base/CoreAccess.h"
+#include "App/Base/SciventaSignals.h"
+#include "App/Base/Trace.h"
+#include "Core/Data/DataManager.h"
+#include "Core/Data/StoreLock.h"
+#include "Core/Data/SetupInfo.h"
+#include "Core/Logic/LogicManager.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace {
+constexpr int kStoreTrace = 5;
+constexpr quint8 kDownloadMode = 2;
+constexpr quint8 kTimingMode = 3;
+constexpr int kDistanceKind = 25;
+// Room for a logger's kind list or channel map: its 32-bit zero and one
+// byte per channel, with slack for a logger that reports a few too many.
+constexpr int kLoggerListBytes = MaxLoggerChannels + 8;
+// Runs announce their length; room for more than this is taken as it comes.
+constexpr int kMaxReserve = 1 << 20;
+
+bool ValidKind(int kind) { return kind >= 0 && kind < SensorKindCount; }
+
+int MeasurementCount(const CLogicManager* logic, int kind)
+{
+    if (!logic || !ValidKind(kind))
+        return 0;
+    return std::min<int>(logic->m_SensorInfo.m_Sensors[kind].m_MeasurementCount, MaxMeasurements);
+}
+
+bool Enabled(const CSelectedSensor* sensor, int m)
+{
+    const CSelectedMeasurement* e = sensor ? sensor->GetMeasurement(m) : nullptr;
+    return e && e->m_bEnabled;
+}
+}  // namespace
+
+void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
+{
+    if (!logger)
+        return;
+    const bool download = mode == kDownloadMode;
+    const bool timing = mode == kTimingMode;
+    CSetupInfo* setup = Setup();
+    CLogicManager* logic = m_pLogicManager;
+
+    quint8 list[kLoggerListBytes] = {};
+    const int listed = std::clamp(download ? logger->GetSensorKinds(list) : logger->GetChannelMap(list),
+                                  0, int(MaxLoggerChannels));
+    {
+        CStoreLock run(&m_RunMutex);
+        ClearRunPlan();
+        ResetRunTables();
+        CDataFolder* folder = CreateFolder();
+        m_nRunFolderId = folder->m_Id;
+        m_pRunFolder = folder;
+        m_pRunLogger = logger;
+
+        SamplePeriodRecord period;
+        if (timing) {
+            period.m_Period = 1.0;
+            period.m_DisplayValue = 1.0;
+            period.m_Unit = 0;
+        } else {
+            period = logger->GetSamplePeriod(short(setup ? setup->m_nRateIndex : -1),
+                                             short(setup ? setup->CountChannels() : 0));
+        }
+        if (logic)
+            logic->m_RunSamplePeriod = period;
+
+        // Each series is finished before it is published to reader threads.
+        auto newSeries = [&](int kind, double rate, int port, int m) {
+            return MakeBranch(kind, rate, port, m, folder->m_Id);
+        };
+        auto publish = [&](CDataBranch* b) {
+            m_Branches.append(b);
+            folder->AddKey(b->m_Key);
+            return b;
+        };
+        auto addSeries = [&](int kind, double rate, int port, int m) {
+            return publish(newSeries(kind, rate, port, m));
+        };
+
+        if (download) {
+            const double rate =
+                logger->GetSamplePeriod(short(logger->DeviceCodeToRateIndex(logger->GetDeviceRateCode())),
+                                        short(listed)).m_Period;
+            for (int i = 0; i < listed; ++i) {
+                CDataBranch* b = addSeries(list[i], rate, i, 0);
+                m_RunSeries[i][0] = RunSeries{b->m_Key, b};
+                m_RunPorts[i].m_nRow = i;
+                m_RunPorts[i].m_nKind = list[i];
+                m_RunPorts[i].m_nCount = 1;
+            }
+        } else if (timing) {
+            CDataBranch* b = newSeries(-1, 1.0, 0, 0);
+            b->m_SeriesKind = TimerKind;
+            b->m_Rate = 1.0;
+            b->m_RateIndex = -1;
+            static const char* const names[][2] = {
+                {QT_TRANSLATE_NOOP("CDataManager", "Time"), QT_TRANSLATE_NOOP("CDataManager", "s")},
+                {QT_TRANSLATE_NOOP("CDataManager", "Velocity"), QT_TRANSLATE_NOOP("CDataManager", "m/s")},
+                {QT_TRANSLATE_NOOP("CDataManager", "Acceleration"),
+                 QT_TRANSLATE_NOOP("CDataManager", "m/s\u00b2")},
+            };
+            const int tm = setup ? setup->m_nTimingMeasurement : -1;
+            if (tm >= 0 && tm < 3) {
+                b->m_Name = QCoreApplication::translate("CDataManager", names[tm][0]);
+                b->m_Unit = QCoreApplication::translate("CDataManager", names[tm][1]);
+            }
+            publish(b);
+        } else if (setup) {
+            if (setup->m_nSampleCount > 0)
+                for (int c = 0; c < listed; ++c) {
+                    CStoreLock lock(&m_ChannelValues[c].m_Mutex);
+                    m_ChannelValues[c].m_List.reserve(std::min(setup->m_nSampleCount, kMaxReserve));
+                }
+            for (int i = 0; i < listed; ++i) {
+                const int port = list[i];
+                const CSelectedSensor* sensor = setup->GetSelectedSensor(port);
+                // The run's tables hold 32 ports and rows; anything outside is
+                // refused, and a port listed twice gets its series once.
+                if (!sensor || port >= Channels || m_RunPorts[port].m_nRow != -1)
+                    continue;
+                const int row = sensor->m_nRow;
+                const int kind = sensor->m_nSensorKind;
+                if (row < 0 || row >= Channels || !ValidKind(kind))
+                    continue;
+                RunPort& plan = m_RunPorts[port];
+                plan.m_nRow = row;
+                plan.m_nKind = kind;
+                const int count = std::min(MeasurementCount(logic, kind), int(RunMeasurements));
+                for (int m = 0; m < count; ++m) {
+                    if (!Enabled(sensor, m) || m_RunSeries[row][m].m_nKey != -1)
+                        continue;
+                    CDataBranch* b = newSeries(kind, period.m_Period, row, m);
+                    if (setup->m_nSampleCount > 0)
+                        b->Reserve(std::min(setup->m_nSampleCount, kMaxReserve));
+                    publish(b);
+                    m_RunSeries[row][m] = RunSeries{b->m_Key, b};
+                    plan.m_Measurements[plan.m_nCount++] = qint16(m);
+                }
+            }
+        }
+
+        if (!download && logic) {
+            const int functions = std::clamp<int>(logic->m_nOnLineFunctions, 0, MaxOnLineFunctions);
+            for (int k = 0; k < functions; ++k) {
+                OnLineFunctionRecord& r = logic->m_OnLineFunctionRecords[k];
+                CDataBranch* result = newSeries(-1, logic->m_RunSamplePeriod.m_Period, -1, -1);
+                result->m_Name = r.m_Name;
+                result->m_Unit = r.m_Unit;
+                result->m_UnitPrefix = r.m_UnitPrefix;
+                for (OnLineFunctionInput& in : r.m_Inputs) {
+                    const bool inTable = in.m_nRow >= 0 && in.m_nRow < Channels && in.m_nMeasurement >= 0 &&
+                                         in.m_nMeasurement < RunMeasurements;
+                    const RunSeries s = inTable ? m_RunSeries[in.m_nRow][in.m_nMeasurement] : RunSeries();
+                    // An input the run does not record stays unbound, never
+                    // tied to an older run's series.
+                    in.m_nKey = s.m_nKey;
+                    in.m_pBranch = s.m_pBranch;
+                    if (!s.m_pBranch)
+                        continue;
+                    r.m_nCounters[0] = 0;
+                    r.m_nCounters[1] = 0;
+                    const int kind = s.m_pBranch->m_SeriesKind;
+                    in.m_SampleFormat = ValidKind(kind) ? quint8(logic->m_SensorInfo.m_Sensors[kind].m_SampleFormat & 0xFF) : 0;
+                    result->m_MeasurementIndex = in.m_nMeasurement;
+                }
+                result->m_SeriesKind = MathFunctionKind;
+                r.m_pResult = publish(result);
+            }
+        }
+        m_bRunHasSeries = folder->GetKeyCount() > 0;
+    }
+    if (!download)
+        if (CSciventaSignals* hub = CoreAccess::Signals())
+            hub->SignalLoggerStartedRun();
+}
+
+bool CDataManager::ConvertAndStore(ILogger* logger, const double* values, int channelCount,
+                                   const quint8* channelMap, bool newRow, bool kindsFromLogger)
+{
+    CSetupInfo* setup = Setup();
+    if (!logger || !values || !setup || setup->CountChannels() == 0)
+        return false;
+    LoggerChannelBlock* block = logger->m_pChannelValues;
+    CLogicManager* logic = m_pLogicManager;
+    bool pending = false;
+    {
+        CStoreLock run(&m_RunMutex);
+        // The recording run is known; the folder list is only searched to
+        // say why a row has nowhere to go.
+        if (!m_pRunFolder || !m_bRunHasSeries) {
+            CDataFolder* folder = m_pRunFolder ? m_pRunFolder : GetLastFolder();
+            if (!folder)
+                Trace("ConvertAndStore Error No Folders", kStoreTrace);
+            else if (!m_bRunHasSeries || folder->GetKeyCount() == 0)
+                Trace("ConvertAndStore Error No Branches", kStoreTrace);
+            return false;
+        }
+        if (!block)
+            return false;
+
+        if (block->m_Started == 0) {
+            // First row of the run: every channel starts counting from 0.
+            for (int c = 0; c < Channels; ++c) {
+                block->m_SampleCounts[c] = 0;
+                m_ChannelValues[c].clear();
+            }
+            block->m_Started = 1;
+        }
+        // Each port converts and stores what the run recorded for it when it
+        // began: a set-up change or a deletion can never shift a value into
+        // another series. Channels and ports beyond the 32 the tables hold
+        // are refused.
+        const int channels = std::clamp(channelCount, 0, int(Channels));
+        for (int c = 0; c < channels; ++c) {
+            const int port = channelMap ? channelMap[c] : c;
+            if (port >= Channels)
+                continue;
+            const RunPort& plan = m_RunPorts[port];
+            if (plan.m_nRow < 0 || (!kindsFromLogger && !setup->GetSelectedSensor(port)))
+                continue;
+            const int kind = plan.m_nKind;
+            if (logic)
+                m_WindowSize = qint16(2 * logic->m_SensorInfo.m_Sensors[kind].m_StoreFilterHalfWidth + 1);
+            if (!newRow)
+                continue;
+            const double raw = values[c];
+            // Raw values are kept only for a window wider than the value
+            // itself; with a window of one each value is converted here.
+            if (m_WindowSize > 1)
+                m_ChannelValues[c].append(raw);
+            const int sample = block->m_SampleCounts[c];
+            for (int j = 0; j < plan.m_nCount; ++j) {
+                const int m = plan.m_Measurements[j];
+                qint16 offset = 0;
+                // The last flag lets the converter advance its per-channel
+                // history once per row.
+                const double y = m_Converter.ConvertSampleValue(logger, short(c), port, kind, raw, sample, &offset,
+                                                                short(m), j + 1 == plan.m_nCount, false);
+                CDataBranch* b = m_RunSeries[plan.m_nRow][m].m_pBranch;
+                if (y == NoValueMark || !b)
+                    continue;
+                const double x = double(sample + offset);
+                if (y == RepeatValueMark)
+                    b->AddRepeatedSample(x);
+                else
+                    b->AddSample(x, y);
+            }
+            block->m_SampleCounts[c] = sample + 1;
+            if (m_WindowSize > 1 && block->m_SampleCounts[c] < m_ChannelValues[c].count())
+                pending = true;
+        }
+    }
+    if (logic)
+        logic->CalculateOnLineFunctions();
+    return pending;
+}
+
+void CDataManager::StoreConvertedValue(ILogger* logger, double value, int position, int channel,
+                                       qint16 xOffset)
+{
+    if (!logger || !logger->m_pChannelValues || channel < 0 || channel >= Channels)
+        return;
+    CStoreLock run(&m_RunMutex);
+    CDataBranch* b = m_Branches.at(position);
+    if (!b)
+        return;
+    const double x = double(logger->m_pChannelValues->m_SampleCounts[channel] + xOffset);
+    if (value == RepeatValueMark)
+        b->AddRepeatedSample(x);
+    else
+        b->AddSample(x, value);
+}
+
+void CDataManager::ConvertAndStoreAll(ILogger* logger, int channelCount, const quint8* channelMap)
+{
+    CSetupInfo* setup = Setup();
+    if (!logger || !logger->m_pChannelValues || !setup)
+        return;
+    LoggerChannelBlock* block = logger->m_pChannelValues;
+    CStoreLock run(&m_RunMutex);
+    const int channels = std::clamp(channelCount, 0, int(Channels));
+    for (int c = 0; c < channels; ++c) {
+        const int port = channelMap ? channelMap[c] : c;
+        const CSelectedSensor* sensor = setup->GetSelectedSensor(port);
+        if (!sensor || sensor->m_nSensorKind != kDistanceKind)
+            continue;
+        const int row = sensor->m_nRow;
+        for (int m = 0; m < std::min(sensor->Count(), int(EchoMeasurements)); ++m) {
+            if (!Enabled(sensor, m))
+                continue;
+            block->m_EchoStarts[c][m] = block->m_SampleCounts[c];
+            CDataBranch* b = (row >= 0 && row < Channels) ? m_RunSeries[row][m].m_pBranch : nullptr;
+            // Each call consumes one queued value; a converter that stops
+            // consuming must not keep the parser thread here for ever.
+            int guard = m_EchoValues[c][m].count() + 1;
+            while (m_EchoCounts[c][m] != m_EchoValues[c][m].count() && guard-- > 0) {
+                qint16 offset = 0;
+                const qint32 before = m_EchoCounts[c][m];
+                const double y = m_Converter.ConvertSampleValue(logger, short(c), port, kDistanceKind, 0.0,
+                                                                block->m_SampleCounts[c], &offset, short(m),
+                                                                false, false);
+                // An answer that consumed nothing is not a queued value.
+                if (m_EchoCounts[c][m] == before)
+                    break;
+                if (y != NoValueMark && b)
+                    b->AddSample(double(m_EchoSampleNumbers[c][m]), y);
+            }
+        }
+    }
+}
+
+double CDataManager::ConvertSample(ILogger* logger, qint16 channel, int port, int sensorKind, double raw,
+                                   int sampleIndex, qint16* xOffset, qint16 measurement, bool last,
+                                   bool second)
+{
+    return m_Converter.ConvertSampleValue(logger, channel, port, sensorKind, raw, sampleIndex, xOffset,
+                                          measurement, last, second);
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <QMutex>
+#include <memory>
+
+// Receive ring between the port poller and the protocol parser. The poller
+// appends what it reads; the parser takes fixed-size pieces, each copied into
+// a linear area so a piece is contiguous even across the ring's end.
+class CCyclicBuffer
+{
+public:
+    static constexpr int RingSize = 2097152;
+    static constexpr int LinearSize = 262144;
+
+    CCyclicBuffer();
+    ~CCyclicBuffer();
+    CCyclicBuffer(const CCyclicBuffer&) = delete;
+    CCyclicBuffer& operator=(const CCyclicBuffer&) = delete;
+
+    // Appends n bytes. Bytes that would not fit are dropped whole (false) so
+    // unread data is never overwritten and the indexes stay consistent.
+    bool Push(int n, const unsigned char* data);
+    // n bytes from the read position, or null when fewer are stored or n is
+    // not below LinearSize. sum receives the byte sum of the piece. The bytes
+    // stay valid until the next Take.
+    const unsigned char* Take(int n, unsigned int& sum);
+    void Skip(int n);
+    void Reset();
+    bool HasNeededBytes() const;
+    bool HasNeededBytesAlt() const;
+
+    int StoredCount() const;
+    int Need() const;
+    void SetNeed(int need);
+
+private:
+    int StoredLocked() const;
+
+    std::unique_ptr<unsigned char[]> m_pMemory;  // ring followed by the linear area
+    unsigned char* m_pRing = nullptr;
+    unsigned char* m_pLinear = nullptr;
+    int m_nRead = 0;
+    int m_nWrite = 0;
+    int m_nNeed = 1;
+    mutable QMutex m_Mutex;
+};

@@ -1,0 +1,103 @@
+#pragma once
+#include "App/Base/LockedList.h"
+#include "App/Base/ThreadWorker.h"
+#include "Core/Protocols/TallyonProtocolHandler.h"
+
+#include <QMutex>
+#include <QStringList>
+#include <QWaitCondition>
+#include <atomic>
+
+// The Tallyon logger behind the logger interface: the protocol handler plus
+// its receive poller, parser and transmitter threads, the command queue with
+// acknowledgement waits and resends, and opening and closing the port.
+class CTallyonManager : public CTallyonProtocolHandler, private ILogger
+{
+public:
+    explicit CTallyonManager(CLogicManager* logic);
+    ~CTallyonManager() override;
+
+    // The interface face the logic manager keeps.
+    ILogger* Face() { return this; }
+
+    void StartDetection() override;
+    void ExecuteLoggerCmd(int command) override;
+    void SendCmd(LoggerCommand command, bool wake) override;
+    void RequestStatus() override;
+    void StopLogger() override;
+    bool IsPortOpen() override { return m_bPortOpen; }
+    bool IsLoggerConnected() override { return m_bConnected; }
+    bool IsLoggerRunning() override { return m_bRunning; }
+    bool IsLoggerOnFirmwareUpdate() override { return m_bFirmwareUpdate; }
+    bool IsAutoDetectOn() override { return true; }
+    int GetSensorCount() override { return m_nChannels; }
+    int GetSensorKinds(quint8* out) override;
+    int GetChannelMap(quint8* out) override;
+    int GetSampleCount() override { return int(m_LoggerSampleCount); }
+    int GetDeviceRateCode() override;
+    int CodeToSampleCount(quint8 code) override { return CTallyonProtocolTables::CodeToSampleCount(code); }
+    quint8 SampleCountToCode(int count) override { return quint8(CTallyonProtocolTables::SampleCountToCode(count)); }
+    int RateIndexToDeviceCode(int rateIndex, quint8 activeSensors) override
+    {
+        return CTallyonProtocolTables::RateIndexToDeviceCode(rateIndex, activeSensors);
+    }
+    int DeviceCodeToRateIndex(int code) override { return CTallyonProtocolTables::DeviceCodeToRateIndex(code); }
+    int GetMaxRate(short channels) override { return CTallyonProtocolTables::GetMaxRate(channels); }
+    SamplePeriodRecord GetSamplePeriod(short rateIndex, short channels) override
+    {
+        return CTallyonProtocolTables::GetSamplePeriod(rateIndex, channels);
+    }
+    double GetChannelReading(int channel, int sensorKind) override;
+    bool GetSpareFlag() override { return false; }
+    double GetLoggerType() override { return m_LoggerType; }
+    int GetComPortNumber() override;
+    void GetVersionInfo(int* a, int* b, int* c, int* d, int* e, int* f) override;
+    void CloseManager() override;
+    int GetDataEntryMode() override { return m_DataEntryMode; }
+
+    void AddSafeCommand(const LoggerCommand& command, bool wake);
+    void ExecuteTallyonCmd(int code);
+    void StartTxEvent();
+    bool StartRxEvent(int retries = 40);
+    void CloseLogger(bool skipGoodBye);
+    void ExitManager();
+    int QueuedCommands() const;
+
+    // Ports the detection tries, in order; empty means the USB ports that
+    // carry the Tallyon identity. Tests put a pseudo-terminal here.
+    void SetCandidatePorts(const QStringList& ports);
+    // Probes the candidates with Hello; true once a logger answered.
+    bool DetectOnCandidates();
+
+protected:
+    void LinkLost() override;
+
+private:
+    static void RxThreadProc(void* self);
+    static void TxThreadProc(void* self);
+    static void ProcessDataThreadProc(void* self);
+    static void DetectionProc(void* self);
+    void TallyonTx();
+    void WakeParser();
+    bool WaitForAck(int ms);
+    void Pause(int ms);
+
+    QMutex m_TxMutex;
+    QWaitCondition m_TxCondition;
+    bool m_bTxPending = false;  // guarded by m_TxMutex: a wake that found the loop busy
+    QMutex m_DataMutex;
+    QWaitCondition m_DataCondition;
+    bool m_bDataPending = false;  // guarded by m_DataMutex
+    CThreadWorker m_RxWorker;
+    CThreadWorker m_TxWorker;
+    CThreadWorker m_ParseWorker;
+    CThreadWorker m_DetectionWorker;
+    LoggerCommand m_CurrentCommand;
+    CLockedVector<LoggerCommand> m_Commands;
+    QStringList m_CandidatePorts;
+    mutable QMutex m_CandidateMutex;
+    std::atomic<bool> m_bStop{false};
+    std::atomic<bool> m_bTxStarted{false};
+    std::atomic<bool> m_bParseStarted{false};
+    std::atomic<bool> m_bRxStarted{false};
+};

@@ -1,0 +1,1003 @@
+#include "Core/Protocols/TallyonProtocolHandler.h"
+
+#include "App/Base/CoreAccess.h"
+#include "App/Base/SciventaSignals.h"
+#include "App/Base/Timing.h"
+#include "App/Base/Trace.h"
+#include "Core/Data/DataManager.h"
+#include "Core/Data/SetupInfo.h"
+#include "Core/Logic/LogicManager.h"
+#include "Core/Sensors/SensorInfo.h"
+
+#include <cmath>
+
+using namespace Tallyon;
+
+namespace {
+constexpr int TraceTallyon = 41;
+constexpr int KeepAliveChecks = 6;  // silent checks tolerated before the logger counts as gone
+
+// Smallest payload each answer's reader needs.
+constexpr int StatusMin = 15;
+constexpr int HelloMin = 7;
+constexpr int DownloadMin = 17;
+constexpr int TimingEventMin = 7;
+
+inline quint32 BE16(const quint8* p) { return quint32(p[0]) << 8 | p[1]; }
+inline quint32 BE24(const quint8* p) { return quint32(p[0]) << 16 | BE16(p + 1); }
+inline quint32 BE32(const quint8* p) { return quint32(p[0]) << 24 | BE24(p + 1); }
+
+CSciventaSignals* Hub() { return CoreAccess::Signals(); }
+
+// The gain and offset bytes of a status or download entry.
+float GainOf(quint8 g) { return float(g & 0x7F) / 100.0f + float(g >> 7); }
+float OffsetOf(quint8 o) { return (o & 0x80) ? -float(o & 0x7F) : float(o & 0x7F); }
+
+// The format a sensor chosen by the user stands for in a packet.
+int TranslateSelectedFormat(int f)
+{
+    switch (f) {
+    case SampleTimer24MHz: return 1;
+    case SampleEventCounter: return 2;
+    case SampleTimeOfFlight: return 3;
+    case SampleAnalog12Bit: return 0;
+    default: return f;
+    }
+}
+
+int FormatWidth(int f)
+{
+    switch (f) {
+    case 0: case 1: case 2: case 3: case 4: case SampleAnalog12Bit: case SampleAsConnected:
+        return 2;
+    case SampleTimer24MHz: case SampleEventCounter: case SampleTimeOfFlight:
+        return 4;
+    default:
+        return 0;
+    }
+}
+}  // namespace
+
+CTallyonProtocolHandler::CTallyonProtocolHandler(CSettings* settings, CLogicManager* logic)
+    : CTallyonProtocol(settings, logic)
+{
+    m_KeepAliveWorker.SetWorkFunction(&CTallyonProtocolHandler::KeepAliveTimerFun, this);
+    m_FirmwareWatchdog.SetWorkFunction(&CTallyonProtocolHandler::FirmwareWatchdogFun, this);
+    m_Clock.start();
+}
+
+CTallyonProtocolHandler::~CTallyonProtocolHandler()
+{
+    m_KeepAliveWorker.Stop();
+    m_KeepAliveWorker.wait();
+    m_FirmwareWatchdog.Stop();
+    m_FirmwareWatchdog.wait();
+}
+
+CDataManager* CTallyonProtocolHandler::DataStore() const
+{
+    if (m_pDataManager)
+        return m_pDataManager;
+    return m_pLogicManager ? &m_pLogicManager->m_DataManager : nullptr;
+}
+
+void CTallyonProtocolHandler::GoTo(quint16 state, int need)
+{
+    m_ParserState = state;
+    SetNeed(need);
+}
+
+void CTallyonProtocolHandler::ToSync()
+{
+    GoTo(TALLYON_STATE_WAIT_SYNC1, 1);
+}
+
+void CTallyonProtocolHandler::ResetParser()
+{
+    ToSync();
+}
+
+// ---------------------------------------------------------------- parser
+
+quint32 CTallyonProtocolHandler::ProcessReceivedData()
+{
+    unsigned int sum = 0;
+    const quint16 state = m_ParserState;
+    const int need = Need();
+    switch (state) {
+    case TALLYON_STATE_WAIT_SYNC1: {
+        const quint8* p = Take(1, sum);
+        if (!p)
+            return 0;
+        if (*p == LoggerSync1)
+            GoTo(TALLYON_STATE_WAIT_SYNC2, 1);
+        else
+            SetNeed(1);
+        return 1;
+    }
+    case TALLYON_STATE_WAIT_SYNC2: {
+        const quint8* p = Take(1, sum);
+        if (!p)
+            return 0;
+        // Any other byte keeps the search for the second sync byte going.
+        if (*p == LoggerSync2)
+            GoTo(TALLYON_STATE_LENGTH_AND_OPCODE, 2);
+        else
+            SetNeed(1);
+        return 1;
+    }
+    case TALLYON_STATE_LENGTH_AND_OPCODE: {
+        const quint8* p = Take(2, sum);
+        if (!p)
+            return 0;
+        const int length = p[0];
+        const quint8 opcode = p[1];
+        if (length == 0) {  // no opcode byte can follow: the frame is broken
+            ToSync();
+            return 1;
+        }
+        const int payload = length - 1;
+        // Answers with a payload; a length too small for the reader skips the frame.
+        auto expect = [&](quint16 next, int have, int minimum) {
+            if (have < minimum)
+                GoTo(payload > 0 ? TALLYON_STATE_SKIP_FRAME : TALLYON_STATE_WAIT_SYNC1, payload > 0 ? payload : 1);
+            else
+                GoTo(next, have);
+        };
+        switch (opcode) {
+        case OpKeepAlive: GoTo(TALLYON_STATE_RESPOND_TO_KEEP_ALIVE, 1); break;
+        case OpDownload: expect(TALLYON_STATE_RESPOND_TO_DOWNLOAD, length - 2, DownloadMin); break;
+        case OpDataPacket: GoTo(TALLYON_STATE_STREAMING_DATA_PACKET_HEADER, 6); break;
+        case OpStatus: expect(TALLYON_STATE_RESPOND_TO_STATUS, payload, StatusMin); break;
+        case OpHello: expect(TALLYON_STATE_RESPOND_TO_HELLO, payload, HelloMin); break;
+        case OpTimingEvent: expect(TALLYON_STATE_TIMING_EVENT, payload, TimingEventMin); break;
+        case OpLeaveBootloader: expect(TALLYON_STATE_ACK_BOOTLOADER_LEAVE, payload, 1); break;
+        case OpBootloaderData: expect(TALLYON_STATE_ACK_BOOTLOADER_INFO_PACKET, payload, 2); break;
+        case OpTimingRun:
+            if (payload > 0)
+                GoTo(TALLYON_STATE_TRIGGER, payload);
+            else
+                RunAckOnly(TALLYON_STATE_TRIGGER);
+            break;
+        // Frames without a payload are handled at once: their state needs no byte.
+        case OpStop: RunAckOnly(TALLYON_STATE_ACK_STOP); break;
+        case OpRun: RunAckOnly(TALLYON_STATE_ACK_RUN); break;
+        case OpShutdown: RunAckOnly(TALLYON_STATE_SHUTDOWN); break;
+        case OpGoodBye: RunAckOnly(TALLYON_STATE_ACK_GOODBYE); break;
+        case OpSetCalibration: RunAckOnly(TALLYON_STATE_ACK_SET_CALIBRATION); break;
+        case OpEnterBootloader: RunAckOnly(TALLYON_STATE_ACK_BOOTLOADER_ENTER); break;
+        case OpBootloaderInfo: RunAckOnly(TALLYON_STATE_ACK_BOOTLOADER_INFO); break;
+        case OpSnapshot: RunAckOnly(TALLYON_STATE_ACK_SNAPSHOT); break;
+        case OpSetRange: RunAckOnly(TALLYON_STATE_ACK_SET_RANGE); break;
+        case OpWriteSensorId: RunAckOnly(TALLYON_STATE_ACK_WRITE_SENSOR_ID); break;
+        default:
+            // An opcode this program does not know: its length is known, so
+            // drop the frame whole instead of reading its payload as frames.
+            Trace(QString::asprintf("unknown opcode 0x%02X skipped", opcode).toLatin1().constData(), TraceTallyon);
+            if (payload > 0)
+                GoTo(TALLYON_STATE_SKIP_FRAME, payload);
+            else
+                ToSync();
+            break;
+        }
+        return 1;
+    }
+    case TALLYON_STATE_SKIP_FRAME:
+        if (!Take(need, sum))
+            return 0;
+        ToSync();
+        return 1;
+    case TALLYON_STATE_RESPOND_TO_KEEP_ALIVE: {
+        const quint8* p = Take(1, sum);
+        if (!p)
+            return 0;
+        Trace("TALLYON_STATE_RESPOND_TO_KEEP_ALIVE", TraceTallyon);
+        ToSync();
+        return 1;
+    }
+    case TALLYON_STATE_RESPOND_TO_STATUS: {
+        const quint8* p = Take(need, sum);
+        if (!p) {
+            Trace("TALLYON_STATE_RESPOND_TO_STATUS FAILED", TraceTallyon);
+            return 0;
+        }
+        StatusRes(p, need);
+        StatusHandler();
+        SignalAck();
+        ToSync();
+        return 1;
+    }
+    case TALLYON_STATE_RESPOND_TO_HELLO: {
+        const quint8* p = Take(need, sum);
+        if (!p) {
+            Trace("TALLYON_STATE_RESPOND_TO_HELLO -FAILED", TraceTallyon);
+            return 0;
+        }
+        HelloRes(p);
+        HelloHandler();
+        ToSync();
+        return 1;
+    }
+    case TALLYON_STATE_RESPOND_TO_DOWNLOAD: {
+        const quint8* p = Take(need, sum);
+        if (!p)
+            return 0;
+        DownloadDataRes(p, need);
+        DownloadAckHandler();
+        SignalAck();
+        ToSync();
+        return 1;
+    }
+    case TALLYON_STATE_STREAMING_DATA_PACKET_HEADER: {
+        const quint8* p = Take(6, sum);
+        if (!p) {
+            Trace("TALLYON_STATE_STREAMING_DATA_PACKET_HEADER FAILD TO READ", TraceTallyon);
+            ToSync();
+            return 0;
+        }
+        DataPacketHeader(p);
+        const int n = PacketChannels();
+        const bool table = m_bSnapshot || m_bDownload;
+        qint64 perSample = 0;
+        for (int c = 0; c < n; ++c)
+            perSample += ChannelWidth(c, table);
+        const qint64 bytes = qint64(qMax<qint16>(m_SamplesPerPacket, 0)) * perSample;
+        if (n < 0 || n > MaxChannels || bytes >= LinearSize) {
+            // No packet of this size can be taken whole: look for the next frame.
+            Trace("data packet larger than the receive area - resync", TraceTallyon);
+            ToSync();
+            return 1;
+        }
+        m_nPacketBytes = int(bytes);
+        if (bytes == 0) {
+            if (m_bSnapshot)
+                SnapShotHandler(nullptr, 0);
+            else
+                DataPacketHandler(nullptr, 0);
+            ToSync();
+            return 1;
+        }
+        GoTo(TALLYON_STATE_STREAMING_DATA_PACKET_DATA, int(bytes));
+        return 1;
+    }
+    case TALLYON_STATE_STREAMING_DATA_PACKET_DATA: {
+        const quint8* p = Take(need, sum);
+        if (!p) {
+            Trace("TALLYON_STATE_STREAMING_DATA_PACKET_DATA FAILED TO READ", TraceTallyon);
+            ToSync();
+            return 0;
+        }
+        if (m_bSnapshot)
+            SnapShotHandler(p, need);
+        else
+            DataPacketHandler(p, need);
+        ToSync();
+        return 1;
+    }
+    case TALLYON_STATE_ACK_BOOTLOADER_LEAVE: {
+        const quint8* p = Take(need, sum);
+        if (!p) {
+            Trace("TALLYON_STATE_ACK_BOOTLOADER_LEAVE -FAILED", TraceTallyon);
+            return 0;
+        }
+        // Only a verdict of exactly 1 is a good image.
+        m_bLeaveResult = p[0] == 1;
+        Trace(m_bLeaveResult ? "LeaveBootloaderRes  SUCCESS" : "LeaveBootloaderRes  FAILED", TraceTallyon);
+        ToSync();
+        FinishFirmwareUpdate(m_bLeaveResult, nullptr);
+        return 1;
+    }
+    case TALLYON_STATE_ACK_BOOTLOADER_INFO_PACKET: {
+        if (!Take(need, sum)) {
+            Trace("TALLYON_STATE_ACK_BOOTLOADER_INFO_PACKET -FAILED", TraceTallyon);
+            return 0;
+        }
+        ToSync();
+        BootLoaderInfoPacketAckHandler();
+        return 1;
+    }
+    case TALLYON_STATE_TRIGGER:
+        if (!Take(need, sum))
+            return 0;
+        TriggerReachedHandler();
+        SignalAck();
+        ToSync();
+        return 1;
+    case TALLYON_STATE_TIMING_EVENT: {
+        const quint8* p = Take(need, sum);
+        if (!p)
+            return 0;
+        TimingEventHandler(p);
+        ToSync();
+        return 1;
+    }
+    default:
+        Trace("protocol handler unknown state recived - returning to 1 sync byte", TraceTallyon);
+        ToSync();
+        return 1;
+    }
+}
+
+// Frames whose state takes no byte, run as soon as their opcode is read.
+void CTallyonProtocolHandler::RunAckOnly(quint16 state)
+{
+    m_ParserState = state;
+    bool ack = true;
+    switch (state) {
+    case TALLYON_STATE_ACK_RUN:
+        RunAckHandler();
+        break;
+    case TALLYON_STATE_ACK_STOP:
+        Trace("StopAckHandler", TraceTallyon);
+        ExperimentEndedHandler();
+        break;
+    case TALLYON_STATE_SHUTDOWN:
+        Trace("Tallyon sent shutting down signal", TraceTallyon);
+        ShutDownAckHAndler();
+        ack = false;
+        break;
+    case TALLYON_STATE_ACK_GOODBYE:
+        Trace("Tallyon ack the goodbye command", TraceTallyon);
+        ack = false;
+        break;
+    case TALLYON_STATE_ACK_SET_CALIBRATION:
+        Trace("SetCalibrationAckHandler", TraceTallyon);
+        break;
+    case TALLYON_STATE_ACK_BOOTLOADER_ENTER:
+        Trace("EnterBootloaderAckHandler", TraceTallyon);
+        m_KeepAliveWorker.StopWorking();
+        m_bFirmwareUpdate = true;
+        ReportFirmwareProgress(4, QObject::tr("Starting firmware update    ", "FW update"));
+        if (CSciventaSignals* hub = Hub())
+            hub->SignalLoggerEnteredBootLoaderMode();
+        ack = false;
+        break;
+    case TALLYON_STATE_ACK_BOOTLOADER_INFO:
+        BootLoaderInfoAckHandler();
+        ack = false;
+        break;
+    case TALLYON_STATE_ACK_SNAPSHOT:
+        Trace("SnapShotAckHandler", TraceTallyon);
+        m_bSnapshot = true;
+        break;
+    case TALLYON_STATE_ACK_SET_RANGE:
+        if (CSciventaSignals* hub = Hub())
+            hub->SignalLoggerSetRangeFinished();
+        break;
+    case TALLYON_STATE_ACK_WRITE_SENSOR_ID:
+        // Released like every other acknowledgement, so the write is not repeated.
+        Trace("WriteSensorIdAckHandler", TraceTallyon);
+        break;
+    case TALLYON_STATE_TRIGGER:
+        TriggerReachedHandler();
+        break;
+    default:
+        ack = false;
+        break;
+    }
+    if (ack)
+        SignalAck();
+    ToSync();
+}
+
+// ---------------------------------------------------------------- acknowledgement
+
+void CTallyonProtocolHandler::SignalAck()
+{
+    QMutexLocker lock(&m_AckMutex);
+    if (m_AckSemaphore.available() == 0)
+        m_AckSemaphore.release();
+}
+
+void CTallyonProtocolHandler::ResetAck()
+{
+    QMutexLocker lock(&m_AckMutex);
+    m_AckSemaphore.tryAcquire(m_AckSemaphore.available());
+}
+
+bool CTallyonProtocolHandler::WaitAck(int milliseconds)
+{
+    return m_AckSemaphore.tryAcquire(1, milliseconds);
+}
+
+// ---------------------------------------------------------------- answers
+
+void CTallyonProtocolHandler::AppendChannel(int portCode, int kind, float gain, float offset)
+{
+    // The table has room for 32 channels; a longer list is cut there.
+    if (m_nChannels >= MaxChannels)
+        return;
+    TallyonChannel& c = m_Channels[m_nChannels++];
+    c.m_PortCode = portCode;
+    c.m_SensorKind = kind;
+    c.m_Gain = gain;
+    c.m_Offset = offset;
+}
+
+void CTallyonProtocolHandler::StatusRes(const quint8* p, int n)
+{
+    m_RateUnit = p[1];
+    m_RateCount = BE24(p + 2);
+    m_LoggerSampleCount = BE32(p + 5);
+    for (TallyonChannel& c : m_Channels)
+        c = TallyonChannel();
+    m_nChannels = 0;
+    const int entries = p[14];
+    for (int k = 0; k < entries && 15 + 6 * k + 6 <= n; ++k) {
+        const quint8* e = p + 15 + 6 * k;
+        const int port = e[0];
+        if (m_HelloId[5] == 0x10 && port <= 5)
+            continue;
+        const int id = int(BE16(e + 1));
+        if ((id & 0xFF00) == 0) {
+            AppendChannel(port, FindSensorIndex(id), GainOf(e[4]), OffsetOf(e[5]));
+            continue;
+        }
+        const int base = FindSensorIndex(id & 0xFF00);
+        Tallyon::SensorRecord record = RequestRecord(base);
+        const int parts = base ? record.m_SubCount : 0;
+        for (int i = 0; i < parts; ++i) {
+            const int code = ((id & 0xFF) >> (2 * i)) & 3;
+            const int sub = code | int(record.m_SubIds[i]);
+            const int kind = FindSensorIndex(sub);
+            AppendChannel(port, kind, 1.0f, 0.0f);
+            record = RequestRecord(kind);
+        }
+    }
+}
+
+void CTallyonProtocolHandler::HelloRes(const quint8* p)
+{
+    m_bBootloader = p[0] != 0;
+    for (int i = 0; i < 6; ++i)
+        m_HelloId[i] = p[1 + i];
+}
+
+void CTallyonProtocolHandler::HelloHandler()
+{
+    m_LoggerType = TallyonLoggerType;
+    m_bConnected = true;
+    if (!m_bBootloader) {
+        m_DetectionState = 4;
+        if (m_pLogicManager && m_pOwnLogger)
+            // TODO(stand-in): CLogicManager::UpdateConversionLogger is not built yet; bind the converter directly.
+            m_pLogicManager->m_DataManager.m_Converter.SetConversionLogger(m_pOwnLogger, m_pLogicManager);
+        if (CSciventaSignals* hub = Hub())
+            hub->SignalLoggerEndDtetection(true);
+    } else {
+        m_DetectionState = 6;
+    }
+}
+
+void CTallyonProtocolHandler::StatusHandler()
+{
+    // TODO(stand-in): CLogicManager::UpdateSetupInfoFromCore is not built yet; the set-up record is not refreshed.
+    if (CSciventaSignals* hub = Hub())
+        hub->SignalLoggerStatusArrived(1);
+    if (m_bBluetoothPort)
+        StampKeepAliveStatus();
+}
+
+void CTallyonProtocolHandler::DownloadDataRes(const quint8* p, int n)
+{
+    m_PacketCounter = 0;
+    for (TallyonChannel& c : m_Channels)
+        c = TallyonChannel();
+    m_nChannels = 0;
+    m_DownloadTotal = qint32(BE32(p + 4));
+    m_RateUnit = p[8];
+    m_RateCount = BE24(p + 9);
+    m_LoggerSampleCount = BE32(p + 12);
+    m_ExpectedPackets = m_DownloadTotal / 100 + (m_DownloadTotal % 100 > 0 ? 1 : 0);
+    const int entries = p[16];
+    for (int k = 0; k < entries && 17 + 4 * k + 4 <= n; ++k) {
+        const quint8* e = p + 17 + 4 * k;
+        const int id = int(BE16(e));
+        if (id < 256) {
+            AppendChannel(0, id >= 180 ? id - 180 : FindSensorIndex(id), GainOf(e[2]), OffsetOf(e[3]));
+        } else {
+            const Tallyon::SensorRecord r = RequestRecord(FindSensorIndex(id & 0xFF00));
+            const int sub = (id & 0xFF00) | int(r.m_SubIds[(id >> 2) & 3]) | int(r.m_SubIds[4 + (id & 3)]);
+            AppendChannel(0, FindSensorIndex(sub), 1.0f, 0.0f);
+        }
+    }
+}
+
+void CTallyonProtocolHandler::DownloadAckHandler()
+{
+    if (m_DownloadTotal < 1)
+        return;
+    m_bDownload = true;
+    ExperimentStartedHandler(2);
+    if (CSciventaSignals* hub = Hub())
+        hub->SignalLoggerDownloadStarted();
+}
+
+void CTallyonProtocolHandler::DataPacketHeader(const quint8* h)
+{
+    if (!m_bSnapshot) {
+        const CSetupInfo* s = Setup();
+        const int trigger = s ? s->m_nTriggerType : 0;
+        if (m_PacketCounter == 0 && !m_bDownload && (trigger == 1 || trigger == 2))
+            ExperimentStartedHandler(1);
+        if (!m_bSnapshot)
+            ++m_PacketCounter;
+    }
+    m_SamplesPerPacket = qint16(BE16(h + 4));
+}
+
+void CTallyonProtocolHandler::DataPacketHandler(const quint8* data, int bytes)
+{
+    DecodeSamples(data, bytes, false);
+    if (!m_bDownload && m_bBluetoothPort && m_nRunRateIndex != -1)
+        StampKeepAliveData();
+    if (m_PacketCounter == m_ExpectedPackets) {
+        if (m_bDownload) {
+            if (CSciventaSignals* hub = Hub())
+                hub->SignalLoggerDownloadFinshed();
+        } else {
+            ExperimentEndedHandler();
+        }
+        m_bDownload = false;
+    }
+}
+
+void CTallyonProtocolHandler::SnapShotHandler(const quint8* data, int bytes)
+{
+    CSetupInfo* s = Setup();
+    CSetupListsRecord* record = s && !s->m_LoggerSetupList.isEmpty() ? &s->m_LoggerSetupList.first() : nullptr;
+    if (record)
+        record->m_SnapshotReadings.clear();
+    DecodeSamples(data, bytes, true);
+    for (int c = 0; c < qBound(0, int(m_nChannels), int(MaxChannels)); ++c) {
+        m_SnapshotReadings[c] = qint32(m_ChannelBlock.m_Values[c]);
+        if (record)
+            record->m_SnapshotReadings.append(m_SnapshotReadings[c]);
+    }
+    if (CSciventaSignals* hub = Hub())
+        hub->SingnalLoggerSnapShotArrived();
+    m_bSnapshot = false;
+}
+
+void CTallyonProtocolHandler::RunAckHandler()
+{
+    m_KeepAliveDataTimeStamp = 0;
+    const CSetupInfo* s = Setup();
+    m_nRunRateIndex = s ? s->m_nRateIndex : 0;
+    if (m_nRunRateIndex == -1) {
+        if (!m_bSnapshot && m_PacketCounter == 0)
+            ExperimentStartedHandler(1);
+        return;
+    }
+    m_PacketCounter = 0;
+    const int trigger = s ? s->m_nTriggerType : 0;
+    if (!m_bSnapshot && trigger != 1 && trigger != 2)
+        ExperimentStartedHandler(1);
+}
+
+void CTallyonProtocolHandler::ExperimentStartedHandler(quint8 kind)
+{
+    if (m_bBluetoothPort)
+        StopKeepAlive();
+    m_bRunning = true;
+    if (m_pLogicManager)
+        m_pLogicManager->m_bRelayOn = false;
+    CreateDataEntry(kind);
+    PreRunResetVaribles();
+}
+
+void CTallyonProtocolHandler::CreateDataEntry(quint8 kind)
+{
+    m_DataEntryMode = kind;
+    CDataManager* store = DataStore();
+    if (store && m_pOwnLogger) {
+        store->CreateRunData(m_pOwnLogger, kind);
+        ++store->m_RunsCreated;
+    }
+}
+
+void CTallyonProtocolHandler::PreRunResetVaribles()
+{
+    for (auto& row : m_ChannelBlock.m_EchoStarts)
+        std::fill(std::begin(row), std::end(row), 0);
+    std::fill(std::begin(m_ChannelBlock.m_SampleCounts), std::end(m_ChannelBlock.m_SampleCounts), 0);
+    m_ChannelBlock.m_Started = 0;
+    CDataManager* store = DataStore();
+    if (store && m_pOwnLogger)
+        store->m_Converter.PrepareForRun(m_pOwnLogger);
+}
+
+void CTallyonProtocolHandler::ExperimentEndedHandler()
+{
+    if (m_bBluetoothPort)
+        StopKeepAlive();
+    m_PacketCounter = 0;
+    m_bRunning = false;
+    if (CSciventaSignals* hub = Hub())
+        hub->SignalLoggerExperimentEnd();
+}
+
+void CTallyonProtocolHandler::TriggerReachedHandler()
+{
+    if (m_PacketCounter >= 0)
+        return;
+    m_PacketCounter = 0;
+    m_bRunning = true;
+    CreateDataEntry(3);
+    PreRunResetVaribles();
+    CDataManager* store = DataStore();
+    if (store && m_pOwnLogger) {
+        store->m_FetchNumber = store->m_RunsCreated.load();
+        store->ComputeTimingResult(-1, 0, 0, m_pOwnLogger, nullptr);
+    }
+}
+
+void CTallyonProtocolHandler::TimingEventHandler(const quint8* p)
+{
+    const int gate = p[0] & 0x3F;
+    const int edge = p[1];
+    // 40 bits of microseconds: about 12.7 days before it wraps, kept whole.
+    const qint64 time = qint64(p[2]) << 32 | qint64(BE32(p + 3));
+    m_LastTimingTime = time;
+    CDataManager* store = DataStore();
+    if (store && m_pOwnLogger) {
+        CDataFolder* folder = store->GetLastFolder();
+        const int key = folder && folder->m_Keys.count() > 0 ? folder->m_Keys.at(0) : -1;
+        CDataBranch* series = key >= 0 ? store->GetBranch(key) : nullptr;
+        if (series) {
+            bool ok = false;
+            // TODO(stand-in): the timing calculation takes a 32-bit time; times past 2^31 us need its 64-bit form.
+            const double result = store->ComputeTimingResult(gate, qint32(qMin<qint64>(time, INT32_MAX)), edge,
+                                                             m_pOwnLogger, &ok);
+            if (ok) {
+                series->m_XValues.append(double(m_ChannelBlock.m_Started));
+                series->m_YValues.append(result);
+                ++m_ChannelBlock.m_Started;
+            }
+        }
+    }
+    if (CSciventaSignals* hub = Hub())
+        hub->SignalLoggerNewDataArrived();
+}
+
+void CTallyonProtocolHandler::ShutDownAckHAndler()
+{
+    if (m_bBluetoothPort) {
+        StopKeepAlive();
+        // TODO(stand-in): the device enumerator's removal notice belongs to plug-event handling, not built yet.
+        KeepAliveLost();
+    }
+    // TODO(stand-in): the set-up controller's status poll is stopped by the set-up window, not built yet.
+    if (CSciventaSignals* hub = Hub())
+        hub->SignalLoggerShutDown();
+}
+
+void CTallyonProtocolHandler::PreRunReqHandler()
+{
+    m_bSnapshot = false;
+    if (m_bBluetoothPort)
+        StopKeepAlive();
+    m_PacketCounter = 0;
+}
+
+void CTallyonProtocolHandler::SendCommandHandler(const LoggerCommand* command, quint32)
+{
+    if (!command)
+        return;
+    switch (LoggerCommandCode(command->m_Command)) {
+    case LoggerCommandCode::Status: StatusReq(); break;
+    case LoggerCommandCode::Run: PreRunReqHandler(); RunReq(); break;
+    case LoggerCommandCode::Download: PreRunReqHandler(); DownloadDataReq(); break;
+    case LoggerCommandCode::Stop: StopReq(); break;
+    case LoggerCommandCode::TimingRun: PreRunReqHandler(); TimingByTriggerAfterReq(); break;
+    case LoggerCommandCode::ManualSample: RunReq(); break;
+    case LoggerCommandCode::Snapshot: SnapShotReq(); break;
+    case LoggerCommandCode::UploadFirmware: EnterBootloaderModeReq(); break;
+    case LoggerCommandCode::SetSensorRange: SetSensorRangeReq(); break;
+    case LoggerCommandCode::SetCalibration: SetCalibrationReq(); break;
+    case LoggerCommandCode::WriteSensorId: WriteSensorIdReq(); break;
+    case LoggerCommandCode::Hello: HelloReq(); break;
+    case LoggerCommandCode::KeepAlive: KeepAliveReq(); break;
+    case LoggerCommandCode::GoodBye: GoodByeReq(); break;
+    default: break;
+    }
+}
+
+// ---------------------------------------------------------------- samples
+
+int CTallyonProtocolHandler::PacketChannels() const
+{
+    return (m_bSnapshot || m_bDownload) ? m_nChannels : m_nRunChannels;
+}
+
+int CTallyonProtocolHandler::ChannelFormat(int channel, bool tableChannels, bool* factoryGain) const
+{
+    const int row = tableChannels ? channel : m_ChannelMap[qBound(0, channel, ChannelMapSize - 1)];
+    const TallyonChannel& entry = m_Channels[qBound(0, row, MaxChannels - 1)];
+    const CSensorRecord* r = SensorRecord(entry.m_SensorKind);
+    int f = r ? r->m_SampleFormat : 0;
+    *factoryGain = r && r->m_UseFactoryCorrection;
+    if (f == SampleAsConnected && !m_bDownload) {
+        const CSetupInfo* s = Setup();
+        const CSelectedSensor* sel = s && row < s->m_SelectedSensorList.size() ? s->m_SelectedSensorList.at(row) : nullptr;
+        const CSensorRecord* chosen = sel ? SensorRecord(sel->m_nSensorKind) : nullptr;
+        if (chosen) {
+            f = TranslateSelectedFormat(chosen->m_SampleFormat);
+            *factoryGain = chosen->m_UseFactoryCorrection;
+        }
+    }
+    return f;
+}
+
+int CTallyonProtocolHandler::ChannelWidth(int channel, bool tableChannels) const
+{
+    bool gain = false;
+    return FormatWidth(ChannelFormat(channel, tableChannels, &gain));
+}
+
+void CTallyonProtocolHandler::DecodeSamples(const quint8* data, int bytes, bool snapshot)
+{
+    const bool download = m_bDownload;
+    const bool table = snapshot || download;
+    const int n = qBound(0, PacketChannels(), int(MaxChannels));
+    int formats[MaxChannels];
+    bool gains[MaxChannels];
+    float gain[MaxChannels];
+    float offset[MaxChannels];
+    int perSample = 0;
+    for (int c = 0; c < n; ++c) {
+        formats[c] = ChannelFormat(c, table, &gains[c]);
+        const int row = table ? c : m_ChannelMap[c];
+        const TallyonChannel& e = m_Channels[qBound(0, row, MaxChannels - 1)];
+        gain[c] = e.m_Gain;
+        offset[c] = e.m_Offset;
+        perSample += FormatWidth(formats[c]);
+    }
+    double* values = m_ChannelBlock.m_Values;
+    const int samples = qMax<int>(m_SamplesPerPacket, 0);
+    int at = 0;
+    for (int s = 0; s < samples; ++s) {
+        // Never read past the bytes taken for this packet.
+        if (perSample > 0 && (!data || at + perSample > bytes))
+            break;
+        for (int c = 0; c < n; ++c) {
+            const quint8* p = data + at;
+            switch (formats[c]) {
+            case 0: case 2: case 4: case SampleAnalog12Bit: case SampleAsConnected:
+            case 1: case 3: {
+                const bool twelve = formats[c] != 1 && formats[c] != 3;
+                const quint32 raw = BE16(p) & (twelve ? 0xFFFu : 0xFFFFu);
+                values[c] = gains[c] ? std::trunc(double(raw) * gain[c] + offset[c]) : double(raw);
+                at += 2;
+                break;
+            }
+            case SampleEventCounter:
+                values[c] = double(qint32(BE32(p)));
+                at += 4;
+                break;
+            case SampleTimeOfFlight:
+                values[c] = double(qint32(BE32(p))) / 24000000.0 * 0.5 * 342.0;
+                at += 4;
+                break;
+            case SampleTimer24MHz:
+                values[c] = double(qint32(BE32(p) & ~0xFu)) / 24000000.0;
+                at += 4;
+                break;
+            default:
+                break;
+            }
+        }
+        if (snapshot)
+            continue;
+        if (download) {
+            StoreRow(values, m_nChannels, nullptr, true);
+        } else {
+            StoreRow(values, m_nRunChannels, m_ChannelMap, false);
+            if (CSciventaSignals* hub = Hub())
+                hub->SignalLoggerNewDataArrived();
+        }
+    }
+}
+
+void CTallyonProtocolHandler::StoreRow(const double* values, int count, const quint8* channelMap, bool kindsFromLogger)
+{
+    CDataManager* store = DataStore();
+    if (store && m_pOwnLogger)
+        store->ConvertAndStore(m_pOwnLogger, values, count, channelMap, true, kindsFromLogger);
+}
+
+// ---------------------------------------------------------------- keep-alive
+
+void CTallyonProtocolHandler::StopKeepAlive()
+{
+    m_KeepAliveWorker.StopWorking();
+}
+
+void CTallyonProtocolHandler::StartKeepAliveTimer()
+{
+    m_KeepAliveWorker.StopWorking();
+    int period = 1000;
+    if (m_bRunning) {
+        period = 500;
+        const CSetupInfo* s = Setup();
+        const double t = GetSamplePeriod(qint16(s ? s->m_nRateIndex : 0), 1).m_Period;
+        if (t >= 1.0)
+            period = int((t * 1000 + 1000) * 0.25);
+    }
+    Trace(QString("StartKeepAliveTimer with TimeSlice: %1").arg(period).toLatin1().constData(), TraceTallyon);
+    CountWarn = 0;
+    m_KeepAliveWorker.StartWorking(unsigned(Timing::Ms(period)));
+}
+
+void CTallyonProtocolHandler::StampKeepAliveData()
+{
+    // A monotonic wall clock: CPU time would stand still while the program waits.
+    m_KeepAliveDataTimeStamp = m_Clock.elapsed() + 1;
+    if (!m_KeepAliveWorker.IsBusy())
+        StartKeepAliveTimer();
+}
+
+void CTallyonProtocolHandler::StampKeepAliveStatus()
+{
+    StampKeepAliveData();
+}
+
+void CTallyonProtocolHandler::KeepAliveTimerFun(void* self)
+{
+    auto* h = static_cast<CTallyonProtocolHandler*>(self);
+    const qint64 stamp = h->m_KeepAliveDataTimeStamp;
+    if (h->m_KeepAliveTimeOldStamp == stamp)
+        ++h->CountWarn;
+    else
+        h->CountWarn = 0;
+    h->m_KeepAliveTimeOldStamp = stamp;
+    if (h->CountWarn > KeepAliveChecks) {
+        Trace("KeepAliveTimerFun UNIT>>Dissconnected!!!!!!!", TraceTallyon);
+        h->CountWarn = 0;
+        h->m_KeepAliveWorker.StopWorking();
+        h->ResetParser();
+        h->KeepAliveLost();
+    }
+}
+
+void CTallyonProtocolHandler::KeepAliveLost()
+{
+    // TODO(stand-in): plug-event handling is not built yet; it would receive the enumerator's "Timer Disconnection" removal.
+    if (CSciventaSignals* hub = Hub())
+        hub->SignalLoggerDisconnected();
+}
+
+// ---------------------------------------------------------------- firmware update
+
+namespace {
+constexpr int FirmwareAnswerMs = 5000;  // the longest a bootloader may take to answer a block
+constexpr int FirmwareCheckMs = 100;
+}  // namespace
+
+QIODevice* CTallyonProtocolHandler::FirmwareFile() const
+{
+    if (m_pFirmwareImage)
+        return m_pFirmwareImage;
+    return m_pLogicManager ? &m_pLogicManager->m_FirmwareFile : nullptr;
+}
+
+void CTallyonProtocolHandler::ReportFirmwareProgress(int percent, const QString& text)
+{
+    if (CSciventaSignals* hub = Hub())
+        hub->SignalLoggerBootLoaderProgUpdate(percent, text);
+}
+
+void CTallyonProtocolHandler::ArmFirmwareWatchdog()
+{
+    m_FirmwareDeadline = m_Clock.elapsed() + Timing::Ms(FirmwareAnswerMs);
+    m_FirmwareWatchdog.StartWorking(unsigned(qMax(1, Timing::Ms(FirmwareCheckMs))));
+}
+
+void CTallyonProtocolHandler::FirmwareWatchdogFun(void* self)
+{
+    auto* h = static_cast<CTallyonProtocolHandler*>(self);
+    if (h->m_FirmwareDeadline > 0 && h->m_Clock.elapsed() > h->m_FirmwareDeadline)
+        h->FinishFirmwareUpdate(false, "firmware update: the bootloader stopped answering");
+}
+
+// Ends the update once, with its verdict; failures are reported, never left to stall.
+void CTallyonProtocolHandler::FinishFirmwareUpdate(bool success, const char* why)
+{
+    if (m_FirmwareDeadline.exchange(0) == 0 && why)
+        return;  // already finished
+    m_FirmwareWatchdog.StopWorking();
+    if (why)
+        Trace(why, TraceTallyon);
+    if (QIODevice* file = FirmwareFile())
+        file->close();
+    m_bLeaveResult = success;
+    if (success || !why)
+        Close();  // the logger restarts from its new firmware
+    m_bFirmwareUpdate = false;
+    if (CSciventaSignals* hub = Hub())
+        hub->SignalLoggerBootLoaderFinshed(success ? 1 : 0);
+    m_bUpdateFinished = true;
+}
+
+bool CTallyonProtocolHandler::EnterBootloaderInfoModeReq()
+{
+    QIODevice* file = FirmwareFile();
+    const qint64 size = file ? file->size() : -1;
+    // Nothing to send, or more blocks than the 16-bit block index can number.
+    if (size <= 0 || size > MaxFirmwareSize) {
+        m_FirmwareDeadline = 1;
+        FinishFirmwareUpdate(false, "firmware update: image empty, unreadable or too large");
+        return false;
+    }
+    m_FirmwareSize = quint32(size);
+    m_BlockCount = qint32(size / FirmwareBlockSize + (size % FirmwareBlockSize ? 1 : 0));
+    m_BlockIndex = 0;
+    m_FirmwareCrc = 0;
+    m_bTransferStarted = false;
+    m_bUpdateFinished = false;
+    m_bFirmwareUpdate = true;
+    ArmFirmwareWatchdog();
+    SendTraced(BootloaderInfoFrame(m_FirmwareSize), "EnterBootloaderInfoModeReq");
+    return true;
+}
+
+void CTallyonProtocolHandler::BootLoaderInfoAckHandler()
+{
+    Trace("BootLoaderInfoAckHandler", TraceTallyon);
+    QIODevice* file = FirmwareFile();
+    if (file && !file->isOpen())
+        file->open(QIODevice::ReadOnly);
+    const bool ready = file && file->isOpen() && file->seek(0);
+    ReportFirmwareProgress(26, QObject::tr("Updating                    ", "FW update"));
+    if (!ready || !SendNextFirmwareBlock())
+        FinishFirmwareUpdate(false, "firmware update: the image cannot be read");
+    else
+        ArmFirmwareWatchdog();
+}
+
+bool CTallyonProtocolHandler::SendNextFirmwareBlock()
+{
+    QIODevice* file = FirmwareFile();
+    if (!file || !file->isOpen())
+        return false;
+    char block[FirmwareBlockSize];
+    const qint64 n = file->read(block, FirmwareBlockSize);
+    if (n <= 0)
+        return false;
+    BootloaderDataPacketReq(reinterpret_cast<const quint8*>(block), int(n));
+    return true;
+}
+
+void CTallyonProtocolHandler::BootloaderDataPacketReq(const quint8* data, int n)
+{
+    m_FirmwareCrc = BootloaderCrc(m_FirmwareCrc, data, n);
+    SendFrame(BootloaderDataFrame(m_BlockIndex, data, n));
+}
+
+void CTallyonProtocolHandler::LeaveBootloaderModeReq()
+{
+    SendTraced(LeaveBootloaderFrame(m_FirmwareCrc), "LeaveBootloaderModeReq");
+}
+
+void CTallyonProtocolHandler::BootLoaderInfoPacketAckHandler()
+{
+    if (!m_bFirmwareUpdate || m_BlockCount <= 0)
+        return;  // no transfer of ours is going on
+    m_bTransferStarted = true;
+    const int percent = int(double(m_BlockIndex) / double(m_BlockCount) * 60.0);
+    Trace(QString("BootLoaderInfoPacketAckHandler\npacket index:%1\ntotal packets:%2\nPrecent:%3")
+              .arg(m_BlockIndex).arg(m_BlockCount).arg(percent).toLatin1().constData(), TraceTallyon);
+    if (int(m_BlockIndex) >= m_BlockCount - 1) {
+        LeaveBootloaderModeReq();
+        if (QIODevice* file = FirmwareFile())
+            file->close();
+        ArmFirmwareWatchdog();
+        return;
+    }
+    ReportFirmwareProgress(percent + 30, QObject::tr("Firmware file transfer...", "FW update"));
+    ++m_BlockIndex;
+    if (!SendNextFirmwareBlock())
+        FinishFirmwareUpdate(false, "firmware update: the image ended early");
+    else
+        ArmFirmwareWatchdog();
+}

@@ -1,0 +1,153 @@
+#pragma once
+#include "App/Base/ThreadWorker.h"
+#include "Core/Protocols/TallyonProtocol.h"
+
+#include <QElapsedTimer>
+#include <QIODevice>
+#include <QMutex>
+#include <QSemaphore>
+#include <atomic>
+
+class CDataManager;
+
+enum TallyonParserState : quint16 {
+    TALLYON_STATE_WAIT_SYNC1 = 100,
+    TALLYON_STATE_WAIT_SYNC2 = 101,
+    TALLYON_STATE_LENGTH_AND_OPCODE = 102,
+    TALLYON_STATE_RESPOND_TO_STATUS = 103,
+    TALLYON_STATE_RESPOND_TO_KEEP_ALIVE = 104,
+    TALLYON_STATE_STREAMING_DATA_PACKET_HEADER = 105,
+    TALLYON_STATE_STREAMING_DATA_PACKET_DATA = 106,
+    TALLYON_STATE_RESPOND_TO_HELLO = 107,
+    TALLYON_STATE_ACK_RUN = 108,
+    TALLYON_STATE_ACK_STOP = 109,
+    TALLYON_STATE_SHUTDOWN = 110,
+    TALLYON_STATE_ACK_GOODBYE = 111,
+    TALLYON_STATE_RESPOND_TO_DOWNLOAD = 112,
+    TALLYON_STATE_ACK_SET_CALIBRATION = 113,
+    TALLYON_STATE_ACK_BOOTLOADER_ENTER = 114,
+    TALLYON_STATE_ACK_BOOTLOADER_LEAVE = 115,
+    TALLYON_STATE_ACK_BOOTLOADER_INFO = 116,
+    TALLYON_STATE_ACK_BOOTLOADER_INFO_PACKET = 117,
+    TALLYON_STATE_ACK_SNAPSHOT = 118,
+    TALLYON_STATE_ACK_SET_RANGE = 119,
+    TALLYON_STATE_ACK_WRITE_SENSOR_ID = 120,
+    TALLYON_STATE_TRIGGER = 121,
+    TALLYON_STATE_TIMING_EVENT = 122,
+    // The payload of a frame the parser does not know, dropped whole.
+    TALLYON_STATE_SKIP_FRAME = 123,
+};
+
+// Turns the bytes the logger sends into protocol state, stored samples and
+// hub signals, and releases the transmitter's acknowledgement wait.
+class CTallyonProtocolHandler : public CTallyonProtocol
+{
+public:
+    CTallyonProtocolHandler(CSettings* settings, CLogicManager* logic);
+    ~CTallyonProtocolHandler() override;
+
+    // One step of the receive state machine: 1 when it consumed bytes or
+    // changed state, 0 when the ring holds too few bytes for the state.
+    quint32 ProcessReceivedData();
+    void ResetParser();
+
+    void SignalAck();
+    void ResetAck();
+    bool WaitAck(int milliseconds);
+
+    void PreRunReqHandler();
+    // Turns a queued command into its request; codes without one send nothing.
+    void SendCommandHandler(const LoggerCommand* command, quint32 unused = 0);
+    void StartKeepAliveTimer();
+    void StampKeepAliveData();
+    void StampKeepAliveStatus();
+    static void KeepAliveTimerFun(void* self);
+    static void FirmwareWatchdogFun(void* self);
+    void StopKeepAlive();
+
+    // Firmware update through the bootloader. The image is the logic
+    // manager's firmware file unless m_pFirmwareImage names another device.
+    bool EnterBootloaderInfoModeReq();
+    bool SendNextFirmwareBlock();
+    void BootloaderDataPacketReq(const quint8* data, int n);
+    void LeaveBootloaderModeReq();
+    void ReportFirmwareProgress(int percent, const QString& text);
+    QIODevice* m_pFirmwareImage = nullptr;
+
+    // Bytes one sample of channel c occupies in a data packet; the parser
+    // sizes packets with it and the decoder consumes exactly that.
+    int ChannelWidth(int channel, bool tableChannels) const;
+    void DecodeSamples(const quint8* data, int bytes, bool snapshot);
+
+    std::atomic<bool> m_bPortOpen{false};
+    std::atomic<bool> m_bConnected{false};
+    std::atomic<bool> m_bRunning{false};
+    std::atomic<bool> m_bTransferStarted{false};
+    std::atomic<bool> m_bFirmwareUpdate{false};
+    std::atomic<bool> m_bDownload{false};
+    std::atomic<bool> m_bSnapshot{false};
+    std::atomic<bool> m_bUpdateFinished{false};
+    std::atomic<bool> m_bBluetoothPort{false};
+    std::atomic<qint32> m_nRunRateIndex{0};
+    std::atomic<quint16> m_ParserState{TALLYON_STATE_WAIT_SYNC1};
+    std::atomic<quint16> m_DetectionState{0};
+    ILogger* m_pOwnLogger = nullptr;
+    LoggerChannelBlock m_ChannelBlock;
+    // The data store in use; null means the logic manager's.
+    CDataManager* m_pDataManager = nullptr;
+
+    // Keep-alive stamps in milliseconds of a monotonic clock.
+    std::atomic<qint64> m_KeepAliveDataTimeStamp{0};
+    qint64 m_KeepAliveTimeOldStamp = 0;
+    int CountWarn = 0;
+    CThreadWorker m_KeepAliveWorker;
+    // Ends an update whose bootloader stopped answering.
+    CThreadWorker m_FirmwareWatchdog;
+    std::atomic<qint64> m_FirmwareDeadline{0};
+    // Latest timing-event time in microseconds (40 bits on the wire).
+    qint64 m_LastTimingTime = 0;
+
+protected:
+    // Hands one decoded row to the data store.
+    virtual void StoreRow(const double* values, int count, const quint8* channelMap, bool kindsFromLogger);
+    // The watchdog found a Bluetooth logger silent.
+    virtual void KeepAliveLost();
+
+    CDataManager* DataStore() const;
+
+private:
+    void ToSync();
+    void GoTo(quint16 state, int need);
+    int PacketChannels() const;
+    int ChannelFormat(int channel, bool tableChannels, bool* factoryGain) const;
+    void AppendChannel(int portCode, int kind, float gain, float offset);
+
+    void StatusRes(const quint8* p, int n);
+    void HelloRes(const quint8* p);
+    void HelloHandler();
+    void StatusHandler();
+    void DownloadDataRes(const quint8* p, int n);
+    void DownloadAckHandler();
+    void DataPacketHeader(const quint8* h);
+    void DataPacketHandler(const quint8* data, int bytes);
+    void SnapShotHandler(const quint8* data, int bytes);
+    void RunAckHandler();
+    void ExperimentStartedHandler(quint8 kind);
+    void CreateDataEntry(quint8 kind);
+    void PreRunResetVaribles();
+    void ExperimentEndedHandler();
+    void TriggerReachedHandler();
+    void TimingEventHandler(const quint8* p);
+    void ShutDownAckHAndler();
+    void RunAckOnly(quint16 state);
+    QIODevice* FirmwareFile() const;
+    void BootLoaderInfoAckHandler();
+    void BootLoaderInfoPacketAckHandler();
+    void FinishFirmwareUpdate(bool success, const char* why);
+    void ArmFirmwareWatchdog();
+
+    QMutex m_AckMutex;
+    QSemaphore m_AckSemaphore;
+    QElapsedTimer m_Clock;
+    int m_nPacketBytes = 0;
+};

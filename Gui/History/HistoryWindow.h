@@ -1,0 +1,35 @@
+#pragma once
+#include "App/Window/SciventaWindow.h"
+
+#include <QModelIndex>
+
+class QStandardItemModel;
+class QTreeView;
+
+// TODO(stand-in): the history window as an empty run tree; its rows, editors
+// and drag sources come with its own issue.
+class CHistoryWindow : public CSciventaWindow
+{
+    Q_OBJECT
+public:
+    CHistoryWindow(QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+
+    void SetupWindow() override;
+    int SaveToStream(QDataStream&) override { return 0; }
+    int LoadFromStream(QDataStream&) override { return 0; }
+    void Clear();
+    bool IsEmpty() const;
+    void RebuildFromRuns(bool);
+    void ExpandItem();
+    QModelIndex insertChild(int sourceKey, int newKey, bool);
+
+    bool m_bShown = true;
+    bool m_bSetupDone = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QStandardItemModel* m_pModel;
+    QTreeView* m_pTree;
+};

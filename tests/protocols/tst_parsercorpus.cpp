@@ -1,0 +1,48 @@
+// Replays the parser's fuzz seed corpus, and deterministic mutations of it,
+// through the receive parser and decoder: no crash, no overflow, no hang.
+#include "fuzz/TallyonParserFuzz.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+class TestParserCorpus : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void seedsAndMutations();
+};
+
+void TestParserCorpus::seedsAndMutations()
+{
+    const QDir dir(QStringLiteral(SV_FUZZ_CORPUS));
+    const QStringList files = dir.entryList(QDir::Files);
+    QVERIFY(files.size() >= 5);
+    quint32 seed = 0x5EED;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (const QString& name : files) {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray original = f.readAll();
+        FuzzTallyonParser(reinterpret_cast<const uint8_t*>(original.constData()), size_t(original.size()));
+        for (int round = 0; round < 300; ++round) {
+            QByteArray m = original;
+            const int edits = 1 + int(next() % 4);
+            for (int e = 0; e < edits && !m.isEmpty(); ++e) {
+                const int at = int(next() % quint32(m.size()));
+                switch (next() % 3) {
+                case 0: m[at] = char(next()); break;
+                case 1: m.insert(at, char(next())); break;
+                default: m.remove(at, 1 + int(next() % 8)); break;
+                }
+            }
+            FuzzTallyonParser(reinterpret_cast<const uint8_t*>(m.constData()), size_t(m.size()));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestParserCorpus)
+#include "tst_parsercorpus.moc"

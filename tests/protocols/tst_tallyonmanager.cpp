@@ -1,0 +1,549 @@
+// The Tallyon manager driving the simulated logger over a pseudo-terminal:
+// its threads, command queue, acknowledgement waits and resends, and the
+// faults a real link shows. Waits are scaled down with Timing.
+#include "App/Base/CoreAccess.h"
+#include "App/Base/SciventaSignals.h"
+#include "App/Base/Timing.h"
+#include "Core/Data/DataManager.h"
+#include "Core/Logic/LogicManager.h"
+#include "Core/Protocols/TallyonManager.h"
+#include "protocols/TallyonFixtures.h"
+#include "sim/TallyonSim.h"
+
+#include <QBuffer>
+#include <QMutex>
+#include <QStandardPaths>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+using namespace Tallyon;
+using namespace TallyonFixtures;
+
+namespace {
+// Keeps the rows the data store would receive (the store has its own tests).
+class CProbeManager : public CTallyonManager
+{
+public:
+    CProbeManager() : CTallyonManager(nullptr) {}
+    ~CProbeManager() override { ExitManager(); }
+    QVector<QVector<double>> Rows() const
+    {
+        QMutexLocker lock(&m_RowMutex);
+        return m_Rows;
+    }
+
+protected:
+    void StoreRow(const double* values, int count, const quint8*, bool) override
+    {
+        QMutexLocker lock(&m_RowMutex);
+        m_Rows.append(QVector<double>(values, values + count));
+    }
+
+private:
+    mutable QMutex m_RowMutex;
+    QVector<QVector<double>> m_Rows;
+};
+
+LoggerCommand Command(LoggerCommandCode code)
+{
+    LoggerCommand c;
+    c.m_Command = quint8(code);
+    return c;
+}
+
+int CountOpcode(const QList<QByteArray>& frames, quint8 op)
+{
+    int n = 0;
+    for (const QByteArray& f : frames)
+        n += uint8_t(f[3]) == op ? 1 : 0;
+    return n;
+}
+
+bool SameRows(const QVector<QVector<double>>& got, const QVector<QVector<uint32_t>>& sent)
+{
+    if (got.size() != sent.size())
+        return false;
+    for (int i = 0; i < got.size(); ++i)
+        for (int c = 0; c < sent[i].size(); ++c)
+            if (got[i].value(c) != double(qint32(sent[i][c])))
+                return false;
+    return true;
+}
+}  // namespace
+
+class TestTallyonManager : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void detectionAndQueries();
+    void runLosesNoSample_data();
+    void runLosesNoSample();
+    void stopEndsARunAndJumpsTheQueue();
+    void acknowledgementLostOnceOrForever();
+    void lateRunAcknowledgement_data();
+    void lateRunAcknowledgement();
+    void commandsWithoutAnswerOrConnection();
+    void snapshotDownloadAndTimingRun();
+    void hangUpMidRunKeepsSamplesAndReportsLoss();
+    void silentBluetoothLoggerIsReportedGone();
+    void firmwareUpdate_data();
+    void firmwareUpdate();
+    void closeManagerThatNeverOpened();
+    void samplesLandInTheirSeries();
+
+private:
+    void Connect();
+
+    std::unique_ptr<CSensorInfo> m_pCatalogue;
+    std::unique_ptr<CSciventaSignals> m_pHub;
+    std::unique_ptr<CSetupInfo> m_pSetup;
+    std::unique_ptr<CTallyonSim> m_pSim;
+    std::unique_ptr<CProbeManager> m_pManager;
+};
+
+void TestTallyonManager::initTestCase()
+{
+    Timing::SetScale(0.2);
+    m_pCatalogue = MakeCatalogue();
+    m_pCatalogue->m_Sensors[Plain].m_ZeroOffset = 2048;
+    m_pCatalogue->m_Sensors[Timer].m_SensorId = 0x4A;  // a photogate
+    m_pHub = std::make_unique<CSciventaSignals>();
+    CoreAccess::SetSignals(m_pHub.get());
+}
+
+void TestTallyonManager::cleanupTestCase()
+{
+    CoreAccess::SetSignals(nullptr);
+    Timing::SetScale(1.0);
+}
+
+void TestTallyonManager::init()
+{
+    m_pSetup = std::make_unique<CSetupInfo>();
+    m_pSim = std::make_unique<CTallyonSim>();
+    m_pSim->SetHelloId(QByteArray::fromHex("010902030405"));
+    m_pSim->SetSensors({{0, 0x10, 0, 0, 2}, {1, 0x12, 0, 0, 4}, {2, 0x11, 0, 0, 2}});
+    QVERIFY(m_pSim->Start());
+    m_pManager = std::make_unique<CProbeManager>();
+    m_pManager->m_pSensorInfo = m_pCatalogue.get();
+    m_pManager->m_pSetupInfo = m_pSetup.get();
+}
+
+void TestTallyonManager::cleanup()
+{
+    m_pManager.reset();
+    m_pSim.reset();
+    m_pSetup.reset();
+}
+
+void TestTallyonManager::Connect()
+{
+    m_pManager->SetCandidatePorts({"/dev/no-such-port-sv", m_pSim->SlavePath()});
+    QVERIFY(m_pManager->DetectOnCandidates());
+    QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
+    ILogger* logger = m_pManager->Face();
+    logger->SendCmd(Command(LoggerCommandCode::Status), true);
+    QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, 5000);
+    for (int row = 0; row < m_pManager->m_nChannels; ++row)
+        AddSensor(*m_pSetup, m_pManager->m_Channels[row].m_PortCode, m_pManager->m_Channels[row].m_SensorKind);
+}
+
+void TestTallyonManager::detectionAndQueries()
+{
+    ILogger* logger = m_pManager->Face();
+    QCOMPARE(logger->GetLoggerType(), 0.0);
+    Connect();
+    QVERIFY(logger->IsPortOpen());
+    QVERIFY(logger->IsLoggerConnected());
+    QCOMPARE(logger->GetLoggerType(), TallyonLoggerType);
+    int v[6];
+    logger->GetVersionInfo(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+    QCOMPARE(QVector<int>(v, v + 6), (QVector<int>{0x01, 0x09, 0x04, 0x05, 0x02, 0x03}));
+    QCOMPARE(logger->GetSensorCount(), 3);
+    quint8 kinds[MaxLoggerChannels] = {0xEE, 0xEE, 0xEE, 0xEE};
+    QCOMPARE(logger->GetSensorKinds(kinds), 3);
+    QCOMPARE(QVector<int>({kinds[0], kinds[1], kinds[2]}), (QVector<int>{Plain, Counter, Plain16}));
+    quint8 map[MaxLoggerChannels] = {0xEE, 0xEE, 0xEE, 0xEE};
+    QCOMPARE(logger->GetChannelMap(map), 0);
+    QCOMPARE(QVector<int>({map[0], map[1], map[2], map[3]}), (QVector<int>{0, 0, 0, 0}));
+    QCOMPARE(logger->GetDeviceRateCode(), 1);  // the simulator's idle rate word
+    QCOMPARE(logger->GetSampleCount(), 100);
+    QCOMPARE(logger->GetChannelReading(5, Plain), 2048.0);
+    QCOMPARE(logger->GetMaxRate(4), 25000);
+    QCOMPARE(logger->IsAutoDetectOn(), true);
+    QCOMPARE(logger->GetComPortNumber(), 0);  // a pseudo-terminal has no COM number
+    m_pManager->SetPortName("com5");
+    QCOMPARE(logger->GetComPortNumber(), 5);
+    m_pManager->SetPortName("COM12");
+    QCOMPARE(logger->GetComPortNumber(), 12);
+}
+
+void TestTallyonManager::runLosesNoSample_data()
+{
+    QTest::addColumn<int>("rateIndex");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<bool>("singleBytes");
+    QTest::addColumn<bool>("garbage");
+    QTest::addColumn<int>("trigger");
+    QTest::newRow("100/s, one channel") << 9 << 15 << 1 << false << false << 0;
+    QTest::newRow("fastest, one channel") << 13 << 30000 << 1 << false << false << 0;
+    QTest::newRow("fastest, three channels with a counter") << 13 << 9000 << 3 << false << false << 0;
+    QTest::newRow("level trigger") << 11 << 200 << 2 << false << false << 1;
+    QTest::newRow("single-byte delivery") << 11 << 300 << 3 << true << false << 0;
+    QTest::newRow("garbage between frames") << 12 << 2000 << 3 << false << true << 0;
+}
+
+void TestTallyonManager::runLosesNoSample()
+{
+    QFETCH(int, rateIndex);
+    QFETCH(int, samples);
+    QFETCH(int, channels);
+    QFETCH(bool, singleBytes);
+    QFETCH(bool, garbage);
+    QFETCH(int, trigger);
+    Connect();
+    while (m_pSetup->m_SelectedSensorList.size() > channels)
+        delete m_pSetup->m_SelectedSensorList.takeLast();
+    m_pSetup->m_nRateIndex = rateIndex;
+    m_pSetup->m_nSampleCount = samples;
+    m_pSetup->m_nTriggerType = trigger;
+    m_pSetup->m_nTriggerRow = 0;
+    m_pSim->SetSingleByteWrites(singleBytes);
+    m_pSim->SetGarbageBetweenFrames(garbage);
+    m_pSim->SetTriggerDelayMs(trigger ? 30 : 0);
+
+    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    QSignalSpy newData(m_pHub.get(), SIGNAL(LoggerNewDataArrived()));
+    m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
+    QTRY_VERIFY_WITH_TIMEOUT(m_pManager->IsLoggerRunning(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
+    QVERIFY(!m_pManager->IsLoggerRunning());
+    QCOMPARE(m_pManager->Rows().size(), samples);
+    QVERIFY(SameRows(m_pManager->Rows(), m_pSim->Rows()));
+    QCOMPARE(newData.count(), samples);
+    QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), OpRun), 1);  // acknowledged, not resent
+}
+
+void TestTallyonManager::stopEndsARunAndJumpsTheQueue()
+{
+    Connect();
+    m_pSetup->m_nRateIndex = 9;
+    m_pSetup->m_nSampleCount = 0;  // until stopped
+    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    ILogger* logger = m_pManager->Face();
+    logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
+    QTRY_VERIFY_WITH_TIMEOUT(m_pManager->Rows().size() >= 3, 5000);
+
+    m_pSim->ClearReceived();
+    for (int i = 0; i < 10; ++i)
+        logger->SendCmd(Command(LoggerCommandCode::Status), false);
+    QCOMPARE(m_pManager->QueuedCommands(), 10);
+    logger->SendCmd(Command(LoggerCommandCode::Stop), true);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 5000);
+    QVERIFY(m_pSim->WaitForFrames(1, 5000));
+    const QList<QByteArray> frames = m_pSim->ReceivedFrames();
+    QCOMPARE(uint8_t(frames.first()[3]), uint8_t(OpStop));
+    QCOMPARE(CountOpcode(frames, OpStatus), 0);
+    QVERIFY(!m_pSim->IsStreaming());
+    QVERIFY(!logger->IsLoggerRunning());
+}
+
+void TestTallyonManager::acknowledgementLostOnceOrForever()
+{
+    Connect();
+    ILogger* logger = m_pManager->Face();
+    QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
+    m_pSim->ClearReceived();
+    m_pSim->DropReplies(1);
+    logger->SendCmd(Command(LoggerCommandCode::Status), true);
+    QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, 5000);
+    QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), OpStatus), 2);
+
+    // Never answered: written four times, then the queue moves on.
+    m_pSim->ClearReceived();
+    m_pSim->DropReplies(-1);
+    logger->SendCmd(Command(LoggerCommandCode::Status), false);
+    logger->SendCmd(Command(LoggerCommandCode::KeepAlive), true);
+    QTRY_COMPARE_WITH_TIMEOUT(CountOpcode(m_pSim->ReceivedFrames(), OpKeepAlive), 4, 10000);
+    QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), OpStatus), 4);
+    QCOMPARE(uint8_t(m_pSim->ReceivedFrames().at(4)[3]), uint8_t(OpKeepAlive));
+}
+
+// A Run waits 1800 ms for its acknowledgement: one that comes well inside
+// the wait is not resent, one that comes after it has been resent once.
+void TestTallyonManager::lateRunAcknowledgement_data()
+{
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<int>("runFrames");
+    QTest::newRow("acknowledged within the wait") << 700 << 1;
+    QTest::newRow("acknowledged after the wait") << 2700 << 2;
+}
+
+void TestTallyonManager::lateRunAcknowledgement()
+{
+    QFETCH(int, delayMs);
+    QFETCH(int, runFrames);
+    Connect();
+    m_pSetup->m_nRateIndex = 9;
+    m_pSetup->m_nSampleCount = 5;
+    m_pSim->ClearReceived();
+    m_pSim->SetReplyDelayMs(Timing::Ms(delayMs));
+    m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
+    QTRY_VERIFY_WITH_TIMEOUT(m_pManager->IsLoggerRunning(), 10000);
+    QTest::qWait(Timing::Ms(4000));
+    QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), OpRun), runFrames);
+}
+
+void TestTallyonManager::commandsWithoutAnswerOrConnection()
+{
+    ILogger* logger = m_pManager->Face();
+    // Not connected: dropped.
+    logger->SendCmd(Command(LoggerCommandCode::Status), true);
+    QCOMPARE(m_pManager->QueuedCommands(), 0);
+
+    Connect();
+    m_pSim->ClearReceived();
+    // A code without a request sends nothing; the queue still moves on.
+    LoggerCommand unknown;
+    unknown.m_Command = 2;
+    logger->SendCmd(unknown, false);
+    logger->SendCmd(Command(LoggerCommandCode::WriteSensorId), false);
+    logger->SendCmd(Command(LoggerCommandCode::UploadFirmware), true);
+    QTRY_COMPARE_WITH_TIMEOUT(CountOpcode(m_pSim->ReceivedFrames(), OpEnterBootloader), 1, 10000);
+    QTest::qWait(100);
+    // The write-id acknowledgement releases the transmitter (no resend); the
+    // bootloader request goes out once, unacknowledged.
+    const QList<QByteArray> frames = m_pSim->ReceivedFrames();
+    QCOMPARE(frames.size(), 2);
+    QCOMPARE(uint8_t(frames.at(0)[3]), uint8_t(OpWriteSensorId));
+    QCOMPARE(uint8_t(frames.at(1)[3]), uint8_t(OpEnterBootloader));
+    QVERIFY(m_pSim->IsBootloader());
+}
+
+void TestTallyonManager::snapshotDownloadAndTimingRun()
+{
+    Connect();
+    ILogger* logger = m_pManager->Face();
+    QSignalSpy snap(m_pHub.get(), SIGNAL(LoggerSnapShotArrived()));
+    logger->SendCmd(Command(LoggerCommandCode::Snapshot), true);
+    QTRY_COMPARE_WITH_TIMEOUT(snap.count(), 1, 5000);
+    QCOMPARE(m_pManager->m_SnapshotReadings[1], qint32(CTallyonSim::SampleValue(0, 1, 4)));
+
+    QSignalSpy finished(m_pHub.get(), SIGNAL(LoggerDownloadFinshed()));
+    m_pSim->SetStoredSamples(250);
+    logger->SendCmd(Command(LoggerCommandCode::Download), true);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
+    QCOMPARE(m_pManager->Rows().size(), 250);
+    QVERIFY(SameRows(m_pManager->Rows(), m_pSim->Rows()));
+    QCOMPARE(logger->GetDataEntryMode(), 2);
+
+    // One photogate, timing at one gate: the trigger frame starts the run.
+    delete m_pSetup->m_SelectedSensorList.takeLast();
+    AddSensor(*m_pSetup, 5, Timer);
+    m_pSetup->m_nTimingMethod = 0;
+    m_pSetup->m_nTimingMeasurement = 0;
+    m_pSim->SetTimingEvents({{5, 1, 0x123456789Aull}});
+    QSignalSpy newData(m_pHub.get(), SIGNAL(LoggerNewDataArrived()));
+    logger->ExecuteLoggerCmd(int(LoggerCommandCode::TimingRun));
+    QTRY_COMPARE_WITH_TIMEOUT(newData.count(), 1, 5000);
+    QVERIFY(logger->IsLoggerRunning());
+    QCOMPARE(logger->GetDataEntryMode(), 3);
+    QCOMPARE(m_pManager->m_LastTimingTime, qint64(0x123456789A));
+    QCOMPARE(m_pSim->ReceivedFrames().last().toHex(' '), QByteArray("bc 9e 0a 0c 00 00 00 00 01 05 00 08 00"));
+}
+
+void TestTallyonManager::hangUpMidRunKeepsSamplesAndReportsLoss()
+{
+    Connect();
+    m_pSetup->m_nRateIndex = 13;
+    m_pSetup->m_nSampleCount = 0;
+    m_pSim->SetFastAsPossible(true);
+    m_pSim->HangUpAfterPackets(4);
+    QSignalSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
+    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
+    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_pManager->Rows().size(), m_pSim->Rows().size(), 5000);
+    QVERIFY(SameRows(m_pManager->Rows(), m_pSim->Rows()));
+    QCOMPARE(m_pManager->Rows().size(), 4 * CalcPacketSize(13, 3));
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!m_pManager->IsPortOpen());
+    QVERIFY(!m_pManager->IsLoggerConnected());
+    QTest::qWait(100);
+    QCOMPARE(lost.count(), 1);
+    // Commands to the lost logger are refused.
+    m_pManager->Face()->SendCmd(Command(LoggerCommandCode::Status), true);
+    QCOMPARE(m_pManager->QueuedCommands(), 0);
+}
+
+void TestTallyonManager::silentBluetoothLoggerIsReportedGone()
+{
+    Connect();
+    m_pManager->m_bBluetoothPort = true;
+    QSignalSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
+    QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
+    m_pManager->Face()->SendCmd(Command(LoggerCommandCode::Status), true);  // stamps and starts the watchdog
+    QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, 5000);
+    m_pSim->SetSilent(true);
+    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 10000);
+    QCOMPARE(int(m_pManager->m_ParserState), int(TALLYON_STATE_WAIT_SYNC1));
+}
+
+namespace {
+// An image that claims more bytes than 65536 blocks can carry.
+class CHugeImage : public QIODevice
+{
+public:
+    qint64 size() const override { return MaxFirmwareSize + 1; }
+
+protected:
+    qint64 readData(char*, qint64) override { return 0; }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
+}  // namespace
+
+void TestTallyonManager::firmwareUpdate_data()
+{
+    QTest::addColumn<int>("size");          // -1: an image too large to number its blocks
+    QTest::addColumn<bool>("reject");
+    QTest::addColumn<bool>("silent");       // the bootloader stops answering after entering
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<QList<int>>("progress");
+    QTest::newRow("three blocks") << 2049 << false << false << 1 << QList<int>{4, 26, 30, 50};
+    QTest::newRow("one block") << 1000 << false << false << 1 << QList<int>{4, 26};
+    QTest::newRow("bootloader refuses the image") << 1024 << true << false << 0 << QList<int>{4, 26};
+    QTest::newRow("bootloader goes silent") << 4096 << false << true << 0 << QList<int>{4};
+    QTest::newRow("empty image") << 0 << false << false << 0 << QList<int>{4};
+    QTest::newRow("image too large") << -1 << false << false << 0 << QList<int>{4};
+}
+
+void TestTallyonManager::firmwareUpdate()
+{
+    QFETCH(int, size);
+    QFETCH(bool, reject);
+    QFETCH(bool, silent);
+    QFETCH(int, verdict);
+    QFETCH(QList<int>, progress);
+    QByteArray image(qMax(size, 0), 0);
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = char(i * 13 + (i >> 9));
+    QBuffer buffer(&image);
+    CHugeImage huge;
+    m_pManager->m_pFirmwareImage = size < 0 ? static_cast<QIODevice*>(&huge) : &buffer;
+    m_pSim->SetRejectImage(reject);
+
+    Connect();
+    QSignalSpy entered(m_pHub.get(), SIGNAL(LoggerEnteredBootLoaderMode()));
+    QSignalSpy steps(m_pHub.get(), SIGNAL(LoggerBootLoaderProgUpdate(int, QString)));
+    QSignalSpy finished(m_pHub.get(), SIGNAL(LoggerBootLoaderFinshed(int)));
+    m_pManager->Face()->SendCmd(Command(LoggerCommandCode::UploadFirmware), true);
+    QTRY_COMPARE_WITH_TIMEOUT(entered.count(), 1, 5000);
+    QVERIFY(m_pManager->IsLoggerOnFirmwareUpdate());
+    m_pSim->SetSilent(silent);
+    m_pSim->ClearReceived();
+
+    // What the plug-event handling does once the bootloader's port is there.
+    m_pManager->EnterBootloaderInfoModeReq();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+    QCOMPARE(finished.first().at(0).toInt(), verdict);
+    QVERIFY(!m_pManager->IsLoggerOnFirmwareUpdate());
+    QList<int> seen;
+    for (const QList<QVariant>& s : steps)
+        seen.append(s.at(0).toInt());
+    QCOMPARE(seen, progress);
+    if (size > 0 && !silent) {
+        QCOMPARE(m_pSim->ReceivedImage(), image);
+        QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), OpBootloaderData), (size + 1023) / 1024);
+    }
+    if (size <= 0)
+        QCOMPARE(m_pSim->ReceivedFrames().size(), 0);  // nothing is sent for an image refused here
+    QTest::qWait(50);
+    QCOMPARE(finished.count(), 1);
+}
+
+void TestTallyonManager::closeManagerThatNeverOpened()
+{
+    CTallyonManager manager(nullptr);
+    manager.CloseManager();
+    QVERIFY(!manager.IsPortOpen());
+}
+
+QTEST_GUILESS_MAIN(TestTallyonManager)
+#include "tst_tallyonmanager.moc"
+
+// The whole road with the real catalogue and data store: every sample of a
+// fastest-rate run on two channels ends in its own channel's series.
+void TestTallyonManager::samplesLandInTheirSeries()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    CLogicManager logic;
+    logic.m_SensorInfo.BuildSensorsList();
+    const CSensorInfo& catalogue = logic.m_SensorInfo;
+    QVector<int> kinds;
+    for (int k = 70; k < SensorKindCount && kinds.size() < 2; ++k) {
+        const CSensorRecord& r = catalogue.m_Sensors[k];
+        if (r.m_SampleFormat == 0 && r.m_SensorId != 0 && (r.m_SensorId & 0xFF00) == 0 && r.m_MeasurementCount > 0
+            && !r.m_UseFactoryCorrection && (kinds.isEmpty() || catalogue.m_Sensors[kinds[0]].m_SensorId != r.m_SensorId))
+            kinds.append(k);
+    }
+    QCOMPARE(kinds.size(), 2);
+
+    CDataManager& store = logic.m_DataManager;
+    store.m_pSetupInfo = m_pSetup.get();
+    CoreAccess::SetSetupInfo(m_pSetup.get());
+    CTallyonManager manager(&logic);
+    manager.m_pSetupInfo = m_pSetup.get();
+    m_pSim->SetSensors({{0, quint16(catalogue.m_Sensors[kinds[0]].m_SensorId), 0, 0, 2},
+                        {1, quint16(catalogue.m_Sensors[kinds[1]].m_SensorId), 0, 0, 2}});
+    manager.SetCandidatePorts({m_pSim->SlavePath()});
+    QVERIFY(manager.DetectOnCandidates());
+    QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
+    manager.Face()->SendCmd(Command(LoggerCommandCode::Status), true);
+    QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, 5000);
+    QCOMPARE(manager.m_nChannels, 2);
+    for (int row = 0; row < 2; ++row)
+        AddSensor(*m_pSetup, manager.m_Channels[row].m_PortCode, manager.m_Channels[row].m_SensorKind);
+    m_pSetup->m_nRateIndex = 13;
+    const int samples = 6000;
+    m_pSetup->m_nSampleCount = samples;
+
+    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    manager.Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
+    manager.CloseManager();
+    CoreAccess::SetSetupInfo(nullptr);
+
+    CDataFolder* run = store.GetLastFolder();
+    QVERIFY(run);
+    QList<int> keys;
+    store.GetFolderBranches(run->m_Id, &keys);
+    QVERIFY(keys.size() >= 2);
+    const auto raw = m_pSim->Rows();
+    QCOMPARE(raw.size(), samples);
+    for (int row = 0; row < 2; ++row) {
+        const int key = store.RunSeriesKey(row, 0);
+        CDataBranch* series = store.GetBranch(key);
+        QVERIFY2(series, qPrintable(QString("row %1").arg(row)));
+        QCOMPARE(series->Count(), samples);
+        QList<double> x, y;
+        series->CopyRange(0, samples, &x, &y);
+        QCOMPARE(x.first(), 0.0);
+        QCOMPARE(x.last(), double(samples - 1));
+        // Values follow the raw samples of their own channel: equal raw, equal value.
+        QHash<uint32_t, double> seen;
+        for (int i = 0; i < samples; ++i) {
+            const uint32_t r = raw[i][row];
+            if (seen.contains(r))
+                QCOMPARE(y[i], seen.value(r));
+            else
+                seen.insert(r, y[i]);
+        }
+        QVERIFY(seen.size() > 100);
+    }
+}

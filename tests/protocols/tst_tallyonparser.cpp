@@ -1,0 +1,426 @@
+// The receive parser, answer readers and sample decoder, fed with logger
+// byte streams in chunks of every size, and once end to end over a
+// pseudo-terminal against the simulated logger.
+#include "App/Base/CoreAccess.h"
+#include "App/Base/SciventaSignals.h"
+#include "App/Base/Timing.h"
+#include "Core/Data/SetupInfo.h"
+#include "Core/Protocols/TallyonProtocolHandler.h"
+#include "Core/Sensors/SensorInfo.h"
+#include "sim/TallyonSim.h"
+#include "protocols/TallyonFixtures.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QThread>
+#include <QtTest>
+#include <memory>
+
+using namespace Tallyon;
+using namespace TallyonFixtures;
+
+namespace {
+// Captures the rows handed to the data store instead of storing them.
+class CProbeHandler : public CTallyonProtocolHandler
+{
+public:
+    CProbeHandler() : CTallyonProtocolHandler(nullptr, nullptr) {}
+    QVector<QVector<double>> m_Rows;
+    QVector<bool> m_KindsFromLogger;
+    std::atomic<int> m_nLost{0};
+
+    // The manager's parse loop: run while the ring holds what the state needs.
+    void Feed(const QByteArray& bytes, int chunk)
+    {
+        for (int at = 0; at < bytes.size(); at += chunk) {
+            const QByteArray piece = bytes.mid(at, chunk);
+            QVERIFY(Push(piece.size(), reinterpret_cast<const unsigned char*>(piece.constData())));
+            Drain();
+        }
+    }
+    void Drain()
+    {
+        while (HasNeededBytes() && ProcessReceivedData()) {
+        }
+    }
+
+protected:
+    void StoreRow(const double* values, int count, const quint8*, bool kindsFromLogger) override
+    {
+        m_Rows.append(QVector<double>(values, values + count));
+        m_KindsFromLogger.append(kindsFromLogger);
+    }
+    void KeepAliveLost() override { ++m_nLost; }
+};
+
+}  // namespace
+
+class TestTallyonParser : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void resync_data();
+    void resync();
+    void statusAnswer();
+    void runInAnyChunking_data();
+    void runInAnyChunking();
+    void decoderFormats_data();
+    void decoderFormats();
+    void oversizedPacketReturnsToSync();
+    void snapshotAndDownload();
+    void timingEventKeepsFortyBits();
+    void acknowledgements_data();
+    void acknowledgements();
+    void keepAliveReportsSilentBluetoothLogger();
+    void endToEndOverPseudoTerminal();
+
+private:
+    std::unique_ptr<CSensorInfo> m_pCatalogue;
+    std::unique_ptr<CSciventaSignals> m_pHub;
+    std::unique_ptr<CSetupInfo> m_pSetup;
+    std::unique_ptr<CProbeHandler> m_pHandler;
+};
+
+void TestTallyonParser::initTestCase()
+{
+    m_pCatalogue = MakeCatalogue();
+    m_pHub = std::make_unique<CSciventaSignals>();
+    CoreAccess::SetSignals(m_pHub.get());
+}
+
+void TestTallyonParser::init()
+{
+    m_pSetup = std::make_unique<CSetupInfo>();
+    m_pHandler = std::make_unique<CProbeHandler>();
+    m_pHandler->m_pSensorInfo = m_pCatalogue.get();
+    m_pHandler->m_pSetupInfo = m_pSetup.get();
+}
+
+void TestTallyonParser::cleanup()
+{
+    m_pHandler.reset();
+    m_pSetup.reset();
+}
+
+// Each stream ends with one real set-range acknowledgement; what comes before
+// must neither hide it nor produce a second one.
+void TestTallyonParser::resync_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<int>("runAcks");
+    const QByteArray tail = Hex("3D B7 01 06");
+    QTest::newRow("doubled first sync byte") << Hex("3D 3D B7 01 01") + tail << 1;
+    QTest::newRow("bytes between the sync bytes") << Hex("3D 41 42 B7 01 0B") + tail << 0;
+    QTest::newRow("noise before") << Hex("00 B7 FF 12") + tail << 0;
+    QTest::newRow("unknown opcode hiding a frame") << Hex("3D B7 05 77 3D B7 01 06") + tail << 0;
+    QTest::newRow("length 0") << Hex("3D B7 00 06") + tail << 0;
+    QTest::newRow("status too short to read") << Hex("3D B7 02 04 AA") + tail << 0;
+    QTest::newRow("download length 1") << Hex("3D B7 01 12") + tail << 0;
+    QTest::newRow("hello too short") << Hex("3D B7 03 08 00 01") + tail << 0;
+}
+
+void TestTallyonParser::resync()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(int, runAcks);
+    QSignalSpy range(m_pHub.get(), SIGNAL(LoggerSetRangeFinished()));
+    QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
+    for (int chunk : {1, 2, 5, 1000}) {
+        init();
+        range.clear();
+        m_pHandler->Feed(stream, chunk);
+        QCOMPARE(range.count(), 1);
+        QCOMPARE(status.count(), 0);
+        QCOMPARE(bool(m_pHandler->m_bRunning), runAcks > 0);
+        QCOMPARE(int(m_pHandler->m_ParserState), int(TALLYON_STATE_WAIT_SYNC1));
+        QCOMPARE(m_pHandler->StoredCount(), 0);
+    }
+}
+
+void TestTallyonParser::statusAnswer()
+{
+    QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
+    // Hello marks a logger whose ports 0..5 are not channels.
+    m_pHandler->Feed(LoggerFrame(OpHello, Hex("00 01 08 02 03 05 10 0000000000000000")), 3);
+    QCOMPARE(m_pHandler->m_LoggerType, TallyonLoggerType);
+    QVERIFY(m_pHandler->m_bConnected);
+    QCOMPARE(int(m_pHandler->m_DetectionState), 4);
+
+    QByteArray p = Hex("00 00 000064 00002710 0000000000 04");
+    p += Hex("03 0010 00 85 83");   // skipped: port 3
+    p += Hex("06 0010 00 85 83");   // plain: gain 1.05, offset -3
+    p += Hex("07 1234 00 00 00");   // composite of three: codes 0, 1, 3
+    p += Hex("08 0099 00 00 00");   // unknown id: kind 0
+    m_pHandler->Feed(LoggerFrame(OpStatus, p), 4);
+    QCOMPARE(status.count(), 1);
+    QCOMPARE(int(m_pHandler->m_RateCount), 100);
+    QCOMPARE(int(m_pHandler->m_LoggerSampleCount), 10000);
+    QCOMPARE(m_pHandler->m_nChannels, 5);
+    const TallyonChannel* c = m_pHandler->m_Channels;
+    QCOMPARE(c[0].m_PortCode, 6);
+    QCOMPARE(c[0].m_SensorKind, int(Plain));
+    QCOMPARE(c[0].m_Gain, 1.05f);
+    QCOMPARE(c[0].m_Offset, -3.0f);
+    QCOMPARE(c[1].m_SensorKind, int(Sub0));
+    QCOMPARE(c[2].m_SensorKind, int(Sub1));
+    QCOMPARE(c[3].m_SensorKind, int(Sub3));
+    QCOMPARE(c[3].m_PortCode, 7);
+    QCOMPARE(c[4].m_SensorKind, 0);
+    QVERIFY(m_pHandler->WaitAck(0));  // a status answer releases the transmitter
+
+    // More entries than the table holds are cut at 32 channels.
+    QByteArray many = Hex("00 00 000001 00000001 0000000000 28");
+    for (int i = 0; i < 40; ++i)
+        many += Hex("10 0010 00 00 00");
+    m_pHandler->Feed(LoggerFrame(OpStatus, many.left(250)), 1000);
+    QCOMPARE(m_pHandler->m_nChannels, 32);
+}
+
+void TestTallyonParser::runInAnyChunking_data()
+{
+    QTest::addColumn<int>("chunk");
+    QTest::newRow("single bytes") << 1;
+    QTest::newRow("3") << 3;
+    QTest::newRow("7") << 7;
+    QTest::newRow("whole") << 100000;
+}
+
+// Two packets of a counter (4 bytes) and a 12-bit channel, the second packet
+// ending the run; a frame right behind must still be recognised.
+void TestTallyonParser::runInAnyChunking()
+{
+    QFETCH(int, chunk);
+    AddSensor(*m_pSetup, 1, Counter);
+    AddSensor(*m_pSetup, 2, Plain);
+    m_pSetup->m_nRateIndex = 9;
+    m_pSetup->m_nSampleCount = 5;
+    m_pHandler->m_nChannels = 2;
+    m_pHandler->m_Channels[0].m_SensorKind = Counter;
+    m_pHandler->m_Channels[1].m_SensorKind = Plain;
+    m_pHandler->RunReq();  // closed port: nothing sent, the run's bookkeeping is set
+    QCOMPARE(m_pHandler->m_nRunChannels, 2);
+    QCOMPARE(m_pHandler->m_ExpectedPackets, 5);
+    m_pHandler->m_ExpectedPackets = 2;  // a logger packing 3 + 2 samples
+
+    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    QSignalSpy newData(m_pHub.get(), SIGNAL(LoggerNewDataArrived()));
+    QSignalSpy range(m_pHub.get(), SIGNAL(LoggerSetRangeFinished()));
+    QByteArray stream = Hex("3D B7 01 01");
+    stream += Packet(3, Hex("00000001 0F01  FFFFFFFF 0002  00010000 F003"));
+    stream += Packet(2, Hex("00000004 0004  00000005 0005"));
+    stream += Hex("3D B7 01 06");
+    m_pHandler->Feed(stream, chunk);
+    QCOMPARE(m_pHandler->m_Rows.size(), 5);
+    QCOMPARE(m_pHandler->m_Rows[0], (QVector<double>{1, 0xF01}));
+    QCOMPARE(m_pHandler->m_Rows[1], (QVector<double>{-1, 2}));
+    QCOMPARE(m_pHandler->m_Rows[2], (QVector<double>{65536, 3}));
+    QCOMPARE(m_pHandler->m_Rows[4], (QVector<double>{5, 5}));
+    QCOMPARE(newData.count(), 5);
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!m_pHandler->m_bRunning);
+    QCOMPARE(range.count(), 1);
+}
+
+void TestTallyonParser::decoderFormats_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<double>("value");
+    QTest::newRow("12 bits") << int(Plain) << Hex("F1 23") << 291.0;
+    QTest::newRow("16 bits") << int(Plain16) << Hex("F1 23") << double(0xF123);
+    QTest::newRow("factory gain") << int(Gained) << Hex("F1 23") << 302.0;
+    QTest::newRow("timer, low nibble dropped") << int(Timer) << Hex("00 00 01 8F") << 0x180 / 24000000.0;
+    QTest::newRow("echo time of flight") << int(Echo) << Hex("00 01 86 A0") << 0.7125;
+    QTest::newRow("counter, signed") << int(Counter) << Hex("FF FF FF FE") << -2.0;
+    QTest::newRow("no rule: nothing consumed") << int(Odd) << QByteArray() << -7.0;
+}
+
+void TestTallyonParser::decoderFormats()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(double, value);
+    CProbeHandler& h = *m_pHandler;
+    h.m_nRunChannels = 2;
+    h.m_ChannelMap[0] = 0;
+    h.m_ChannelMap[1] = 1;
+    h.m_Channels[0] = {0, kind, 1.05f, -3.0f};
+    h.m_Channels[1] = {1, Plain, 1.0f, 0.0f};
+    h.m_ChannelBlock.m_Values[0] = -7.0;
+    h.m_SamplesPerPacket = 2;
+    const QByteArray data = bytes + Hex("0123") + bytes + Hex("0456");
+    QCOMPARE(h.ChannelWidth(0, false), bytes.size());
+    h.DecodeSamples(reinterpret_cast<const quint8*>(data.constData()), data.size(), false);
+    QCOMPARE(h.m_Rows.size(), 2);
+    QVERIFY2(qFuzzyCompare(h.m_Rows[1][0], value), qPrintable(QString::number(h.m_Rows[1][0], 'g', 17)));
+    QCOMPARE(h.m_Rows[1][1], double(0x456));
+
+    // A packet shorter than announced is decoded only as far as it goes.
+    h.m_Rows.clear();
+    h.DecodeSamples(reinterpret_cast<const quint8*>(data.constData()), data.size() - 1, false);
+    QCOMPARE(h.m_Rows.size(), 1);
+}
+
+void TestTallyonParser::oversizedPacketReturnsToSync()
+{
+    CProbeHandler& h = *m_pHandler;
+    h.m_nRunChannels = 32;
+    for (int c = 0; c < 32; ++c) {
+        h.m_ChannelMap[c] = quint8(c);
+        h.m_Channels[c].m_SensorKind = Counter;
+    }
+    QSignalSpy range(m_pHub.get(), SIGNAL(LoggerSetRangeFinished()));
+    // 65535 samples of 128 bytes could never sit in the receive area.
+    h.Feed(Hex("3D B7 07 09 00000000 FFFF") + Hex("3D B7 01 06"), 1);
+    QCOMPARE(range.count(), 1);
+    QCOMPARE(h.m_Rows.size(), 0);
+    QCOMPARE(int(h.m_ParserState), int(TALLYON_STATE_WAIT_SYNC1));
+}
+
+void TestTallyonParser::snapshotAndDownload()
+{
+    CProbeHandler& h = *m_pHandler;
+    QSignalSpy snap(m_pHub.get(), SIGNAL(LoggerSnapShotArrived()));
+    QSignalSpy started(m_pHub.get(), SIGNAL(LoggerDownloadStarted()));
+    QSignalSpy finished(m_pHub.get(), SIGNAL(LoggerDownloadFinshed()));
+    QSignalSpy newData(m_pHub.get(), SIGNAL(LoggerNewDataArrived()));
+    h.m_nChannels = 2;
+    h.m_Channels[0].m_SensorKind = Plain;
+    h.m_Channels[1].m_SensorKind = Plain16;
+    h.Feed(Hex("3D B7 01 07") + Packet(1, Hex("0FFF 8001")), 2);
+    QCOMPARE(snap.count(), 1);
+    QVERIFY(!h.m_bSnapshot);
+    QCOMPARE(h.m_SnapshotReadings[0], 0xFFF);
+    QCOMPARE(h.m_SnapshotReadings[1], 0x8001);
+    QCOMPARE(m_pSetup->m_LoggerSetupList.first().m_SnapshotReadings, (QList<int>{0xFFF, 0x8001}));
+    QCOMPARE(h.m_Rows.size(), 0);
+    QCOMPARE(newData.count(), 0);
+
+    // 250 stored samples of one channel, sent 100 to a packet.
+    QByteArray description = Hex("00000000 000000FA 00 000064 000000FA 01  0010 00 00  00");
+    h.Feed(LoggerFrame(OpDownload, description), 5);
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(h.m_ExpectedPackets, 3);
+    QCOMPARE(h.m_nChannels, 1);
+    QCOMPARE(h.m_Channels[0].m_SensorKind, int(Plain));
+    for (int n : {100, 100, 50})
+        h.Feed(Packet(n, QByteArray(2 * n, '\x01')), 64);
+    QCOMPARE(h.m_Rows.size(), 250);
+    QVERIFY(h.m_KindsFromLogger.at(0));
+    QCOMPARE(h.m_Rows.last(), QVector<double>{0x101});
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!h.m_bDownload);
+    QCOMPARE(newData.count(), 0);
+}
+
+void TestTallyonParser::timingEventKeepsFortyBits()
+{
+    QSignalSpy newData(m_pHub.get(), SIGNAL(LoggerNewDataArrived()));
+    m_pHandler->m_PacketCounter = -1;  // set by the timing-run request
+    m_pHandler->Feed(Hex("3D B7 02 0C 00") + Hex("3D B7 08 0D 41 01 12 34 56 78 9A"), 1);
+    QVERIFY(m_pHandler->m_bRunning);
+    QCOMPARE(m_pHandler->m_DataEntryMode, 3);
+    QCOMPARE(m_pHandler->m_LastTimingTime, qint64(0x123456789A));
+    QCOMPARE(newData.count(), 1);
+}
+
+void TestTallyonParser::acknowledgements_data()
+{
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<bool>("releases");
+    QTest::newRow("run") << Hex("3D B7 01 01") << true;
+    QTest::newRow("stop") << Hex("3D B7 01 02") << true;
+    QTest::newRow("set range") << Hex("3D B7 01 06") << true;
+    QTest::newRow("calibration") << Hex("3D B7 01 40") << true;
+    QTest::newRow("write sensor id") << Hex("3D B7 01 42") << true;
+    QTest::newRow("snapshot") << Hex("3D B7 01 07") << true;
+    QTest::newRow("trigger") << Hex("3D B7 02 0C 00") << true;
+    QTest::newRow("goodbye") << Hex("3D B7 01 0B") << false;
+    QTest::newRow("keep-alive") << Hex("3D B7 02 15 00") << false;
+    QTest::newRow("hello") << LoggerFrame(OpHello, QByteArray(15, 0)) << false;
+}
+
+void TestTallyonParser::acknowledgements()
+{
+    QFETCH(QByteArray, frame);
+    QFETCH(bool, releases);
+    m_pHandler->ResetAck();
+    m_pHandler->Feed(frame + frame, 1);  // two answers still hold one permit
+    QCOMPARE(m_pHandler->WaitAck(0), releases);
+    QVERIFY(!m_pHandler->WaitAck(0));
+}
+
+void TestTallyonParser::keepAliveReportsSilentBluetoothLogger()
+{
+    Timing::SetScale(0.01);
+    CProbeHandler& h = *m_pHandler;
+    h.m_bBluetoothPort = true;
+    // A stream of status answers keeps it alive.
+    QByteArray status = LoggerFrame(OpStatus, QByteArray(15, 0));
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 150) {
+        h.Feed(status, 1000);
+        QThread::msleep(2);
+    }
+    QCOMPARE(h.m_nLost.load(), 0);
+    // Then silence: seven checks without a stamp report it gone, once.
+    QTRY_COMPARE_WITH_TIMEOUT(h.m_nLost.load(), 1, 5000);
+    QThread::msleep(50);
+    QCOMPARE(h.m_nLost.load(), 1);
+    Timing::SetScale(1.0);
+}
+
+void TestTallyonParser::endToEndOverPseudoTerminal()
+{
+    CTallyonSim sim;
+    sim.SetSensors({{0, 0x10, 0, 0}, {1, 0x12, 0, 0}, {2, 0x10, 0, 0}});
+    sim.SetFastAsPossible(true);
+    QVERIFY(sim.Start());
+    CProbeHandler& h = *m_pHandler;
+    h.SetPortName(sim.SlavePath());
+    QVERIFY(h.Open(115200));
+    auto pump = [&](const std::function<bool()>& done) {
+        QElapsedTimer t;
+        t.start();
+        char buf[8192];
+        while (!done() && t.elapsed() < 10000) {
+            const qint64 r = h.Read(buf, sizeof buf);
+            if (r > 0) {
+                h.Push(int(r), reinterpret_cast<const unsigned char*>(buf));
+                h.Drain();
+            } else {
+                QThread::msleep(1);
+            }
+        }
+        return done();
+    };
+    h.HelloReq();
+    QVERIFY(pump([&] { return bool(h.m_bConnected); }));
+    QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
+    h.StatusReq();
+    QVERIFY(pump([&] { return status.count() == 1; }));
+    QCOMPARE(h.m_nChannels, 3);
+    QCOMPARE(h.m_Channels[1].m_SensorKind, int(Counter));
+
+    for (int row = 0; row < 3; ++row)
+        AddSensor(*m_pSetup, row, h.m_Channels[row].m_SensorKind);
+    m_pSetup->m_nRateIndex = 13;
+    m_pSetup->m_nSampleCount = 3000;
+    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    h.PreRunReqHandler();
+    h.RunReq();
+    QVERIFY(pump([&] { return ended.count() == 1; }));
+    const auto generated = sim.Rows();
+    QCOMPARE(h.m_Rows.size(), 3000);
+    QCOMPARE(generated.size(), 3000);
+    for (int i = 0; i < 3000; ++i)
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(h.m_Rows[i][c], double(qint32(generated[i][c])));
+}
+
+QTEST_GUILESS_MAIN(TestTallyonParser)
+#include "tst_tallyonparser.moc"

@@ -1,0 +1,626 @@
+#include "sim/TallyonSim.h"
+
+#include <QElapsedTimer>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+constexpr uint8_t kSync1 = 0x3D;
+constexpr uint8_t kSync2 = 0xB7;
+
+int64_t NowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+uint32_t BE(const QByteArray& f, int at, int bytes)
+{
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v = (v << 8) | uint8_t(f[at + i]);
+    return v;
+}
+
+void PutBE(QByteArray& f, uint64_t v, int bytes)
+{
+    for (int i = bytes - 1; i >= 0; --i)
+        f.append(char((v >> (8 * i)) & 0xFF));
+}
+}  // namespace
+
+CTallyonSim::CTallyonSim()
+    : m_HelloId(QByteArray::fromHex("010202030000"))
+{
+}
+
+CTallyonSim::~CTallyonSim()
+{
+    Stop();
+}
+
+bool CTallyonSim::Start()
+{
+    if (m_Thread.joinable())
+        return true;
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0)
+        return false;
+    char name[128] = {};
+    if (grantpt(master) != 0 || unlockpt(master) != 0 || ptsname_r(master, name, sizeof name) != 0) {
+        ::close(master);
+        return false;
+    }
+    // Raw before the host opens the line: no echo, no line editing, no CR/LF mapping.
+    termios tio{};
+    tcgetattr(master, &tio);
+    cfmakeraw(&tio);
+    tcsetattr(master, TCSANOW, &tio);
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    m_nSlaveKeep = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK);
+    m_nMaster = master;
+    m_SlavePath = QString::fromLocal8Bit(name);
+    m_bQuit = false;
+    m_Thread = std::thread([this] { Loop(); });
+    return true;
+}
+
+void CTallyonSim::Stop()
+{
+    m_bQuit = true;
+    if (m_Thread.joinable())
+        m_Thread.join();
+    HangUp();
+    m_bHungUp = false;
+}
+
+QString CTallyonSim::SlavePath() const
+{
+    return m_SlavePath;
+}
+
+void CTallyonSim::SetHelloId(const QByteArray& sixBytes)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_HelloId = sixBytes.left(6).leftJustified(6, '\0');
+}
+
+void CTallyonSim::SetSensors(const QVector<Sensor>& sensors)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_Sensors = sensors;
+}
+
+void CTallyonSim::SetStoredSamples(int count)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_nStoredSamples = count;
+}
+
+void CTallyonSim::SetTimingEvents(const QVector<TimingEvent>& events)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_TimingEvents = events;
+}
+
+void CTallyonSim::SetBootloaderMode(bool on) { m_bBootloader = on; }
+void CTallyonSim::SetRejectImage(bool reject) { m_bRejectImage = reject; }
+void CTallyonSim::DropReplies(int count) { m_nDrop = count; }
+void CTallyonSim::SetReplyDelayMs(int ms) { m_nDelayMs = ms; }
+void CTallyonSim::SetSingleByteWrites(bool on) { m_bSingleByte = on; }
+void CTallyonSim::SetGarbageBetweenFrames(bool on) { m_bGarbage = on; }
+void CTallyonSim::SetSilent(bool on) { m_bSilent = on; }
+void CTallyonSim::HangUpAfterPackets(int packets) { m_nHangUpAfter = packets; }
+void CTallyonSim::SetFastAsPossible(bool on) { m_bFast = on; }
+void CTallyonSim::SetTriggerDelayMs(int ms) { m_nTriggerDelayMs = ms; }
+
+QList<QByteArray> CTallyonSim::ReceivedFrames() const
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_Received;
+}
+
+bool CTallyonSim::WaitForFrames(int count, int ms) const
+{
+    QElapsedTimer t;
+    t.start();
+    QMutexLocker lock(&m_Mutex);
+    while (m_nHandled < count) {
+        const qint64 left = ms - t.elapsed();
+        if (left <= 0)
+            return false;
+        m_FrameArrived.wait(&m_Mutex, ulong(left));
+    }
+    return true;
+}
+
+void CTallyonSim::ClearReceived()
+{
+    QMutexLocker lock(&m_Mutex);
+    m_Received.clear();
+    m_nHandled = 0;
+}
+
+QVector<QVector<uint32_t>> CTallyonSim::Rows() const
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_Rows;
+}
+
+QByteArray CTallyonSim::ReceivedImage() const
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_Image;
+}
+
+uint32_t CTallyonSim::SampleValue(int sample, int channel, int width)
+{
+    if (width == 4)
+        return uint32_t(sample) * 1000u + uint32_t(channel);
+    return uint32_t(sample * 37 + channel * 501 + 11) & 0xFFFu;
+}
+
+uint16_t CTallyonSim::Crc16(const QByteArray& data)
+{
+    // Table-driven on purpose: an independent check of the host's bitwise CRC.
+    static const auto table = [] {
+        QVector<uint16_t> t(256);
+        for (int i = 0; i < 256; ++i) {
+            uint16_t c = uint16_t(i << 8);
+            for (int b = 0; b < 8; ++b)
+                c = (c & 0x8000) ? uint16_t((c << 1) ^ 0x8005) : uint16_t(c << 1);
+            t[i] = c;
+        }
+        return t;
+    }();
+    uint16_t crc = 0;
+    for (char ch : data)
+        crc = uint16_t((crc << 8) ^ table[((crc >> 8) ^ uint8_t(ch)) & 0xFF]);
+    return crc;
+}
+
+void CTallyonSim::HangUp()
+{
+    if (m_nMaster >= 0 || m_nSlaveKeep >= 0)
+        m_bHungUp = true;  // set first: the host may notice the hang-up at once
+    m_bStreaming = false;
+    if (m_nMaster >= 0)
+        ::close(m_nMaster);
+    if (m_nSlaveKeep >= 0)
+        ::close(m_nSlaveKeep);
+    m_nMaster = -1;
+    m_nSlaveKeep = -1;
+}
+
+void CTallyonSim::WaitUntilRead(int ms)
+{
+    int quiet = 0;
+    for (int waited = 0; waited < ms && quiet < 2 && m_nSlaveKeep >= 0 && !m_bQuit; waited += 5) {
+        int pending = 0;
+        if (ioctl(m_nSlaveKeep, FIONREAD, &pending) != 0)
+            return;
+        quiet = pending == 0 ? quiet + 1 : 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+void CTallyonSim::Loop()
+{
+    char buf[4096];
+    while (!m_bQuit) {
+        if (m_nMaster < 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            continue;
+        }
+        pollfd p{m_nMaster, POLLIN, 0};
+        ::poll(&p, 1, m_bStreaming ? 1 : 5);
+        for (;;) {
+            const ssize_t r = ::read(m_nMaster, buf, sizeof buf);
+            if (r <= 0)
+                break;
+            m_Input.append(buf, int(r));
+        }
+        ParseInput();
+        if (m_nMaster >= 0)
+            PumpStream();
+    }
+}
+
+void CTallyonSim::ParseInput()
+{
+    for (;;) {
+        int start = -1;
+        for (int i = 0; i + 1 < m_Input.size(); ++i) {
+            if (uint8_t(m_Input[i]) == 0xBC && uint8_t(m_Input[i + 1]) == 0x9E) {
+                start = i;
+                break;
+            }
+        }
+        if (start < 0) {
+            const bool keepLast = !m_Input.isEmpty() && uint8_t(m_Input.back()) == 0xBC;
+            m_Input = keepLast ? m_Input.right(1) : QByteArray();
+            return;
+        }
+        m_Input.remove(0, start);
+        if (m_Input.size() < 4)
+            return;
+        const int len = uint8_t(m_Input[2]);
+        const uint8_t op = uint8_t(m_Input[3]);
+        int total;
+        if (op == 0xF3 && len == 0) {
+            if (m_Input.size() < 8)
+                return;
+            total = 8 + int(BE(m_Input, 6, 2));
+        } else if (len == 0) {
+            m_Input.remove(0, 2);
+            continue;
+        } else {
+            total = 3 + len;
+        }
+        if (m_Input.size() < total)
+            return;
+        const QByteArray frame = m_Input.left(total);
+        m_Input.remove(0, total);
+        {
+            QMutexLocker lock(&m_Mutex);
+            m_Received.append(frame);
+        }
+        HandleFrame(frame);
+        {
+            // Waiters see a frame once its effects (image, mode) are in place.
+            QMutexLocker lock(&m_Mutex);
+            m_nHandled = qMin(m_nHandled + 1, m_Received.size());
+            m_FrameArrived.wakeAll();
+        }
+        if (m_nMaster < 0)
+            return;
+    }
+}
+
+void CTallyonSim::WriteAll(const QByteArray& bytes)
+{
+    int done = 0;
+    while (done < bytes.size() && m_nMaster >= 0 && !m_bQuit) {
+        const ssize_t w = ::write(m_nMaster, bytes.constData() + done, size_t(bytes.size() - done));
+        if (w > 0) {
+            done += int(w);
+        } else if (w < 0 && (errno == EAGAIN || errno == EINTR)) {
+            pollfd p{m_nMaster, POLLOUT, 0};
+            ::poll(&p, 1, 10);
+        } else {
+            return;
+        }
+    }
+}
+
+void CTallyonSim::SendRaw(const QByteArray& bytes, bool reply)
+{
+    if (m_bSilent || m_nMaster < 0)
+        return;
+    if (reply) {
+        int drop = m_nDrop.load();
+        if (drop < 0)
+            return;
+        while (drop > 0) {
+            if (m_nDrop.compare_exchange_weak(drop, drop - 1))
+                return;
+        }
+        if (m_nDelayMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(m_nDelayMs.load()));
+    }
+    QByteArray out;
+    if (m_bGarbage) {
+        const int n = 1 + int(m_nGarbageSeed % 7);
+        for (int i = 0; i < n; ++i) {
+            m_nGarbageSeed = m_nGarbageSeed * 1103515245u + 12345u;
+            uint8_t b = uint8_t(m_nGarbageSeed >> 16);
+            if (b == kSync1)
+                b = 0x55;  // a stray sync byte would swallow the next real frame
+            out.append(char(b));
+        }
+    }
+    out.append(bytes);
+    if (m_bSingleByte) {
+        for (int i = 0; i < out.size(); ++i)
+            WriteAll(out.mid(i, 1));
+    } else {
+        WriteAll(out);
+    }
+}
+
+void CTallyonSim::Reply(uint8_t opcode, const QByteArray& payload, int lengthExtra)
+{
+    QByteArray f;
+    f.append(char(kSync1));
+    f.append(char(kSync2));
+    f.append(char((1 + payload.size() + lengthExtra) & 0xFF));
+    f.append(char(opcode));
+    f.append(payload);
+    SendRaw(f, true);
+}
+
+void CTallyonSim::SendPacket(Stream& s, int samples)
+{
+    QByteArray f;
+    f.reserve(10 + samples * s.widths.size() * 4);
+    f.append(char(kSync1));
+    f.append(char(kSync2));
+    f.append(char(7));  // opcode and header: the samples follow outside the length
+    f.append(char(0x09));
+    PutBE(f, uint32_t(s.packetIndex++), 4);
+    PutBE(f, uint32_t(samples), 2);
+    QVector<QVector<uint32_t>> rows;
+    rows.reserve(samples);
+    for (int i = 0; i < samples; ++i) {
+        QVector<uint32_t> row;
+        row.reserve(s.widths.size());
+        for (int c = 0; c < s.widths.size(); ++c) {
+            const uint32_t v = SampleValue(s.sent + i, c, s.widths[c]);
+            PutBE(f, v, s.widths[c]);
+            row.append(v);
+        }
+        rows.append(row);
+    }
+    s.sent += samples;
+    {
+        QMutexLocker lock(&m_Mutex);
+        m_Rows += rows;
+    }
+    SendRaw(f, false);
+    const int sent = ++m_nPackets;
+    const int hangUp = m_nHangUpAfter.load();
+    if (hangUp >= 0 && sent >= hangUp) {
+        // The cable is pulled once the host has read what was sent; a hang-up
+        // discards whatever still waits in the line.
+        WaitUntilRead(2000);
+        HangUp();
+    }
+}
+
+void CTallyonSim::StartStream(int total, int perPacket, double rate, const QVector<int>& widths,
+                              bool download)
+{
+    m_Stream = Stream();
+    m_Stream.total = total;
+    m_Stream.perPacket = qMax(perPacket, 1);
+    m_Stream.rate = rate;
+    m_Stream.widths = widths;
+    m_Stream.download = download;
+    m_Stream.startNs = NowNs();
+    m_bStreaming = true;
+}
+
+void CTallyonSim::PumpStream()
+{
+    if (!m_bStreaming)
+        return;
+    Stream& s = m_Stream;
+    const int64_t now = NowNs();
+    if (now < s.startNs)
+        return;
+    const bool unpaced = m_bFast || s.download || s.rate <= 0.0;
+    // A few packets per pass so requests (such as Stop) are still read.
+    for (int burst = 0; burst < 8 && m_bStreaming; ++burst) {
+        int n = s.perPacket;
+        if (s.total > 0)
+            n = qMin(n, s.total - s.sent);
+        if (!unpaced) {
+            const double due = double(now - s.startNs) * 1e-9 * s.rate;
+            if (double(s.sent + n) > due)
+                return;
+        }
+        SendPacket(s, n);
+        if (s.total > 0 && s.sent >= s.total)
+            m_bStreaming = false;
+    }
+}
+
+// Bootloader flag, the six identification bytes, eight unused bytes.
+void CTallyonSim::ReplyHello()
+{
+    QByteArray p(1, char(m_bBootloader ? 1 : 0));
+    {
+        QMutexLocker lock(&m_Mutex);
+        p += m_HelloId;
+    }
+    p.append(8, char(0));
+    Reply(0x08, p);
+}
+
+QVector<int> CTallyonSim::SensorWidths() const
+{
+    QVector<int> widths;
+    for (const Sensor& sensor : m_Sensors)
+        widths.append(sensor.m_Width);
+    return widths;
+}
+
+void CTallyonSim::HandleFrame(const QByteArray& f)
+{
+    const uint8_t op = uint8_t(f[3]);
+    if (m_bBootloader) {
+        switch (op) {
+        case 0x08:
+            ReplyHello();
+            break;
+        case 0xF2:
+            if (f.size() >= 10) {
+                QMutexLocker lock(&m_Mutex);
+                m_ImageSize = BE(f, 6, 4);
+                m_Image.clear();
+            }
+            Reply(0xF2);
+            break;
+        case 0xF3: {
+            {
+                QMutexLocker lock(&m_Mutex);
+                m_Image += f.mid(8);
+            }
+            Reply(0xF3, f.mid(4, 2));
+            break;
+        }
+        case 0xF4: {
+            bool ok = false;
+            if (f.size() >= 6) {
+                QMutexLocker lock(&m_Mutex);
+                ok = !m_bRejectImage && uint32_t(m_Image.size()) == m_ImageSize
+                     && Crc16(m_Image) == BE(f, 4, 2);
+            }
+            m_bBootloader = false;  // before the answer, so whoever reads it sees the new mode
+            Reply(0xF4, QByteArray(1, char(ok ? 1 : 0)));
+            break;
+        }
+        default:
+            break;
+        }
+        return;
+    }
+
+    switch (op) {
+    case 0x08:
+        ReplyHello();
+        break;
+    case 0x04: {
+        QByteArray p(1, char(0));
+        QMutexLocker lock(&m_Mutex);
+        PutBE(p, uint32_t(m_nRateWord), 4);  // unit byte, then the 24-bit count
+        PutBE(p, uint32_t(m_nSampleCount), 4);
+        p.append(5, char(0));
+        p.append(char(m_Sensors.size()));
+        for (const Sensor& s : m_Sensors) {
+            p.append(char(s.m_Port));
+            PutBE(p, s.m_Id, 2);
+            p.append(char(0));
+            p.append(char(s.m_Gain));
+            p.append(char(s.m_Offset));
+        }
+        lock.unlock();
+        Reply(0x04, p);
+        break;
+    }
+    case 0x01: {
+        if (f.size() < 19)
+            break;
+        const int entries = uint8_t(f[18]);
+        if (f.size() < 19 + 2 * entries)
+            break;
+        QVector<int> widths;
+        for (int e = 0; e < entries; ++e) {
+            const uint8_t format = uint8_t(f[20 + 2 * e]);
+            if ((format & 0x04) && (format & 0xF0)) {
+                for (int i = 0; i < 4; ++i)
+                    if (format & (0x10 << i))
+                        widths.append(2);
+            } else {
+                widths.append(format == 2 ? 4 : 2);
+            }
+        }
+        const uint32_t word = BE(f, 4, 4);
+        const int total = int(BE(f, 9, 3));
+        const int perPacket = int(BE(f, 16, 2));
+        const int triggerMode = uint8_t(f[12]);
+        Reply(0x01);
+        if (word == 0) {  // manual sampling: one sample per request
+            QMutexLocker lock(&m_Mutex);
+            const int done = m_Rows.size();
+            lock.unlock();
+            StartStream(1, 1, 0.0, widths, false);
+            m_Stream.sent = done;
+            m_Stream.total = done + 1;
+            PumpStream();
+            break;
+        }
+        {
+            QMutexLocker lock(&m_Mutex);
+            m_Rows.clear();
+            m_nRateWord = int(word);
+            m_nSampleCount = total;
+        }
+        const int unit = int(word >> 24);
+        const double count = double(word & 0xFFFFFF);
+        const double rate = unit == 0 ? count : unit == 1 ? count / 60.0 : count / 3600.0;
+        StartStream(total, perPacket, rate, widths, false);
+        if (triggerMode != 0)
+            m_Stream.startNs += int64_t(m_nTriggerDelayMs.load()) * 1000000;
+        break;
+    }
+    case 0x02:
+        m_bStreaming = false;
+        Reply(0x02);
+        break;
+    case 0x07: {
+        Reply(0x07);
+        QMutexLocker lock(&m_Mutex);
+        m_Rows.clear();
+        const QVector<int> widths = SensorWidths();
+        lock.unlock();
+        Stream s;
+        s.widths = widths;
+        SendPacket(s, 1);
+        break;
+    }
+    case 0x12: {
+        QByteArray p(4, char(0));
+        QMutexLocker lock(&m_Mutex);
+        const int stored = m_nStoredSamples;
+        PutBE(p, uint32_t(stored), 4);
+        PutBE(p, uint32_t(m_nRateWord), 4);
+        PutBE(p, uint32_t(m_nSampleCount), 4);
+        p.append(char(m_Sensors.size()));
+        for (const Sensor& s : m_Sensors) {
+            PutBE(p, s.m_Id, 2);
+            p.append(char(s.m_Gain));
+            p.append(char(s.m_Offset));
+        }
+        const QVector<int> widths = SensorWidths();
+        m_Rows.clear();
+        lock.unlock();
+        p.append(char(0));  // the host reads one byte less than the length announces
+        Reply(0x12, p);
+        if (stored > 0)
+            StartStream(stored, 100, 0.0, widths, true);
+        break;
+    }
+    case 0x06:
+    case 0x40:
+    case 0x42:
+    case 0x0B:
+        Reply(op);
+        break;
+    case 0x15:
+        Reply(0x15, QByteArray(1, char(0)));
+        break;
+    case 0x0C: {
+        const int delay = m_nTriggerDelayMs.load();
+        if (delay > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        Reply(0x0C, QByteArray(1, char(0)));
+        QMutexLocker lock(&m_Mutex);
+        const QVector<TimingEvent> events = m_TimingEvents;
+        lock.unlock();
+        for (const TimingEvent& e : events) {
+            QByteArray p;
+            p.append(char(e.m_Gate));
+            p.append(char(e.m_Edge));
+            PutBE(p, e.m_Time & 0xFFFFFFFFFFull, 5);
+            Reply(0x0D, p);
+        }
+        break;
+    }
+    case 0xF0:
+        m_bStreaming = false;
+        m_bBootloader = true;
+        Reply(0xF0);
+        break;
+    default:
+        break;
+    }
+}
