@@ -204,12 +204,21 @@ struct CSampleConverter::Context
     bool lastMeasurement;
     bool baseOnly;
     int zero;
-    int versions[6];
     double loggerType;
     double dt;
     double gain;
     double linear;  // gain x (raw - zero)
 };
+
+// One of the logger's six version numbers (0 without a logger). Asked only by
+// the two kinds whose formula depends on the firmware, not for every value.
+static int LoggerVersion(ILogger* logger, int index)
+{
+    int v[6] = {};
+    if (logger)
+        logger->GetVersionInfo(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+    return v[index];
+}
 
 // ---------------------------------------------------------------------------
 // Heart-rate detector
@@ -414,7 +423,9 @@ double CSampleConverter::ConvertSampleValue(ILogger* logger, short channel, int 
         return NoValue;
 
     const CLogicManager* logic = Logic();
-    const CalibrationTerms terms = logic ? logic->m_SensorsCalibration.Terms(kind) : CalibrationTerms();
+    const CalibrationTerms terms = (logic && logic->m_SensorsCalibration.HasCalibration(kind))
+        ? logic->m_SensorsCalibration.Terms(kind)
+        : CalibrationTerms();
 
     int zero = 0;
     double v = ConvertRawSample(logger, channel, setupIndex, kind, raw, sampleNumber, sampleShift,
@@ -485,9 +496,6 @@ double CSampleConverter::ConvertRawSample(ILogger* logger, short channel, int se
 
     Context c{};
     c.setup = CoreAccess::SetupInfo();
-    if (logger)
-        logger->GetVersionInfo(&c.versions[0], &c.versions[1], &c.versions[2], &c.versions[3], &c.versions[4],
-                               &c.versions[5]);
     *sampleShift = 0;
     // Kinds outside the catalogue, channels without state and measurements
     // without a catalogue entry are refused rather than used as indexes.
@@ -613,7 +621,7 @@ double CSampleConverter::KindValue(const Context& c)
         }
     }
     case 73:
-        return c.versions[3] == 1 ? L + 12.0f : L;
+        return LoggerVersion(c.logger, 3) == 1 ? L + 12.0f : L;
     case 91:
         return m == 0 ? L : raw * 0.0098 - 0.84;
     case 21: case 29:
@@ -768,7 +776,7 @@ double CSampleConverter::DistanceKind(const Context& c)
     const short ch = c.channel;
     double result = 0.0;
     if (c.kind == 103)
-        result = c.versions[1] > 13 ? c.raw / 1000.0f : c.raw / 100.0f;
+        result = LoggerVersion(c.logger, 1) > 13 ? c.raw / 1000.0f : c.raw / 100.0f;
 
     double r = 0.0;
     const bool current = c.sampleNumber == s.m_MotionSample[ch];

@@ -64,7 +64,18 @@ bool CSensorsCalibration::SetCalibration(CalibrationValues values, int kind)
     default:
         break;
     }
+    Publish(kind);
     return true;
+}
+
+void CSensorsCalibration::Publish(int kind)
+{
+    m_Calibrated[kind].store(m_Records[kind].m_Values.m_Type != CalibrationNone, std::memory_order_release);
+}
+
+bool CSensorsCalibration::HasCalibration(int kind) const
+{
+    return ValidKind(kind) && m_Calibrated[kind].load(std::memory_order_acquire);
 }
 
 void CSensorsCalibration::ResetSensor(int kind)
@@ -73,6 +84,7 @@ void CSensorsCalibration::ResetSensor(int kind)
         return;
     std::lock_guard<std::mutex> lock(m_Mutex);
     ResetRecord(m_Records[kind], IsDropCounter(kind) ? kDropVolumeMl : 1.0);
+    Publish(kind);
 }
 
 void CSensorsCalibration::ResetAll()
@@ -84,6 +96,8 @@ void CSensorsCalibration::ResetAll()
     m_Records[kDropCounterTallyonKind].m_Values.m_Factor = kDropVolumeMl;
     m_Records[kRotaryKind].m_Values.m_Factor = static_cast<double>(0.025f);
     m_Records[kPressureVolumeKind].m_Values.m_Factor = 1.0;
+    for (int kind = 0; kind < SensorKindCount; ++kind)
+        Publish(kind);
 }
 
 void CSensorsCalibration::SetUseCalibration(bool, int)
@@ -128,6 +142,7 @@ bool CSensorsCalibration::SetFactorCalibration(int kind, double factor)
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Records[kind].m_Values.m_Type = CalibrationFactor;
     m_Records[kind].m_Values.m_Factor = factor;
+    Publish(kind);
     return true;
 }
 
@@ -137,5 +152,6 @@ bool CSensorsCalibration::SetCalibrationType(int kind, int type)
         return false;
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Records[kind].m_Values.m_Type = type;
+    Publish(kind);
     return true;
 }

@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
+#include <atomic>
 #include <mutex>
 
 #include "App/Base/Constants.h"
@@ -78,6 +79,9 @@ public:
     CalibrationRecord Record(int kind) const;
     CalibrationValues Values(int kind) const;
     CalibrationTerms Terms(int kind) const;
+    // Without taking the lock: whether the kind has a calibration in force.
+    // The sample path asks this for every value and most kinds have none.
+    bool HasCalibration(int kind) const;
 
     // Factor calibration written straight in (the drop-counter dialog):
     // type 3 with the given factor; false for a kind outside 0..128.
@@ -90,8 +94,11 @@ public:
 private:
     static bool ValidKind(int kind) { return kind >= 0 && kind < SensorKindCount; }
     void ResetRecord(CalibrationRecord& record, double factor);
+    // Mirrors the kind's type for HasCalibration; called under the lock after each change.
+    void Publish(int kind);
 
     QString m_FilePath;  // "SV4Calibration.ini" in the configuration folder; never read or written
     CalibrationRecord m_Records[SensorKindCount];
+    std::atomic<bool> m_Calibrated[SensorKindCount] = {};
     mutable std::mutex m_Mutex;
 };
