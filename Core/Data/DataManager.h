@@ -79,7 +79,7 @@ public:
     int RunSeriesKey(int row, int measurement) const;
 
     // Photogate timing results.
-    double ComputeTimingResult(int gate, qint32 time, int edge, ILogger* logger, bool* ready);
+    double ComputeTimingResult(int gate, qint64 time, int edge, ILogger* logger, bool* ready);
     double ComputeLinkTimingResult(quint8 mode, double a, double b, double c, double d, double e,
                                    ILogger* logger);
 
@@ -97,7 +97,8 @@ public:
     qint16 m_WindowSize = 1;
     std::atomic<quint16> m_FetchNumber{0};
     std::atomic<quint16> m_RunsCreated{0};
-    QVector<QPair<qint32, qint32>> m_GateTimes;
+    // Gate times in microseconds; the Tallyon logger counts them in 40 bits.
+    QVector<QPair<qint64, qint64>> m_GateTimes;
     qint32 m_FirstGate = -1;
     qint32 m_SecondGate = -1;
     double m_PrevEventTime = -1.0;

@@ -38,11 +38,11 @@ int TimingMode(const CSetupInfo* setup)
 }
 }  // namespace
 
-double CDataManager::ComputeTimingResult(int gate, qint32 time, int edge, ILogger* logger, bool* ready)
+double CDataManager::ComputeTimingResult(int gate, qint64 time, int edge, ILogger* logger, bool* ready)
 {
     Q_UNUSED(logger);
     if (gate < 0) {
-        m_GateTimes = QVector<QPair<qint32, qint32>>(TimingGates, qMakePair(-1, -1));
+        m_GateTimes = QVector<QPair<qint64, qint64>>(TimingGates, qMakePair(qint64(-1), qint64(-1)));
         m_FirstGate = -1;
         m_SecondGate = -1;
         m_PrevEventTime = -1.0;
@@ -72,7 +72,7 @@ double CDataManager::ComputeTimingResult(int gate, qint32 time, int edge, ILogge
     const int S = m_SecondGate;
     auto a = [this](int g) { return m_GateTimes[g].first; };
     auto b = [this](int g) { return m_GateTimes[g].second; };
-    auto clear = [this](int g) { m_GateTimes[g] = qMakePair(-1, -1); };
+    auto clear = [this](int g) { m_GateTimes[g] = qMakePair(qint64(-1), qint64(-1)); };
     auto setReady = [ready]() {
         if (ready)
             *ready = true;

@@ -646,9 +646,7 @@ void CTallyonProtocolHandler::TimingEventHandler(const quint8* p)
         CDataBranch* series = key >= 0 ? store->GetBranch(key) : nullptr;
         if (series) {
             bool ok = false;
-            // TODO(stand-in): the timing calculation takes a 32-bit time; times past 2^31 us need its 64-bit form.
-            const double result = store->ComputeTimingResult(gate, qint32(qMin<qint64>(time, INT32_MAX)), edge,
-                                                             m_pOwnLogger, &ok);
+            const double result = store->ComputeTimingResult(gate, time, edge, m_pOwnLogger, &ok);
             if (ok) {
                 series->m_XValues.append(double(m_ChannelBlock.m_Started));
                 series->m_YValues.append(result);

@@ -57,6 +57,10 @@ void TestTiming::gateEvents_data()
         << QList<double>{-1, 0.1, -1, (0.6 - 0.3) / 1.025} << "...R";
     QTest::newRow("acceleration with method 2 has no result")
         << 2 << 2 << "0:0:0 0:100000:1 0:1000000:0 0:1050000:1" << QList<double>{-1, -1, -1, -1} << "....";
+    // Forty-bit logger clocks pass 2^31 microseconds after 36 minutes.
+    QTest::newRow("time between gates past 2^31 us")
+        << 0 << 1 << "0:3000000000:0 0:3000050000:1 1:3000400000:0 1:3000450000:1"
+        << QList<double>{-1, -1, -1, 0.4} << "...R";
     QTest::newRow("pendulum period")
         << 0 << 2 << "0:0:0 0:1000000:0 0:2000000:0 0:3000000:0 0:4000000:0"
         << QList<double>{-1, -1, 2.0, -1, 2.0} << "..R.R";
@@ -83,7 +87,7 @@ void TestTiming::gateEvents()
     for (int i = 0; i < list.size(); ++i) {
         const QStringList f = list[i].split(':');
         flag = false;
-        const double got = store.ComputeTimingResult(f[0].toInt(), f[1].toInt(), f[2].toInt(), nullptr, &flag);
+        const double got = store.ComputeTimingResult(f[0].toInt(), f[1].toLongLong(), f[2].toInt(), nullptr, &flag);
         QVERIFY2(std::isfinite(got), qPrintable(QString("event %1").arg(i)));
         QVERIFY2(Near(got, answers[i]), qPrintable(QString("event %1: %2").arg(i).arg(got, 0, 'g', 12)));
         QCOMPARE(flag, ready[i] == 'R');
