@@ -1,5 +1,7 @@
 #include "App/MainWindow.h"
 
+#include "App/Base/CoreAccess.h"
+
 #include "App/Base/SciventaSignals.h"
 #include "App/Base/Timing.h"
 #include "App/CustomRunButton.h"
@@ -61,6 +63,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     setWindowState(Qt::WindowMaximized);
     m_ExperimentMode = 0;
+    CoreAccess::SetExperimentMode(0);
     setMinimumSize(500, 500);
 }
 
@@ -192,6 +195,7 @@ void MainWindow::ArrangeTopBar()
 void MainWindow::SetExperimentMode(int mode)
 {
     m_ExperimentMode = mode;
+    CoreAccess::SetExperimentMode(mode);
     m_pRunButton->m_ExperimentMode = mode;
     m_pRunButton->update();
 }

@@ -15,6 +15,11 @@ CSetupInfo* SetupInfo();
 void SetSetupInfo(CSetupInfo* setup);
 
 CLogicManager* LogicManager();
+
+// The main window's run mode (0 normal run, 1 timing run), mirrored here for
+// the logic manager, which starts the run.
+int ExperimentMode();
+void SetExperimentMode(int mode);
 }  // namespace CoreAccess
 
 // Process-wide pointer to the one logic manager, published by its constructor.

@@ -1,4 +1,5 @@
 #include "Core/Logic/LogicManager.h"
+#include "Core/Protocols/TallyonManager.h"
 
 #include "App/Base/CoreAccess.h"
 #include "App/Base/SciventaSignals.h"
@@ -54,9 +55,10 @@ CLogicManager::~CLogicManager()
         m_EnumerationWatcher.cancel();
         m_EnumerationWatcher.waitForFinished();
     }
-    // TODO(stand-in): the detection, Tallyon and Qordane managers are deleted
-    // here, in that order, once their issues bring them.
+    // TODO(stand-in): the detection and Qordane managers are deleted here too
+    // (detection first) once their issue brings them.
     m_pDetectionManager = nullptr;
+    delete m_pTallyonManager;
     m_pTallyonManager = nullptr;
     m_pQordaneManager = nullptr;
     if (m_pXmlRpc) {
@@ -77,11 +79,12 @@ CLogicManager::~CLogicManager()
 void CLogicManager::CreateLoggers()
 {
     if (!m_pTallyonManager && !m_pQordaneManager) {
-        // TODO(stand-in): create the Tallyon manager, then the Qordane manager,
-        // fill slots 0 and 1 with their logger faces, clear slots 2 and 3 and
-        // create the detection manager. The logger issues bring them.
+        m_pTallyonManager = new CTallyonManager(this);
+        // TODO(stand-in): the Qordane manager (slot 1) and the detection
+        // manager come with the link-device issue.
         m_Loggers[2] = nullptr;
         m_Loggers[3] = nullptr;
+        m_Loggers[0] = m_pTallyonManager->Face();
     }
     // One upload client: a second call replaces it, stopping the old worker first.
     if (m_pXmlRpc) {
@@ -107,8 +110,13 @@ void CLogicManager::StartLoggersDetection()
 void CLogicManager::EnumerateLoggers()
 {
     // TODO(stand-in): each manager's port search (link device first, then the
-    // Tallyon logger). Until the managers exist, a logger placed in slot 1
-    // or slot 0 that reports itself connected counts as found.
+    // Tallyon logger). The Tallyon logger counts as found where a port of its
+    // kind exists (its own detection then says hello); a logger placed in a
+    // slot that reports itself connected counts as found too.
+    if (m_pTallyonManager && !m_pTallyonManager->CandidatePorts().isEmpty()) {
+        m_pActiveLogger = m_pTallyonManager->Face();
+        return;
+    }
     for (int slot : {1, 0}) {
         ILogger* logger = m_Loggers[slot];
         if (logger && logger->IsLoggerConnected()) {
@@ -234,9 +242,28 @@ void CLogicManager::StopCmd(ILogger* logger, bool wake)
     logger->SendCmd(command, wake);
 }
 
-// TODO(stand-in): the request slots turn user requests into logger commands
-// once the command side of the logic manager is built.
-void CLogicManager::UserStartedRun() { Trace("UserStartedRun", kLogicTrace); }
+void CLogicManager::UserStartedRun()
+{
+    Trace("UserStartedRun", kLogicTrace);
+    if (!m_pActiveLogger)
+        return;
+    switch (CoreAccess::ExperimentMode()) {
+    case 0:
+        m_pActiveLogger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
+        break;
+    case 1:
+        // The link device times with its ordinary run.
+        m_pActiveLogger->ExecuteLoggerCmd(m_pActiveLogger->GetLoggerType() == QordaneLoggerType
+                                              ? int(LoggerCommandCode::Run)
+                                              : int(LoggerCommandCode::TimingRun));
+        break;
+    default:
+        break;
+    }
+}
+
+// TODO(stand-in): the other request slots turn user requests into logger
+// commands once the command side of the logic manager is built.
 void CLogicManager::UserDetectionModeChanged() {}
 void CLogicManager::UserFirmwareUpdate() {}
 void CLogicManager::UserSetSensorRange() {}

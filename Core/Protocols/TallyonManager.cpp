@@ -342,7 +342,7 @@ void CTallyonManager::DetectionProc(void* self)
     static_cast<CTallyonManager*>(self)->DetectOnCandidates();
 }
 
-bool CTallyonManager::DetectOnCandidates()
+QStringList CTallyonManager::CandidatePorts() const
 {
     QStringList ports;
     {
@@ -354,6 +354,12 @@ bool CTallyonManager::DetectOnCandidates()
             if (info.vendorIdentifier() == TallyonVendor && info.productIdentifier() == TallyonProduct)
                 ports.append(info.systemLocation());
     }
+    return ports;
+}
+
+bool CTallyonManager::DetectOnCandidates()
+{
+    const QStringList ports = CandidatePorts();
     for (const QString& port : ports) {
         if (m_bStop)
             return false;

@@ -66,6 +66,8 @@ public:
     // Ports the detection tries, in order; empty means the USB ports that
     // carry the Tallyon identity. Tests put a pseudo-terminal here.
     void SetCandidatePorts(const QStringList& ports);
+    // The injected ports, or else the USB ports with the logger's ids.
+    QStringList CandidatePorts() const;
     // Probes the candidates with Hello; true once a logger answered.
     bool DetectOnCandidates();
 

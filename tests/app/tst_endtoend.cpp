@@ -1,0 +1,131 @@
+#include "App/Base/CoreAccess.h"
+#include "App/Base/SciventaSignals.h"
+#include "App/Base/Timing.h"
+#include "App/CustomRunButton.h"
+#include "App/MainWindow.h"
+#include "App/Modal.h"
+#include "Core/Data/DataManager.h"
+#include "Core/Data/SetupInfo.h"
+#include "Core/Logic/LogicManager.h"
+#include "Core/Protocols/TallyonManager.h"
+#include "sim/TallyonSim.h"
+
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+
+// The whole program against a simulated Tallyon logger on a pseudo-terminal:
+// start-up, detection, Run, samples in the data store, Stop, back to idle.
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void runAndStopASimulatedLogger();
+};
+
+void TestEndToEnd::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Timing::SetScale(0.2);
+    Modal::SetResponder([](QDialog*) { return int(QMessageBox::Ok); });
+}
+
+void TestEndToEnd::runAndStopASimulatedLogger()
+{
+    MainWindow w;
+    w.m_MultiLanguage.LoadSelectedLanguage();
+    CSciventaSignals* hub = w.m_WindowsManager.m_pSignals;
+    QSignalSpy detection(hub, SIGNAL(LoggerEndDtetection(bool)));
+    w.Init();
+    // No logger port on this machine: the first search finds nothing.
+    QTRY_VERIFY_WITH_TIMEOUT(detection.count() >= 1, 10000);
+    QCOMPARE(detection.last().at(0).toBool(), false);
+
+    CLogicManager* logic = w.m_pLogicManager;
+    QVERIFY(logic->m_pTallyonManager);
+    const CSensorInfo& catalogue = logic->m_SensorInfo;
+    QVector<int> kinds;
+    for (int k = 70; k < SensorKindCount && kinds.size() < 2; ++k) {
+        const CSensorRecord& r = catalogue.m_Sensors[k];
+        if (r.m_SampleFormat == 0 && r.m_SensorId != 0 && (r.m_SensorId & 0xFF00) == 0 && r.m_MeasurementCount > 0
+            && !r.m_UseFactoryCorrection
+            && (kinds.isEmpty() || catalogue.m_Sensors[kinds[0]].m_SensorId != r.m_SensorId))
+            kinds.append(k);
+    }
+    QCOMPARE(kinds.size(), 2);
+
+    CTallyonSim sim;
+    sim.SetHelloId(QByteArray::fromHex("010902030405"));
+    sim.SetSensors({{0, quint16(catalogue.m_Sensors[kinds[0]].m_SensorId), 0, 0, 2},
+                    {1, quint16(catalogue.m_Sensors[kinds[1]].m_SensorId), 0, 0, 2}});
+    QVERIFY(sim.Start());
+
+    // The Connect command searches again; this time the logger answers hello.
+    detection.clear();
+    logic->m_pTallyonManager->SetCandidatePorts({sim.SlavePath()});
+    logic->StartLoggersDetection();
+    QTRY_VERIFY_WITH_TIMEOUT(!detection.isEmpty() && detection.last().at(0).toBool(), 10000);
+    QVERIFY(logic->IsLoggerConnected());
+    QCOMPARE(logic->GetConnectedLoggerType(), 70.0);
+
+    // The set-up record takes the logger's sensors, as the set-up window does.
+    QSignalSpy status(hub, SIGNAL(LoggerStatusArrived(int)));
+    LoggerCommand statusCommand;
+    statusCommand.m_Command = quint8(LoggerCommandCode::Status);
+    logic->m_pActiveLogger->SendCmd(statusCommand, true);
+    QTRY_VERIFY_WITH_TIMEOUT(status.count() >= 1, 5000);
+    CTallyonManager* manager = logic->m_pTallyonManager;
+    QCOMPARE(manager->m_nChannels, 2);
+    CSetupInfo* setup = CoreAccess::SetupInfo();
+    QVERIFY(setup);
+    for (int row = 0; row < 2; ++row) {
+        auto* sensor = new CSelectedSensor;
+        sensor->m_nRow = row;
+        sensor->m_nPortCode = manager->m_Channels[row].m_PortCode;
+        sensor->m_nSensorKind = manager->m_Channels[row].m_SensorKind;
+        auto* measurement = new CSelectedMeasurement;
+        measurement->m_bEnabled = true;
+        sensor->m_Measurements.append(measurement);
+        setup->m_SelectedSensorList.append(sensor);
+        setup->m_LoggerSetupList.first().m_PortEntries.append(
+            {sensor->m_nPortCode, sensor->m_nSensorKind});
+    }
+    setup->m_nRateIndex = 9;
+    setup->m_nSampleCount = 1000000;  // runs until stopped
+    setup->m_nTriggerType = 0;
+
+    // Run: the run button's state machine starts the logger.
+    QSignalSpy started(hub, SIGNAL(LoggerStartedRun()));
+    QSignalSpy ended(hub, SIGNAL(LoggerExperimentEnd()));
+    w.m_WindowsManager.OnRun();
+    QTRY_COMPARE_WITH_TIMEOUT(w.m_pRunButton->m_State, int(RunRunning), 10000);
+    QCOMPARE(started.count(), 1);
+
+    CDataManager& store = logic->m_DataManager;
+    QTRY_VERIFY_WITH_TIMEOUT(store.GetLastFolder() != nullptr, 5000);
+    auto storedOf = [&](int row) {
+        CDataBranch* series = store.GetBranch(store.RunSeriesKey(row, 0));
+        return series ? series->Count() : -1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(storedOf(0) >= 20 && storedOf(1) >= 20, 10000);
+
+    // Stop: the logger ends the run and the button comes back to idle.
+    w.m_WindowsManager.OnRun();
+    QTRY_VERIFY_WITH_TIMEOUT(ended.count() >= 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.m_pRunButton->m_State, int(RunIdle), 10000);
+    const int kept = storedOf(0);
+    QVERIFY(kept >= 20);
+    QCOMPARE(storedOf(1), kept);
+    QTest::qWait(200);
+    QCOMPARE(storedOf(0), kept);  // nothing arrives after the stop
+
+    QCloseEvent close;
+    w.onExit(&close);
+    QVERIFY(close.isAccepted());
+    QVERIFY(!w.m_pLogicManager);
+}
+
+QTEST_MAIN(TestEndToEnd)
+#include "tst_endtoend.moc"
