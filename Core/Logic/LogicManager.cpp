@@ -232,6 +232,43 @@ void CLogicManager::CalculateOnLineFunctions()
     m_OnLineFunctions.CalculateNewSamples();
 }
 
+void CLogicManager::UpdateConversionLogger(ILogger* logger)
+{
+    if (logger)
+        m_DataManager.m_Converter.SetConversionLogger(logger, this);
+}
+
+void CLogicManager::UpdateSetupInfoFromCore(ILogger* logger)
+{
+    Trace("UpdateSetupInfoFromCore", kLogicTrace);
+    CSetupInfo* setup = CoreAccess::SetupInfo();
+    if (!logger || !setup || setup->m_LoggerSetupList.isEmpty())
+        return;
+    CSetupListsRecord& r = setup->m_LoggerSetupList.first();
+    r.m_nRateIndex = logger->DeviceCodeToRateIndex(logger->GetDeviceRateCode());
+    r.m_nSampleCount = logger->GetSampleCount();
+    r.m_PortEntries.clear();
+    r.m_bAutoDetection = logger->IsAutoDetectOn();
+    // Room for every channel, and never less than the 32-bit zero a logger writes first.
+    quint8 kinds[4 + MaxLoggerChannels] = {};
+    const int reported = qBound(0, logger->GetSensorKinds(kinds), MaxLoggerChannels);
+    const int n = qBound(0, qMin(logger->GetSensorCount(), reported), MaxLoggerChannels);
+    const bool tallyon = logger->GetLoggerType() == TallyonLoggerType && m_pTallyonManager
+        && logger == m_pTallyonManager->Face();
+    for (int i = 0; i < n; ++i) {
+        const int port = tallyon ? m_pTallyonManager->m_Channels[i].m_PortCode : -1;
+        r.m_PortEntries.append(qMakePair(port, int(kinds[i])));
+    }
+    logger->GetVersionInfo(&r.m_Versions[0], &r.m_Versions[1], &r.m_Versions[2], &r.m_Versions[3],
+                           &r.m_Versions[4], &r.m_Versions[5]);
+}
+
+void CLogicManager::ResetCalibrations(ILogger* logger)
+{
+    Q_UNUSED(logger);
+    m_SensorsCalibration.ResetAll();
+}
+
 void CLogicManager::StopCmd(ILogger* logger, bool wake)
 {
     Trace("Cmd StopCmd", kLogicTrace);

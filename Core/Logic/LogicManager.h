@@ -36,6 +36,13 @@ public:
     // Runs a local event loop for `ms` milliseconds.
     static void Wait(int ms);
 
+    // Called by the protocol stacks: once a logger has identified itself, and
+    // after each status report (on the reporting manager's parser thread).
+    void UpdateConversionLogger(ILogger* logger);
+    void UpdateSetupInfoFromCore(ILogger* logger);
+    // Every calibration back to its default (a logger was found).
+    void ResetCalibrations(ILogger* logger);
+
     ILogger* GetActiveLogger();
     bool IsLoggerConnected();
     bool IsLoggerRunning();

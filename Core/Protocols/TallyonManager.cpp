@@ -373,8 +373,12 @@ bool CTallyonManager::DetectOnCandidates()
         t.start();
         while (!m_bConnected && !m_bStop && t.elapsed() < Timing::Ms(HelloWaitMs))
             QThread::msleep(5);
-        if (m_bConnected)
+        if (m_bConnected) {
+            // A logger was found: calibrations made for the last one no longer hold.
+            if (m_pLogicManager)
+                m_pLogicManager->ResetCalibrations(m_pOwnLogger);
             return true;
+        }
     }
     CloseLogger(true);
     if (CSciventaSignals* hub = CoreAccess::Signals())

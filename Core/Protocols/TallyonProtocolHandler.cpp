@@ -459,9 +459,8 @@ void CTallyonProtocolHandler::HelloHandler()
     m_bConnected = true;
     if (!m_bBootloader) {
         m_DetectionState = 4;
-        if (m_pLogicManager && m_pOwnLogger)
-            // TODO(stand-in): CLogicManager::UpdateConversionLogger is not built yet; bind the converter directly.
-            m_pLogicManager->m_DataManager.m_Converter.SetConversionLogger(m_pOwnLogger, m_pLogicManager);
+        if (m_pLogicManager)
+            m_pLogicManager->UpdateConversionLogger(m_pOwnLogger);
         if (CSciventaSignals* hub = Hub())
             hub->SignalLoggerEndDtetection(true);
     } else {
@@ -471,7 +470,8 @@ void CTallyonProtocolHandler::HelloHandler()
 
 void CTallyonProtocolHandler::StatusHandler()
 {
-    // TODO(stand-in): CLogicManager::UpdateSetupInfoFromCore is not built yet; the set-up record is not refreshed.
+    if (m_pLogicManager)
+        m_pLogicManager->UpdateSetupInfoFromCore(m_pOwnLogger);
     if (CSciventaSignals* hub = Hub())
         hub->SignalLoggerStatusArrived(1);
     if (m_bBluetoothPort)

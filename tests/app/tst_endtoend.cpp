@@ -80,6 +80,15 @@ void TestEndToEnd::runAndStopASimulatedLogger()
     QCOMPARE(manager->m_nChannels, 2);
     CSetupInfo* setup = CoreAccess::SetupInfo();
     QVERIFY(setup);
+    // The status report reached the set-up record: ports, kinds and versions.
+    const CSetupListsRecord& reported = setup->m_LoggerSetupList.first();
+    QCOMPARE(reported.m_PortEntries.size(), 2);
+    for (int row = 0; row < 2; ++row)
+        QCOMPARE(reported.m_PortEntries[row],
+                 qMakePair(int(manager->m_Channels[row].m_PortCode), manager->m_Channels[row].m_SensorKind & 0xFF));
+    QCOMPARE(reported.m_Versions[0], 1);
+    QCOMPARE(reported.m_Versions[1], 9);
+    setup->m_LoggerSetupList.first().m_PortEntries.clear();
     for (int row = 0; row < 2; ++row) {
         auto* sensor = new CSelectedSensor;
         sensor->m_nRow = row;
