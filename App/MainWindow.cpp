@@ -26,6 +26,7 @@ MainWindow* g_pMainWindow = nullptr;
 static void InitShellResources()
 {
     Q_INIT_RESOURCE(shell);
+    Q_INIT_RESOURCE(actions);
 }
 
 MainWindow::MainWindow(QWidget* parent)
@@ -69,6 +70,9 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    // The Open submenu's actions have no parent; they go with the window.
+    qDeleteAll(m_OpenActions);
+    m_OpenActions.clear();
     // A window torn down without the exit sequence (a test, a failed start)
     // still joins the logic manager's threads.
     if (m_pLogicManager) {
@@ -87,16 +91,8 @@ void MainWindow::Init()
     m_MultiLanguage.CreateMenu();
     ConnectSignals();
     ArrangeTopBar();
-    // TODO(stand-in): CreateMenus and CreateToolBars; only File > Exit and
-    // the empty tool-bar tabs exist yet.
-    m_pToolBarTabs->addTab(m_pBasicToolsBar, m_pBasicToolsBar->windowTitle());
-    m_pToolBarTabs->addTab(m_pWorkSpaceBar, m_pWorkSpaceBar->windowTitle());
-    m_pToolBarTabs->addTab(m_pAnalysisBar, m_pAnalysisBar->windowTitle());
-    QMenu* fileMenu = m_MenuBar.addMenu(tr("File"));
-    QMenu* languageMenu = fileMenu->addMenu(tr("Language"));
-    languageMenu->addActions(m_MultiLanguage.m_ActionGroup.actions());
-    m_pExitAction->setText(tr("Exit"));
-    fileMenu->addAction(m_pExitAction);
+    CreateMenus();
+    CreateToolBars();
 
     m_pLogicManager->CreateLoggers();
     m_pLogicManager->StartLoggersDetection();
@@ -109,6 +105,15 @@ void MainWindow::ConnectSignals()
     connect(m_pRunButton->GetManualButton(), SIGNAL(released()), &m_WindowsManager, SLOT(OnManual()));
     m_pExitAction->setShortcuts(QKeySequence::Quit);
     connect(m_pExitAction, SIGNAL(triggered()), this, SLOT(onExit()));
+    CreateBasicToolsActions();
+    CreateFileActions();
+    CreateEditActions();
+    CreateLoggerActions();
+    CreateHelpAction();
+    CreateWorkSpaceActions();
+    CreateAnalysisActions();
+    CreateOpenActions();
+    CreateCosmarionActions();
     connect(m_pUpdateTimer, SIGNAL(timeout()), this, SLOT(updateActions()));
     m_pUpdateTimer->start(Timing::Ms(500));
     connect(m_pRecordButton, SIGNAL(clicked()), &m_WindowsManager, SLOT(OnVideoRecordButton()));
@@ -242,11 +247,6 @@ void MainWindow::OnVideoLock(bool locked)
                                                       : QStringLiteral("://images/Video/Lock_Open.png")));
 }
 
-void MainWindow::updateActions()
-{
-    // TODO(stand-in): the action-state rules arrive with the menus and tool bars.
-}
-
 QMessageBox::StandardButton MainWindow::AskStopRunningLogger()
 {
     const QMessageBox::StandardButton answer =
@@ -264,10 +264,9 @@ QMessageBox::StandardButton MainWindow::AskSaveChanges(int* saveResult)
                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Yes) {
         const int result = m_WindowsManager.OnSave();
+        // A failed save has already told the user, naming the file.
         if (saveResult)
             *saveResult = result;
-        if (result != 0 && result != -1)
-            Modal::Ask(nullptr, QString(), tr("Save failed"), QMessageBox::Ok, QMessageBox::Ok);
     }
     return answer;
 }

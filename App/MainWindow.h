@@ -1,4 +1,5 @@
 #pragma once
+#include "App/MultiAction.h"
 #include "App/MultiLanguage.h"
 #include "App/WindowsManager.h"
 
@@ -37,6 +38,20 @@ public:
     void ArrangeTopBar();
     void SetExperimentMode(int mode);
 
+    void CreateBasicToolsActions();
+    void CreateWorkSpaceActions();
+    void CreateAnalysisActions();
+    void CreateFileActions();
+    void CreateOpenActions();
+    void CreateEditActions();
+    void CreateLoggerActions();
+    void CreateCosmarionActions();
+    void CreateHelpAction();
+    void CreateMenus();
+    void CreateToolBars();
+    void AddToolBarActions();
+    void SetCosmarionActionChecked(bool checked, int id);
+
     CLogicManager* m_pLogicManager = nullptr;
     MultiLanguage m_MultiLanguage;
     CWindowsManager m_WindowsManager;
@@ -60,6 +75,21 @@ public:
     QToolBar* m_pAnalysisBar = nullptr;
     QTimer* m_pUpdateTimer = nullptr;
     QAction* m_pExitAction = nullptr;
+    MultiAction* m_pHelpAction = nullptr;
+    MultiAction* m_pAboutAction = nullptr;
+    QList<MultiAction*> m_BasicToolsActions;
+    QList<MultiAction*> m_WorkSpaceActions;
+    QList<MultiAction*> m_AnalysisActions;
+    QList<MultiAction*> m_FileActions;
+    QList<MultiAction*> m_OpenActions;
+    QList<MultiAction*> m_EditActions;
+    QList<MultiAction*> m_LoggerActions;
+    QList<MultiAction*> m_CosmarionActions;
+    QMenu* m_pFileMenu = nullptr;
+    QMenu* m_pEditMenu = nullptr;
+    QMenu* m_pLoggerMenu = nullptr;
+    QMenu* m_pHelpMenu = nullptr;
+    QMenu* m_pLanguageMenu = nullptr;
 
 public Q_SLOTS:
     void showModelessMessage(QString title, QString text, bool okButton = true);

@@ -1,11 +1,24 @@
 #include "App/Modal.h"
 
+#include <QDesktopServices>
 #include <QDialog>
+#include <QFileDialog>
+#include <QUrl>
 
 namespace {
 Modal::Responder& TheResponder()
 {
     static Modal::Responder responder;
+    return responder;
+}
+Modal::FileResponder& TheFileResponder()
+{
+    static Modal::FileResponder responder;
+    return responder;
+}
+Modal::UrlResponder& TheUrlResponder()
+{
+    static Modal::UrlResponder responder;
     return responder;
 }
 }  // namespace
@@ -33,5 +46,41 @@ QMessageBox::StandardButton Ask(QWidget* parent, const QString& title, const QSt
 void About(QWidget* parent, const QString& title, const QString& text)
 {
     Ask(parent, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void SetFileResponder(FileResponder responder) { TheFileResponder() = std::move(responder); }
+
+namespace {
+using DialogFunction = QString (*)(QWidget*, const QString&, const QString&, const QString&, QString*,
+                                   QFileDialog::Options);
+QString AskFileName(DialogFunction dialog, QWidget* parent, const QString& caption, const QString& proposed,
+                    const QString& filter)
+{
+    if (FileResponder& responder = TheFileResponder())
+        return responder(caption, proposed, filter);
+    if (HasResponder())
+        return QString();
+    return dialog(parent, caption, proposed, filter, nullptr, QFileDialog::Options());
+}
+}  // namespace
+
+QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)
+{
+    return AskFileName(&QFileDialog::getOpenFileName, parent, caption, proposed, filter);
+}
+
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)
+{
+    return AskFileName(&QFileDialog::getSaveFileName, parent, caption, proposed, filter);
+}
+
+void SetUrlResponder(UrlResponder responder) { TheUrlResponder() = std::move(responder); }
+
+void OpenUrl(const QUrl& url)
+{
+    if (UrlResponder& responder = TheUrlResponder())
+        responder(url);
+    else
+        QDesktopServices::openUrl(url);
 }
 }  // namespace Modal

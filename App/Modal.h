@@ -3,6 +3,7 @@
 #include <functional>
 
 class QDialog;
+class QUrl;
 
 // Every modal dialog and message box of the program runs through here, so a
 // test can answer it instead of a person (no test may hang on exec()).
@@ -23,4 +24,17 @@ QMessageBox::StandardButton Ask(QWidget* parent, const QString& title, const QSt
                                 QMessageBox::Icon icon = QMessageBox::NoIcon);
 // The toolkit's about box: one OK button, no icon.
 void About(QWidget* parent, const QString& title, const QString& text);
+
+// File choices: gets the caption, the proposed folder or file and the filter
+// and returns the chosen path (empty = cancelled). While only a dialog
+// responder is set, file dialogs answer "cancelled".
+using FileResponder = std::function<QString(const QString& caption, const QString& proposed, const QString& filter)>;
+void SetFileResponder(FileResponder responder);
+QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter);
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter);
+
+// Help pages and links go to the desktop's handler; a test captures them.
+using UrlResponder = std::function<void(const QUrl& url)>;
+void SetUrlResponder(UrlResponder responder);
+void OpenUrl(const QUrl& url);
 }  // namespace Modal

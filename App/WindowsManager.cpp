@@ -751,8 +751,4 @@ void CWindowsManager::EndFirmwareUpdate(const QString& message)
 
 // ---- Project state ----
 
-int CWindowsManager::OnSave() { return m_StandInSaveResult; }
 void CWindowsManager::onHasNewDataToSave() { m_bUnsavedData = true; }
-void CWindowsManager::onNoMoredataToSave() { m_bUnsavedData = false; }
-void CWindowsManager::OnExperimentModeButton() {}
-void CWindowsManager::OnLoggerStatusArrived(int) {}

@@ -9,6 +9,8 @@ class CGraphWindow;
 class CHistoryWindow;
 class CMetersWindow;
 class CRunCommands;
+class CSensorInfo;
+class CSetupInfo;
 class CSetupWindow;
 class CTableWindow;
 class CVideoAnlysisWindow;
@@ -58,8 +60,24 @@ public:
     void ResetWorkspace();
 
     bool HasUnsavedData() const { return m_bUnsavedData; }
-    // 0 saved, -1 no file name chosen, anything else a failed save.
-    int OnSave();
+    // The "Sciventa" folder in the user's documents (created when missing),
+    // or an empty text when the system reports no documents location.
+    static QString GetDataDirectory();
+    // Title part of a project path: the file name up to its first dot.
+    static QString ProjectBaseName(const QString& path);
+    // The help page for a language code, "en" when that language has none.
+    static QString HelpPagePath(const QString& programDir, const QString& code);
+    // Version label of a firmware image: the four characters after "ver" in
+    // the file name (not the folders), empty when the name has none.
+    static QString FirmwareVersionText(const QString& path);
+    // Firmware blocks are 1024 bytes, counted in 16 bits.
+    static constexpr qint64 MaxFirmwareBytes = qint64(65536) * 1024;
+    // Logger inputs usable for a timing run: the experiment-mode button's rule,
+    // or (statusRule) the stricter one applied to each logger status report.
+    static int CountTimingInputs(const CSetupInfo& setup, const CSensorInfo& catalogue, double loggerType,
+                                 bool statusRule);
+    // The current project file (empty: the next Save asks for a name).
+    QString CurrentProjectFile() const;
 
     // Blocks for `milliseconds` while the event loop keeps running.
     static void WaitMs(int milliseconds);
@@ -103,8 +121,9 @@ public:
     int m_FirmwareResult = -1;
     bool m_bFirmwareUpdating = false;
 
-    // TODO(stand-in): what OnSave reports until the project writer exists.
-    int m_StandInSaveResult = -1;
+    // A test sets a result here to skip the project writer; NoStandIn uses it.
+    static constexpr int NoStandIn = -1000;
+    int m_StandInSaveResult = NoStandIn;
 
 Q_SIGNALS:
     void runBtns_play();
@@ -150,10 +169,38 @@ public Q_SLOTS:
 
     void onHasNewDataToSave();
     void onNoMoredataToSave();
+    // 0 saved, -1 no file name chosen, anything else a failed save (shown).
+    int OnSave();
+    void OnSaveAs();
+    void OnNew();
+    void OnOpen();
+    void onUndo();
+    void onRedo();
+    void onCut();
+    void onCopy();
+    void onPaste();
+    void ShowHelp();
+    void onAbout();
+    void onFirmWareUpdate();
+    void onOpenRecent() {}
+    void onOpenSamples() {}
+    void onHome() {}
+
     // TODO(stand-in): the experiment-mode command and the logger-status
     // re-evaluation come with their own issue.
     void OnExperimentModeButton();
     void OnLoggerStatusArrived(int);
+    void onCurveFitFunc();
+    void onStatisticsFunc();
+    void onMathFunc();
+    void onSlopeFunc();
+    void onAreaFunc();
+    void onAveragingFunc();
+    void onPhotogateFunc();
+    void onEnableCosmarion();
+    void onUpload2Cosmarion();
+    void onStopUpload2Cosmarion();
+    void onOnlineUpload2Cosmarion();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -165,6 +212,10 @@ private:
     template <class T>
     T* FindLast(const CSciventaWindow* except = nullptr) const;
     void EndFirmwareUpdate(const QString& message);
+    int SaveProject(const QString& path);
+    void EmptyWorkspace();
+    bool MayDiscardWorkspace();
+    void SetProjectTitle(bool withFile);
     void HideProgressAfterLoss();
 
     CRunCommands* m_pRunCommands;

@@ -85,3 +85,11 @@ void CSetupWindow::ResetForNewLogger(bool found)
     m_bSetupDisabled = false;
     StopSetupTimer(!found);
 }
+
+bool CSetupWindow::IsRateListEmpty() const
+{
+    for (const CSelectedSensor* sensor : m_SetupInfo.m_SelectedSensorList)
+        if (sensor && sensor->AnySet())
+            return false;
+    return true;
+}

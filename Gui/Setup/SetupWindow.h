@@ -42,7 +42,10 @@ public:
     int Mode() const { return m_Mode; }
     void StopSetupTimer(bool stop);
     void ResetForNewLogger(bool found);
-    bool IsRateListEmpty() const { return true; }
+    // TODO(stand-in): the rate list is offered for the selected sensors with an
+    // enabled measurement; until the set-up windows fill it, it is empty
+    // exactly when no such sensor is in the set-up record.
+    bool IsRateListEmpty() const;
 
     bool m_bShown = true;
     CFullSetupWindow* m_pFullSetupWindow;

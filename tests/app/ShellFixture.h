@@ -31,15 +31,16 @@ struct FakeRunCommands : CRunCommands {
     void EndExperiment() override { sent << QStringLiteral("EndExperiment"); }
 };
 
-// Answers every modal box with OK and keeps its text.
+// Answers modal boxes from `answers` (OK when it runs out) and keeps their texts.
 struct BoxRecorder {
     QStringList seen;
+    QList<int> answers;
     BoxRecorder()
     {
         Modal::SetResponder([this](QDialog* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             seen << (box ? box->text() : dialog->windowTitle());
-            return int(QMessageBox::Ok);
+            return answers.isEmpty() ? int(QMessageBox::Ok) : answers.takeFirst();
         });
     }
     ~BoxRecorder() { Modal::SetResponder(nullptr); }

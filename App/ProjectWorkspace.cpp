@@ -1,0 +1,122 @@
+#include "App/ProjectWorkspace.h"
+
+#include "App/Base/CoreAccess.h"
+#include "App/WindowsManager.h"
+#include "Core/Data/DataManager.h"
+#include "Core/Logic/LogicManager.h"
+#include "Gui/Graph/GraphWindow.h"
+#include "Gui/Notes/NotesWindow.h"
+#include "Gui/Setup/SetupWindow.h"
+#include "Gui/Table/TableWindow.h"
+#include "Video/VideoAnlysisWindow.h"
+
+#include <QDataStream>
+#include <QTextDocument>
+
+namespace {
+int g_LoadedVideoAnalysisRuns = 0;
+}
+
+CDataManager* CProjectWorkspace::DataStore()
+{
+    CLogicManager* logic = CoreAccess::LogicManager();
+    return logic ? &logic->m_DataManager : nullptr;
+}
+
+qint16 CProjectWorkspace::TagOf(CSciventaWindow* w)
+{
+    if (qobject_cast<CGraphWindow*>(w))
+        return ProjectTag::GraphWindow;
+    if (qobject_cast<CTableWindow*>(w))
+        return ProjectTag::TableWindow;
+    if (qobject_cast<cnoteswindow*>(w))
+        return ProjectTag::NotesWindow;
+    if (qobject_cast<CVideoAnlysisWindow*>(w))
+        return ProjectTag::VideoAnalysisWindow;
+    if (qobject_cast<CFullSetupWindow*>(w))
+        return ProjectTag::FullSetupWindow;
+    if (qobject_cast<CMinimalSetupWindow*>(w))
+        return ProjectTag::MinimalSetupWindow;
+    return 0;
+}
+
+QList<CSciventaWindow*> CProjectWorkspace::KeptWindows()
+{
+    QList<CSciventaWindow*> kept;
+    for (QMdiSubWindow* sub : m_pManager->subWindowList(QMdiArea::CreationOrder)) {
+        auto* w = qobject_cast<CSciventaWindow*>(sub);
+        if (w && TagOf(w) != 0)
+            kept.append(w);
+    }
+    return kept;
+}
+
+QVector<qint16> CProjectWorkspace::WindowTags()
+{
+    QVector<qint16> tags;
+    for (CSciventaWindow* w : KeptWindows())
+        tags.append(TagOf(w));
+    return tags;
+}
+
+int CProjectWorkspace::SaveWindowBlock(int index, QDataStream& stream)
+{
+    const QList<CSciventaWindow*> kept = KeptWindows();
+    if (index < 0 || index >= kept.size())
+        return 0;
+    CSciventaWindow* w = kept.at(index);
+    const qint16 tag = TagOf(w);
+    if (tag == ProjectTag::FullSetupWindow || tag == ProjectTag::MinimalSetupWindow)
+        return 0;  // the set-up windows keep a bare tag
+    return w->SaveToStream(stream);
+}
+
+void CProjectWorkspace::ResetWorkspace() { m_pManager->ResetWorkspace(); }
+
+void CProjectWorkspace::CloseAllDataWindows() { m_pManager->CloseAllDataWindows(); }
+
+int CProjectWorkspace::LoadWindowBlock(qint16 tag, QDataStream& stream)
+{
+    CSciventaWindow* w = nullptr;
+    switch (tag) {
+    case ProjectTag::GraphWindow:
+        m_pManager->CreateGraphWindow();
+        w = m_pManager->m_pGraphWindow;
+        break;
+    case ProjectTag::TableWindow:
+        m_pManager->CreateTableWindow();
+        w = m_pManager->m_pTableWindow;
+        break;
+    case ProjectTag::NotesWindow:
+        m_pManager->CreateNotesWindow();
+        w = m_pManager->m_pNotesWindow;
+        break;
+    case ProjectTag::VideoAnalysisWindow:
+        // Past the workspace's limit none is made and the current one reads.
+        m_pManager->CreateVideoAnalysisWindow();
+        w = m_pManager->m_pVideoAnalysisWindow;
+        break;
+    default:
+        return 0;  // history and set-up windows have no block to read
+    }
+    // No window to read the block: the rest of the file cannot be followed.
+    return w ? w->LoadFromStream(stream) : -4;
+}
+
+void CProjectWorkspace::NoteVideoAnalysisRun() { ++g_LoadedVideoAnalysisRuns; }
+
+int CProjectWorkspace::LoadedVideoAnalysisRuns() { return g_LoadedVideoAnalysisRuns; }
+
+void CProjectWorkspace::ShowImportedRun(const QList<int>& keys)
+{
+    m_pManager->CreateGraphWindow();
+    // TODO(stand-in): the graph window's issue adds the plots of `keys`
+    // (CGraphWindow::AddBranchPlots); until then the window opens empty.
+    Q_UNUSED(keys);
+}
+
+void CProjectWorkspace::ShowImportedNote(const QString& plainText)
+{
+    // The notes window takes rich text: the file's note must not become markup.
+    m_pManager->CreateNotesWindowWithText(Qt::convertFromPlainText(plainText, Qt::WhiteSpacePre));
+}

@@ -1,0 +1,412 @@
+// The workspace manager's project, edit, help, about and firmware commands
+// and the analysis and online-service commands.
+#include "App/WindowsManager.h"
+
+#include "App/AboutDialog.h"
+#include "App/Base/CoreAccess.h"
+#include "App/Base/SciventaSignals.h"
+#include "App/MainWindow.h"
+#include "App/Modal.h"
+#include "App/RunCommands.h"
+#include "App/Base/Constants.h"
+#include "Core/Data/SetupInfo.h"
+#include "Core/Logic/LogicManager.h"
+#include "Gui/Graph/GraphWindow.h"
+#include "Gui/History/HistoryWindow.h"
+#include "Gui/Notes/NotesWindow.h"
+#include "Gui/Setup/SetupWindow.h"
+#include "Online/XMLRPC.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QProgressDialog>
+#include <QStandardPaths>
+#include <QUrl>
+
+#if __has_include("App/ProjectWorkspace.h")
+#include "App/ProjectWorkspace.h"
+#include "Core/Data/ProjectLoader.h"
+#include "Core/Data/ProjectSaver.h"
+#define SV_PROJECT_FILES 1
+#else
+// TODO(stand-in): the project writer and reader; until they exist a save
+// writes nothing and an open reports an unreadable file.
+namespace {
+struct StandInProjectFiles {
+    QString m_FileName;
+    static StandInProjectFiles& Instance()
+    {
+        static StandInProjectFiles files;
+        return files;
+    }
+};
+}  // namespace
+#endif
+
+namespace {
+QString& SaverFileName()
+{
+#ifdef SV_PROJECT_FILES
+    return CProjectSaver::Instance().m_FileName;
+#else
+    return StandInProjectFiles::Instance().m_FileName;
+#endif
+}
+}  // namespace
+
+QString CWindowsManager::CurrentProjectFile() const { return SaverFileName(); }
+
+QString CWindowsManager::ProjectBaseName(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.left(name.indexOf(QLatin1Char('.')));
+}
+
+void CWindowsManager::SetProjectTitle(bool withFile)
+{
+    QString title = m_pMainWindow->m_Title;
+    if (withFile)
+        title += QLatin1Char('-') + ProjectBaseName(CurrentProjectFile());
+    m_pMainWindow->setWindowTitle(title);
+}
+
+void CWindowsManager::onNoMoredataToSave()
+{
+    SetProjectTitle(true);
+    m_bUnsavedData = false;
+}
+
+QString CWindowsManager::GetDataDirectory()
+{
+    const QStringList locations = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
+    if (locations.isEmpty())
+        return QString();
+    QDir dir(locations.first());
+    const QString sub = QStringLiteral("Sciventa");
+    if (!dir.cd(sub) && dir.mkpath(sub))
+        dir.cd(sub);
+    return dir.path();
+}
+
+// Writes the project to `path`, asking for a name when it is empty. A failure
+// after a name was chosen is shown with that name and keeps the unsaved flag.
+int CWindowsManager::SaveProject(const QString& current)
+{
+    if (m_StandInSaveResult != NoStandIn) {
+        if (m_StandInSaveResult != 0 && m_StandInSaveResult != -1)
+            Modal::Ask(this, QString(), tr("Save failed"), QMessageBox::Ok, QMessageBox::Ok);
+        return m_StandInSaveResult;
+    }
+    QString path = current;
+#ifdef SV_PROJECT_FILES
+    if (path.isEmpty()) {
+        path = Modal::GetSaveFileName(this, tr("Save File"),
+                                      CProjectSaver::SuggestedFileName(GetDataDirectory(), QDateTime::currentDateTime()),
+                                      tr("svb Files") + QStringLiteral(" (*.svb)"));
+        if (path.isEmpty())
+            return -1;
+        path = CProjectSaver::CompleteFileName(path);
+    }
+    CProjectWorkspace workspace(this);
+    const int result = CProjectSaver::Instance().Save(&workspace, path);
+    if (result != 0) {
+        Modal::Ask(this, QString(), tr("Save failed: %1").arg(QDir::toNativeSeparators(path)), QMessageBox::Ok,
+                   QMessageBox::Ok, QMessageBox::Warning);
+        return result;
+    }
+    CProjectLoader::Instance().m_FileName = CProjectSaver::Instance().m_FileName;
+#else
+    if (path.isEmpty())
+        path = Modal::GetSaveFileName(this, tr("Save File"), GetDataDirectory(),
+                                      tr("svb Files") + QStringLiteral(" (*.svb)"));
+    if (path.isEmpty())
+        return -1;
+    SaverFileName() = path;
+#endif
+    onNoMoredataToSave();
+    return 0;
+}
+
+int CWindowsManager::OnSave() { return SaveProject(CurrentProjectFile()); }
+
+void CWindowsManager::OnSaveAs() { SaveProject(QString()); }
+
+void CWindowsManager::EmptyWorkspace()
+{
+    CloseAllDataWindows();
+    m_pRunCommands->ClearDataStore();
+    if (m_pHistoryWindow)
+        m_pHistoryWindow->Clear();
+}
+
+bool CWindowsManager::MayDiscardWorkspace()
+{
+    if (!m_bUnsavedData)
+        return true;
+    // On Yes the question has saved once already; the project is saved again
+    // and only a second success lets the workspace go.
+    const QMessageBox::StandardButton answer = m_pMainWindow->AskSaveChanges();
+    if (answer == QMessageBox::Cancel)
+        return false;
+    return answer != QMessageBox::Yes || OnSave() == 0;
+}
+
+void CWindowsManager::OnNew()
+{
+    if (!MayDiscardWorkspace())
+        return;
+    EmptyWorkspace();
+    CreateGraphWindow();
+    SetProjectTitle(false);
+    SaverFileName().clear();
+    InitWindowsArrangement();
+}
+
+void CWindowsManager::OnOpen()
+{
+    // The file is chosen first: cancelling leaves the workspace as it was.
+    const QString path = Modal::GetOpenFileName(
+        this, tr("Load File"), GetDataDirectory(),
+        QStringLiteral("%1  (*.%2);;%3  (*.%4)").arg(tr("Sciventa4 files"), QStringLiteral("svb"), tr("Ostra files"),
+                                                     QStringLiteral("osb")));
+    if (path.isEmpty())
+        return;
+    if (!MayDiscardWorkspace())
+        return;
+    EmptyWorkspace();
+#ifdef SV_PROJECT_FILES
+    CProjectWorkspace workspace(this);
+    CProjectLoader& loader = CProjectLoader::Instance();
+    const int result = loader.Open(&workspace, path);
+    if (result == 0) {
+        SaverFileName() = loader.m_FileName;
+        if (m_pHistoryWindow)
+            m_pHistoryWindow->RebuildFromRuns(true);
+        onNoMoredataToSave();
+        return;
+    }
+    if (loader.LastImportMessage() == CProjectLoader::CannotOpenMessage)
+        Modal::Ask(this, tr("Sciventa4"), CProjectLoader::CannotOpenText(QString()), QMessageBox::Ok);
+    else if (loader.LastImportMessage() == CProjectLoader::NotSupportedMessage)
+        Modal::Ask(this, QStringLiteral("Sciventa4"), CProjectLoader::NotSupportedText(), QMessageBox::Ok,
+                   QMessageBox::Ok, QMessageBox::Warning);
+    else if (result != -1)
+        Modal::Ask(this, QString(), tr("Cannot open the file %1").arg(QDir::toNativeSeparators(path)),
+                   QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
+#else
+    Modal::Ask(this, QString(), tr("Cannot open the file %1").arg(QDir::toNativeSeparators(path)), QMessageBox::Ok,
+               QMessageBox::Ok, QMessageBox::Warning);
+#endif
+    // Whatever was read is not the previous project: a later Save must ask
+    // for a name instead of writing over it.
+    SaverFileName().clear();
+    SetProjectTitle(false);
+}
+
+namespace {
+cnoteswindow* ActiveNotes(QMdiArea* area)
+{
+    QMdiSubWindow* sub = area->activeSubWindow();
+    return sub ? qobject_cast<cnoteswindow*>(sub->widget()) : nullptr;
+}
+}  // namespace
+
+void CWindowsManager::onUndo() { if (cnoteswindow* notes = ActiveNotes(this)) notes->Undo(); }
+void CWindowsManager::onRedo() { if (cnoteswindow* notes = ActiveNotes(this)) notes->Redo(); }
+void CWindowsManager::onCut() { if (cnoteswindow* notes = ActiveNotes(this)) notes->Cut(); }
+void CWindowsManager::onCopy() { if (cnoteswindow* notes = ActiveNotes(this)) notes->Copy(); }
+void CWindowsManager::onPaste() { if (cnoteswindow* notes = ActiveNotes(this)) notes->Paste(); }
+
+QString CWindowsManager::HelpPagePath(const QString& programDir, const QString& code)
+{
+    auto page = [&](const QString& language) {
+        return programDir + QStringLiteral("/Help/") + language + QStringLiteral("/index.html");
+    };
+    const QString path = page(code);
+    return QFileInfo::exists(path) ? path : page(QStringLiteral("en"));
+}
+
+void CWindowsManager::ShowHelp()
+{
+    Modal::OpenUrl(QUrl::fromLocalFile(
+        HelpPagePath(QCoreApplication::applicationDirPath(), m_pMainWindow->m_MultiLanguage.SelectedCode())));
+}
+
+void CWindowsManager::onAbout()
+{
+    aboutDialog dialog(this);
+    Modal::Exec(&dialog);
+}
+
+QString CWindowsManager::FirmwareVersionText(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const int at = name.indexOf(QLatin1String("ver"));
+    return at < 0 ? QString() : name.mid(at + 3, 4);
+}
+
+void CWindowsManager::onFirmWareUpdate()
+{
+    if (m_pRunCommands->GetTallyonSearchFlag())
+        return;
+    QString folder = GetDataDirectory();
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    const QString path = Modal::GetOpenFileName(this, tr("Select firmware file", "For firmware update"), folder,
+                                                tr("Firmware Files") + QStringLiteral(" (*.bin)"));
+    if (path.isEmpty())
+        return;
+    // Refused before anything reaches the logger: an empty image or one past
+    // what the block counter can address would leave it without firmware.
+    const qint64 size = QFileInfo(path).size();
+    if (size <= 0 || size > MaxFirmwareBytes) {
+        Modal::Ask(this, tr("Firmware update"),
+                   tr("The file %1 is not a usable firmware image.").arg(QDir::toNativeSeparators(path)),
+                   QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
+        return;
+    }
+    if (CLogicManager* logic = CoreAccess::LogicManager())
+        logic->m_FirmwareFile.setFileName(path);
+    if (m_pSetupWindow)
+        m_pSetupWindow->StopSetupTimer(true);
+    m_pProgressDialog->setMaximum(100);
+    m_pProgressDialog->setLabelText(
+        tr("Updating firmware to version %1, please do not turn off or disconnect your logger")
+            .arg(FirmwareVersionText(path)));
+    m_pProgressDialog->setModal(false);
+    m_pProgressDialog->show();
+    m_pSignals->SignalUserFirmwareUpdate();
+}
+
+// ---- Analysis and online service ----
+
+int CWindowsManager::CountTimingInputs(const CSetupInfo& setup, const CSensorInfo& catalogue, double loggerType,
+                                       bool statusRule)
+{
+    if (setup.m_LoggerSetupList.isEmpty())
+        return 0;
+    const QList<QPair<int, int>>& entries = setup.m_LoggerSetupList.first().m_PortEntries;
+    if (statusRule && loggerType != 12.0 && (loggerType != 70.0 || entries.isEmpty()))
+        return 0;
+    auto sensorId = [&](int kind) {
+        return kind >= 0 && kind < SensorKindCount ? int(catalogue.m_Sensors[kind].m_SensorId) : -1;
+    };
+    int count = 0;
+    for (int i = 0; i < entries.size(); ++i) {
+        const int kind = entries[i].second;
+        if (loggerType == 12.0) {
+            count += kind == 2 ? 1 : 0;
+            continue;
+        }
+        const CSelectedSensor* selected = i < setup.m_SelectedSensorList.size() ? setup.m_SelectedSensorList[i] : nullptr;
+        if (statusRule && (!selected || !selected->AnySet()))
+            continue;
+        const int id = sensorId(kind);
+        if (id == 76 || (id == 74 && selected && selected->m_nSensorKind == 2))
+            ++count;
+    }
+    return count;
+}
+
+void CWindowsManager::OnExperimentModeButton()
+{
+    CLogicManager* logic = CoreAccess::LogicManager();
+    if (!logic || !m_pSetupWindow)
+        return;
+    const int count = CountTimingInputs(*m_pSetupWindow->GetSetupInfo(), logic->m_SensorInfo, m_LoggerType, false);
+    // TODO(stand-in): the experiment-mode dialog (timing parameters, run
+    // mode choice enabled for `count` above 0) comes with the set-up issue.
+    Q_UNUSED(count);
+}
+
+void CWindowsManager::OnLoggerStatusArrived(int)
+{
+    CLogicManager* logic = CoreAccess::LogicManager();
+    if (!logic || !m_pSetupWindow)
+        return;
+    const int count = CountTimingInputs(*m_pSetupWindow->GetSetupInfo(), logic->m_SensorInfo, m_LoggerType, true);
+    // TODO(stand-in): an open experiment-mode dialog is told the new count.
+    if (count == 0 && m_pMainWindow->m_ExperimentMode == 1)
+        m_pMainWindow->SetExperimentMode(0);
+}
+
+// TODO(stand-in): the curve-fit, statistics, functions, averaging and
+// photogate dialogs come with the analysis issues.
+void CWindowsManager::onCurveFitFunc() {}
+void CWindowsManager::onMathFunc() {}
+void CWindowsManager::onPhotogateFunc() {}
+
+void CWindowsManager::onStatisticsFunc()
+{
+    if (!m_pCurrentGraphWindow)
+        return;
+    int first = -1, second = -1, xKey = -1;
+    if (m_pCurrentGraphWindow->GetCursorRange(&first, &second, &xKey) == -1)
+        Modal::About(this, tr("Error"), tr("Please select plot."));
+}
+
+void CWindowsManager::onAveragingFunc()
+{
+    if (!m_pCurrentGraphWindow)
+        return;
+    int first = -1, second = -1, xKey = -1;
+    m_pCurrentGraphWindow->GetCursorRange(&first, &second, &xKey);
+    if (first == -1)
+        Modal::About(this, tr("Error"), tr("Please select plot."));
+}
+
+void CWindowsManager::onSlopeFunc()
+{
+    if (!m_pCurrentGraphWindow)
+        return;
+    int first = -1, second = -1, xKey = -1;
+    m_pCurrentGraphWindow->GetCursorRange(&first, &second, &xKey);
+    if (first != -1) {
+        m_pCurrentGraphWindow->SetSlopeMode(!m_pCurrentGraphWindow->m_bSlopeMode);
+        return;
+    }
+    Modal::About(this, tr("Error"), tr("Please select plot."));
+    if (auto* action = qobject_cast<QAction*>(sender()))
+        action->setChecked(false);
+}
+
+void CWindowsManager::onAreaFunc()
+{
+    if (!m_pCurrentGraphWindow)
+        return;
+    int first = -1, second = -1, xKey = -1;
+    const int key = m_pCurrentGraphWindow->GetCursorRange(&first, &second, &xKey);
+    if (key != -1 && second != -1) {
+        m_pCurrentGraphWindow->SetAreaMode(!m_pCurrentGraphWindow->m_bAreaMode);
+        return;
+    }
+    Modal::About(this, tr("Error"), tr("Please place two cursors on a plot."));
+    if (auto* action = qobject_cast<QAction*>(sender()))
+        action->setChecked(false);
+}
+
+// TODO(stand-in): the login dialog comes with the online-service issue.
+void CWindowsManager::onEnableCosmarion() {}
+
+void CWindowsManager::onUpload2Cosmarion()
+{
+    if (!m_pCurrentGraphWindow || m_pCurrentGraphWindow->GetPlotCount() <= 0) {
+        Modal::About(this, tr("Error"), tr("No plots"));
+        return;
+    }
+    QList<int> keys;
+    m_pCurrentGraphWindow->GetPlotKeys(&keys);
+    // TODO(stand-in): XMLRPC::UploadRecordedRun(keys) arrives with the upload client.
+}
+
+void CWindowsManager::onStopUpload2Cosmarion() { m_pRunCommands->StopUpload(); }
+
+void CWindowsManager::onOnlineUpload2Cosmarion()
+{
+    CLogicManager* logic = CoreAccess::LogicManager();
+    if (logic && logic->m_pXmlRpc && logic->m_pXmlRpc->m_bLoggedIn)
+        logic->m_pXmlRpc->m_bLiveUpload = !logic->m_pXmlRpc->m_bLiveUpload;
+}

@@ -1,0 +1,71 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+class CDataBranch;
+class CDataFolder;
+class CDataManager;
+class IProjectWorkspace;
+class QDataStream;
+class QIODevice;
+
+// Reads project files and imports the mobile product's files. Path based:
+// the caller asks for the name and shows the messages.
+class CProjectLoader
+{
+public:
+    enum Result {
+        Ok = 0,
+        NoName = -1,        // empty path
+        CannotOpen = -2,    // the file cannot be opened or read
+        BadMagic = -3,      // not a project file: no or a wrong magic before the data
+        Truncated = -4,     // a record ran into the end of the file
+        BadArrayStart = -5, // an array does not start with 1000
+        BadArrayMarker = -6 // an array's second marker is not 1001
+        // any other value: a window's LoadFromStream result
+    };
+
+    // Message the importer asks the caller to show after a refusal.
+    enum ImportMessage { NoMessage = 0, CannotOpenMessage, NotSupportedMessage };
+
+    static CProjectLoader& Instance();
+
+    // Opens a project (or a mobile-product ".osb" file). The file is read and
+    // checked before the workspace is emptied: -1, -2 and -3 leave the
+    // workspace as it was. On 0 the remembered name is the path (".osb"
+    // replaced by ".svb" for an import); on failure it is emptied.
+    int Open(IProjectWorkspace* workspace, const QString& path);
+
+    // A project file from the device's position to its end: the header and
+    // the data tree are read first; only then is the workspace emptied and
+    // the windows created. 0; -3 (workspace untouched); -4, -5 or -6 for the
+    // first record that could not be read (the rest is kept); or a window's
+    // result.
+    int ReadProjectStream(QIODevice& device);
+    // Mobile-product file in either layout; 0 or -1 (see LastImportMessage).
+    // A file refused before its first field leaves the workspace untouched.
+    int ImportMobileFile(QIODevice& device);
+
+    // Record readers with the key offset added to every key and id. 0, -4,
+    // -5 or -6. They never allocate more than the stream still holds.
+    static int LoadFolder(CDataFolder* folder, QDataStream& stream, int keyOffset,
+                          const QString& projectPath, bool* videoAnalysis);
+    static int LoadBranch(CDataBranch* branch, QDataStream& stream, int keyOffset);
+
+    // The video file of a run read from a project: only the file-name part of
+    // `stored` is kept and joined to the project's folder; empty for a name
+    // that does not resolve inside it.
+    static QString ResolveVideoFile(const QString& projectPath, const QString& stored);
+
+    ImportMessage LastImportMessage() const { return m_LastMessage; }
+    // The user-facing texts of the import messages (translated).
+    static QString CannotOpenText(const QString& supportAddress);
+    static QString NotSupportedText();
+
+    IProjectWorkspace* m_pWorkspace = nullptr;
+    QString m_FileName;  // remembered name of the opened file, null at first
+    ImportMessage m_LastMessage = NoMessage;
+
+private:
+    bool m_bWorkspaceTouched = false;
+};

@@ -1,0 +1,6 @@
+#include "fuzz/project_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    return ProjectFuzzOne(data, size);
+}

@@ -1,0 +1,261 @@
+#include "Core/Data/MobileImport.h"
+#include "Core/Data/ProjectLoader.h"
+#include "FakeProjectWorkspace.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// First layout (serialization stream): big-endian, strings with a marker
+// byte and a trailing block header, arrays in the two class forms.
+struct V1 {
+    QByteArray b = QByteArray::fromHex("aced0005770600000001");
+    V1& u8(int v) { b.append(char(v)); return *this; }
+    V1& be16(int v) { return u8(v >> 8).u8(v & 0xFF); }
+    V1& be32(qint64 v) { return be16(int((v >> 16) & 0xFFFF)).be16(int(v & 0xFFFF)); }
+    V1& tag(int t) { return be16(t); }
+    V1& str(int t, const QByteArray& s) { tag(t).u8(0x74).be16(s.size()); b.append(s); return be16(0x7710); }
+    V1& backRef(int t) { tag(t).u8(0x71); b.append(QByteArray(6, '\x01')); return *this; }
+    V1& floats(const QList<float>& v)
+    {
+        be32(v.size());
+        for (float f : v) {
+            quint32 bits;
+            memcpy(&bits, &f, 4);
+            be32(bits);
+        }
+        b.append(QByteArray(6, '\0'));
+        return *this;
+    }
+    // Full class description: name length N at p + 4, count at p + 19 + N.
+    V1& arrayFull(int t, const QList<float>& v)
+    {
+        tag(t).u8(0x75).u8(0x72).be16(2);
+        b.append("[F");
+        b.append(QByteArray(13, '\x02'));
+        return floats(v);
+    }
+    // Array class already described: count at p + 8.
+    V1& arrayRef(int t, const QList<float>& v)
+    {
+        tag(t).u8(0x75).u8(0x71);
+        b.append(QByteArray(4, '\x03'));
+        return floats(v);
+    }
+};
+
+// Second layout: little-endian tagged fields.
+struct V2 {
+    QByteArray b = QByteArray::fromHex("00000100");
+    V2& le16(int v) { b.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); return *this; }
+    V2& le32(qint64 v) { return le16(int(v & 0xFFFF)).le16(int((v >> 16) & 0xFFFF)); }
+    V2& tag(int t) { return le16(t); }
+    V2& str(int t, const QByteArray& s) { tag(t).le32(s.size()); b.append(s); return *this; }
+    V2& block(int t, const QList<double>& v, qint64 count = -1)
+    {
+        tag(t).le16(1000).le32(count < 0 ? v.size() : count).le16(1001);
+        for (double d : v) {
+            quint64 bits;
+            memcpy(&bits, &d, 8);
+            le32(qint64(bits & 0xFFFFFFFF)).le32(qint64(bits >> 32));
+        }
+        return *this;
+    }
+};
+
+struct Imported {
+    int m_Result;
+    CMobileImporter::Message m_Message;
+    int m_Runs;
+    QList<int> m_Keys;
+    QString m_Note;
+};
+
+}  // namespace
+
+class TestMobileImport : public QObject
+{
+    Q_OBJECT
+
+    CDataManager m_Store;
+    Imported Import(const QByteArray& data)
+    {
+        m_Store.Clear();
+        CMobileImporter importer(&m_Store);
+        const int r = importer.Import(data);
+        return {r, importer.m_Message, m_Store.GetFolderCount(), importer.m_LastRunKeys, importer.m_Note};
+    }
+    CDataBranch* Series(int i) { return m_Store.m_Branches.at(i); }
+
+private slots:
+    void formatWord_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("message");
+        const int none = CMobileImporter::NoMessage, cannot = CMobileImporter::CannotOpenMessage,
+                  unsupported = CMobileImporter::NotSupportedMessage;
+        QTest::newRow("magic only") << QByteArray::fromHex("aced") << -1 << cannot;
+        QTest::newRow("version 4") << QByteArray::fromHex("aced0004770600000001") << -1 << cannot;
+        QTest::newRow("ends before word") << QByteArray::fromHex("aced0005") << -1 << unsupported;
+        QTest::newRow("first word not 0") << QByteArray::fromHex("aced0005770600010001") << -1 << none;
+        QTest::newRow("second word 2") << QByteArray::fromHex("aced0005770600000002") << -1 << unsupported;
+        QTest::newRow("stream, no fields") << QByteArray::fromHex("aced0005770600000001") << 0 << none;
+        QTest::newRow("le empty") << QByteArray() << -1 << none;
+        QTest::newRow("le first word 1") << QByteArray::fromHex("01000100") << -1 << none;
+        QTest::newRow("le second word 2") << QByteArray::fromHex("00000200") << -1 << unsupported;
+        QTest::newRow("le, no fields") << QByteArray::fromHex("00000100") << 0 << none;
+        QTest::newRow("array marker wrong") << V1().tag(10).tag(8).tag(806).u8(0x70).b << -1 << cannot;
+        QTest::newRow("array tag last") << V1().tag(10).tag(8).tag(807).b << -1 << cannot;
+    }
+    void formatWord()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, result);
+        QFETCH(int, message);
+        const Imported r = Import(file);
+        QCOMPARE(r.m_Result, result);
+        QCOMPARE(int(r.m_Message), message);
+    }
+
+    void streamLayout()
+    {
+        V1 f;
+        f.str(1, "header").tag(10).tag(8).str(800, "Temp").str(801, "50 per sec").str(810, "C")
+            .tag(804).be16(0).be16(3)
+            .arrayFull(806, {0, 1, 2}).arrayRef(807, {20.5f, 21, 22})
+            .tag(808).be32(0).tag(812).u8(0)
+            .tag(8).backRef(800).backRef(801).arrayRef(806, {0}).arrayRef(807, {5})
+            .str(1008, "a <b>note</b>").tag(1009).u8(0x71).b.append(QByteArray(6, 0));
+        const Imported r = Import(f.b);
+        QCOMPARE(r.m_Result, 0);
+        QCOMPARE(r.m_Runs, 1);
+        QCOMPARE(r.m_Keys.size(), 2);
+        QCOMPARE(r.m_Note, QStringLiteral("a <b>note</b>"));
+        CDataBranch* a = Series(0);
+        QCOMPARE(a->m_Name, QStringLiteral("Temp"));
+        QCOMPARE(a->m_Unit, QStringLiteral("C"));
+        QCOMPARE(a->m_UnitPrefix, qint16(3));
+        QCOMPARE(a->m_Rate, 0.02);
+        QCOMPARE(a->m_RateIndex, 8);
+        QCOMPARE(a->m_SeriesKind, -1);
+        QCOMPARE(a->m_XValues.copy(), (QList<double>{0, 1, 2}));
+        QCOMPARE(a->m_YValues.copy(), (QList<double>{20.5, 21, 22}));
+        QCOMPARE(Series(1)->m_Name, QStringLiteral("Temp"));  // back-reference
+        QCOMPARE(Series(1)->m_RateIndex, 8);
+        QCOMPARE(Series(1)->m_YValues.copy(), QList<double>{5});
+    }
+
+    void littleEndianLayout()
+    {
+        V2 f;
+        f.tag(8).str(800, "orphan").block(806, {5}).tag(10)  // before any run: ignored, position still moves
+            .tag(8).str(800, "Volt").str(801, "1 min").tag(813).le32(9).str(810, "V")
+            .tag(804).le16(0).le16(0x0200)  // big-endian 2, unlike the rest
+            .block(806, {0, 1, 2}).block(807, {1.5, 2.5, 3.5})
+            .tag(808).le32(0).le32(0).tag(811).le32(0).str(1009, "dropped")
+            .tag(10).tag(8).str(800, "Second").block(806, {7}).block(807, {8, 9})
+            .str(1008, "line1\nline2");
+        const Imported r = Import(f.b);
+        QCOMPARE(r.m_Result, 0);
+        QCOMPARE(r.m_Runs, 2);
+        QCOMPARE(m_Store.m_Branches.count(), 2);
+        CDataBranch* v = Series(0);
+        QCOMPARE(v->m_Name, QStringLiteral("Volt"));
+        QCOMPARE(v->m_RateIndex, 9);  // 813 came after 801: the later wins
+        QVERIFY(v->m_Rate > 0);
+        QCOMPARE(v->m_UnitPrefix, qint16(2));
+        QCOMPARE(v->m_YValues.copy(), (QList<double>{1.5, 2.5, 3.5}));
+        // Only the last run is plotted; its series lists are cut to the shorter.
+        QCOMPARE(r.m_Keys, QList<int>{Series(1)->m_Key});
+        QCOMPARE(Series(1)->m_YValues.copy(), QList<double>{8});
+        QCOMPARE(r.m_Note, QStringLiteral("line1\nline2"));
+    }
+
+    void stopsAtEndOfData_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("values");
+        QTest::newRow("le count past end") << V2().tag(10).tag(8).block(806, {0, 1, 2}).block(807, {1, 2}, 0x7FFFFFFF).b << 2;
+        QTest::newRow("le text length 4G") << V2().tag(10).tag(8).tag(800).le32(0xFFFFFFFFLL).b << 0;
+        QTest::newRow("le negative count") << V2().tag(10).tag(8).block(807, {}, -5).b << 0;
+        QTest::newRow("stream count past end") << V1().tag(10).tag(8).arrayRef(806, {0, 1}).arrayRef(807, {1, 2}).b.left(56) << 1;
+        QTest::newRow("stream huge count")
+            << V1().tag(10).tag(8).tag(807).u8(0x75).u8(0x71).be32(0).be32(0x7FFFFFFF).b << 0;
+    }
+    void stopsAtEndOfData()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, values);
+        const Imported r = Import(file);
+        QCOMPARE(r.m_Result, 0);
+        QCOMPARE(Series(0)->m_YValues.count(), values);
+    }
+
+    void rateTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("period");
+        QTest::addColumn<int>("index");
+        QTest::newRow("hour") << "1 hour" << 3600.0 << 0;
+        QTest::newRow("30 min") << "30 min" << 1800.0 << 1;
+        QTest::newRow("10 min") << "10 min" << 600.0 << 2;
+        QTest::newRow("1 min") << "1 min" << 60.0 << 3;
+        QTest::newRow("100,000") << "100,000 per sec" << 0.00001 << 13;
+        QTest::newRow("10,000") << "10,000 per sec" << 0.0001 << 12;
+        QTest::newRow("1,000") << "1,000 per sec" << 0.001 << 11;
+        QTest::newRow("500") << "500 per sec" << 0.002 << 10;
+        QTest::newRow("100") << "100 per sec" << 0.01 << 9;
+        QTest::newRow("50") << "50 per sec" << 0.02 << 8;
+        QTest::newRow("25") << "25 per sec" << 0.04 << 7;
+        QTest::newRow("10") << "10 per sec" << 0.1 << 4;
+        QTest::newRow("1") << "1 per sec" << 1.0 << 5;
+        QTest::newRow("1,000 per min") << "1,000 per min" << 1.0 << -1;
+        QTest::newRow("empty") << "" << 1.0 << -1;
+    }
+    void rateTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, period);
+        QFETCH(int, index);
+        double p = 0;
+        int i = 0;
+        CMobileImporter::ParseDurationOrRate(text, &p, &i);
+        QCOMPARE(p, period);
+        QCOMPARE(i, index);
+    }
+
+    // Through the reader: an ".osb" name imports, opens the plot of the last
+    // run and the note as plain text, and is remembered as ".svb"; a refused
+    // file leaves the workspace alone.
+    void openThroughReader()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("data.osb");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(V2().tag(10).tag(8).block(806, {1}).block(807, {2}).str(1008, "<i>x</i>").b);
+        f.close();
+        CFakeProjectWorkspace ws;
+        CProjectLoader& loader = CProjectLoader::Instance();
+        QCOMPARE(loader.Open(&ws, path), 0);
+        QCOMPARE(loader.m_FileName, dir.filePath("data.svb"));
+        QCOMPARE(ws.m_ImportedPlots.size(), 1);
+        QCOMPARE(ws.m_Notes, QStringList{"<i>x</i>"});
+
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray::fromHex("00000200"));
+        f.close();
+        const int resets = ws.m_Resets;
+        QCOMPARE(loader.Open(&ws, path), -1);
+        QCOMPARE(loader.LastImportMessage(), CProjectLoader::NotSupportedMessage);
+        QCOMPARE(ws.m_Resets, resets);
+        QCOMPARE(ws.m_Store.GetFolderCount(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMobileImport)
+#include "tst_mobileimport.moc"
