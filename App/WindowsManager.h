@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class CCalculator;
+class CExperimentModeDialog;
 class CGraphWindow;
 class CHistoryWindow;
 class CMetersWindow;
@@ -111,7 +112,7 @@ public:
     bool m_bVideoRecording = false;
     bool m_bVideoLock = false;
     bool m_bRecordButtonReady = true;
-    QObject* m_pExperimentModeDialog = nullptr;
+    CExperimentModeDialog* m_pExperimentModeDialog = nullptr;
     QTimer* m_pLoggerProtectionTimer;
     // A firmware update that makes no progress for this long has failed.
     QTimer* m_pFirmwareWatchdog;
@@ -189,6 +190,7 @@ public Q_SLOTS:
     // TODO(stand-in): the experiment-mode command and the logger-status
     // re-evaluation come with their own issue.
     void OnExperimentModeButton();
+    void AcceptExperimentMode(bool accepted);
     void OnLoggerStatusArrived(int);
     void onCurveFitFunc();
     void onStatisticsFunc();

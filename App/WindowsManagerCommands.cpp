@@ -14,6 +14,7 @@
 #include "Gui/Graph/GraphWindow.h"
 #include "Gui/History/HistoryWindow.h"
 #include "Gui/Notes/NotesWindow.h"
+#include "Gui/Setup/ExperimentModeDialog.h"
 #include "Gui/Setup/SetupWindow.h"
 #include "Online/XMLRPC.h"
 
@@ -26,34 +27,14 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#if __has_include("App/ProjectWorkspace.h")
 #include "App/ProjectWorkspace.h"
 #include "Core/Data/ProjectLoader.h"
 #include "Core/Data/ProjectSaver.h"
-#define SV_PROJECT_FILES 1
-#else
-// TODO(stand-in): the project writer and reader; until they exist a save
-// writes nothing and an open reports an unreadable file.
-namespace {
-struct StandInProjectFiles {
-    QString m_FileName;
-    static StandInProjectFiles& Instance()
-    {
-        static StandInProjectFiles files;
-        return files;
-    }
-};
-}  // namespace
-#endif
 
 namespace {
 QString& SaverFileName()
 {
-#ifdef SV_PROJECT_FILES
     return CProjectSaver::Instance().m_FileName;
-#else
-    return StandInProjectFiles::Instance().m_FileName;
-#endif
 }
 }  // namespace
 
@@ -101,7 +82,6 @@ int CWindowsManager::SaveProject(const QString& current)
         return m_StandInSaveResult;
     }
     QString path = current;
-#ifdef SV_PROJECT_FILES
     if (path.isEmpty()) {
         path = Modal::GetSaveFileName(this, tr("Save File"),
                                       CProjectSaver::SuggestedFileName(GetDataDirectory(), QDateTime::currentDateTime()),
@@ -118,14 +98,6 @@ int CWindowsManager::SaveProject(const QString& current)
         return result;
     }
     CProjectLoader::Instance().m_FileName = CProjectSaver::Instance().m_FileName;
-#else
-    if (path.isEmpty())
-        path = Modal::GetSaveFileName(this, tr("Save File"), GetDataDirectory(),
-                                      tr("svb Files") + QStringLiteral(" (*.svb)"));
-    if (path.isEmpty())
-        return -1;
-    SaverFileName() = path;
-#endif
     onNoMoredataToSave();
     return 0;
 }
@@ -177,7 +149,6 @@ void CWindowsManager::OnOpen()
     if (!MayDiscardWorkspace())
         return;
     EmptyWorkspace();
-#ifdef SV_PROJECT_FILES
     CProjectWorkspace workspace(this);
     CProjectLoader& loader = CProjectLoader::Instance();
     const int result = loader.Open(&workspace, path);
@@ -196,10 +167,6 @@ void CWindowsManager::OnOpen()
     else if (result != -1)
         Modal::Ask(this, QString(), tr("Cannot open the file %1").arg(QDir::toNativeSeparators(path)),
                    QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
-#else
-    Modal::Ask(this, QString(), tr("Cannot open the file %1").arg(QDir::toNativeSeparators(path)), QMessageBox::Ok,
-               QMessageBox::Ok, QMessageBox::Warning);
-#endif
     // Whatever was read is not the previous project: a later Save must ask
     // for a name instead of writing over it.
     SaverFileName().clear();
@@ -317,9 +284,29 @@ void CWindowsManager::OnExperimentModeButton()
     if (!logic || !m_pSetupWindow)
         return;
     const int count = CountTimingInputs(*m_pSetupWindow->GetSetupInfo(), logic->m_SensorInfo, m_LoggerType, false);
-    // TODO(stand-in): the experiment-mode dialog (timing parameters, run
-    // mode choice enabled for `count` above 0) comes with the set-up issue.
-    Q_UNUSED(count);
+    CExperimentModeDialog dialog(this);
+    dialog.m_nRunMode = m_pMainWindow->m_ExperimentMode;
+    dialog.EnableModes(count);
+    m_pExperimentModeDialog = &dialog;
+    if (Modal::Exec(&dialog) == QDialog::Accepted) {
+        // The dialog passes its run mode on before it reports OK.
+        m_pMainWindow->SetExperimentMode(dialog.m_nRunMode);
+        AcceptExperimentMode(true);
+    } else {
+        AcceptExperimentMode(false);
+    }
+}
+
+void CWindowsManager::AcceptExperimentMode(bool accepted)
+{
+    if (accepted && m_pExperimentModeDialog && m_pSetupWindow) {
+        CSetupInfo* setup = m_pSetupWindow->GetSetupInfo();
+        setup->m_nTimingMeasurement = m_pExperimentModeDialog->m_nTimingMeasurement;
+        setup->m_nTimingMethod = m_pExperimentModeDialog->m_nTimingMethod;
+        setup->m_dFlagWidth = double(m_pExperimentModeDialog->m_fFlagWidth);
+        setup->m_dGateDistance = double(m_pExperimentModeDialog->m_fGateDistance);
+    }
+    m_pExperimentModeDialog = nullptr;
 }
 
 void CWindowsManager::OnLoggerStatusArrived(int)
@@ -328,7 +315,8 @@ void CWindowsManager::OnLoggerStatusArrived(int)
     if (!logic || !m_pSetupWindow)
         return;
     const int count = CountTimingInputs(*m_pSetupWindow->GetSetupInfo(), logic->m_SensorInfo, m_LoggerType, true);
-    // TODO(stand-in): an open experiment-mode dialog is told the new count.
+    if (m_pExperimentModeDialog)
+        m_pExperimentModeDialog->EnableModes(count);
     if (count == 0 && m_pMainWindow->m_ExperimentMode == 1)
         m_pMainWindow->SetExperimentMode(0);
 }

@@ -25,6 +25,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include "Gui/Setup/ExperimentModeDialog.h"
+
 #include <QtTest>
 
 namespace {
@@ -127,6 +129,8 @@ private Q_SLOTS:
     void firmwareUpdate();
     void timingInputs_data();
     void timingInputs();
+    void experimentModeHandOff_data();
+    void experimentModeHandOff();
 };
 
 void TestActions::initTestCase()
@@ -704,6 +708,44 @@ void TestActions::timingInputs()
     setup.m_LoggerSetupList.first() = record;
     QCOMPARE(CWindowsManager::CountTimingInputs(setup, catalogue, loggerType, false), buttonCount);
     QCOMPARE(CWindowsManager::CountTimingInputs(setup, catalogue, loggerType, true), statusCount);
+}
+
+void TestActions::experimentModeHandOff_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("OK copies the timing parameters") << true;
+    QTest::newRow("Cancel changes nothing") << false;
+}
+
+void TestActions::experimentModeHandOff()
+{
+    QFETCH(bool, accept);
+    Shell shell;
+    CWindowsManager& wm = shell.w.m_WindowsManager;
+    CSetupInfo* setup = wm.m_pSetupWindow->GetSetupInfo();
+    const double flagBefore = setup->m_dFlagWidth;
+    bool sawOpenDialog = false;
+    Modal::SetResponder([&](QDialog* dialog) {
+        auto* mode = qobject_cast<CExperimentModeDialog*>(dialog);
+        if (!mode)
+            return int(QDialog::Rejected);
+        sawOpenDialog = wm.m_pExperimentModeDialog == mode;
+        mode->m_nTimingMeasurement = 1;
+        mode->m_nTimingMethod = 1;
+        mode->m_fFlagWidth = 2.5f;
+        mode->m_fGateDistance = 35.0f;
+        mode->m_nRunMode = 1;
+        return int(accept ? QDialog::Accepted : QDialog::Rejected);
+    });
+    wm.OnExperimentModeButton();
+    Modal::SetResponder(nullptr);
+    QVERIFY(sawOpenDialog);
+    QVERIFY(!wm.m_pExperimentModeDialog);
+    QCOMPARE(shell.w.m_ExperimentMode, accept ? 1 : 0);
+    QCOMPARE(setup->m_nTimingMeasurement, accept ? 1 : -1);
+    QCOMPARE(setup->m_nTimingMethod, accept ? 1 : -1);
+    QCOMPARE(setup->m_dFlagWidth, accept ? 2.5 : flagBefore);
+    QCOMPARE(setup->m_dGateDistance, accept ? 35.0 : 20.0);
 }
 
 QTEST_MAIN(TestActions)
