@@ -65,6 +65,8 @@ private Q_SLOTS:
     void languageIndexIsClamped_data();
     void languageIndexIsClamped();
     void missingTranslationsAreFine();
+    void builtTranslationsLoad_data();
+    void builtTranslationsLoad();
 };
 
 void TestMainWindow::initTestCase()
@@ -226,6 +228,20 @@ void TestMainWindow::missingTranslationsAreFine()
     QTranslator qt, app;
     Startup::InstallTranslations(*qApp, QStringLiteral("zz"), qt, app);
     QCOMPARE(QCoreApplication::translate("MainWindow", "Exit"), QStringLiteral("Exit"));
+}
+
+void TestMainWindow::builtTranslationsLoad_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char* code : {"en", "ru", "de", "lt", "fr", "cs", "sk", "pl"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void TestMainWindow::builtTranslationsLoad()
+{
+    QFETCH(QString, code);
+    QTranslator translator;
+    QVERIFY(translator.load(QDir(QStringLiteral(SV_PROGRAM_DIR)).filePath(QStringLiteral("sciventa_") + code)));
 }
 
 QTEST_MAIN(TestMainWindow)
