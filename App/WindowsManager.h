@@ -187,8 +187,8 @@ public Q_SLOTS:
     void onOpenSamples() {}
     void onHome() {}
 
-    // TODO(stand-in): the experiment-mode command and the logger-status
-    // re-evaluation come with their own issue.
+    // The experiment-mode command, its dialog hand-off and the re-count of
+    // timing inputs on every logger status.
     void OnExperimentModeButton();
     void AcceptExperimentMode(bool accepted);
     void OnLoggerStatusArrived(int);
