@@ -4,11 +4,20 @@
 #include "Core/Data/DataFolder.h"
 #include "Core/Logic/LogicManager.h"
 
+namespace {
+// The logger the commands go to; null when there is none (the commands then
+// send nothing).
+ILogger* ActiveLogger()
+{
+    CLogicManager* logic = CoreAccess::LogicManager();
+    return logic ? logic->m_pActiveLogger : nullptr;
+}
+}  // namespace
+
 bool CRunCommands::IsLoggerAllowToRun()
 {
-    // TODO(stand-in): CLogicManager::IsLoggerAllowToRun (the link device's
-    // pause between fast runs) comes with the run-control core.
-    return true;
+    CLogicManager* logic = CoreAccess::LogicManager();
+    return !logic || logic->IsLoggerAllowToRun();
 }
 
 bool CRunCommands::IsLoggerConnected()
@@ -25,8 +34,8 @@ double CRunCommands::GetConnectedLoggerType()
 
 bool CRunCommands::GetTallyonSearchFlag()
 {
-    // TODO(stand-in): CLogicManager::GetTallyonSearchFlag.
-    return false;
+    CLogicManager* logic = CoreAccess::LogicManager();
+    return logic && logic->GetTallyonSearchFlag();
 }
 
 void CRunCommands::StartLoggersDetection()
@@ -37,18 +46,17 @@ void CRunCommands::StartLoggersDetection()
 
 void CRunCommands::StopCmd()
 {
-    if (CLogicManager* logic = CoreAccess::LogicManager())
-        CLogicManager::StopCmd(logic->m_pActiveLogger, true);
+    CLogicManager::StopCmd(ActiveLogger(), true);
 }
 
 void CRunCommands::ManualSampleToQueu()
 {
-    // TODO(stand-in): CLogicManager::ManualSampleToQueu(m_pActiveLogger, true).
+    CLogicManager::ManualSampleToQueu(ActiveLogger(), true);
 }
 
 void CRunCommands::SendDownloadCmd()
 {
-    // TODO(stand-in): CLogicManager::SendDownloadCmd(m_pActiveLogger, true).
+    CLogicManager::SendDownloadCmd(ActiveLogger(), true);
 }
 
 QList<int> CRunCommands::LastFolderKeys()

@@ -10,12 +10,14 @@
 #include "protocols/TallyonFixtures.h"
 #include "sim/TallyonSim.h"
 #include "Core/Sensors/SensorInfo.h"
+#include "fakes/FakePortEnumerator.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <ctime>
 #include <benchmark/benchmark.h>
@@ -150,16 +152,19 @@ static void BM_GuiNotificationsAtFastestRate(benchmark::State& state)
     setup.m_nSampleCount = 0;
 
     double cpuShare = 0.0;
-    int64_t maxBacklog = 0;
+    // Largest backlog in the first and in the last half of the stream: a
+    // queue that keeps up has the same bound in both.
+    int64_t maxBacklog[2] = {0, 0};
     int64_t rows = 0;
     for (auto _ : state) {
         CTallyonSim sim;
         sim.SetSensors({{0, 0x10, 0, 0, 2}});
         sim.Start();
+        CFakePortEnumerator ports;
+        ports.AddPort(sim.SlavePath(), PortIds::TallyonVendorId, PortIds::TallyonProductId);
         CCountingManager manager;
         manager.m_pSensorInfo = &catalogue;
         manager.m_pSetupInfo = &setup;
-        manager.SetCandidatePorts({sim.SlavePath()});
         if (!manager.DetectOnCandidates()) {
             state.SkipWithError("no logger");
             break;
@@ -176,7 +181,8 @@ static void BM_GuiNotificationsAtFastestRate(benchmark::State& state)
         QEventLoop loop;
         QTimer sampler;
         QObject::connect(&sampler, &QTimer::timeout, [&] {
-            maxBacklog = std::max<int64_t>(maxBacklog, manager.m_nRows - counter.m_nReceived);
+            int64_t& worst = maxBacklog[wall.elapsed() < 1000 ? 0 : 1];
+            worst = std::max<int64_t>(worst, manager.m_nRows - counter.m_nReceived);
         });
         sampler.start(10);
         QTimer::singleShot(2000, &loop, &QEventLoop::quit);
@@ -189,7 +195,8 @@ static void BM_GuiNotificationsAtFastestRate(benchmark::State& state)
     CoreAccess::SetSignals(nullptr);
     state.counters["samples_per_s"] = double(rows) / 2.0;
     state.counters["gui_cpu_share"] = cpuShare;
-    state.counters["max_backlog"] = double(maxBacklog);
+    state.counters["max_backlog_first_s"] = double(maxBacklog[0]);
+    state.counters["max_backlog_last_s"] = double(maxBacklog[1]);
 }
 BENCHMARK(BM_GuiNotificationsAtFastestRate)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -232,7 +239,13 @@ static void BM_TallyonReceiveAndStore(benchmark::State& state)
     }
     CoreAccess::SetSetupInfo(nullptr);
 }
-BENCHMARK(BM_TallyonReceiveAndStore)->Arg(1)->Arg(4)->Iterations(1000);
+// The machine is shared while this runs: the least time of a few runs is
+// the figure that says what the code costs.
+BENCHMARK(BM_TallyonReceiveAndStore)
+    ->Arg(1)->Arg(4)->Arg(8)->Arg(32)
+    ->Iterations(1000)->Repetitions(5)->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 
 // The handler's keep-alive worker is a thread with an event loop.
 int main(int argc, char** argv)

@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <atomic>
+#include <vector>
 #include <chrono>
 #include <thread>
 
@@ -16,9 +18,13 @@
 // copies the newest 500 samples of every series as a graph window does.
 // Arguments: channels, reader pause in microseconds. Counter "values/s":
 // stored values per second.
+// Arguments: channels, reader pause in microseconds, rows handed over per
+// call (1: ConvertAndStore per row as the link device does; more: a packet
+// of rows through ConvertAndStoreRows as the Tallyon decoder does).
 static void BM_ConvertAndStore(benchmark::State& state)
 {
     const int channels = int(state.range(0));
+    const int batch = std::max(1, int(state.range(2)));
     // Pause of the reader between two passes over all series, in
     // microseconds; 0 copies without pause. A live graph redraws every 50 ms.
     const int pauseUs = int(state.range(1));
@@ -67,15 +73,20 @@ static void BM_ConvertAndStore(benchmark::State& state)
         };
         std::thread reader(readLoop);
 
-        double values[MaxLoggerChannels];
-        for (int c = 0; c < MaxLoggerChannels; ++c)
-            values[c] = 1000 + 10 * c;
+        std::vector<double> values(size_t(batch) * MaxLoggerChannels);
+        for (int r = 0; r < batch; ++r)
+            for (int c = 0; c < channels; ++c)
+                values[size_t(r * channels + c)] = 1000 + 10 * c + r % 7;
         const quint8* map = logger.m_ChannelMap.constData();
         int rows = 0;
         for (auto _ : state) {
-            store.ConvertAndStore(&logger, values, channels, map, true, false);
-            values[rows % channels] += 1.0;
-            if (++rows == kRowsPerRun) {
+            if (batch == 1)
+                store.ConvertAndStore(&logger, values.data(), channels, map, true, false);
+            else
+                store.ConvertAndStoreRows(&logger, values.data(), batch, channels, channels, map, false);
+            values[size_t(rows % channels)] += 1.0;
+            rows += batch;
+            if (rows >= kRowsPerRun) {
                 // A fresh run now and then keeps memory bounded.
                 state.PauseTiming();
                 stop = true;
@@ -89,16 +100,16 @@ static void BM_ConvertAndStore(benchmark::State& state)
         }
         stop = true;
         reader.join();
-        state.SetItemsProcessed(state.iterations() * channels);
+        state.SetItemsProcessed(state.iterations() * channels * batch);
         state.counters["values/s"] =
-            benchmark::Counter(double(state.iterations()) * channels, benchmark::Counter::kIsRate);
+            benchmark::Counter(double(state.iterations()) * channels * batch, benchmark::Counter::kIsRate);
         logger.m_bRunning = false;
     }
     CoreAccess::SetSetupInfo(nullptr);
 }
 BENCHMARK(BM_ConvertAndStore)
-    ->ArgsProduct({{1, 8, 32}, {0, 1000, 1000000}})
-    ->ArgNames({"channels", "readerPauseUs"})
+    ->ArgsProduct({{1, 8, 32}, {0, 1000, 1000000}, {1, 500}})
+    ->ArgNames({"channels", "readerPauseUs", "rowsPerCall"})
     ->UseRealTime();
 
 // The store alone, without conversion: appending converted values.

@@ -44,6 +44,23 @@ void CDataBranch::AddSamples(const double* x, const double* y, int count)
     }
 }
 
+void CDataBranch::AddConvertedSamples(const double* x, const double* y, int count, double repeatMark)
+{
+    if (!x || !y || count <= 0)
+        return;
+    CStoreLock lockX(&m_XValues.m_Mutex, CStoreLock::SpinFirst);
+    CStoreLock lockY(&m_YValues.m_Mutex, CStoreLock::SpinFirst);
+    try {
+        QList<double>& xs = m_XValues.m_List;
+        QList<double>& ys = m_YValues.m_List;
+        for (int i = 0; i < count; ++i) {
+            xs.append(x[i]);
+            ys.append(y[i] != repeatMark ? y[i] : ys.isEmpty() ? 0.0 : ys.last());
+        }
+    } catch (...) {
+    }
+}
+
 void CDataBranch::Reserve(int count)
 {
     CStoreLock lockX(&m_XValues.m_Mutex);

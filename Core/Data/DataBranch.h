@@ -22,6 +22,10 @@ public:
     // Appends many samples under one X and one Y lock; the lists must be of
     // equal length.
     void AddSamples(const double* x, const double* y, int count);
+    // Appends converted samples of the sample path under one X and one Y
+    // lock. A Y equal to `repeatMark` repeats the Y before it (0.0 for an
+    // empty series), as AddRepeatedSample does.
+    void AddConvertedSamples(const double* x, const double* y, int count, double repeatMark);
     // Room for `count` samples in both lists, so a run that knows its length
     // does not copy its lists as they grow.
     void Reserve(int count);

@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QVector>
 #include <atomic>
+#include <vector>
 
 class CLogicManager;
 class CSetupInfo;
@@ -70,6 +71,11 @@ public:
     void CreateRunData(ILogger* logger, quint8 mode);
     bool ConvertAndStore(ILogger* logger, const double* values, int channelCount,
                          const quint8* channelMap, bool newRow, bool kindsFromLogger);
+    // ConvertAndStore of `rowCount` new rows at once, row r at rows + r *
+    // stride: the same conversions in the same order, but each series of the
+    // run takes its locks once for the batch and readers see it whole.
+    bool ConvertAndStoreRows(ILogger* logger, const double* rows, int rowCount, int stride, int channelCount,
+                             const quint8* channelMap, bool kindsFromLogger);
     void StoreConvertedValue(ILogger* logger, double value, int position, int channel, qint16 xOffset);
     void ConvertAndStoreAll(ILogger* logger, int channelCount, const quint8* channelMap);
     double ConvertSample(ILogger* logger, qint16 channel, int port, int sensorKind, double raw,
@@ -116,6 +122,8 @@ private:
     struct RunPort {
         int m_nRow = -1;
         int m_nKind = -1;
+        // Conversion window of the kind, in samples.
+        qint16 m_nWindow = 1;
         int m_nCount = 0;
         qint16 m_Measurements[RunMeasurements] = {};
     };
@@ -125,6 +133,8 @@ private:
     // it before other threads can see it.
     CDataBranch* MakeBranch(int seriesKind, double rate, int portIndex, int measurementIndex, int parentKey);
     bool IsRecordingLocked(int id) const;
+    bool StoreRows(ILogger* logger, const double* rows, int rowCount, int stride, int channelCount,
+                   const quint8* channelMap, bool newRow, bool kindsFromLogger);
     void ClearRunPlan();
     bool DeleteBranchLocked(int key);
     void DestroyBranch(int key);
@@ -139,4 +149,7 @@ private:
     CDataFolder* m_pRunFolder = nullptr;
     bool m_bRunHasSeries = false;
     ILogger* m_pRunLogger = nullptr;
+    // Converted values of a batch of rows, per series, before they are
+    // stored; kept between batches so storing allocates nothing.
+    std::vector<double> m_RowScratch;
 };

@@ -20,14 +20,51 @@ constexpr int kDistanceKind = 25;
 constexpr int kLoggerListBytes = MaxLoggerChannels + 8;
 // Runs announce their length; room for more than this is taken as it comes.
 constexpr int kMaxReserve = 1 << 20;
+// A series gets room for its run's announced length, or for this many
+// seconds at its rate, so a fast run does not copy its lists as they grow.
+// Room that is never filled stays untouched address space.
+constexpr double kReserveSeconds = 30.0;
+constexpr int kMaxSeriesReserve = 1 << 22;
+
+// Samples a series of the run gets room for ahead.
+int ReserveFor(int sampleCount, double period)
+{
+    if (sampleCount > 0)
+        return std::min(sampleCount, kMaxSeriesReserve);
+    if (!(period > 0.0))
+        return 0;
+    return int(std::min(kReserveSeconds / period, double(kMaxSeriesReserve)));
+}
 
 bool ValidKind(int kind) { return kind >= 0 && kind < SensorKindCount; }
+
+// The conversion window of a kind: 2N + 1 samples for its filter half-width N.
+qint16 WindowOf(const CLogicManager* logic, int kind)
+{
+    if (!logic || !ValidKind(kind))
+        return 1;
+    return qint16(2 * logic->m_SensorInfo.m_Sensors[kind].m_StoreFilterHalfWidth + 1);
+}
 
 int MeasurementCount(const CLogicManager* logic, int kind)
 {
     if (!logic || !ValidKind(kind))
         return 0;
     return std::min<int>(logic->m_SensorInfo.m_Sensors[kind].m_MeasurementCount, MaxMeasurements);
+}
+
+// True when some selected sensor has an enabled measurement (a set-up with
+// channels to record); stops at the first one.
+bool AnyChannel(const CSetupInfo* setup)
+{
+    for (const CSelectedSensor* s : setup->m_SelectedSensorList) {
+        if (!s)
+            continue;
+        for (const CSelectedMeasurement* m : s->m_Measurements)
+            if (m && m->m_bEnabled)
+                return true;
+    }
+    return false;
 }
 
 bool Enabled(const CSelectedSensor* sensor, int m)
@@ -92,6 +129,7 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
                 m_RunSeries[i][0] = RunSeries{b->m_Key, b};
                 m_RunPorts[i].m_nRow = i;
                 m_RunPorts[i].m_nKind = list[i];
+                m_RunPorts[i].m_nWindow = WindowOf(logic, list[i]);
                 m_RunPorts[i].m_nCount = 1;
             }
         } else if (timing) {
@@ -131,13 +169,14 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
                 RunPort& plan = m_RunPorts[port];
                 plan.m_nRow = row;
                 plan.m_nKind = kind;
+                plan.m_nWindow = WindowOf(logic, kind);
                 const int count = std::min(MeasurementCount(logic, kind), int(RunMeasurements));
                 for (int m = 0; m < count; ++m) {
                     if (!Enabled(sensor, m) || m_RunSeries[row][m].m_nKey != -1)
                         continue;
                     CDataBranch* b = newSeries(kind, period.m_Period, row, m);
-                    if (setup->m_nSampleCount > 0)
-                        b->Reserve(std::min(setup->m_nSampleCount, kMaxReserve));
+                    if (const int room = ReserveFor(setup->m_nSampleCount, period.m_Period))
+                        b->Reserve(room);
                     publish(b);
                     m_RunSeries[row][m] = RunSeries{b->m_Key, b};
                     plan.m_Measurements[plan.m_nCount++] = qint16(m);
@@ -183,8 +222,22 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
 bool CDataManager::ConvertAndStore(ILogger* logger, const double* values, int channelCount,
                                    const quint8* channelMap, bool newRow, bool kindsFromLogger)
 {
+    return StoreRows(logger, values, 1, 0, channelCount, channelMap, newRow, kindsFromLogger);
+}
+
+bool CDataManager::ConvertAndStoreRows(ILogger* logger, const double* rows, int rowCount, int stride,
+                                       int channelCount, const quint8* channelMap, bool kindsFromLogger)
+{
+    if (rowCount <= 0 || stride < channelCount)
+        return false;
+    return StoreRows(logger, rows, rowCount, stride, channelCount, channelMap, true, kindsFromLogger);
+}
+
+bool CDataManager::StoreRows(ILogger* logger, const double* rows, int rowCount, int stride, int channelCount,
+                             const quint8* channelMap, bool newRow, bool kindsFromLogger)
+{
     CSetupInfo* setup = Setup();
-    if (!logger || !values || !setup || setup->CountChannels() == 0)
+    if (!logger || !rows || !setup || !AnyChannel(setup))
         return false;
     LoggerChannelBlock* block = logger->m_pChannelValues;
     CLogicManager* logic = m_pLogicManager;
@@ -215,49 +268,105 @@ bool CDataManager::ConvertAndStore(ILogger* logger, const double* values, int ch
         // Each port converts and stores what the run recorded for it when it
         // began: a set-up change or a deletion can never shift a value into
         // another series. Channels and ports beyond the 32 the tables hold
-        // are refused.
+        // are refused. What a channel's values share is looked up once for
+        // all the rows.
+        struct Lane {
+            int m_nChannel;
+            const RunPort* m_pPlan;
+            qint16 m_nWindow;
+            int m_nSlot;  // first of the lane's series in the scratch area
+            CSampleConverter::ChannelTerms m_Terms;
+        };
+        Lane lanes[Channels];
+        int laneCount = 0;
+        int seriesCount = 0;
+        const QList<CSelectedSensor*>& selected = setup->m_SelectedSensorList;
         const int channels = std::clamp(channelCount, 0, int(Channels));
         for (int c = 0; c < channels; ++c) {
             const int port = channelMap ? channelMap[c] : c;
             if (port >= Channels)
                 continue;
             const RunPort& plan = m_RunPorts[port];
-            if (plan.m_nRow < 0 || (!kindsFromLogger && !setup->GetSelectedSensor(port)))
+            if (plan.m_nRow < 0 || (!kindsFromLogger && (port >= selected.size() || !selected.at(port))))
                 continue;
-            const int kind = plan.m_nKind;
             if (logic)
-                m_WindowSize = qint16(2 * logic->m_SensorInfo.m_Sensors[kind].m_StoreFilterHalfWidth + 1);
+                m_WindowSize = plan.m_nWindow;
             if (!newRow)
                 continue;
-            const double raw = values[c];
-            // Raw values are kept only for a window wider than the value
-            // itself; with a window of one each value is converted here.
-            if (m_WindowSize > 1)
-                m_ChannelValues[c].append(raw);
-            const int sample = block->m_SampleCounts[c];
-            for (int j = 0; j < plan.m_nCount; ++j) {
-                const int m = plan.m_Measurements[j];
-                qint16 offset = 0;
-                // The last flag lets the converter advance its per-channel
-                // history once per row.
-                const double y = m_Converter.ConvertSampleValue(logger, short(c), port, kind, raw, sample, &offset,
-                                                                short(m), j + 1 == plan.m_nCount, false);
-                CDataBranch* b = m_RunSeries[plan.m_nRow][m].m_pBranch;
-                if (y == NoValueMark || !b)
-                    continue;
-                const double x = double(sample + offset);
-                if (y == RepeatValueMark)
-                    b->AddRepeatedSample(x);
-                else
-                    b->AddSample(x, y);
+            Lane& lane = lanes[laneCount++];
+            lane.m_nChannel = c;
+            lane.m_pPlan = &plan;
+            lane.m_nWindow = m_WindowSize;
+            lane.m_nSlot = seriesCount;
+            seriesCount += plan.m_nCount;
+            if (plan.m_nCount > 0)
+                m_Converter.PrepareChannel(logger, short(c), port, plan.m_nKind, &lane.m_Terms);
+        }
+
+        // Converted values wait here, per series, until the batch is stored.
+        const size_t need = size_t(2) * size_t(seriesCount) * size_t(rowCount);
+        try {
+            if (m_RowScratch.size() < need)
+                m_RowScratch.resize(need);
+        } catch (...) {
+            Trace("ConvertAndStore Error No Memory", kStoreTrace);
+            return false;
+        }
+        double* xs = m_RowScratch.data();
+        double* ys = xs + size_t(seriesCount) * size_t(rowCount);
+        int filled[Channels * RunMeasurements];
+        std::fill_n(filled, seriesCount, 0);
+
+        for (int r = 0; r < rowCount; ++r) {
+            const double* values = rows + size_t(r) * size_t(stride);
+            pending = false;
+            for (int l = 0; l < laneCount; ++l) {
+                const Lane& lane = lanes[l];
+                const RunPort& plan = *lane.m_pPlan;
+                const int c = lane.m_nChannel;
+                const double raw = values[c];
+                // Raw values are kept only for a window wider than the value
+                // itself; with a window of one each value is converted here.
+                if (lane.m_nWindow > 1)
+                    m_ChannelValues[c].append(raw);
+                const int sample = block->m_SampleCounts[c];
+                for (int j = 0; j < plan.m_nCount; ++j) {
+                    const int m = plan.m_Measurements[j];
+                    qint16 offset = 0;
+                    // The last flag lets the converter advance its per-channel
+                    // history once per row.
+                    const double y = m_Converter.ConvertPrepared(lane.m_Terms, raw, sample, &offset, short(m),
+                                                                 j + 1 == plan.m_nCount, false);
+                    if (y == NoValueMark || !m_RunSeries[plan.m_nRow][m].m_pBranch)
+                        continue;
+                    const int slot = lane.m_nSlot + j;
+                    const size_t at = size_t(slot) * size_t(rowCount) + size_t(filled[slot]++);
+                    xs[at] = double(sample + offset);
+                    ys[at] = y;
+                }
+                block->m_SampleCounts[c] = sample + 1;
+                if (lane.m_nWindow > 1 && block->m_SampleCounts[c] < m_ChannelValues[c].count())
+                    pending = true;
             }
-            block->m_SampleCounts[c] = sample + 1;
-            if (m_WindowSize > 1 && block->m_SampleCounts[c] < m_ChannelValues[c].count())
-                pending = true;
+        }
+
+        // Each series takes its X and Y locks once for the whole batch.
+        for (int l = 0; l < laneCount; ++l) {
+            const Lane& lane = lanes[l];
+            const RunPort& plan = *lane.m_pPlan;
+            for (int j = 0; j < plan.m_nCount; ++j) {
+                const int slot = lane.m_nSlot + j;
+                CDataBranch* b = m_RunSeries[plan.m_nRow][plan.m_Measurements[j]].m_pBranch;
+                const size_t at = size_t(slot) * size_t(rowCount);
+                if (b && filled[slot] > 0)
+                    b->AddConvertedSamples(xs + at, ys + at, filled[slot], RepeatValueMark);
+            }
         }
     }
+    // The live functions are told once per stored row.
     if (logic)
-        logic->CalculateOnLineFunctions();
+        for (int r = 0; r < rowCount; ++r)
+            logic->CalculateOnLineFunctions();
     return pending;
 }
 

@@ -1,4 +1,6 @@
 #include "Core/Logic/LogicManager.h"
+#include "Core/Logic/DeviceDetectionManager.h"
+#include "Core/Protocols/QordaneManager.h"
 #include "Core/Protocols/TallyonManager.h"
 
 #include "App/Base/CoreAccess.h"
@@ -55,11 +57,12 @@ CLogicManager::~CLogicManager()
         m_EnumerationWatcher.cancel();
         m_EnumerationWatcher.waitForFinished();
     }
-    // TODO(stand-in): the detection and Qordane managers are deleted here too
-    // (detection first) once their issue brings them.
+    // The port watcher goes first: no plug event may reach a manager being deleted.
+    delete m_pDetectionManager;
     m_pDetectionManager = nullptr;
     delete m_pTallyonManager;
     m_pTallyonManager = nullptr;
+    delete m_pQordaneManager;
     m_pQordaneManager = nullptr;
     if (m_pXmlRpc) {
         m_pXmlRpc->StopThread();
@@ -80,11 +83,12 @@ void CLogicManager::CreateLoggers()
 {
     if (!m_pTallyonManager && !m_pQordaneManager) {
         m_pTallyonManager = new CTallyonManager(this);
-        // TODO(stand-in): the Qordane manager (slot 1) and the detection
-        // manager come with the link-device issue.
+        m_pQordaneManager = new CQordaneManager(this);
         m_Loggers[2] = nullptr;
         m_Loggers[3] = nullptr;
         m_Loggers[0] = m_pTallyonManager->Face();
+        m_Loggers[1] = m_pQordaneManager->Face();
+        m_pDetectionManager = new CDeviceDetectionManager(this, nullptr);
     }
     // One upload client: a second call replaces it, stopping the old worker first.
     if (m_pXmlRpc) {
@@ -107,20 +111,21 @@ void CLogicManager::StartLoggersDetection()
     m_EnumerationWatcher.setFuture(QtConcurrent::run(this, &CLogicManager::EnumerateLoggers));
 }
 
+bool CLogicManager::SearchLoggerPorts(int slot)
+{
+    if (slot == 0 && m_pTallyonManager)
+        return m_pTallyonManager->DeviceDetectionComSearchList();
+    if (slot == 1 && m_pQordaneManager)
+        return m_pQordaneManager->DeviceDetectionComSearchList();
+    return false;
+}
+
 void CLogicManager::EnumerateLoggers()
 {
-    // TODO(stand-in): each manager's port search (link device first, then the
-    // Tallyon logger). The Tallyon logger counts as found where a port of its
-    // kind exists (its own detection then says hello); a logger placed in a
-    // slot that reports itself connected counts as found too.
-    if (m_pTallyonManager && !m_pTallyonManager->CandidatePorts().isEmpty()) {
-        m_pActiveLogger = m_pTallyonManager->Face();
-        return;
-    }
+    // The link device first: when both are attached only it is detected.
     for (int slot : {1, 0}) {
-        ILogger* logger = m_Loggers[slot];
-        if (logger && logger->IsLoggerConnected()) {
-            m_pActiveLogger = logger;
+        if (m_Loggers[slot] && SearchLoggerPorts(slot)) {
+            m_pActiveLogger = m_Loggers[slot];
             return;
         }
     }
@@ -141,6 +146,10 @@ void CLogicManager::ExitLogicManager()
     Trace("ExitLogicManager", kLogicTrace);
     m_EnumerationWatcher.cancel();
     m_EnumerationWatcher.waitForFinished();
+    // No port notice is followed during shutdown; a plug handler waiting in
+    // a local loop returns as soon as it resumes.
+    delete m_pDetectionManager;
+    m_pDetectionManager = nullptr;
     for (ILogger* logger : m_Loggers)
         if (logger)
             logger->CloseManager();
@@ -219,7 +228,7 @@ int CLogicManager::CountConnectedLoggers()
 ILogger* CLogicManager::GetLogger(int type)
 {
     Trace("GetLogger", kLogicTrace);
-    // TODO(stand-in): the managers' own logger faces; slots 1 and 0 hold them.
+    // Slots 0 and 1 hold the managers' own logger faces (empty before CreateLoggers).
     if (type == 12)
         return m_Loggers[1];
     if (type == 70)
@@ -269,14 +278,332 @@ void CLogicManager::ResetCalibrations(ILogger* logger)
     m_SensorsCalibration.ResetAll();
 }
 
+// ---------------------------------------------------------------------------
+// User requests and logger commands
+
+namespace {
+// Traces the command's name; true when there is a logger to command.
+bool BeginCommand(ILogger* logger, const char* trace)
+{
+    Trace(trace, kLogicTrace);
+    return logger != nullptr;
+}
+
+LoggerCommand Record(LoggerCommandCode code)
+{
+    LoggerCommand command;
+    command.m_Command = quint8(code);
+    return command;
+}
+
+// A command that carries nothing but its code.
+void SendPlain(ILogger* logger, const char* trace, LoggerCommandCode code, bool wake)
+{
+    if (BeginCommand(logger, trace))
+        logger->SendCmd(Record(code), wake);
+}
+
+// A command that carries one byte field.
+void SendByte(ILogger* logger, const char* trace, LoggerCommandCode code, quint8 LoggerCommand::*field,
+              quint8 value, bool wake)
+{
+    if (!BeginCommand(logger, trace))
+        return;
+    LoggerCommand command = Record(code);
+    command.*field = value;
+    logger->SendCmd(command, wake);
+}
+
+constexpr int kNotesBlocks = 35;
+// The set-up record's trigger levels: 65 raw counts from 4095 down to 0.
+constexpr int kTriggerLevels = 65;
+}  // namespace
+
+void CLogicManager::StatusCmd(ILogger* logger, bool wake)
+{
+    SendPlain(logger, "Cmd StatusCmd", LoggerCommandCode::Status, wake);
+}
+
+void CLogicManager::RunCmd(ILogger* logger, bool wake)
+{
+    SendPlain(logger, "Cmd RunCmd", LoggerCommandCode::Run, wake);
+}
+
+void CLogicManager::GetNotesCmd(ILogger* logger, bool wake)
+{
+    SendPlain(logger, "Cmd GetNotesCmd", LoggerCommandCode::GetNotes, wake);
+}
+
+void CLogicManager::SetupCmd(ILogger* logger, bool wake)
+{
+    if (!BeginCommand(logger, "Cmd SetupCmd"))
+        return;
+    // Without a set-up record there is nothing to send.
+    const CSetupInfo* setup = CoreAccess::SetupInfo();
+    if (!setup)
+        return;
+    const int n = setup->CountActiveSensors();
+    LoggerCommand command = Record(LoggerCommandCode::Setup);
+    command.m_SensorCount = quint8(n);
+    command.m_ChannelCount = quint16(n);
+    command.m_RateCode = quint16(logger->RateIndexToDeviceCode(setup->m_nRateIndex, quint8(n)));
+    command.m_SampleCountCode = logger->SampleCountToCode(setup->m_nSampleCount);
+    command.m_SampleCount = quint16(setup->m_nSampleCount);
+    command.m_TriggerType = quint16(setup->m_nTriggerType);
+    command.m_TriggerValue = quint16(setup->m_nTriggerValue);
+    command.m_TriggerRow = quint16(setup->m_nTriggerRow);
+    command.m_Mode = setup->m_bAutoDetection ? 1 : 0;
+    command.m_TimingMode = CoreAccess::ExperimentMode() == 1 ? 1 : 0;
+    logger->SendCmd(command, wake);
+}
+
+void CLogicManager::SendDownloadCmd(ILogger* logger, bool wake)
+{
+    SendPlain(logger, "Cmd SendDownloadCmd", LoggerCommandCode::Download, wake);
+}
+
 void CLogicManager::StopCmd(ILogger* logger, bool wake)
 {
-    Trace("Cmd StopCmd", kLogicTrace);
-    if (!logger)
+    SendPlain(logger, "Cmd StopCmd", LoggerCommandCode::Stop, wake);
+}
+
+void CLogicManager::LogClearCmd(ILogger* logger, bool wake)
+{
+    SendPlain(logger, "Cmd LogClearCmd", LoggerCommandCode::LogClear, wake);
+}
+
+void CLogicManager::GetLastExperimentNumberToQueu(ILogger* logger, bool wake)
+{
+    SendPlain(logger, "Cmd GetLastExperimentNumberToQueu", LoggerCommandCode::GetLastExperimentNumber, wake);
+}
+
+void CLogicManager::SelectiveFetchToQueu(ILogger* logger, int unused, bool wake)
+{
+    Q_UNUSED(unused);
+    SendByte(logger, "Cmd SelectiveFetchToQueu", LoggerCommandCode::SelectiveFetch, &LoggerCommand::m_FetchIndex,
+             quint8(m_DataManager.m_FetchNumber.load()), wake);
+}
+
+void CLogicManager::UpdateNotesCmd(ILogger* logger, bool wake)
+{
+    if (!BeginCommand(logger, "Cmd UpdateNotesCmd"))
         return;
-    LoggerCommand command;
-    command.m_Command = quint8(LoggerCommandCode::Stop);
+    LoggerCommand command = Record(LoggerCommandCode::UpdateNotes);
+    for (int block = 0; block < kNotesBlocks; ++block) {
+        command.m_NotesBlock = quint8(block);
+        logger->SendCmd(command, wake);
+    }
+}
+
+void CLogicManager::GetStatusByteToQueu(ILogger* logger, bool wake)
+{
+    SendPlain(logger, "Cmd GetStatusByteToQueu", LoggerCommandCode::GetStatusByte, wake);
+}
+
+void CLogicManager::GetTimingParametersCmd(ILogger* logger, bool wake)
+{
+    SendPlain(logger, "Cmd GetTimingParametersCmd", LoggerCommandCode::GetTimingParameters, wake);
+}
+
+void CLogicManager::SetTimingParametersCmd(ILogger* logger, const quint8* params, bool wake)
+{
+    if (!BeginCommand(logger, "Cmd SetTimingParametersCmd"))
+        return;
+    LoggerCommand command = Record(LoggerCommandCode::SetTimingParameters);
+    if (params) {
+        command.m_TimingParameters[0] = params[0] == 12 ? 1 : 0;
+        for (int i = 1; i < 4; ++i)
+            command.m_TimingParameters[i] = params[i];
+    }
     logger->SendCmd(command, wake);
+}
+
+void CLogicManager::TimingRunCmd(ILogger* logger, bool wake)
+{
+    if (!BeginCommand(logger, "Cmd TimingRunCmd"))
+        return;
+    // The gate-event count of the new run starts before its first event.
+    if (logger->m_pChannelValues)
+        logger->m_pChannelValues->m_Started = -1;
+    logger->SendCmd(Record(LoggerCommandCode::TimingRun), wake);
+}
+
+void CLogicManager::SendLoggerRenameCmd(ILogger* logger, const QString& unused, bool wake)
+{
+    Q_UNUSED(unused);
+    SendPlain(logger, "Cmd SendLoggerRenameCmd", LoggerCommandCode::Rename, wake);
+}
+
+void CLogicManager::ManualSampleToQueu(ILogger* logger, bool wake)
+{
+    SendPlain(logger, "Cmd ManualSampleToQueu", LoggerCommandCode::ManualSample, wake);
+}
+
+void CLogicManager::SnapshotCmd(ILogger* logger, bool wake)
+{
+    SendPlain(logger, "Cmd SnapshotCmd", LoggerCommandCode::Snapshot, wake);
+}
+
+void CLogicManager::SetInputModeCmd(ILogger* logger, quint8 mode, bool wake)
+{
+    SendByte(logger, "Cmd SetInputModeCmd", LoggerCommandCode::SetInputMode, &LoggerCommand::m_Mode, mode, wake);
+}
+
+void CLogicManager::SendSetAutoDetectCmd(ILogger* logger, quint8 mode, bool wake)
+{
+    SendByte(logger, "Cmd SendSetAutoDetectCmd", LoggerCommandCode::SetAutoDetect, &LoggerCommand::m_Mode, mode,
+             wake);
+}
+
+void CLogicManager::SendLoggerSetAverageWindowCmd(ILogger* logger, quint8 window, bool wake)
+{
+    SendByte(logger, "Cmd SendLoggerSetAverageWindowCmd", LoggerCommandCode::SetAverageWindow,
+             &LoggerCommand::m_AverageWindow, window, wake);
+}
+
+void CLogicManager::SendLoggerUploadFirmwareCmd(ILogger* logger, bool wake)
+{
+    if (!BeginCommand(logger, "Cmd SendLoggerUploadFirmwareCmd") || !logger->IsLoggerConnected())
+        return;
+    LoggerCommand command = Record(LoggerCommandCode::UploadFirmware);
+    command.m_FirmwareAddress = 0;
+    command.m_FirmwareState = 1;
+    logger->SendCmd(command, wake);
+}
+
+void CLogicManager::SendSetSensorRange(ILogger* logger, bool wake)
+{
+    // The Tallyon request takes port and range from the set-up record.
+    SendPlain(logger, "Cmd SendSetSensorRange", LoggerCommandCode::SetSensorRange, wake);
+}
+
+void CLogicManager::SendSetCalibration(ILogger* logger, bool wake)
+{
+    SendPlain(logger, "Cmd SendSetCalibration", LoggerCommandCode::SetCalibration, wake);
+}
+
+void CLogicManager::SendWriteSensorId(ILogger* logger, bool wake)
+{
+    if (!BeginCommand(logger, "Cmd SendWriteSensorId"))
+        return;
+    int v[6] = {0, 0, 0, 0, 0, 0};
+    logger->GetVersionInfo(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+    // Firmware newer than 1.7 knows the request; a later major version does
+    // whatever its minor number.
+    if (v[0] > 1 || (v[0] == 1 && v[1] > 7))
+        logger->SendCmd(Record(LoggerCommandCode::WriteSensorId), wake);
+}
+
+void CLogicManager::ExecuteLoggerCmd(int code)
+{
+    Trace("ExecuteLoggerCmd", kLogicTrace);
+    if (m_pActiveLogger)
+        m_pActiveLogger->ExecuteLoggerCmd(qint16(code));
+}
+
+bool CLogicManager::IsLoggerAllowToRun()
+{
+    Trace("IsLoggerAllowToRun", kLogicTrace);
+    if (!m_pActiveLogger || m_pActiveLogger->GetLoggerType() != QordaneLoggerType)
+        return true;
+    const CSetupInfo* setup = CoreAccess::SetupInfo();
+    // Only the two fastest rate indexes, 12 and 14, need the pause.
+    if (!setup || (setup->m_nRateIndex & ~2) != 12)
+        return true;
+    const int elapsed = QordaneLastRunElapsed();
+    if (elapsed == 0 || elapsed > 999)
+        return true;
+    Trace("ExecuteLoggerCmd LAST RUN LESS THEN  SEC", kLogicTrace);
+    return false;
+}
+
+int CLogicManager::QordaneLastRunElapsed() const
+{
+    if (!m_pQordaneManager)
+        return 0;
+    // QTime::elapsed() without its deprecation: 0 for a timer never started,
+    // and a run that ended before midnight still counts from then.
+    const QTime& lastRun = m_pQordaneManager->m_LastRunTime;
+    int elapsed = lastRun.msecsTo(QTime::currentTime());
+    if (elapsed < 0)
+        elapsed += 24 * 60 * 60 * 1000;
+    return elapsed;
+}
+
+bool CLogicManager::IsLoggerOnBluetooth()
+{
+    if (!m_pActiveLogger || m_pActiveLogger->GetLoggerType() != TallyonLoggerType || !m_pTallyonManager)
+        return false;
+    return m_pTallyonManager->m_bBluetoothPort;
+}
+
+bool CLogicManager::GetTallyonSearchFlag()
+{
+    return IsLoggerOnBluetooth();
+}
+
+void CLogicManager::UpdateSetupInfoToCore()
+{
+    Trace("UpdateSetupInfoToCore", kLogicTrace);
+    // The Tallyon logger receives its set-up inside the run request.
+    if (!m_pActiveLogger || m_pActiveLogger->GetLoggerType() != QordaneLoggerType)
+        return;
+    if (!m_pQordaneManager)
+        return;
+    // The manager polls the device's status and sends the set-up once it answers.
+    m_pQordaneManager->m_PreCommand = quint16(LoggerCommandCode::Setup);
+    m_pQordaneManager->SendCmdEx(quint8(LoggerCommandCode::Setup), 250);
+}
+
+SamplePeriodRecord CLogicManager::GetSamplePeriodInfo(short rateIndex, short channels, quint16 loggerType)
+{
+    // Either manager's tables answer without a connected logger.
+    ILogger* tables = (loggerType == 12 || loggerType == 70) ? GetLogger(loggerType) : nullptr;
+    return tables ? tables->GetSamplePeriod(rateIndex, channels) : SamplePeriodRecord();
+}
+
+float CLogicManager::ConvertValue(short channel, int row, int kind, short measurement, int raw)
+{
+    qint16 xOffset = 0;
+    return float(m_DataManager.ConvertSample(m_pActiveLogger, channel, row, kind, double(raw), 0, &xOffset,
+                                             measurement, false, true));
+}
+
+void CLogicManager::BuildSensorValueList(int row, int kind, QList<QPair<int, float>>* list)
+{
+    const CSetupInfo* setup = CoreAccess::SetupInfo();
+    if (!list || !setup || row < 0 || row >= setup->m_SelectedSensorList.size())
+        return;
+    const CSelectedSensor* sensor = setup->m_SelectedSensorList.at(row);
+    // A kind outside the catalogue has no levels.
+    if (!sensor || kind < 0 || kind >= SensorKindCount)
+        return;
+    const CSensorRecord& record = m_SensorInfo.m_Sensors[kind];
+    const float lo = float(record.m_Measurements[0].m_Min);
+    const float hi = float(record.m_Measurements[0].m_Max);
+    const unsigned f = record.m_SampleFormat;
+    const bool writable = sensor->m_bIdWritable;
+    const double type = m_pActiveLogger ? m_pActiveLogger->GetLoggerType() : 0.0;
+    const bool converted = (f == 0x1000 && (type == QordaneLoggerType || (type == TallyonLoggerType && writable)))
+        || ((f == 0 || f == 4) && type == TallyonLoggerType);
+
+    float prev = 0.0f;
+    for (int i = 0; i < kTriggerLevels; ++i) {
+        int raw = i == kTriggerLevels - 1 ? 0 : 4095 - 64 * i;
+        float v = 0.0f;
+        if (converted) {
+            v = float(m_DataManager.m_Converter.ConvertSampleSimple(m_pActiveLogger, short(row), row, kind,
+                                                                    double(raw)));
+        } else if (f == 0x4000) {
+            v = float(double(hi) - double(hi - lo) * 0.015625 * i);
+            raw = int(v);
+        } else {
+            continue;  // no level at this count
+        }
+        if (v >= lo && v <= hi && (i == 0 || v != prev))
+            list->append(qMakePair(raw, v));
+        prev = v;
+    }
 }
 
 void CLogicManager::UserStartedRun()
@@ -286,23 +613,67 @@ void CLogicManager::UserStartedRun()
         return;
     switch (CoreAccess::ExperimentMode()) {
     case 0:
-        m_pActiveLogger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
+        ExecuteLoggerCmd(int(LoggerCommandCode::Run));
         break;
     case 1:
         // The link device times with its ordinary run.
-        m_pActiveLogger->ExecuteLoggerCmd(m_pActiveLogger->GetLoggerType() == QordaneLoggerType
-                                              ? int(LoggerCommandCode::Run)
-                                              : int(LoggerCommandCode::TimingRun));
+        ExecuteLoggerCmd(m_pActiveLogger->GetLoggerType() == QordaneLoggerType ? int(LoggerCommandCode::Run)
+                                                                              : int(LoggerCommandCode::TimingRun));
         break;
     default:
         break;
     }
 }
 
-// TODO(stand-in): the other request slots turn user requests into logger
-// commands once the command side of the logic manager is built.
-void CLogicManager::UserDetectionModeChanged() {}
-void CLogicManager::UserFirmwareUpdate() {}
-void CLogicManager::UserSetSensorRange() {}
-void CLogicManager::UserStopKeepAliveTimer() {}
-void CLogicManager::UserWriteSensorId() {}
+void CLogicManager::UserDetectionModeChanged()
+{
+    if (const CSetupInfo* setup = CoreAccess::SetupInfo())
+        SendSetAutoDetectCmd(m_pActiveLogger, setup->m_bAutoDetection ? 1 : 0, true);
+}
+
+void CLogicManager::UserSetupModified(int unused)
+{
+    Q_UNUSED(unused);
+    UpdateSetupInfoToCore();
+}
+
+void CLogicManager::UserStatusRequest(int unused)
+{
+    Q_UNUSED(unused);
+    if (!m_pActiveLogger)
+        return;
+    const double type = m_pActiveLogger->GetLoggerType();
+    // The link device cannot answer while it runs or just after a fast run.
+    if (type == TallyonLoggerType
+        || (type == QordaneLoggerType && !m_pActiveLogger->IsLoggerRunning() && IsLoggerAllowToRun()))
+        StatusCmd(m_pActiveLogger, true);
+}
+
+void CLogicManager::UserSnapshotRequest()
+{
+    SnapshotCmd(m_pActiveLogger, true);
+}
+
+void CLogicManager::UserFirmwareUpdate()
+{
+    if (m_pActiveLogger)
+        SendLoggerUploadFirmwareCmd(m_pActiveLogger, true);
+}
+
+void CLogicManager::UserSetSensorRange()
+{
+    if (m_pActiveLogger)
+        SendSetSensorRange(m_pActiveLogger, true);
+}
+
+void CLogicManager::UserWriteSensorId()
+{
+    if (m_pActiveLogger && m_pActiveLogger->GetLoggerType() == TallyonLoggerType)
+        SendWriteSensorId(m_pActiveLogger, true);
+}
+
+void CLogicManager::UserStopKeepAliveTimer()
+{
+    if (m_pActiveLogger && m_pActiveLogger->GetLoggerType() == TallyonLoggerType && m_pTallyonManager)
+        m_pTallyonManager->m_KeepAliveWorker.StopWorking();
+}

@@ -54,7 +54,67 @@ public:
 
     // Runs the live functions over the samples stored since the last call.
     void CalculateOnLineFunctions();
+    // ---- User requests and logger commands ----
+    // Each command function traces its name, does nothing more for a null
+    // logger, and otherwise hands the logger one command record whose unused
+    // fields are zero; `wake` goes to SendCmd unchanged. They run on the GUI
+    // thread and on the link device's worker threads alike.
+    static void StatusCmd(ILogger* logger, bool wake);
+    static void RunCmd(ILogger* logger, bool wake);
+    static void GetNotesCmd(ILogger* logger, bool wake);
+    // The set-up record's sensors, rate, samples and trigger, and the run mode.
+    static void SetupCmd(ILogger* logger, bool wake);
+    static void SendDownloadCmd(ILogger* logger, bool wake);
     static void StopCmd(ILogger* logger, bool wake);
+    static void LogClearCmd(ILogger* logger, bool wake);
+    static void GetLastExperimentNumberToQueu(ILogger* logger, bool wake);
+    void SelectiveFetchToQueu(ILogger* logger, int unused, bool wake);
+    // Sends the 35 note blocks in order.
+    static void UpdateNotesCmd(ILogger* logger, bool wake);
+    static void GetStatusByteToQueu(ILogger* logger, bool wake);
+    static void GetTimingParametersCmd(ILogger* logger, bool wake);
+    // `params` holds 4 bytes (null sends zeros).
+    static void SetTimingParametersCmd(ILogger* logger, const quint8* params, bool wake);
+    static void TimingRunCmd(ILogger* logger, bool wake);
+    static void SendLoggerRenameCmd(ILogger* logger, const QString& unused, bool wake);
+    static void ManualSampleToQueu(ILogger* logger, bool wake);
+    static void SnapshotCmd(ILogger* logger, bool wake);
+    static void SetInputModeCmd(ILogger* logger, quint8 mode, bool wake);
+    static void SendSetAutoDetectCmd(ILogger* logger, quint8 mode, bool wake);
+    static void SendLoggerSetAverageWindowCmd(ILogger* logger, quint8 window, bool wake);
+    // Only to a connected logger.
+    static void SendLoggerUploadFirmwareCmd(ILogger* logger, bool wake);
+    static void SendSetSensorRange(ILogger* logger, bool wake);
+    static void SendSetCalibration(ILogger* logger, bool wake);
+    // Only to firmware 1.8 and later; older firmware does not know the request.
+    static void SendWriteSensorId(ILogger* logger, bool wake);
+
+    // The active logger's own command path (Run and TimingRun).
+    void ExecuteLoggerCmd(int code);
+    // False within a second after the link device's last fast run ended.
+    bool IsLoggerAllowToRun();
+    // The active Tallyon logger was found on a Bluetooth serial port.
+    bool IsLoggerOnBluetooth();
+    bool GetTallyonSearchFlag();
+    // Pushes the edited set-up to the link device through its status-first path.
+    void UpdateSetupInfoToCore();
+    // All zero for a logger type other than 12 and 70.
+    SamplePeriodRecord GetSamplePeriodInfo(short rateIndex, short channels, quint16 loggerType);
+    // One current reading converted for display.
+    float ConvertValue(short channel, int row, int kind, short measurement, int raw);
+    // Appends the trigger levels (raw count, value) of the sensor in `row`.
+    void BuildSensorValueList(int row, int kind, QList<QPair<int, float>>* list);
+
+public Q_SLOTS:
+    void UserSetupModified(int unused);
+    void UserStatusRequest(int unused);
+    void UserSnapshotRequest();
+
+private:
+    // Milliseconds since the link device's last run ended; 0 when none has.
+    int QordaneLastRunElapsed() const;
+
+public:
 
     // Members in construction order; destruction runs in reverse.
     CDeviceDetectionManager* m_pDetectionManager = nullptr;
@@ -87,6 +147,12 @@ public Q_SLOTS:
     void UserSetSensorRange();
     void UserStopKeepAliveTimer();
     void UserWriteSensorId();
+
+protected:
+    // The port search of one logger slot (0 the Tallyon logger, 1 the link
+    // device): true when that family's device sits on a port. Runs on the
+    // enumeration's pool thread.
+    virtual bool SearchLoggerPorts(int slot);
 
 private:
     void EnumerateLoggers();

@@ -8,27 +8,42 @@
 #include "Core/Sensors/SensorInfo.h"
 
 #include <QElapsedTimer>
-#include <QSerialPortInfo>
+#include <QCoreApplication>
 #include <QThread>
 
 namespace {
 constexpr int TraceManager = 42;
 constexpr int RxPeriodMs = 10;
-constexpr int RxBlock = 8192;
 constexpr int RunAckWaitMs = 1800;
 constexpr int AckWaitMs = 350;
 constexpr int FirmwareGapMs = 200;
 constexpr int CommandGapMs = 100;
 constexpr int Resends = 3;
 constexpr int OpenRetryMs = 1000;
-constexpr int HelloWaitMs = 1000;
 constexpr int ExitWaitMs = 1000;
-constexpr quint16 TallyonVendor = 0x0483;
-constexpr quint16 TallyonProduct = 0x5740;
+constexpr int LinkDrainMs = 1000;  // the longest a lost link waits for the parser
+
+const DetectionProfile& TallyonProfile()
+{
+    static const DetectionProfile profile = [] {
+        DetectionProfile p;
+        p.m_ResearchTrace = "TallyonPortResearch";
+        p.m_FoundTrace = "PoolDeviceDetection Tallyon Found!!";
+        p.m_NotFoundTrace = "PoolDeviceDetection Tallyon Not Found";
+        p.m_BootloaderTrace = "PoolDeviceDetection Tallyon LOGGER_BOOTLOADER_WAS_FOUND!!";
+        p.m_PeriodMs = 250;
+        p.m_ProbeTicks = {0, 3, 8, 12, 17, 21};
+        p.m_GiveUpAfter = 22;
+        p.m_TickSleepMs = 50;
+        return p;
+    }();
+    return profile;
+}
 }  // namespace
 
 CTallyonManager::CTallyonManager(CLogicManager* logic)
-    : CTallyonProtocolHandler(logic ? &logic->m_Settings : nullptr, logic)
+    : CTallyonProtocolHandler(logic ? &logic->m_Settings : nullptr, logic),
+      CLoggerDetection(TallyonProfile(), &m_DetectionState)
 {
     m_pChannelValues = &m_ChannelBlock;
     m_pOwnLogger = this;
@@ -39,8 +54,6 @@ CTallyonManager::CTallyonManager(CLogicManager* logic)
     m_TxWorker.m_bOneShot = true;
     m_ParseWorker.SetWorkFunction(&CTallyonManager::ProcessDataThreadProc, this);
     m_ParseWorker.m_bOneShot = true;
-    m_DetectionWorker.SetWorkFunction(&CTallyonManager::DetectionProc, this);
-    m_DetectionWorker.m_bOneShot = true;
 }
 
 CTallyonManager::~CTallyonManager()
@@ -108,39 +121,21 @@ void CTallyonManager::StartTxEvent()
         return;
     if (!m_bTxStarted.exchange(true))
         m_TxWorker.StartWorking(0);
-    // The flag keeps a wake that arrives while the transmitter is busy.
-    QMutexLocker lock(&m_TxMutex);
-    m_bTxPending = true;
-    m_TxCondition.wakeOne();
+    m_TxWake.Wake();
 }
 
 void CTallyonManager::TxThreadProc(void* self)
 {
     auto* m = static_cast<CTallyonManager*>(self);
     Trace("TxThreadProc ", TraceManager);
-    while (!m->m_bStop) {
-        {
-            // The mutex guards only the wait, so a caller queueing a command
-            // is never held up by a drain in progress.
-            QMutexLocker lock(&m->m_TxMutex);
-            while (!m->m_bTxPending && !m->m_bStop)
-                m->m_TxCondition.wait(&m->m_TxMutex);
-            if (m->m_bStop)
-                return;
-            m->m_bTxPending = false;
-        }
+    // A caller queueing a command is never held up by a drain in progress.
+    while (m->m_TxWake.Wait(m->m_bStop))
         m->TallyonTx();
-    }
 }
 
 void CTallyonManager::Pause(int ms)
 {
-    // Sleeps in short steps so that an exit is never held up for long.
-    QElapsedTimer t;
-    t.start();
-    const int total = Timing::Ms(ms);
-    while (!m_bStop && t.elapsed() < total)
-        QThread::msleep(quint32(qBound<qint64>(1, total - t.elapsed(), 20)));
+    SleepUnlessStopped(ms, m_bStop);
 }
 
 bool CTallyonManager::WaitForAck(int ms)
@@ -199,38 +194,19 @@ void CTallyonManager::TallyonTx()
 void CTallyonManager::RxThreadProc(void* self)
 {
     auto* m = static_cast<CTallyonManager*>(self);
-    char buffer[RxBlock];
-    const qint64 n = m->Read(buffer, RxBlock);
-    if (n <= 0)
-        return;
-    if (!m->Push(int(n), reinterpret_cast<const unsigned char*>(buffer)))
-        Trace("receive ring full - bytes dropped", TraceManager);
-    if (!m->m_bParseStarted.exchange(true))
-        m->m_ParseWorker.StartWorking(7);
-    m->WakeParser();
+    ReceiveIntoRing(*m, *m, m->m_ParseWorker, m->m_bParseStarted, m->m_DataWake, TraceManager);
 }
 
 void CTallyonManager::WakeParser()
 {
-    QMutexLocker lock(&m_DataMutex);
-    m_bDataPending = true;
-    m_DataCondition.wakeOne();
+    m_DataWake.Wake();
 }
 
 void CTallyonManager::ProcessDataThreadProc(void* self)
 {
     auto* m = static_cast<CTallyonManager*>(self);
-    while (!m->m_bStop) {
-        {
-            // Held for the wait only: the receive poller must never stall
-            // behind a long parsing pass.
-            QMutexLocker lock(&m->m_DataMutex);
-            while (!m->m_bDataPending && !m->m_bStop)
-                m->m_DataCondition.wait(&m->m_DataMutex);
-            if (m->m_bStop)
-                return;
-            m->m_bDataPending = false;
-        }
+    // The receive poller never stalls behind a long parsing pass.
+    while (m->m_DataWake.Wait(m->m_bStop)) {
         while (!m->m_bStop && m->HasNeededBytes() && m->ProcessReceivedData()) {
         }
     }
@@ -256,23 +232,16 @@ bool CTallyonManager::StartRxEvent(int retries)
 
 void CTallyonManager::LinkLost()
 {
-    // The port is already closed; what was received stays in the ring and is
-    // parsed. The logger is gone until it is found again.
+    // The port is already closed. Let the parser take every byte that came
+    // before the hang-up, so no received sample is lost, then tell the
+    // plug-event handling, which closes the logger and reports it gone.
     m_bPortOpen = false;
-    m_bConnected = false;
-    {
-        QMutexLocker lock(&m_Commands.m_Mutex);
-        m_Commands.m_Vector.clear();
-    }
     WakeParser();
-    if (m_bBluetoothPort)
-        StopKeepAlive();
-    CSciventaSignals* hub = CoreAccess::Signals();
-    if (m_bRunning.exchange(false) && hub)
-        hub->SignalLoggerExperimentEnd();
-    // TODO(stand-in): plug-event handling is not built yet; it would close the logger and tell the user.
-    if (hub)
-        hub->SignalLoggerDisconnected();
+    QElapsedTimer t;
+    t.start();
+    while (!m_bStop && HasNeededBytes() && t.elapsed() < Timing::Ms(LinkDrainMs))
+        QThread::msleep(2);
+    ReportLoggerRemoved(PortName());
 }
 
 void CTallyonManager::CloseLogger(bool skipGoodBye)
@@ -296,22 +265,17 @@ void CTallyonManager::ExitManager()
 {
     Trace("ExitManager Enter", TraceManager);
     m_KeepAliveWorker.Stop();
-    m_DetectionWorker.Stop();
+    StopDetectionWorker();
     m_bStop = true;
-    {
-        QMutexLocker lock(&m_TxMutex);
-        m_TxCondition.wakeAll();
-    }
+    m_TxWake.WakeAll();
     m_ParseWorker.Stop();
     m_TxWorker.Stop();
     m_RxWorker.Stop();
     m_KeepAliveWorker.wait();
-    {
-        QMutexLocker lock(&m_DataMutex);
-        m_DataCondition.wakeAll();
-    }
+    m_DataWake.WakeAll();
     // The transmitter and parser leave within one short wait step.
-    for (CThreadWorker* w : {&m_DetectionWorker, &m_ParseWorker, &m_TxWorker, &m_RxWorker})
+    JoinDetectionWorker();
+    for (CThreadWorker* w : {&m_ParseWorker, &m_TxWorker, &m_RxWorker})
         w->wait();
     Trace("ExitManager Leave", TraceManager);
 }
@@ -322,68 +286,86 @@ void CTallyonManager::CloseManager()
     ExitManager();
 }
 
-// ---------------------------------------------------------------- detection stand-in
+// ---------------------------------------------------------------- detection
 
-void CTallyonManager::SetCandidatePorts(const QStringList& ports)
-{
-    QMutexLocker lock(&m_CandidateMutex);
-    m_CandidatePorts = ports;
-}
 
 void CTallyonManager::StartDetection()
 {
-    // TODO(stand-in): logger detection with its probe state machine is not built yet; this probes the candidates once.
-    m_LoggerType = 0.0;
-    m_DetectionWorker.StartWorking();
+    BeginDetection();
 }
 
-void CTallyonManager::DetectionProc(void* self)
+QList<QextPortInfo> CTallyonManager::FindCandidatePorts()
 {
-    static_cast<CTallyonManager*>(self)->DetectOnCandidates();
-}
-
-QStringList CTallyonManager::CandidatePorts() const
-{
-    QStringList ports;
-    {
-        QMutexLocker lock(&m_CandidateMutex);
-        ports = m_CandidatePorts;
-    }
-    if (ports.isEmpty()) {
-        for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-            if (info.vendorIdentifier() == TallyonVendor && info.productIdentifier() == TallyonProduct)
-                ports.append(info.systemLocation());
-    }
-    return ports;
-}
-
-bool CTallyonManager::DetectOnCandidates()
-{
-    const QStringList ports = CandidatePorts();
-    for (const QString& port : ports) {
-        if (m_bStop)
-            return false;
-        CloseLogger(false);
-        ResetVariables();
-        SetPortName(port);
-        if (!StartRxEvent(0))
-            continue;
-        HelloReq();
-        QElapsedTimer t;
-        t.start();
-        while (!m_bConnected && !m_bStop && t.elapsed() < Timing::Ms(HelloWaitMs))
-            QThread::msleep(5);
-        if (m_bConnected) {
-            // A logger was found: calibrations made for the last one no longer hold.
-            if (m_pLogicManager)
-                m_pLogicManager->ResetCalibrations(m_pOwnLogger);
-            return true;
+    QList<QextPortInfo> found;
+    m_bBluetoothPort = false;
+    QextSerialEnumerator* ports = QextSerialEnumerator::Instance();
+    // Only the first USB port with the logger's identity is ever listed.
+    for (const QextPortInfo& p : ports->getPorts()) {
+        if (PortIds::IsTallyonUsbPort(p)) {
+            if (!IsLastValidPort(p.portName))
+                found.append(p);
+            return found;
         }
     }
-    CloseLogger(true);
+    CBluetoothHelper::instance()->RefreshPorts();
+    for (const QextPortInfo& p : ports->getPorts()) {
+        if (PortIds::IsBluetoothCandidate(p)) {
+            found.append(p);
+            m_bBluetoothPort = true;
+        }
+    }
+    return found;
+}
+
+void CTallyonManager::BeforeProbePort()
+{
     if (CSciventaSignals* hub = CoreAccess::Signals())
-        hub->SignalLoggerEndDtetection(false);
-    return false;
+        hub->SignalGuiModallessMsg(QCoreApplication::translate("CTallyonManager", "Sciventa4"),
+                                   QCoreApplication::translate("CTallyonManager", "Trying to connect..."), false);
+}
+
+void CTallyonManager::CloseProbePort()
+{
+    Close();
+    m_bPortOpen = false;
+}
+
+void CTallyonManager::OnBeginDetection()
+{
+    m_bBluetoothPort = false;
+    ResetVariables();
+}
+
+void CTallyonManager::OnFound()
+{
+    m_bConnected = true;
+    // A logger was found: calibrations made for the last one no longer hold.
+    if (m_pLogicManager)
+        m_pLogicManager->ResetCalibrations(m_pOwnLogger);
+}
+
+void CTallyonManager::OnBootloader()
+{
+    m_bConnected = true;
+    m_bFirmwareUpdate = true;
+    if (CSciventaSignals* hub = CoreAccess::Signals())
+        hub->SignalLoggerEnteredBootLoaderMode();
+}
+
+bool CTallyonManager::DetectOnCandidates(int timeoutMs)
+{
+    BeginDetection();
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        const quint16 s = DetectionState();
+        const bool ended = s == DETECTION_FOUND || s == DETECTION_NONE || s == DETECTION_BOOTLOADER;
+        // Found counts once the worker has run its found step.
+        if ((ended && !IsDetectionBusy()) || m_bStop || t.elapsed() > timeoutMs)
+            break;
+        QThread::msleep(5);
+    }
+    return DetectionState() == DETECTION_FOUND && m_bConnected;
 }
 
 // ---------------------------------------------------------------- queries
@@ -422,13 +404,7 @@ double CTallyonManager::GetChannelReading(int, int sensorKind)
 
 int CTallyonManager::GetComPortNumber()
 {
-    QString name = PortName();
-    if (name.isEmpty())
-        return 0;
-    name.remove(QLatin1String("com"), Qt::CaseInsensitive);
-    bool ok = false;
-    const int n = name.toInt(&ok);
-    return ok ? n : 0;
+    return PortIds::GetComNumber(PortName());
 }
 
 void CTallyonManager::GetVersionInfo(int* a, int* b, int* c, int* d, int* e, int* f)

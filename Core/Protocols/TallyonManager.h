@@ -1,17 +1,19 @@
 #pragma once
 #include "App/Base/LockedList.h"
 #include "App/Base/ThreadWorker.h"
+#include "Core/Protocols/LoggerDetection.h"
+#include "Core/Protocols/LinkThreads.h"
 #include "Core/Protocols/TallyonProtocolHandler.h"
 
 #include <QMutex>
 #include <QStringList>
-#include <QWaitCondition>
 #include <atomic>
 
 // The Tallyon logger behind the logger interface: the protocol handler plus
 // its receive poller, parser and transmitter threads, the command queue with
 // acknowledgement waits and resends, and opening and closing the port.
-class CTallyonManager : public CTallyonProtocolHandler, private ILogger
+// Detection is the shared machine, with the Tallyon search and probe.
+class CTallyonManager : public CTallyonProtocolHandler, private ILogger, public CLoggerDetection
 {
 public:
     explicit CTallyonManager(CLogicManager* logic);
@@ -63,41 +65,46 @@ public:
     void ExitManager();
     int QueuedCommands() const;
 
-    // Ports the detection tries, in order; empty means the USB ports that
-    // carry the Tallyon identity. Tests put a pseudo-terminal here.
-    void SetCandidatePorts(const QStringList& ports);
-    // The injected ports, or else the USB ports with the logger's ids.
-    QStringList CandidatePorts() const;
-    // Probes the candidates with Hello; true once a logger answered.
-    bool DetectOnCandidates();
+    // Runs one detection over the enumerator's candidates and waits for its
+    // end (bounded); true when a logger answered in normal mode.
+    bool DetectOnCandidates(int timeoutMs = 60000);
 
 protected:
     void LinkLost() override;
+
+    // Detection hooks.
+    QList<QextPortInfo> FindCandidatePorts() override;
+    void BeforeProbePort() override;
+    void CloseForProbe() override { CloseLogger(false); }
+    void BeforeOpenProbePort() override { Pause(150); }
+    void SetProbePortName(const QString& portName) override { SetPortName(portName); }
+    bool OpenProbePort() override { return StartRxEvent(); }
+    bool IsProbePortOpen() override { return m_bPortOpen; }
+    void CloseProbePort() override;
+    void SendProbe() override { HelloReq(); }
+    bool KeepProbing() override { return m_bUpdateFinished; }
+    void OnBeginDetection() override;
+    void OnFound() override;
+    void OnBootloader() override;
+    void OnNoneLeft() override { CloseLogger(false); }
+    CSettings* DetectionSettings() override { return m_pSettings; }
 
 private:
     static void RxThreadProc(void* self);
     static void TxThreadProc(void* self);
     static void ProcessDataThreadProc(void* self);
-    static void DetectionProc(void* self);
     void TallyonTx();
     void WakeParser();
     bool WaitForAck(int ms);
     void Pause(int ms);
 
-    QMutex m_TxMutex;
-    QWaitCondition m_TxCondition;
-    bool m_bTxPending = false;  // guarded by m_TxMutex: a wake that found the loop busy
-    QMutex m_DataMutex;
-    QWaitCondition m_DataCondition;
-    bool m_bDataPending = false;  // guarded by m_DataMutex
+    CWakeSignal m_TxWake;    // queued commands for the transmitter
+    CWakeSignal m_DataWake;  // received bytes for the parser
     CThreadWorker m_RxWorker;
     CThreadWorker m_TxWorker;
     CThreadWorker m_ParseWorker;
-    CThreadWorker m_DetectionWorker;
     LoggerCommand m_CurrentCommand;
     CLockedVector<LoggerCommand> m_Commands;
-    QStringList m_CandidatePorts;
-    mutable QMutex m_CandidateMutex;
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bTxStarted{false};
     std::atomic<bool> m_bParseStarted{false};

@@ -7,8 +7,10 @@
 #include "Core/Data/DataManager.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
+#include "Core/Protocols/PortEnumerator.h"
 #include "Core/Sensors/SensorInfo.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Tallyon;
@@ -662,8 +664,8 @@ void CTallyonProtocolHandler::ShutDownAckHAndler()
 {
     if (m_bBluetoothPort) {
         StopKeepAlive();
-        // TODO(stand-in): the device enumerator's removal notice belongs to plug-event handling, not built yet.
-        KeepAliveLost();
+        // A nameless removal: the logger switched itself off.
+        ReportLoggerRemoved(QString());
     }
     // TODO(stand-in): the set-up controller's status poll is stopped by the set-up window, not built yet.
     if (CSciventaSignals* hub = Hub())
@@ -754,6 +756,8 @@ void CTallyonProtocolHandler::DecodeSamples(const quint8* data, int bytes, bool 
     double* values = m_ChannelBlock.m_Values;
     const int samples = qMax<int>(m_SamplesPerPacket, 0);
     int at = 0;
+    int announce = 0;
+    m_bCollectRows = !snapshot;
     for (int s = 0; s < samples; ++s) {
         // Never read past the bytes taken for this packet.
         if (perSample > 0 && (!data || at + perSample > bytes))
@@ -791,17 +795,65 @@ void CTallyonProtocolHandler::DecodeSamples(const quint8* data, int bytes, bool 
             StoreRow(values, m_nChannels, nullptr, true);
         } else {
             StoreRow(values, m_nRunChannels, m_ChannelMap, false);
-            if (CSciventaSignals* hub = Hub())
-                hub->SignalLoggerNewDataArrived();
+            ++announce;
         }
     }
+    FlushRows(announce);
 }
 
 void CTallyonProtocolHandler::StoreRow(const double* values, int count, const quint8* channelMap, bool kindsFromLogger)
 {
+    count = qBound(0, count, int(MaxChannels));
+    if (!m_bCollectRows) {
+        StorePendingRows();
+        if (CDataManager* store = DataStore(); store && m_pOwnLogger)
+            store->ConvertAndStore(m_pOwnLogger, values, count, channelMap, true, kindsFromLogger);
+        return;
+    }
+    // Rows of one shape go into one batch; a batch is bounded.
+    constexpr int kMaxBatchRows = 4096;
+    if (m_nPendingRows > 0
+        && (count != m_nPendingCount || channelMap != m_pPendingMap || kindsFromLogger != m_bPendingKinds
+            || m_nPendingRows >= kMaxBatchRows))
+        StorePendingRows();
+    const size_t at = size_t(m_nPendingRows) * size_t(count);
+    try {
+        if (m_PendingRows.size() <= at + size_t(count))
+            m_PendingRows.resize(std::max(at + size_t(count) + 1, size_t(2) * m_PendingRows.size()));
+    } catch (...) {
+        // No room to collect: this row goes to the store on its own.
+        m_bCollectRows = false;
+        CTallyonProtocolHandler::StoreRow(values, count, channelMap, kindsFromLogger);
+        m_bCollectRows = true;
+        return;
+    }
+    double* row = m_PendingRows.data() + at;
+    for (int c = 0; c < count; ++c)
+        row[c] = values[c];
+    m_nPendingCount = count;
+    m_pPendingMap = channelMap;
+    m_bPendingKinds = kindsFromLogger;
+    ++m_nPendingRows;
+}
+
+void CTallyonProtocolHandler::StorePendingRows()
+{
+    const int rows = m_nPendingRows;
+    m_nPendingRows = 0;
     CDataManager* store = DataStore();
-    if (store && m_pOwnLogger)
-        store->ConvertAndStore(m_pOwnLogger, values, count, channelMap, true, kindsFromLogger);
+    if (rows > 0 && store && m_pOwnLogger)
+        store->ConvertAndStoreRows(m_pOwnLogger, m_PendingRows.data(), rows, m_nPendingCount, m_nPendingCount,
+                                   m_pPendingMap, m_bPendingKinds);
+}
+
+void CTallyonProtocolHandler::FlushRows(int announce)
+{
+    m_bCollectRows = false;
+    StorePendingRows();
+    // Each stored row is announced, after all of them are in the store.
+    if (CSciventaSignals* hub = announce > 0 ? Hub() : nullptr)
+        for (int i = 0; i < announce; ++i)
+            hub->SignalLoggerNewDataArrived();
 }
 
 // ---------------------------------------------------------------- keep-alive
@@ -860,9 +912,16 @@ void CTallyonProtocolHandler::KeepAliveTimerFun(void* self)
 
 void CTallyonProtocolHandler::KeepAliveLost()
 {
-    // TODO(stand-in): plug-event handling is not built yet; it would receive the enumerator's "Timer Disconnection" removal.
-    if (CSciventaSignals* hub = Hub())
-        hub->SignalLoggerDisconnected();
+    ReportLoggerRemoved(QStringLiteral("Timer Disconnection"));
+}
+
+void CTallyonProtocolHandler::ReportLoggerRemoved(const QString& portName)
+{
+    QextPortInfo port;
+    port.portName = portName;
+    port.vendorID = PortIds::TallyonVendorId;
+    port.productID = PortIds::TallyonProductId;
+    QextSerialEnumerator::Instance()->ReportRemoved(port);
 }
 
 // ---------------------------------------------------------------- firmware update

@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QSemaphore>
 #include <atomic>
+#include <vector>
 
 class CDataManager;
 
@@ -108,14 +109,31 @@ public:
     qint64 m_LastTimingTime = 0;
 
 protected:
-    // Hands one decoded row to the data store.
+    // Hands one decoded row to the data store. The rows of a packet are
+    // collected and stored together when the packet is decoded, before any
+    // of them is announced.
     virtual void StoreRow(const double* values, int count, const quint8* channelMap, bool kindsFromLogger);
-    // The watchdog found a Bluetooth logger silent.
+    // The watchdog found a Bluetooth logger silent: reports the removal
+    // "Timer Disconnection".
     virtual void KeepAliveLost();
+    // Tells the plug-event handling that the logger's port is gone, as a
+    // removal of a port with the Tallyon identity and the given name.
+    void ReportLoggerRemoved(const QString& portName);
 
     CDataManager* DataStore() const;
 
 private:
+    // Stores the rows StoreRow collected, then announces `announce` new rows.
+    void FlushRows(int announce);
+    void StorePendingRows();
+    std::vector<double> m_PendingRows;
+    int m_nPendingRows = 0;
+    int m_nPendingCount = 0;
+    const quint8* m_pPendingMap = nullptr;
+    bool m_bPendingKinds = false;
+    // Set while DecodeSamples collects rows; StoreRow stores at once otherwise.
+    bool m_bCollectRows = false;
+
     void ToSync();
     void GoTo(quint16 state, int need);
     int PacketChannels() const;

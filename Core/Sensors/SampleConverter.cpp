@@ -421,15 +421,66 @@ double CSampleConverter::ConvertSampleValue(ILogger* logger, short channel, int 
     *sampleShift = 0;
     if (kind < 0 || kind >= SensorKindCount)
         return NoValue;
+    ChannelTerms terms;
+    PrepareChannel(logger, channel, setupIndex, kind, &terms);
+    return ConvertPrepared(terms, raw, sampleNumber, sampleShift, measurement, lastMeasurement, baseOnly);
+}
 
-    const CLogicManager* logic = Logic();
-    const CalibrationTerms terms = (logic && logic->m_SensorsCalibration.HasCalibration(kind))
-        ? logic->m_SensorsCalibration.Terms(kind)
-        : CalibrationTerms();
+void CSampleConverter::PrepareChannel(ILogger* logger, short channel, int setupIndex, int kind,
+                                      ChannelTerms* terms)
+{
+    ChannelTerms& t = *terms;
+    t = ChannelTerms{};
+    t.m_CalibrationType = CalibrationNone;
+    t.m_Slope = 1.0;
+    t.m_pLogger = logger;
+    t.m_pSetup = CoreAccess::SetupInfo();
+    t.m_Channel = channel;
+    t.m_SetupIndex = setupIndex;
+    t.m_Kind = kind;
+    // Kinds outside the catalogue and channels without state are refused
+    // rather than used as indexes.
+    if (kind < 0 || kind >= SensorKindCount || !ValidChannel(channel))
+        return;
+    try {
+        const CLogicManager* logic = Logic();
+        if (logic && logic->m_SensorsCalibration.HasCalibration(kind)) {
+            const CalibrationTerms cal = logic->m_SensorsCalibration.Terms(kind);
+            t.m_CalibrationType = cal.m_Type;
+            t.m_Slope = cal.m_Slope;
+            t.m_Offset = cal.m_Offset;
+            t.m_Factor = cal.m_Factor;
+        }
+        t.m_pRow = &(logic && logic->m_SensorInfo.IsBuilt() ? logic->m_SensorInfo : StandaloneCatalogue())
+                        .m_Sensors[kind];
+        t.m_LoggerType = logger ? logger->GetLoggerType() : 0.0;
+        t.m_Zero = t.m_pRow->m_ZeroOffset;
+        if (logger && logger->IsAutoDetectOn()) {
+            if (!TruncToInt(logger->GetChannelReading(channel, kind), &t.m_Zero))
+                return;
+        }
+        // The dual-axis probes zero on the logger's own reading, always.
+        if (kind >= 62 && kind <= 64 && logger) {
+            if (!TruncToInt(logger->GetChannelReading(channel, kind), &t.m_Zero))
+                return;
+        }
+        t.m_Dt = logic ? logic->m_RunSamplePeriod.m_Period : 0.0;
+        const CSetupInfo* setup = t.m_pSetup;
+        if (t.m_pRow->m_CanZero && setup && setupIndex >= 0 && setupIndex < setup->m_SelectedSensorList.size())
+            t.m_pTare = setup->m_SelectedSensorList.at(setupIndex);
+        t.m_bValid = true;
+    } catch (...) {
+    }
+}
 
-    int zero = 0;
-    double v = ConvertRawSample(logger, channel, setupIndex, kind, raw, sampleNumber, sampleShift,
-                                measurement, lastMeasurement, baseOnly, &zero);
+double CSampleConverter::ConvertPrepared(const ChannelTerms& terms, double raw, int sampleNumber,
+                                         short* sampleShift, short measurement, bool lastMeasurement,
+                                         bool baseOnly)
+{
+    short localShift = 0;
+    if (!sampleShift)
+        sampleShift = &localShift;
+    double v = RawWithTerms(terms, raw, sampleNumber, sampleShift, measurement, lastMeasurement, baseOnly);
     if (v == NoValue)
         return v;
     // A formula that broke down (a logarithm of zero, a reading out of the
@@ -437,11 +488,10 @@ double CSampleConverter::ConvertSampleValue(ILogger* logger, short channel, int 
     if (!std::isfinite(v))
         return NoValue;
 
-    const CSensorRecord& row = Catalogue().m_Sensors[kind];
-
-    switch (terms.m_Type) {
+    const CSensorRecord& row = *terms.m_pRow;
+    switch (terms.m_CalibrationType) {
     case CalibrationTwoPoint: {
-        const double base = static_cast<double>(row.m_Gain) * (raw - zero);
+        const double base = static_cast<double>(row.m_Gain) * (raw - terms.m_Zero);
         const double line = terms.m_Slope * raw + terms.m_Offset;
         if (base == 0.0) {
             // At the zero count the measurement's own scale is unknown; the
@@ -459,7 +509,7 @@ double CSampleConverter::ConvertSampleValue(ILogger* logger, short channel, int 
         break;
     case CalibrationFactor:
         if (measurement == 1)
-            v = d->m_Counter[channel] * terms.m_Factor;
+            v = d->m_Counter[terms.m_Channel] * terms.m_Factor;
         break;
     default:
         break;
@@ -473,12 +523,11 @@ double CSampleConverter::ConvertSampleValue(ILogger* logger, short channel, int 
     if (limits.m_ClampMin && v < limits.m_Min)
         v = limits.m_Min;
 
-    const CSetupInfo* setup = CoreAccess::SetupInfo();
-    if (setup && setupIndex >= 0 && setupIndex < setup->m_SelectedSensorList.size()) {
-        const CSelectedSensor* sensor = setup->m_SelectedSensorList.at(setupIndex);
-        const CSelectedMeasurement* settings = sensor ? sensor->GetMeasurement(measurement) : nullptr;
-        if (settings && row.m_CanZero && settings->m_bZero)
-            v -= settings->m_dZeroValue;
+    if (const CSelectedSensor* sensor = terms.m_pTare) {
+        const QList<CSelectedMeasurement*>& settings = sensor->m_Measurements;
+        const CSelectedMeasurement* zero = measurement < settings.size() ? settings.at(measurement) : nullptr;
+        if (zero && zero->m_bZero)
+            v -= zero->m_dZeroValue;
     }
     return v;
 }
@@ -487,52 +536,47 @@ double CSampleConverter::ConvertRawSample(ILogger* logger, short channel, int se
                                           int sampleNumber, short* sampleShift, short measurement,
                                           bool lastMeasurement, bool baseOnly, int* zeroOffset)
 {
+    ChannelTerms terms;
+    PrepareChannel(logger, channel, setupIndex, kind, &terms);
+    const double v = RawWithTerms(terms, raw, sampleNumber, sampleShift, measurement, lastMeasurement, baseOnly);
+    if (zeroOffset && terms.m_bValid && measurement >= 0 && measurement < MaxMeasurements && std::isfinite(raw))
+        *zeroOffset = terms.m_Zero;
+    return v;
+}
+
+// Inlined into the two callers: it runs for every stored value.
+inline __attribute__((always_inline)) double CSampleConverter::RawWithTerms(
+    const ChannelTerms& terms, double raw, int sampleNumber, short* sampleShift, short measurement,
+    bool lastMeasurement, bool baseOnly)
+{
     short localShift = 0;
     if (!sampleShift)
         sampleShift = &localShift;
-    int localZero = 0;
-    if (!zeroOffset)
-        zeroOffset = &localZero;
-
-    Context c{};
-    c.setup = CoreAccess::SetupInfo();
     *sampleShift = 0;
-    // Kinds outside the catalogue, channels without state and measurements
-    // without a catalogue entry are refused rather than used as indexes.
-    if (kind < 0 || kind >= SensorKindCount || !ValidChannel(channel) || measurement < 0
-        || measurement >= MaxMeasurements || !std::isfinite(raw))
+    // Measurements without a catalogue entry are refused rather than used as
+    // indexes.
+    if (!terms.m_bValid || measurement < 0 || measurement >= MaxMeasurements || !std::isfinite(raw))
         return NoValue;
 
+    Context c;
+    c.logger = terms.m_pLogger;
+    c.setup = terms.m_pSetup;
+    c.row = terms.m_pRow;
+    c.channel = terms.m_Channel;
+    c.setupIndex = terms.m_SetupIndex;
+    c.kind = terms.m_Kind;
+    c.raw = raw;
+    c.sampleNumber = sampleNumber;
+    c.sampleShift = sampleShift;
+    c.measurement = measurement;
+    c.lastMeasurement = lastMeasurement;
+    c.baseOnly = baseOnly;
+    c.zero = terms.m_Zero;
+    c.loggerType = terms.m_LoggerType;
+    c.dt = terms.m_Dt;
+    c.gain = c.row->m_Gain;
+    c.linear = raw * c.gain + (-c.zero) * c.gain;
     try {
-        c.row = &Catalogue().m_Sensors[kind];
-        c.loggerType = logger ? logger->GetLoggerType() : 0.0;
-        c.zero = c.row->m_ZeroOffset;
-        if (logger && logger->IsAutoDetectOn()) {
-            if (!TruncToInt(logger->GetChannelReading(channel, kind), &c.zero))
-                return NoValue;
-        }
-        *zeroOffset = c.zero;
-
-        c.logger = logger;
-        c.channel = channel;
-        c.setupIndex = setupIndex;
-        c.kind = kind;
-        c.raw = raw;
-        c.sampleNumber = sampleNumber;
-        c.sampleShift = sampleShift;
-        c.measurement = measurement;
-        c.lastMeasurement = lastMeasurement;
-        c.baseOnly = baseOnly;
-        c.dt = Period();
-        c.gain = c.row->m_Gain;
-
-        if (kind >= 62 && kind <= 64 && logger) {
-            // The dual-axis probes zero on the logger's own reading, always.
-            if (!TruncToInt(logger->GetChannelReading(channel, kind), &c.zero))
-                return NoValue;
-            *zeroOffset = c.zero;
-        }
-        c.linear = raw * c.gain + (-c.zero) * c.gain;
         return KindValue(c);
     } catch (...) {
         return NoValue;

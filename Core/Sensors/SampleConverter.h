@@ -6,8 +6,10 @@
 class ILogger;
 class CLogicManager;
 class CSetupInfo;
+class CSelectedSensor;
 class CDataBranch;
 class CSensorInfo;
+class CSensorRecord;
 struct CalibrationRecord;
 
 // The value a conversion returns when a sample has no value for a measurement;
@@ -83,6 +85,37 @@ public:
                               int sampleNumber, short* sampleShift, short measurement,
                               bool lastMeasurement, bool baseOnly);
 
+    // What every measurement of one channel's reading shares within a row:
+    // the catalogue record, the calibration, the logger's type and zero
+    // reading and the run's period. The data store resolves it once per
+    // channel and row; a snapshot conversion resolves it per call.
+    struct ChannelTerms
+    {
+        ILogger* m_pLogger;
+        CSetupInfo* m_pSetup;
+        const CSensorRecord* m_pRow;
+        short m_Channel;
+        int m_SetupIndex;
+        int m_Kind;
+        // The selected sensor whose zero (tare) applies, when the kind can
+        // be zeroed.
+        const CSelectedSensor* m_pTare;
+        // False: no measurement of this reading has a value.
+        bool m_bValid;
+        int m_Zero;
+        double m_LoggerType;
+        double m_Dt;
+        int m_CalibrationType;
+        double m_Slope;
+        double m_Offset;
+        double m_Factor;
+    };
+    // Fills every field of `terms`.
+    void PrepareChannel(ILogger* logger, short channel, int setupIndex, int kind, ChannelTerms* terms);
+    // ConvertSampleValue for a channel resolved by PrepareChannel.
+    double ConvertPrepared(const ChannelTerms& terms, double raw, int sampleNumber, short* sampleShift,
+                           short measurement, bool lastMeasurement, bool baseOnly);
+
     // ConvertSampleValue with sample number 1, measurement 0, no flags.
     double ConvertSampleSimple(ILogger* logger, short channel, int setupIndex, int kind, double raw);
 
@@ -124,6 +157,8 @@ private:
     struct Context;
     CLogicManager* Logic() const;
     const CSensorInfo& Catalogue() const;
+    double RawWithTerms(const ChannelTerms& terms, double raw, int sampleNumber, short* sampleShift,
+                        short measurement, bool lastMeasurement, bool baseOnly);
     double Period() const;
     bool LoggerRuns() const;
     double HeartRate(short channel, double raw);

@@ -8,6 +8,8 @@
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
 #include "Core/Protocols/TallyonManager.h"
+#include "fakes/CatalogueKinds.h"
+#include "fakes/FakePortEnumerator.h"
 #include "sim/TallyonSim.h"
 
 #include <QMessageBox>
@@ -34,6 +36,7 @@ void TestEndToEnd::initTestCase()
 
 void TestEndToEnd::runAndStopASimulatedLogger()
 {
+    CFakePortEnumerator ports;  // the machine's port list, empty at first
     MainWindow w;
     w.m_MultiLanguage.LoadSelectedLanguage();
     CSciventaSignals* hub = w.m_WindowsManager.m_pSignals;
@@ -46,14 +49,7 @@ void TestEndToEnd::runAndStopASimulatedLogger()
     CLogicManager* logic = w.m_pLogicManager;
     QVERIFY(logic->m_pTallyonManager);
     const CSensorInfo& catalogue = logic->m_SensorInfo;
-    QVector<int> kinds;
-    for (int k = 70; k < SensorKindCount && kinds.size() < 2; ++k) {
-        const CSensorRecord& r = catalogue.m_Sensors[k];
-        if (r.m_SampleFormat == 0 && r.m_SensorId != 0 && (r.m_SensorId & 0xFF00) == 0 && r.m_MeasurementCount > 0
-            && !r.m_UseFactoryCorrection
-            && (kinds.isEmpty() || catalogue.m_Sensors[kinds[0]].m_SensorId != r.m_SensorId))
-            kinds.append(k);
-    }
+    const QVector<int> kinds = TwoPlainRunKinds(catalogue);
     QCOMPARE(kinds.size(), 2);
 
     CTallyonSim sim;
@@ -64,7 +60,7 @@ void TestEndToEnd::runAndStopASimulatedLogger()
 
     // The Connect command searches again; this time the logger answers hello.
     detection.clear();
-    logic->m_pTallyonManager->SetCandidatePorts({sim.SlavePath()});
+    ports.AddPort(sim.SlavePath(), PortIds::TallyonVendorId, PortIds::TallyonProductId);
     logic->StartLoggersDetection();
     QTRY_VERIFY_WITH_TIMEOUT(!detection.isEmpty() && detection.last().at(0).toBool(), 10000);
     QVERIFY(logic->IsLoggerConnected());

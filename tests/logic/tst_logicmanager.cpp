@@ -31,6 +31,21 @@ public:
     }
 };
 
+// Fake loggers stand in for the managers: a slot's port search finds its
+// device when the fake in that slot reports itself connected.
+class CFakeSearchLogic : public CLogicManager
+{
+public:
+    ~CFakeSearchLogic() override
+    {
+        m_EnumerationWatcher.cancel();
+        m_EnumerationWatcher.waitForFinished();
+    }
+
+protected:
+    bool SearchLoggerPorts(int slot) override { return m_Loggers[slot] && m_Loggers[slot]->IsLoggerConnected(); }
+};
+
 constexpr int kWaitMs = 10000;
 }  // namespace
 
@@ -151,7 +166,7 @@ void TestLogicManager::queries()
 
 void TestLogicManager::secondDetectionWhileOneRuns()
 {
-    CLogicManager lm;
+    CFakeSearchLogic lm;
     CHeldLogger link;
     link.m_bConnected = true;
     lm.m_Loggers[1] = &link;
@@ -200,7 +215,7 @@ void TestLogicManager::earlierLoggerDetectedAgain()
 
 void TestLogicManager::exitDuringEnumerationJoinsAndNeverStartsDetection()
 {
-    auto* lm = new CLogicManager;
+    auto* lm = new CFakeSearchLogic;
     CHeldLogger link;
     link.m_bConnected = true;
     lm->m_Loggers[1] = &link;

@@ -1,5 +1,6 @@
-// Replays the parser's fuzz seed corpus, and deterministic mutations of it,
-// through the receive parser and decoder: no crash, no overflow, no hang.
+// Replays the parsers' fuzz seed corpora, and deterministic mutations of
+// them, through the receive parsers and decoders: no crash, no overflow, no hang.
+#include "fuzz/QordaneParserFuzz.h"
 #include "fuzz/TallyonParserFuzz.h"
 
 #include <QDir>
@@ -10,12 +11,26 @@ class TestParserCorpus : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void seedsAndMutations_data();
     void seedsAndMutations();
 };
 
+using FuzzEntry = void (*)(const uint8_t*, size_t);
+Q_DECLARE_METATYPE(FuzzEntry)
+
+void TestParserCorpus::seedsAndMutations_data()
+{
+    QTest::addColumn<QString>("corpus");
+    QTest::addColumn<FuzzEntry>("entry");
+    QTest::newRow("tallyon") << QStringLiteral(SV_FUZZ_CORPUS) << FuzzEntry(&FuzzTallyonParser);
+    QTest::newRow("qordane") << QStringLiteral(SV_QORDANE_CORPUS) << FuzzEntry(&FuzzQordaneParser);
+}
+
 void TestParserCorpus::seedsAndMutations()
 {
-    const QDir dir(QStringLiteral(SV_FUZZ_CORPUS));
+    QFETCH(QString, corpus);
+    QFETCH(FuzzEntry, entry);
+    const QDir dir(corpus);
     const QStringList files = dir.entryList(QDir::Files);
     QVERIFY(files.size() >= 5);
     quint32 seed = 0x5EED;
@@ -27,7 +42,7 @@ void TestParserCorpus::seedsAndMutations()
         QFile f(dir.filePath(name));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray original = f.readAll();
-        FuzzTallyonParser(reinterpret_cast<const uint8_t*>(original.constData()), size_t(original.size()));
+        entry(reinterpret_cast<const uint8_t*>(original.constData()), size_t(original.size()));
         for (int round = 0; round < 300; ++round) {
             QByteArray m = original;
             const int edits = 1 + int(next() % 4);
@@ -39,7 +54,7 @@ void TestParserCorpus::seedsAndMutations()
                 default: m.remove(at, 1 + int(next() % 8)); break;
                 }
             }
-            FuzzTallyonParser(reinterpret_cast<const uint8_t*>(m.constData()), size_t(m.size()));
+            entry(reinterpret_cast<const uint8_t*>(m.constData()), size_t(m.size()));
         }
     }
 }

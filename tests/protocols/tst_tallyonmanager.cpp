@@ -5,8 +5,11 @@
 #include "App/Base/SciventaSignals.h"
 #include "App/Base/Timing.h"
 #include "Core/Data/DataManager.h"
+#include "Core/Logic/DeviceDetectionManager.h"
 #include "Core/Logic/LogicManager.h"
 #include "Core/Protocols/TallyonManager.h"
+#include "fakes/CatalogueKinds.h"
+#include "fakes/FakePortEnumerator.h"
 #include "protocols/TallyonFixtures.h"
 #include "sim/TallyonSim.h"
 
@@ -60,6 +63,25 @@ int CountOpcode(const QList<QByteArray>& frames, quint8 op)
     return n;
 }
 
+// The plug-event handling around a bare manager: a lost link reaches the
+// program as a port removal, as in the application.
+struct PlugEvents {
+    explicit PlugEvents(CTallyonManager* manager)
+    {
+        m_Logic.m_pTallyonManager = manager;
+        m_Logic.m_Loggers[0] = manager->Face();
+        m_pPlug = std::make_unique<CDeviceDetectionManager>(&m_Logic);
+    }
+    ~PlugEvents()
+    {
+        m_pPlug.reset();
+        m_Logic.m_pTallyonManager = nullptr;  // the test owns the manager
+        m_Logic.m_Loggers[0] = nullptr;
+    }
+    CLogicManager m_Logic;
+    std::unique_ptr<CDeviceDetectionManager> m_pPlug;
+};
+
 bool SameRows(const QVector<QVector<double>>& got, const QVector<QVector<uint32_t>>& sent)
 {
     if (got.size() != sent.size())
@@ -104,10 +126,12 @@ private:
     std::unique_ptr<CSetupInfo> m_pSetup;
     std::unique_ptr<CTallyonSim> m_pSim;
     std::unique_ptr<CProbeManager> m_pManager;
+    std::unique_ptr<CFakePortEnumerator> m_pPorts;
 };
 
 void TestTallyonManager::initTestCase()
 {
+    QStandardPaths::setTestModeEnabled(true);
     Timing::SetScale(0.2);
     m_pCatalogue = MakeCatalogue();
     m_pCatalogue->m_Sensors[Plain].m_ZeroOffset = 2048;
@@ -129,6 +153,10 @@ void TestTallyonManager::init()
     m_pSim->SetHelloId(QByteArray::fromHex("010902030405"));
     m_pSim->SetSensors({{0, 0x10, 0, 0, 2}, {1, 0x12, 0, 0, 4}, {2, 0x11, 0, 0, 2}});
     QVERIFY(m_pSim->Start());
+    // Another device's port first: only the logger's identity is a candidate.
+    m_pPorts = std::make_unique<CFakePortEnumerator>();
+    m_pPorts->AddPort("/dev/no-such-port-sv", 0x1234, 0x5678);
+    m_pPorts->AddPort(m_pSim->SlavePath(), PortIds::TallyonVendorId, PortIds::TallyonProductId);
     m_pManager = std::make_unique<CProbeManager>();
     m_pManager->m_pSensorInfo = m_pCatalogue.get();
     m_pManager->m_pSetupInfo = m_pSetup.get();
@@ -137,13 +165,13 @@ void TestTallyonManager::init()
 void TestTallyonManager::cleanup()
 {
     m_pManager.reset();
+    m_pPorts.reset();
     m_pSim.reset();
     m_pSetup.reset();
 }
 
 void TestTallyonManager::Connect()
 {
-    m_pManager->SetCandidatePorts({"/dev/no-such-port-sv", m_pSim->SlavePath()});
     QVERIFY(m_pManager->DetectOnCandidates());
     QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
     ILogger* logger = m_pManager->Face();
@@ -176,7 +204,8 @@ void TestTallyonManager::detectionAndQueries()
     QCOMPARE(logger->GetChannelReading(5, Plain), 2048.0);
     QCOMPARE(logger->GetMaxRate(4), 25000);
     QCOMPARE(logger->IsAutoDetectOn(), true);
-    QCOMPARE(logger->GetComPortNumber(), 0);  // a pseudo-terminal has no COM number
+    // A device path counts by its trailing number, as COMn does by n.
+    QCOMPARE(logger->GetComPortNumber(), m_pSim->SlavePath().section('/', -1).toInt());
     m_pManager->SetPortName("com5");
     QCOMPARE(logger->GetComPortNumber(), 5);
     m_pManager->SetPortName("COM12");
@@ -360,6 +389,7 @@ void TestTallyonManager::snapshotDownloadAndTimingRun()
 
 void TestTallyonManager::hangUpMidRunKeepsSamplesAndReportsLoss()
 {
+    PlugEvents plug(m_pManager.get());
     Connect();
     m_pSetup->m_nRateIndex = 13;
     m_pSetup->m_nSampleCount = 0;
@@ -384,6 +414,7 @@ void TestTallyonManager::hangUpMidRunKeepsSamplesAndReportsLoss()
 
 void TestTallyonManager::silentBluetoothLoggerIsReportedGone()
 {
+    PlugEvents plug(m_pManager.get());
     Connect();
     m_pManager->m_bBluetoothPort = true;
     QSignalSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
@@ -485,13 +516,7 @@ void TestTallyonManager::samplesLandInTheirSeries()
     CLogicManager logic;
     logic.m_SensorInfo.BuildSensorsList();
     const CSensorInfo& catalogue = logic.m_SensorInfo;
-    QVector<int> kinds;
-    for (int k = 70; k < SensorKindCount && kinds.size() < 2; ++k) {
-        const CSensorRecord& r = catalogue.m_Sensors[k];
-        if (r.m_SampleFormat == 0 && r.m_SensorId != 0 && (r.m_SensorId & 0xFF00) == 0 && r.m_MeasurementCount > 0
-            && !r.m_UseFactoryCorrection && (kinds.isEmpty() || catalogue.m_Sensors[kinds[0]].m_SensorId != r.m_SensorId))
-            kinds.append(k);
-    }
+    const QVector<int> kinds = TwoPlainRunKinds(catalogue);
     QCOMPARE(kinds.size(), 2);
 
     CDataManager& store = logic.m_DataManager;
@@ -501,7 +526,6 @@ void TestTallyonManager::samplesLandInTheirSeries()
     manager.m_pSetupInfo = m_pSetup.get();
     m_pSim->SetSensors({{0, quint16(catalogue.m_Sensors[kinds[0]].m_SensorId), 0, 0, 2},
                         {1, quint16(catalogue.m_Sensors[kinds[1]].m_SensorId), 0, 0, 2}});
-    manager.SetCandidatePorts({m_pSim->SlavePath()});
     QVERIFY(manager.DetectOnCandidates());
     QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
     manager.Face()->SendCmd(Command(LoggerCommandCode::Status), true);

@@ -1,0 +1,213 @@
+#include "Core/Protocols/PortEnumerator.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSerialPortInfo>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+
+#ifndef SV_QORDANE_VENDOR_ID
+#define SV_QORDANE_VENDOR_ID 0x3A1C
+#endif
+
+namespace {
+QMutex g_InstanceMutex;
+QextSerialEnumerator* g_pInstalled = nullptr;
+QextSerialEnumerator* g_pSystem = nullptr;
+std::atomic<int> g_QordaneVendorId{SV_QORDANE_VENDOR_ID};
+
+const int kMetaType = qRegisterMetaType<QextPortInfo>("QextPortInfo");
+
+bool SamePort(const QextPortInfo& a, const QextPortInfo& b)
+{
+    return a.portName == b.portName && a.vendorID == b.vendorID && a.productID == b.productID
+           && a.enumName == b.enumName && a.friendName == b.friendName;
+}
+
+bool Contains(const QList<QextPortInfo>& list, const QextPortInfo& p)
+{
+    for (const QextPortInfo& q : list)
+        if (SamePort(p, q))
+            return true;
+    return false;
+}
+}  // namespace
+
+QextSerialEnumerator::QextSerialEnumerator(QObject* parent) : QObject(parent)
+{
+    Q_UNUSED(kMetaType);
+}
+
+QextSerialEnumerator::~QextSerialEnumerator()
+{
+    QMutexLocker lock(&g_InstanceMutex);
+    if (g_pInstalled == this)
+        g_pInstalled = nullptr;
+}
+
+void QextSerialEnumerator::ReportRemoved(const QextPortInfo& port)
+{
+    Q_EMIT deviceRemoved(port);
+}
+
+QextSerialEnumerator* QextSerialEnumerator::Instance()
+{
+    QMutexLocker lock(&g_InstanceMutex);
+    if (g_pInstalled)
+        return g_pInstalled;
+    if (!g_pSystem) {
+        g_pSystem = new CSystemSerialEnumerator;
+        // Its notices come from a timer, which must live in the thread that
+        // runs the application's event loop, whoever asked first.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            if (g_pSystem->thread() != app->thread())
+                g_pSystem->moveToThread(app->thread());
+    }
+    return g_pSystem;
+}
+
+void QextSerialEnumerator::SetInstance(QextSerialEnumerator* e)
+{
+    QMutexLocker lock(&g_InstanceMutex);
+    g_pInstalled = e;
+}
+
+// ---------------------------------------------------------------- system ports
+
+CSystemSerialEnumerator::CSystemSerialEnumerator(QObject* parent) : QextSerialEnumerator(parent) {}
+
+QextPortInfo CSystemSerialEnumerator::MakeRecord(const QString& systemLocation, const QString& portName,
+                                                 const QString& description, const QString& manufacturer,
+                                                 bool hasIds, int vendor, int product)
+{
+    QextPortInfo p;
+    p.portName = systemLocation;
+    p.physName = portName;
+    p.friendName = description;
+    p.enumName = manufacturer;
+    if (hasIds) {
+        p.vendorID = vendor;
+        p.productID = product;
+        if (p.enumName.isEmpty())
+            p.enumName = QStringLiteral("USB");
+    }
+    // Linux names its Bluetooth serial ports rfcommN; they carry the bus name
+    // that the Bluetooth tests of detection and plug events look for.
+    if (portName.startsWith(QLatin1String("rfcomm"), Qt::CaseInsensitive))
+        p.enumName = QStringLiteral("BTHENUM");
+    return p;
+}
+
+QList<QextPortInfo> CSystemSerialEnumerator::getPorts()
+{
+    QList<QextPortInfo> ports;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        ports.append(MakeRecord(info.systemLocation(), info.portName(), info.description(), info.manufacturer(),
+                                info.hasVendorIdentifier() && info.hasProductIdentifier(), info.vendorIdentifier(),
+                                info.productIdentifier()));
+    return ports;
+}
+
+void CSystemSerialEnumerator::setUpNotifications()
+{
+    // May be asked from any thread; the timer is made and run in ours.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_pTimer)
+                return;
+            m_Last = getPorts();
+            m_pTimer = new QTimer(this);
+            connect(m_pTimer, &QTimer::timeout, this, &CSystemSerialEnumerator::Poll);
+            m_pTimer->start(PollMs);
+        },
+        Qt::AutoConnection);
+}
+
+void CSystemSerialEnumerator::Poll()
+{
+    const QList<QextPortInfo> now = getPorts();
+    const QList<QextPortInfo> before = m_Last;
+    m_Last = now;
+    for (const QextPortInfo& p : before)
+        if (!Contains(now, p))
+            Q_EMIT deviceRemoved(p);
+    for (const QextPortInfo& p : now)
+        if (!Contains(before, p))
+            Q_EMIT deviceDiscovered(p);
+}
+
+// ---------------------------------------------------------------- families
+
+namespace PortIds {
+int QordaneVendorId()
+{
+    return g_QordaneVendorId.load();
+}
+
+void SetQordaneVendorId(int id)
+{
+    g_QordaneVendorId = id;
+}
+
+bool IsQordanePort(const QextPortInfo& p)
+{
+    return p.productID == QordaneProductId && p.vendorID == QordaneVendorId();
+}
+
+bool IsTallyonUsbPort(const QextPortInfo& p)
+{
+    return p.productID == TallyonProductId && p.vendorID == TallyonVendorId;
+}
+
+bool IsBluetoothCandidate(const QextPortInfo& p)
+{
+    return p.enumName == QLatin1String("BTHENUM") || p.portName.contains(QLatin1String("Tallyon"))
+           || p.portName.contains(QLatin1String("rfcomm"), Qt::CaseInsensitive)
+           || p.enumName.contains(QLatin1String("95C7A0A0-3094-11D7-A202-00508B9D7D5A"), Qt::CaseInsensitive)
+           || p.enumName.contains(QLatin1String("BLUETOOTH"), Qt::CaseInsensitive)
+           || p.friendName.contains(QLatin1String("bt port"), Qt::CaseInsensitive);
+}
+
+bool IsTallyonPlugPort(const QextPortInfo& p)
+{
+    return IsTallyonUsbPort(p) || p.enumName == QLatin1String("BTHENUM")
+           || p.enumName.contains(QLatin1String("Tallyon"))
+           || p.friendName.contains(QLatin1String("bt port"), Qt::CaseInsensitive);
+}
+
+namespace {
+// "COMn" in any case, or the trailing number of a device name.
+bool ParseNumber(const QString& portName, int* out)
+{
+    if (portName.isEmpty())
+        return false;
+    QString rest = portName;
+    rest.remove(QLatin1String("com"), Qt::CaseInsensitive);
+    bool ok = false;
+    int n = rest.toInt(&ok);
+    if (!ok) {
+        static const QRegularExpression trailing(QStringLiteral("(\\d+)$"));
+        const QRegularExpressionMatch m = trailing.match(portName);
+        if (m.hasMatch())
+            n = m.captured(1).toInt(&ok);
+    }
+    if (ok && out)
+        *out = n;
+    return ok;
+}
+}  // namespace
+
+int GetComNumber(const QString& portName)
+{
+    int n = 0;
+    return ParseNumber(portName, &n) ? n : 0;
+}
+
+bool HasPortNumber(const QString& portName)
+{
+    return ParseNumber(portName, nullptr);
+}
+}  // namespace PortIds

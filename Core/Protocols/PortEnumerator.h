@@ -1,0 +1,98 @@
+#pragma once
+#include <QList>
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+
+class QTimer;
+
+// One serial port as the enumerator sees it.
+struct QextPortInfo {
+    QString portName;    // the device path the serial port opens, e.g. /dev/ttyACM0
+    QString physName;    // the kernel's name for the device
+    QString friendName;  // a readable description
+    QString enumName;    // the bus the port hangs on ("BTHENUM" for Bluetooth serial ports)
+    int vendorID = 0;
+    int productID = 0;
+};
+Q_DECLARE_METATYPE(QextPortInfo)
+
+// The serial ports of the machine, and notices when one arrives or leaves.
+// The process has one, reached through Instance(); tests install their own
+// with SetInstance before the device-detection manager is built.
+class QextSerialEnumerator : public QObject
+{
+    Q_OBJECT
+public:
+    explicit QextSerialEnumerator(QObject* parent = nullptr);
+    ~QextSerialEnumerator() override;
+
+    // The ports present now, in a stable order. Safe on any thread.
+    virtual QList<QextPortInfo> getPorts() = 0;
+    // Starts the arrival and removal notices; the signals come on the thread
+    // the enumerator lives in.
+    virtual void setUpNotifications() {}
+
+    // Emits deviceRemoved from any thread: receivers in other threads get it
+    // queued. The Tallyon keep-alive watchdog reports a silent logger so.
+    void ReportRemoved(const QextPortInfo& port);
+
+    // The installed enumerator, else the system one (made on first use,
+    // living in the application's thread, never deleted).
+    static QextSerialEnumerator* Instance();
+    // Installs `e` (null: back to the system one). The caller keeps ownership.
+    static void SetInstance(QextSerialEnumerator* e);
+
+Q_SIGNALS:
+    void deviceDiscovered(const QextPortInfo& port);
+    void deviceRemoved(const QextPortInfo& port);
+};
+
+// Lists the ports through QSerialPortInfo and notices changes by comparing
+// the list with the previous one on a timer.
+class CSystemSerialEnumerator : public QextSerialEnumerator
+{
+    Q_OBJECT
+public:
+    static constexpr int PollMs = 1000;
+
+    explicit CSystemSerialEnumerator(QObject* parent = nullptr);
+    QList<QextPortInfo> getPorts() override;
+    void setUpNotifications() override;
+    // Turns one QSerialPortInfo-style description into a port record.
+    static QextPortInfo MakeRecord(const QString& systemLocation, const QString& portName,
+                                   const QString& description, const QString& manufacturer, bool hasIds,
+                                   int vendor, int product);
+
+private Q_SLOTS:
+    void Poll();
+
+private:
+    QTimer* m_pTimer = nullptr;
+    QList<QextPortInfo> m_Last;
+};
+
+// Which family a port belongs to, by its USB identifiers or Bluetooth names.
+namespace PortIds {
+constexpr int TallyonVendorId = 0x0483;
+constexpr int TallyonProductId = 0x5740;
+constexpr int QordaneProductId = 0x1000;
+// The maker's USB vendor id of the link device. Its default is fixed at
+// build time (SV_QORDANE_VENDOR_ID); tests may set another.
+int QordaneVendorId();
+void SetQordaneVendorId(int id);
+
+bool IsQordanePort(const QextPortInfo& p);
+bool IsTallyonUsbPort(const QextPortInfo& p);
+// A Bluetooth serial port the Tallyon candidate search lists.
+bool IsBluetoothCandidate(const QextPortInfo& p);
+// A port whose arrival or removal concerns the Tallyon logger; one test for
+// both, so a port that was followed in is followed out too.
+bool IsTallyonPlugPort(const QextPortInfo& p);
+
+// The number of a port name: "COM5" (any case) gives 5, a device path gives
+// its trailing number (/dev/ttyACM3 gives 3), anything else 0.
+int GetComNumber(const QString& portName);
+// Whether the name carries a number at all (GetComNumber's 0 may be real).
+bool HasPortNumber(const QString& portName);
+}  // namespace PortIds

@@ -1,0 +1,521 @@
+#include "Core/Protocols/QordaneManager.h"
+
+#include "App/Base/CoreAccess.h"
+#include "App/Base/Timing.h"
+#include "App/Base/Trace.h"
+#include "Core/Data/SetupInfo.h"
+#include "Core/Logic/LogicManager.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace {
+constexpr int TraceManager = 23;
+constexpr int RxPeriodMs = 10;
+constexpr int RunAckWaitMs = 300;
+constexpr int AckWaitMs = 250;
+constexpr int CommandGapMs = 200;
+constexpr int Resends = 3;
+constexpr int PreCommandPeriodMs = 250;
+constexpr int PreCommandTicks = 9;  // status requests before the device counts as stuck
+constexpr int SendCmdSleepMs = 50;
+constexpr int CloseSleepMs = 100;
+constexpr int LinkDrainMs = 1000;  // the longest a lost link waits for the parser
+
+DetectionProfile QordaneProfile()
+{
+    DetectionProfile p;
+    p.m_ResearchTrace = "QordanePortResearch";
+    p.m_FoundTrace = "PoolDeviceDetection Qordane Found!!";
+    p.m_NotFoundTrace = "PoolDeviceDetection Qordane Not Found";
+    p.m_BootloaderTrace = nullptr;  // a bootloader answer counts as found
+    p.m_PeriodMs = 350;
+    p.m_ProbeTicks = {0, 3, 7};
+    p.m_GiveUpAfter = 10;
+    p.m_TickSleepMs = 100;
+    return p;
+}
+}  // namespace
+
+CQordaneManager::CQordaneManager(CLogicManager* logic)
+    : CQordaneProtocolHandler(logic ? &logic->m_Settings : nullptr, logic),
+      CLoggerDetection(QordaneProfile(), &m_DetectionState)
+{
+    m_pChannelValues = &m_ChannelBlock;
+    m_pLogger = this;
+    m_RxWorker.SetWorkFunction(&CQordaneManager::RxThreadProc, this);
+    m_TxWorker.SetWorkFunction(&CQordaneManager::TxThreadProc, this);
+    m_TxWorker.m_bOneShot = true;
+    m_ParseWorker.SetWorkFunction(&CQordaneManager::ProcessDataThreadProc, this);
+    m_ParseWorker.m_bOneShot = true;
+    m_PreCommandWorker.SetWorkFunction(&CQordaneManager::SendCmdExTimer, this);
+    m_CurrentCommand = LoggerCommand();
+    InitTables();
+}
+
+CQordaneManager::~CQordaneManager()
+{
+    ExitManager();
+}
+
+// ---------------------------------------------------------------- commands
+
+void CQordaneManager::ExecuteLoggerCmd(int command)
+{
+    Trace("ExecuteLoggerCmd", TraceManager);
+    if (qint16(command) == 1)
+        m_bRunning = false;
+    ExecuteQordaneCmd(quint8(command & 0xFF));
+}
+
+void CQordaneManager::ExecuteQordaneCmd(quint8 command)
+{
+    Trace("ExecuteQordaneCmd", TraceManager);
+    if (m_bPortOpen && m_bConnected && m_bBootloader)
+        return;
+    if (!m_bRunning)
+        SendCmdEx(command, PreCommandPeriodMs);
+    else if (m_DeviceRateCode == 0)  // manual sampling: each request takes one sample
+        CLogicManager::ManualSampleToQueu(Face(), true);
+}
+
+void CQordaneManager::SendCmd(LoggerCommand command, bool wake)
+{
+    Trace("SendCmd", TraceManager);
+    QThread::msleep(unsigned(Timing::Ms(SendCmdSleepMs)));
+    if (command.m_Command == quint8(LoggerCommandCode::Setup))
+        AddSetupCmd(command);
+    else
+        AddSafeCommand(command, wake);
+}
+
+void CQordaneManager::RequestStatus()
+{
+    StatusReq();
+}
+
+void CQordaneManager::StopLogger()
+{
+    StopReq(7);
+}
+
+void CQordaneManager::AddSafeCommand(LoggerCommand command, bool wake)
+{
+    Trace("AddSafeCommand ", TraceManager);
+    if (!m_bConnected)
+        return;
+    {
+        QMutexLocker lock(&m_Commands.m_Mutex);
+        m_Commands.m_Vector.append(command);
+    }
+    if (wake)
+        StartTxEvent();
+}
+
+void CQordaneManager::AddSetupCmd(LoggerCommand command)
+{
+    const CSetupInfo* s = Setup();
+    if (s && s->m_SelectedSensorList.size() <= ChannelMapSize)
+        m_nRunChannels = s->GetChannelMap(m_ChannelMap);
+    command.m_Command = quint8(LoggerCommandCode::Setup1);
+    AddSafeCommand(command, false);
+    command.m_Command = quint8(LoggerCommandCode::Setup2);
+    AddSafeCommand(command, true);
+}
+
+int CQordaneManager::QueuedCommands() const
+{
+    QMutexLocker lock(&m_Commands.m_Mutex);
+    return m_Commands.m_Vector.size();
+}
+
+// ---------------------------------------------------------------- status-first path
+
+void CQordaneManager::SendCmdEx(quint8 command, int period)
+{
+    Trace("SendCmdEx", TraceManager);
+    m_PreCommand = command;
+    m_PreCommandTicks = 0;
+    m_bStatusArrived = false;
+    StartSendCmdEx(period);
+}
+
+void CQordaneManager::StartSendCmdEx(int period)
+{
+    Trace("StartSendCmdEx ", TraceManager);
+    if (!m_bStop)
+        m_PreCommandWorker.StartWorking(unsigned(Timing::Ms(period)));
+}
+
+void CQordaneManager::SendCmdExTimer(void* self)
+{
+    auto* m = static_cast<CQordaneManager*>(self);
+    Trace("SendCmdExTimer", TraceManager);
+    const quint16 tick = ++m->m_PreCommandTicks;
+    if (m->m_bStatusArrived.exchange(false)) {
+        m->m_PreCommandWorker.StopWorking();
+        m->QordanePreCommandGuiUpdate();
+    } else if (tick <= PreCommandTicks) {
+        m->StatusReq();
+    } else {
+        // The pending command is dropped.
+        m->m_PreCommandWorker.StopWorking();
+        Trace("Qordane Stuck Not Responding !!!!!!!!!!!!!!!!!", TraceManager);
+    }
+}
+
+void CQordaneManager::QordanePreCommandGuiUpdate()
+{
+    Trace("QordanePreCommandGuiUpdate", TraceManager);
+    switch (LoggerCommandCode(quint8(m_PreCommand.load()))) {
+    case LoggerCommandCode::Setup:
+        CLogicManager::SetupCmd(Face(), false);
+        StartTxEvent();
+        break;
+    case LoggerCommandCode::TimingRun:
+        CLogicManager::TimingRunCmd(Face(), false);
+        StartTxEvent();
+        break;
+    case LoggerCommandCode::Run:
+        if (m_bConnected)
+            CLogicManager::SetupCmd(Face(), true);
+        if (CoreAccess::ExperimentMode() == 1)
+            CLogicManager::TimingRunCmd(Face(), true);
+        else
+            CLogicManager::RunCmd(Face(), true);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- transmitter
+
+void CQordaneManager::StartTxEvent()
+{
+    Trace("StartTxEvent ", TraceManager);
+    if (m_bStop)
+        return;
+    if (!m_bTxStarted.exchange(true))
+        m_TxWorker.StartWorking(PreCommandPeriodMs);
+    // A wake that arrives while the transmitter is busy is kept.
+    m_TxWake.Wake();
+}
+
+void CQordaneManager::TxThreadProc(void* self)
+{
+    auto* m = static_cast<CQordaneManager*>(self);
+    Trace("TxThreadProc ", TraceManager);
+    while (m->m_TxWake.Wait(m->m_bStop))
+        m->QordaneTx();
+}
+
+void CQordaneManager::Pause(int ms)
+{
+    // Short steps, so that an exit is never held up for long.
+    QElapsedTimer t;
+    t.start();
+    const int total = Timing::Ms(ms);
+    while (!m_bStop && t.elapsed() < total)
+        QThread::msleep(quint32(qBound<qint64>(1, total - t.elapsed(), 20)));
+}
+
+bool CQordaneManager::WaitAckOrStop(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    const int total = Timing::Ms(ms);
+    while (!m_bStop) {
+        const qint64 left = total - t.elapsed();
+        if (left <= 0)
+            return false;
+        if (WaitForAck(int(qMin<qint64>(left, 50))))
+            return true;
+    }
+    return false;
+}
+
+void CQordaneManager::QordaneTx()
+{
+    for (;;) {
+        Trace("QordaneTx", TraceManager);
+        LoggerCommand next;
+        {
+            QMutexLocker lock(&m_Commands.m_Mutex);
+            if (m_Commands.m_Vector.isEmpty() || m_bStop)
+                return;
+            next = m_Commands.m_Vector.takeFirst();
+        }
+        const quint8 code = next.m_Command;
+        ResetAck();
+        {
+            QMutexLocker lock(&m_CurrentMutex);
+            m_CurrentCommand = next;
+            // A timing run always opens a run of its own, also right after a
+            // normal run; its resends must not open another.
+            if (code == quint8(LoggerCommandCode::TimingRun))
+                m_SamplesReceived = -1;
+            SendCommand(&m_CurrentCommand, &m_Spare);
+        }
+        Trace("<< << CMD SENT >>  >>", TraceManager);
+        const int wait = code == quint8(LoggerCommandCode::Run) ? RunAckWaitMs : AckWaitMs;
+        for (int budget = Resends;;) {
+            if (WaitAckOrStop(wait) || m_bStop) {
+                Trace("<< << CMD ACK  >>  >>", TraceManager);
+                break;
+            }
+            if (code == quint8(LoggerCommandCode::Stop))
+                break;  // a stop is never repeated
+            Trace("<< << ***CMD RESEND*** >>  >>", TraceManager);
+            {
+                QMutexLocker lock(&m_CurrentMutex);
+                SendCommand(&m_CurrentCommand, &m_Spare);
+            }
+            if (--budget == 0) {
+                Trace("Logger Stcuk Not Responding !!!!!!!!!!!!", TraceManager);
+                break;
+            }
+        }
+        Pause(CommandGapMs);
+    }
+}
+
+// ---------------------------------------------------------------- receive and parse
+
+void CQordaneManager::RxThreadProc(void* self)
+{
+    auto* m = static_cast<CQordaneManager*>(self);
+    ReceiveIntoRing(*m, *m, m->m_ParseWorker, m->m_bParseStarted, m->m_DataWake, TraceManager);
+}
+
+void CQordaneManager::WakeParser()
+{
+    m_DataWake.Wake();
+}
+
+void CQordaneManager::ProcessDataThreadProc(void* self)
+{
+    auto* m = static_cast<CQordaneManager*>(self);
+    while (m->m_DataWake.Wait(m->m_bStop)) {
+        for (;;) {
+            if (m->m_bStop || !m->HasNeededBytes())
+                break;
+            // The record being sent is read, and its firmware fields moved on, by the handlers.
+            QMutexLocker lock(&m->m_CurrentMutex);
+            if (!m->ParseReceivedData(&m->m_CurrentCommand))
+                break;
+        }
+    }
+}
+
+bool CQordaneManager::StartRxEvent()
+{
+    Trace("StartRxEvent", TraceManager);
+    m_bPortOpen = Open(Baud);
+    if (m_bPortOpen && !m_bStop)
+        m_RxWorker.StartWorking(unsigned(Timing::Ms(RxPeriodMs)));
+    return m_bPortOpen;
+}
+
+void CQordaneManager::LinkLost()
+{
+    // The port is closed already. The parser takes every byte that came
+    // before the hang-up, so no received sample is lost; then the plug-event
+    // handling hears of the removal, closes the logger and reports it gone.
+    Trace("LinkLost", TraceManager);
+    m_bPortOpen = false;
+    WakeParser();
+    QElapsedTimer t;
+    t.start();
+    while (!m_bStop && HasNeededBytes() && t.elapsed() < Timing::Ms(LinkDrainMs))
+        QThread::msleep(2);
+    QextPortInfo port;
+    port.portName = PortName();
+    port.vendorID = PortIds::QordaneVendorId();
+    port.productID = PortIds::QordaneProductId;
+    if (QextSerialEnumerator* e = QextSerialEnumerator::Instance())
+        e->ReportRemoved(port);
+}
+
+// ---------------------------------------------------------------- closing
+
+void CQordaneManager::CloseLogger(bool skipGoodBye)
+{
+    Trace("CloseLogger", TraceManager);
+    Trace(QString::asprintf("RxThread %p TxThread %p m_ProcessDataThread %p m_DetectionThread m_SendCmdExThread %p",
+                            static_cast<void*>(&m_RxWorker), static_cast<void*>(&m_TxWorker),
+                            static_cast<void*>(&m_ParseWorker), static_cast<void*>(&m_PreCommandWorker))
+              .toLatin1()
+              .constData(),
+          TraceManager);
+    if (!skipGoodBye && m_bConnected)
+        GoodByeReq();
+    Close();
+    {
+        QMutexLocker lock(&m_CurrentMutex);
+        m_CurrentCommand = LoggerCommand();
+    }
+    m_bConnected = false;
+    m_bPortOpen = false;
+    m_bEndPending = false;
+    Reset();
+    ResetParser();
+    QMutexLocker lock(&m_Commands.m_Mutex);
+    m_Commands.m_Vector.clear();
+}
+
+void CQordaneManager::ExitManager()
+{
+    Trace("ExitManager Enter", TraceManager);
+    m_PreCommandWorker.StopWorking();
+    StopDetectionWorker();
+    m_bStop = true;
+    m_TxWake.WakeAll();
+    // The parser is woken too, or it would sleep on until the next byte.
+    m_DataWake.WakeAll();
+    for (CThreadWorker* w : {&m_PreCommandWorker, &m_ParseWorker, &m_TxWorker, &m_RxWorker})
+        w->Stop();
+    for (CThreadWorker* w : {&m_PreCommandWorker, &m_ParseWorker, &m_TxWorker, &m_RxWorker})
+        w->wait();
+    JoinDetectionWorker();
+    Trace("ExitManager Leave", TraceManager);
+}
+
+bool CQordaneManager::AllWorkersEnded() const
+{
+    for (const CThreadWorker* w : {&m_RxWorker, &m_TxWorker, &m_ParseWorker, &m_PreCommandWorker})
+        if (w->isRunning())
+            return false;
+    return !IsDetectionBusy();
+}
+
+void CQordaneManager::CloseManager()
+{
+    QThread::msleep(unsigned(Timing::Ms(CloseSleepMs)));
+    CloseLogger(false);
+    ExitManager();
+}
+
+// ---------------------------------------------------------------- detection
+
+void CQordaneManager::StartDetection()
+{
+    Trace("StartDetection", TraceManager);
+    BeginDetection();
+}
+
+QList<QextPortInfo> CQordaneManager::FindCandidatePorts()
+{
+    QList<QextPortInfo> list;
+    QextSerialEnumerator* e = QextSerialEnumerator::Instance();
+    if (!e)
+        return list;
+    for (const QextPortInfo& p : e->getPorts()) {
+        if (!PortIds::IsQordanePort(p))
+            continue;
+        // Only the first link device is listed; detection tries the last valid port itself.
+        if (!IsLastValidPort(p.portName))
+            list.append(p);
+        break;
+    }
+    return list;
+}
+
+bool CQordaneManager::CanProbePort(const QString& portName)
+{
+    return IsPortAvailable(portName, Baud);
+}
+
+void CQordaneManager::CloseForProbe()
+{
+    CloseLogger(false);
+}
+
+void CQordaneManager::SetProbePortName(const QString& portName)
+{
+    SetPortName(portName);
+}
+
+bool CQordaneManager::OpenProbePort()
+{
+    return StartRxEvent();
+}
+
+bool CQordaneManager::IsProbePortOpen()
+{
+    return m_bPortOpen;
+}
+
+void CQordaneManager::CloseProbePort()
+{
+    Close();
+    m_bPortOpen = false;
+}
+
+void CQordaneManager::SendProbe()
+{
+    DetectStringReq();
+}
+
+void CQordaneManager::OnFound()
+{
+    m_bConnected = true;
+    if (m_pLogicManager)
+        m_pLogicManager->ResetCalibrations(Face());
+}
+
+void CQordaneManager::OnNoneLeft()
+{
+    CloseLogger(false);
+}
+
+CSettings* CQordaneManager::DetectionSettings()
+{
+    return m_pSettings;
+}
+
+// ---------------------------------------------------------------- queries
+
+namespace {
+// A 32-bit zero at `out`, then n entries from the front: what both list queries answer.
+int CopyList(quint8* out, const quint8* from, int n)
+{
+    if (!out)
+        return 0;
+    memset(out, 0, 4);
+    memcpy(out, from, size_t(n));
+    return n;
+}
+}  // namespace
+
+int CQordaneManager::GetSensorKinds(quint8* out)
+{
+    return CopyList(out, m_SensorKinds, qBound(0, int(m_nSensors), int(Channels)));
+}
+
+int CQordaneManager::GetChannelMap(quint8* out)
+{
+    return CopyList(out, m_ChannelMap, qBound(0, int(m_nRunChannels), int(MaxLoggerChannels)));
+}
+
+double CQordaneManager::GetChannelReading(int channel, int)
+{
+    // The device has eight channels; any other has no reading.
+    if (channel < 0 || channel >= Channels)
+        return 0.0;
+    return double(m_ChannelReadings[channel]);
+}
+
+int CQordaneManager::GetComPortNumber()
+{
+    return PortIds::GetComNumber(PortName());
+}
+
+void CQordaneManager::GetVersionInfo(int* a, int* b, int* c, int* d, int* e, int* f)
+{
+    const int values[6] = {int(m_FirmwareVersion), 0, int(m_SecondVersion), 0, 1, 0};
+    int* out[6] = {a, b, c, d, e, f};
+    for (int i = 0; i < 6; ++i)
+        if (out[i])
+            *out[i] = values[i];
+}

@@ -1,0 +1,629 @@
+#include "Core/Protocols/QordaneProtocolHandler.h"
+
+#include "App/Base/CoreAccess.h"
+#include "App/Base/SciventaSignals.h"
+#include "App/Base/Trace.h"
+#include "Core/Data/DataManager.h"
+#include "Core/Data/Settings.h"
+#include "Core/Data/SetupInfo.h"
+#include "Core/Logic/LogicManager.h"
+#include "Core/Sensors/SensorInfo.h"
+
+#include <cmath>
+
+using namespace Qordane;
+
+namespace {
+constexpr int TraceQordane = 22;
+constexpr int StopRepeatLimit = 9;
+
+CSciventaSignals* Hub() { return CoreAccess::Signals(); }
+}  // namespace
+
+CQordaneProtocolHandler::CQordaneProtocolHandler(CSettings* settings, CLogicManager* logic)
+    : CQordaneProtocol(settings, logic)
+{
+}
+
+CQordaneProtocolHandler::~CQordaneProtocolHandler() = default;
+
+CDataManager* CQordaneProtocolHandler::DataStore() const
+{
+    if (m_pDataManager)
+        return m_pDataManager;
+    return m_pLogicManager ? &m_pLogicManager->m_DataManager : nullptr;
+}
+
+void CQordaneProtocolHandler::GoTo(quint16 state, int need)
+{
+    m_ParserState = state;
+    SetNeed(need);
+}
+
+void CQordaneProtocolHandler::ToSync()
+{
+    GoTo(QORDANE_STATE_WAIT_SYNC1, 1);
+}
+
+void CQordaneProtocolHandler::ResetParser()
+{
+    ToSync();
+}
+
+// ---------------------------------------------------------------- acknowledgement
+
+void CQordaneProtocolHandler::CommandAcked()
+{
+    QMutexLocker lock(&m_AckMutex);
+    if (m_AckSemaphore.available() == 0)
+        m_AckSemaphore.release();
+}
+
+void CQordaneProtocolHandler::ResetAck()
+{
+    QMutexLocker lock(&m_AckMutex);
+    m_AckSemaphore.tryAcquire(m_AckSemaphore.available());
+}
+
+bool CQordaneProtocolHandler::WaitForAck(int milliseconds)
+{
+    return m_AckSemaphore.tryAcquire(1, milliseconds);
+}
+
+// ---------------------------------------------------------------- parser
+
+quint32 CQordaneProtocolHandler::ParseReceivedData(LoggerCommand* current)
+{
+    const quint16 state = m_ParserState;
+    if (state < QORDANE_STATE_WAIT_SYNC1 || state > QORDANE_STATE_SNAPSHOT_ACK || state == QORDANE_STATE_IDLE) {
+        ToSync();
+        return 1;
+    }
+    // Every state takes exactly the bytes it asked for.
+    unsigned int sum = 0;
+    const int bytes = Need();
+    const quint8* p = Take(bytes, sum);
+    if (!p)
+        return 0;
+    switch (state) {
+    case QORDANE_STATE_WAIT_SYNC1:
+        if (*p == DeviceSync1)
+            GoTo(QORDANE_STATE_WAIT_SYNC2, 1);
+        return 1;
+    case QORDANE_STATE_WAIT_SYNC2:
+        if (*p == DeviceSync2)
+            GoTo(QORDANE_STATE_OPCODE, 1);
+        else if (*p != DeviceSync1)
+            ToSync();
+        return 1;
+    case QORDANE_STATE_OPCODE:
+        ToSync();
+        DispatchOpcode(*p, current);
+        return 1;
+    case QORDANE_STATE_HANDSHAKE_MARKER:
+        Trace("Wait_bootloader_handshake 1", TraceQordane);
+        m_bBootloader = *p != 0;
+        if (*p == 0) {
+            Trace("Wait_bootloader_handshake 4", TraceQordane);
+            GoTo(QORDANE_STATE_HANDSHAKE, HandshakeSize);
+        } else {
+            Trace("Wait_bootloader_handshake 3", TraceQordane);
+            ToSync();
+            BootLoaderHandShake();
+        }
+        return 1;
+    default:
+        break;
+    }
+    // A payload: the parser looks for the next frame whatever its handler does.
+    ToSync();
+    switch (state) {
+    case QORDANE_STATE_STATUS:
+        Trace("QORDANE_STATUS_RECIVED", TraceQordane);
+        StatusResHandler(current ? current->m_Command : 0, p);
+        break;
+    case QORDANE_STATE_HANDSHAKE:
+        if (HandShakeRes(p))
+            HandshakeDone();
+        break;
+    case QORDANE_STATE_DATA_PACK:
+        DataPackReceived(p);
+        break;
+    case QORDANE_STATE_GATE_TIMES:
+        GateTimesHandler(p, bytes);
+        break;
+    case QORDANE_STATE_FIRMWARE_REPLY:
+        FirmwareReplyHandler(p, current);
+        break;
+    case QORDANE_STATE_SNAPSHOT_ACK:
+        CommandAcked();
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+void CQordaneProtocolHandler::DataPackReceived(const quint8* p)
+{
+    m_bTriggerPending = false;
+    if (m_bSnapshotPending) {
+        SnapShotDataPackHandler(p);
+        return;
+    }
+    DataPackHandler(p);
+    // The requested count reached ends the run here once per data request;
+    // the device is told to stop a few times more.
+    const qint32 count = m_LoggerSampleCount;
+    if (m_bTriggerPending || m_ChannelBlock.m_SampleCounts[0] < count || count == EndlessSampleCount)
+        return;
+    m_bRunning = false;
+    if (m_bDataRequestOpen.exchange(false)) {
+        m_StopRepeats = 0;
+        EndOfData();
+        if (m_bEndPending.exchange(false))
+            if (CSciventaSignals* hub = Hub())
+                hub->SignalLoggerExperimentEnd();
+    }
+    if (++m_StopRepeats <= StopRepeatLimit)
+        StopReq(2);
+}
+
+void CQordaneProtocolHandler::DispatchOpcode(quint8 opcode, LoggerCommand* current)
+{
+    const quint8 command = current ? current->m_Command : 0xFF;
+    auto is = [command](LoggerCommandCode c) { return command == quint8(c); };
+    switch (opcode) {
+    case DevRunAck:
+        RunAckHandler();
+        if (is(LoggerCommandCode::Run))
+            CommandAcked();
+        break;
+    case DevStopAck:
+        if (is(LoggerCommandCode::Stop)) {
+            StopAckHandler();
+            CommandAcked();
+        }
+        break;
+    case DevSnapshotAck:
+        if (is(LoggerCommandCode::Snapshot)) {
+            Trace("SnapShotAckHandler", TraceQordane);
+            m_bSnapshotPending = true;
+        } else if (is(LoggerCommandCode::ManualSample)) {
+            ManualSampleShotAckHandler();
+        }
+        // Acknowledged once its 29 bytes are in, which the next state takes whole.
+        GoTo(QORDANE_STATE_SNAPSHOT_ACK, SnapshotAckSize);
+        break;
+    case DevStatus:
+        GoTo(QORDANE_STATE_STATUS, StatusSize);
+        break;
+    case DevSetup1Ack:
+        if (is(LoggerCommandCode::Setup1))
+            CommandAcked();
+        GoTo(QORDANE_STATE_STATUS, StatusSize);
+        break;
+    case DevSetup2Ack:
+        if (is(LoggerCommandCode::Setup2))
+            CommandAcked();
+        GoTo(QORDANE_STATE_STATUS, StatusSize);
+        break;
+    case DevHandshake:
+        Trace("QORDANE_OPCODE_HANDSHAKE", TraceQordane);
+        GoTo(QORDANE_STATE_HANDSHAKE_MARKER, 1);
+        break;
+    case DevDataPack:
+        GoTo(QORDANE_STATE_DATA_PACK, DataPackSize);
+        break;
+    case DevAutoDetectAck:
+        if (is(LoggerCommandCode::SetAutoDetect)) {
+            m_bAutoDetect = current->m_Mode != 0;
+            CommandAcked();
+        }
+        break;
+    case DevTimingRunAck:
+        m_SamplesReceived = -1;
+        m_RunStart = QDateTime::currentDateTime();
+        if (is(LoggerCommandCode::TimingRun))
+            CommandAcked();
+        break;
+    case DevGateTimes:
+        GoTo(QORDANE_STATE_GATE_TIMES, m_GateCount == 2 ? 16 : 8);
+        break;
+    case DevFirmwareBlock1:
+        if (current && current->m_FirmwareState == 1) {
+            current->m_RunningSum = current->m_BlockSum;
+            current->m_FirmwareState = 2;
+            m_bFirmwareUpdate = true;
+            current->m_BlockSum = 0;
+        }
+        break;
+    case DevFirmwareBlock2:
+        if (current && current->m_FirmwareState == 2) {
+            current->m_RunningSum = quint16(current->m_RunningSum + current->m_BlockSum);
+            current->m_FirmwareState = 3;
+            m_bFirmwareUpdate = true;
+            current->m_BlockSum = 0;
+        }
+        break;
+    case DevFirmwareReply:
+        GoTo(QORDANE_STATE_FIRMWARE_REPLY, FirmwareReplySize);
+        break;
+    case DevFirmwareAck:
+        if (current && current->m_FirmwareState == 0)
+            CommandAcked();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- handlers
+
+void CQordaneProtocolHandler::StatusResHandler(quint8 command, const quint8* payload)
+{
+    Trace("StatusResHandler", TraceQordane);
+    if (!m_bStatusArrived) {
+        m_bStatusArrived = true;
+        // The first record after the status-first poll began is only a sign of life.
+        if (!m_bAutoDetect)
+            return;
+    }
+    CSciventaSignals* hub = Hub();
+    if (command == quint8(LoggerCommandCode::Run) || command == quint8(LoggerCommandCode::Setup1)) {
+        if (hub)
+            hub->SignalLoggerStatusArrived(0);
+        return;
+    }
+    StatusRes(payload);
+    if (command == quint8(LoggerCommandCode::Setup2)) {
+        if (hub)
+            hub->SignalLoggerStatusArrived(0);
+        return;
+    }
+    if (m_pLogicManager)
+        m_pLogicManager->UpdateSetupInfoFromCore(m_pLogger);
+    if (hub)
+        hub->SignalLoggerStatusArrived(1);
+    CommandAcked();
+}
+
+void CQordaneProtocolHandler::HandshakeDone()
+{
+    m_bConnected = true;
+    const quint16 before = m_DetectionState.exchange(QORDANE_DETECT_FOUND);
+    m_LoggerType = QordaneLoggerType;
+    if (m_pLogicManager)
+        m_pLogicManager->UpdateConversionLogger(m_pLogger);
+    if (before != QORDANE_DETECT_FOUND) {
+        if (CSciventaSignals* hub = Hub())
+            hub->SignalLoggerEndDtetection(true);
+    }
+}
+
+void CQordaneProtocolHandler::BootLoaderHandShake()
+{
+    Trace(" BootLoaderHandShake", TraceQordane);
+    m_DetectionState = QORDANE_DETECT_BOOTLOADER;
+    m_LoggerType = QordaneLoggerType;
+    m_bConnected = true;
+    // Queued on this device only: the link device's queue sends no image.
+    if (m_pLogger)
+        CLogicManager::SendLoggerUploadFirmwareCmd(m_pLogger, true);
+}
+
+void CQordaneProtocolHandler::RunAckHandler()
+{
+    Trace("RunAckHandler", TraceQordane);
+    m_SamplesReceived = -1;
+    m_RunStart = QDateTime::currentDateTime();
+    m_StopRepeats = 0;
+    ClearSampleBuffer();
+}
+
+void CQordaneProtocolHandler::StopAckHandler()
+{
+    Trace("StopAckHandler", TraceQordane);
+    m_bRunning = false;
+    if (m_bEndPending.exchange(false))
+        if (CSciventaSignals* hub = Hub())
+            hub->SignalLoggerExperimentEnd();
+}
+
+void CQordaneProtocolHandler::ManualSampleShotAckHandler()
+{
+    Trace("ManualSampleShotAckHandler", TraceQordane);
+    CommandAcked();
+}
+
+void CQordaneProtocolHandler::ClearSampleBuffer()
+{
+    for (auto& row : m_ChannelBlock.m_EchoStarts)
+        std::fill(std::begin(row), std::end(row), 0);
+    std::fill(std::begin(m_ChannelBlock.m_SampleCounts), std::end(m_ChannelBlock.m_SampleCounts), 0);
+    m_ChannelBlock.m_Started = 0;
+    CDataManager* store = DataStore();
+    if (store && m_pLogger)
+        store->m_Converter.PrepareForRun(m_pLogger);
+}
+
+void CQordaneProtocolHandler::CreateDataEntry(int, int mode)
+{
+    Trace("CreateDataEntry", TraceQordane);
+    m_DataEntryMode = mode;
+    CDataManager* store = DataStore();
+    if (store && m_pLogger) {
+        store->CreateRunData(m_pLogger, quint8(mode));
+        ++store->m_RunsCreated;
+    }
+    Trace("CreateDataEntry LEFT", TraceQordane);
+}
+
+void CQordaneProtocolHandler::BeginRunData()
+{
+    if (m_SamplesReceived >= 0)
+        return;
+    m_SamplesReceived = 0;
+    m_bRunning = true;
+    CreateDataEntry(0, 3);
+    ClearSampleBuffer();
+    CDataManager* store = DataStore();
+    if (store && m_pLogger) {
+        // Mode 255 resets the timing calculator for the new run.
+        store->ComputeLinkTimingResult(255, 0.0, 0.0, 0.0, 0.0, 0.0, m_pLogger);
+        store->m_FetchNumber = store->m_RunsCreated.load();
+    }
+}
+
+void CQordaneProtocolHandler::EndOfData()
+{
+    m_LastRunTime = QTime::currentTime();
+    CDataManager* store = DataStore();
+    if (store && m_pLogger)
+        store->ConvertAndStoreAll(m_pLogger, m_nSensors, nullptr);
+}
+
+int CQordaneProtocolHandler::SetsPerPack() const
+{
+    return m_DeviceRateCode == 10 ? int(m_Current.m_SetsPerPack) : 1;
+}
+
+void CQordaneProtocolHandler::DataPackHandler(const quint8* payload)
+{
+    if (m_SamplesReceived < 0) {
+        if ((m_TriggerType == 1 || m_TriggerType == 2 || m_TriggerType == 3) && m_TriggerRow < 8) {
+            DecodeDataPack(payload, false, false);
+            TriggerHandler();
+        }
+        if (m_bTriggerPending)
+            return;
+        if (m_pLogicManager)
+            m_pLogicManager->m_bRelayOn = false;
+        m_bRunning = true;
+        CreateDataEntry(0, 1);
+        ClearSampleBuffer();
+        m_SamplesReceived = 0;
+    }
+    DecodeDataPack(payload, true, true);
+}
+
+void CQordaneProtocolHandler::DecodeDataPack(const quint8* payload, bool limit, bool store)
+{
+    const int channels = qBound(0, int(m_nSensors), int(Channels));
+    int formats[Channels];
+    int width = 0;
+    for (int c = 0; c < channels; ++c) {
+        const CSensorRecord* r = SensorRecord(m_SensorKinds[c]);
+        formats[c] = r ? r->m_SampleFormat : 0;
+        width += FormatWidth(formats[c]);
+    }
+    const int sets = SetsPerPack();
+    if (sets * width > PackDataBytes) {
+        // The reported layout does not fit one pack: nothing in it can be trusted.
+        Trace("DecodeDataPack: sample sets larger than the pack - dropped", TraceQordane);
+        return;
+    }
+    double* values = m_ChannelBlock.m_Values;
+    const qint32 count = m_LoggerSampleCount;
+    int at = 1;
+    for (int s = 0; s < sets; ++s) {
+        const qint32 done = m_ChannelBlock.m_SampleCounts[0];
+        const qint64 index = qint64(s) + m_SamplesReceived;
+        if (index >= count && count != 0)
+            return;
+        const bool more = index < count && (count > done || count == EndlessSampleCount);
+        if (!more && limit) {
+            if (m_StopRepeats <= StopRepeatLimit)
+                StopReq(4);
+            return;
+        }
+        for (int c = 0; c < channels; ++c) {
+            const int w = FormatWidth(formats[c]);
+            if (w == 0)
+                continue;
+            values[c] = DecodeSample(formats[c], payload + at, m_AdcGain, m_AdcOffset);
+            at += w;
+        }
+        if (m_TriggerType == 4 && m_TriggerRow <= 3) {
+            const double T = double(qint16(m_TriggerValue));
+            const double v = values[m_TriggerRow];
+            bool& relay = m_pLogicManager ? m_pLogicManager->m_bRelayOn : m_bRelayFallback;
+            if (relay && v < T) {
+                TurnOffControlRelayReq();
+                relay = false;
+            } else if (!relay && v > T) {
+                TurnOnControlRelayReq();
+                relay = true;
+            }
+        }
+        if (store) {
+            StoreRow(values, qBound(0, int(m_nRunChannels), int(MaxLoggerChannels)), m_ChannelMap);
+            if (CSciventaSignals* hub = Hub())
+                hub->SignalLoggerNewDataArrived();
+        }
+    }
+}
+
+void CQordaneProtocolHandler::StoreRow(const double* values, int count, const quint8* channelMap)
+{
+    CDataManager* store = DataStore();
+    if (store && m_pLogger)
+        store->ConvertAndStore(m_pLogger, values, count, channelMap, true, false);
+}
+
+void CQordaneProtocolHandler::TriggerHandler()
+{
+    Trace("TriggerHandler", TraceQordane);
+    if (const CSetupInfo* s = Setup()) {
+        m_TriggerRow = quint8(s->m_nTriggerRow);
+        m_TriggerValue = quint16(s->m_nTriggerLevel);
+    }
+    // A trigger row the device has no channel for cannot hold the run back.
+    if (m_TriggerRow >= Channels) {
+        m_bTriggerPending = false;
+        return;
+    }
+    const double T = double(qint16(m_TriggerValue));
+    const double v = m_ChannelBlock.m_Values[m_TriggerRow];
+    switch (m_TriggerType) {
+    case 1:
+        m_bTriggerPending = v <= T;
+        break;
+    case 2:
+        m_bTriggerPending = v >= T;
+        break;
+    case 3: {
+        m_bTriggerPending = true;
+        if (v == T)
+            break;
+        CDataManager* store = DataStore();
+        qint16 scratch = -1;
+        qint16& last = store ? store->m_TriggerLastReading : scratch;
+        if (last >= 0) {
+            const double P = last;
+            const bool crossed = (P <= T && T < v) || (P >= T && T > v);
+            if (crossed && m_LoggerSampleCount <= 0)
+                StopReq(3);
+        }
+        last = qint16(TruncToInt(v));
+        break;
+    }
+    default:
+        m_bTriggerPending = false;
+        break;
+    }
+}
+
+void CQordaneProtocolHandler::SnapShotDataPackHandler(const quint8* payload)
+{
+    Trace("SnapShotDataPackHandler", TraceQordane);
+    m_bSnapshotPending = false;
+    DecodeDataPack(payload, false, false);
+    CSetupInfo* s = Setup();
+    CSetupListsRecord* record = s && !s->m_LoggerSetupList.isEmpty() ? &s->m_LoggerSetupList.first() : nullptr;
+    if (record)
+        record->m_SnapshotReadings.clear();
+    const int channels = qBound(0, int(m_nSensors), int(Channels));
+    for (int c = 0; c < channels; ++c) {
+        const qint32 reading = TruncToInt(m_ChannelBlock.m_Values[c]);
+        m_SnapshotReadings[c] = reading;
+        if (record)
+            record->m_SnapshotReadings.append(reading);
+        if (m_pSettings)
+            m_pSettings->Save();
+    }
+    if (CSciventaSignals* hub = Hub())
+        hub->SingnalLoggerSnapShotArrived();
+}
+
+void CQordaneProtocolHandler::GateTimesHandler(const quint8* payload, int bytes)
+{
+    const GateTimes g = ParseGateTimes(payload, bytes);
+    CDataManager* store = DataStore();
+    if (store && m_pLogger) {
+        CDataFolder* folder = store->GetLastFolder();
+        const int key = folder && folder->m_Keys.count() > 0 ? folder->m_Keys.at(0) : -1;
+        CDataBranch* series = key >= 0 ? store->GetBranch(key) : nullptr;
+        if (series) {
+            const double r = store->ComputeLinkTimingResult(m_TimingCode, g.a, g.b, g.c, g.d, g.e, m_pLogger);
+            if (r >= -1000.0) {
+                series->m_XValues.append(double(m_ChannelBlock.m_Started));
+                series->m_YValues.append(r);
+                ++m_ChannelBlock.m_Started;
+            }
+        }
+    }
+    if (CSciventaSignals* hub = Hub())
+        hub->SignalLoggerNewDataArrived();
+}
+
+void CQordaneProtocolHandler::FirmwareReplyHandler(const quint8* p, LoggerCommand* current)
+{
+    if (!current || current->m_FirmwareState != 3)
+        return;
+    current->m_RunningSum = quint16(current->m_RunningSum + current->m_BlockSum);
+    const quint16 sum = quint16(p[0] << 8 | p[1]);
+    const quint16 address = quint16(p[2] << 8 | p[3]);
+    if (current->m_RunningSum == sum && current->m_FirmwareAddress == address)
+        current->m_FirmwareAddress = quint16(current->m_FirmwareAddress + 64);
+    current->m_FirmwareState = 1;
+    m_bFirmwareUpdate = true;
+    current->m_BlockSum = 0;
+}
+
+// ---------------------------------------------------------------- dispatcher
+
+void CQordaneProtocolHandler::SendCommand(LoggerCommand* current, quint8* spare)
+{
+    if (!current)
+        return;
+    switch (LoggerCommandCode(current->m_Command)) {
+    case LoggerCommandCode::Status:
+        StatusReq();
+        break;
+    case LoggerCommandCode::Run:
+        m_bDataRequestOpen = true;
+        m_bEndPending = true;
+        RunReq();
+        break;
+    case LoggerCommandCode::Stop:
+        StopReq(1);
+        EndOfData();
+        // The user's stop always gets its answer; its acknowledgement then adds none.
+        m_bEndPending = false;
+        if (CSciventaSignals* hub = Hub())
+            hub->SignalLoggerExperimentEnd();
+        break;
+    case LoggerCommandCode::TimingRun:
+        m_bDataRequestOpen = true;
+        m_bEndPending = true;
+        BeginRunData();
+        TimingRunReq();
+        break;
+    case LoggerCommandCode::ManualSample:
+        m_bDataRequestOpen = true;
+        SnapshotReq();
+        if (spare)
+            *spare = 200;
+        break;
+    case LoggerCommandCode::Snapshot:
+        m_bDataRequestOpen = true;
+        SnapshotReq();
+        break;
+    case LoggerCommandCode::SetAutoDetect:
+        AutoDetectReq(current->m_Mode != 0);
+        break;
+    case LoggerCommandCode::UploadFirmware:
+        current->m_BlockSum = 0;
+        m_bFirmwareUpdate = false;
+        break;
+    case LoggerCommandCode::Setup1:
+        Setup1Req(*current);
+        break;
+    case LoggerCommandCode::Setup2:
+        Setup2Req(*current);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,363 @@
+// Logger detection: the candidate search of both families over a chosen port
+// list, the probe state machine against simulated devices on
+// pseudo-terminals, and the logic manager's enumeration order.
+#include "App/Base/CoreAccess.h"
+#include "App/Base/SciventaSignals.h"
+#include "App/Base/Timing.h"
+#include "App/Base/Trace.h"
+#include "Core/Logic/LogicManager.h"
+#include "Core/Protocols/QordaneManager.h"
+#include "Core/Protocols/TallyonManager.h"
+#include "fakes/FakePortEnumerator.h"
+#include "sim/QordaneSim.h"
+#include "sim/TallyonSim.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+#include <memory>
+
+namespace {
+constexpr int kWaitMs = 15000;
+constexpr int OtherVendor = 0x1234;
+
+QextPortInfo Usb(const QString& path, int vendor, int product)
+{
+    return CFakePortEnumerator::Port(path, vendor, product, "USB");
+}
+
+QextPortInfo Named(const QString& path, const QString& enumName, const QString& friendName = QString())
+{
+    return CFakePortEnumerator::Port(path, 0, 0, enumName, friendName);
+}
+
+QStringList Names(const QList<QextPortInfo>& ports)
+{
+    QStringList names;
+    for (const QextPortInfo& p : ports)
+        names.append(p.portName);
+    return names;
+}
+
+// Host frames: Tallyon BC 9E length opcode, link device BC 9E opcode.
+int CountOpcode(const QList<QByteArray>& frames, quint8 op, int at)
+{
+    int n = 0;
+    for (const QByteArray& f : frames)
+        n += f.size() > at && quint8(f[at]) == op ? 1 : 0;
+    return n;
+}
+}  // namespace
+
+class TestDetection : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void candidateSearch_data();
+    void candidateSearch();
+    void systemPortRecords();
+    void portNumbers_data();
+    void portNumbers();
+    void silentPortIsGivenUp_data();
+    void silentPortIsGivenUp();
+    void bootloaderAnswerEndsInBootloaderState();
+    void portThatWillNotOpenIsSkipped();
+    void linkDeviceFoundBeforeTallyonLogger();
+    void noCandidateEndsDetection();
+
+private:
+    std::unique_ptr<CSciventaSignals> m_pHub;
+    std::unique_ptr<CFakePortEnumerator> m_pPorts;
+};
+
+void TestDetection::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Timing::SetScale(0.1);
+}
+
+void TestDetection::cleanupTestCase()
+{
+    Timing::SetScale(1.0);
+}
+
+void TestDetection::init()
+{
+    m_pHub = std::make_unique<CSciventaSignals>();
+    CoreAccess::SetSignals(m_pHub.get());
+    m_pPorts = std::make_unique<CFakePortEnumerator>();
+}
+
+void TestDetection::cleanup()
+{
+    SetTraceSink(nullptr);
+    m_pPorts.reset();
+    CoreAccess::SetSignals(nullptr);
+    m_pHub.reset();
+    PortIds::SetQordaneVendorId(0x3A1C);
+}
+
+void TestDetection::candidateSearch_data()
+{
+    const int tv = PortIds::TallyonVendorId, tp = PortIds::TallyonProductId;
+    const int qv = 0x2B0F;  // the vendor setting of these rows
+    QTest::addColumn<bool>("tallyon");  // which family searches
+    QTest::addColumn<QList<QextPortInfo>>("ports");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("bluetooth");
+
+    QTest::newRow("two Tallyon USB ports: only the first")
+        << true << QList<QextPortInfo>{Usb("/dev/ttyACM0", tv, tp), Usb("/dev/ttyACM1", tv, tp)}
+        << QStringList{"/dev/ttyACM0"} << false;
+    QTest::newRow("USB wins over Bluetooth")
+        << true << QList<QextPortInfo>{Named("/dev/rfcomm0", "BTHENUM"), Usb("/dev/ttyACM1", tv, tp)}
+        << QStringList{"/dev/ttyACM1"} << false;
+    QTest::newRow("other USB ids are not the logger")
+        << true << QList<QextPortInfo>{Usb("/dev/ttyUSB0", tv, 0x5741), Usb("/dev/ttyUSB1", 0x0403, tp)}
+        << QStringList{} << false;
+    QTest::newRow("a: enumerator BTHENUM")
+        << true << QList<QextPortInfo>{Named("/dev/ttyS9", "BTHENUM")} << QStringList{"/dev/ttyS9"} << true;
+    QTest::newRow("a: is case-sensitive")
+        << true << QList<QextPortInfo>{Named("/dev/ttyS9", "bthenum")} << QStringList{} << false;
+    QTest::newRow("b: family name in the port name")
+        << true << QList<QextPortInfo>{Named("/dev/Tallyon-77", "")} << QStringList{"/dev/Tallyon-77"} << true;
+    QTest::newRow("b: family name in lower case is not listed")
+        << true << QList<QextPortInfo>{Named("/dev/tallyon-77", "")} << QStringList{} << false;
+    QTest::newRow("c: rfcomm in any case")
+        << true << QList<QextPortInfo>{Named("/dev/RFCOMM3", "")} << QStringList{"/dev/RFCOMM3"} << true;
+    QTest::newRow("d: serial-port service id in lower case")
+        << true << QList<QextPortInfo>{Named("/dev/ttyS4", "bthenum\\{95c7a0a0-3094-11d7-a202-00508b9d7d5a}_x")}
+        << QStringList{"/dev/ttyS4"} << true;
+    QTest::newRow("e: BLUETOOTH in any case")
+        << true << QList<QextPortInfo>{Named("/dev/ttyS5", "Bluetooth Link")} << QStringList{"/dev/ttyS5"} << true;
+    QTest::newRow("f: BT PORT in upper case")
+        << true << QList<QextPortInfo>{Named("/dev/ttyS6", "", "Standard Serial over BT PORT (COM6)")}
+        << QStringList{"/dev/ttyS6"} << true;
+    QTest::newRow("every Bluetooth port, in order")
+        << true
+        << QList<QextPortInfo>{Named("/dev/rfcomm1", ""), Usb("/dev/ttyUSB0", 0x0403, 0x6001),
+                               Named("/dev/rfcomm0", "")}
+        << QStringList{"/dev/rfcomm1", "/dev/rfcomm0"} << true;
+    QTest::newRow("link device by the vendor setting and 0x1000")
+        << false
+        << QList<QextPortInfo>{Usb("/dev/ttyACM0", tv, tp), Usb("/dev/ttyUSB0", OtherVendor, 0x1000),
+                               Usb("/dev/ttyUSB1", qv, 0x1000), Usb("/dev/ttyUSB2", qv, 0x1000)}
+        << QStringList{"/dev/ttyUSB1"} << false;
+    QTest::newRow("link device: another product id")
+        << false << QList<QextPortInfo>{Usb("/dev/ttyUSB1", qv, 0x1001)} << QStringList{} << false;
+}
+
+void TestDetection::candidateSearch()
+{
+    QFETCH(bool, tallyon);
+    QFETCH(QList<QextPortInfo>, ports);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, bluetooth);
+    PortIds::SetQordaneVendorId(0x2B0F);
+    m_pPorts->SetPorts(ports);
+    if (tallyon) {
+        CTallyonManager manager(nullptr);
+        manager.m_bBluetoothPort = !bluetooth;  // the search sets it afresh
+        QCOMPARE(manager.DeviceDetectionComSearchList(), !expected.isEmpty());
+        QCOMPARE(Names(manager.DetectionCandidates()), expected);
+        QCOMPARE(bool(manager.m_bBluetoothPort), bluetooth);
+    } else {
+        CQordaneManager manager(nullptr);
+        QCOMPARE(manager.DeviceDetectionComSearchList(), !expected.isEmpty());
+        QCOMPARE(Names(manager.DetectionCandidates()), expected);
+    }
+}
+
+void TestDetection::systemPortRecords()
+{
+    // A USB logger as QSerialPortInfo describes it.
+    const QextPortInfo usb = CSystemSerialEnumerator::MakeRecord("/dev/ttyACM0", "ttyACM0", "Virtual COM Port",
+                                                                 "STMicroelectronics", true, 0x0483, 0x5740);
+    QCOMPARE(usb.portName, QStringLiteral("/dev/ttyACM0"));
+    QCOMPARE(usb.friendName, QStringLiteral("Virtual COM Port"));
+    QVERIFY(PortIds::IsTallyonUsbPort(usb));
+    // A Linux Bluetooth serial port has no USB ids; both Bluetooth tests know it.
+    const QextPortInfo rfcomm = CSystemSerialEnumerator::MakeRecord("/dev/rfcomm0", "rfcomm0", "", "", false, 0, 0);
+    QCOMPARE(rfcomm.vendorID, 0);
+    QVERIFY(PortIds::IsBluetoothCandidate(rfcomm));
+    QVERIFY(PortIds::IsTallyonPlugPort(rfcomm));
+    // An ordinary serial port is neither.
+    const QextPortInfo plain = CSystemSerialEnumerator::MakeRecord("/dev/ttyS0", "ttyS0", "", "", false, 0, 0);
+    QVERIFY(!PortIds::IsBluetoothCandidate(plain) && !PortIds::IsTallyonPlugPort(plain) && !PortIds::IsQordanePort(plain));
+    // The real list answers without a fake installed.
+    m_pPorts.reset();
+    QextSerialEnumerator* system = QextSerialEnumerator::Instance();
+    QVERIFY(system);
+    QVERIFY(!qobject_cast<CFakePortEnumerator*>(system));
+    const QList<QextPortInfo> ports = system->getPorts();
+    for (const QextPortInfo& p : ports)
+        QVERIFY(p.portName.startsWith('/'));
+    m_pPorts = std::make_unique<CFakePortEnumerator>();
+    QCOMPARE(QextSerialEnumerator::Instance(), static_cast<QextSerialEnumerator*>(m_pPorts.get()));
+}
+
+void TestDetection::portNumbers_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("numbered");
+    QTest::newRow("COM5") << "COM5" << 5 << true;
+    QTest::newRow("com12 in lower case") << "com12" << 12 << true;
+    QTest::newRow("USB device path") << "/dev/ttyACM3" << 3 << true;
+    QTest::newRow("device number 0 is a real number") << "/dev/ttyUSB0" << 0 << true;
+    QTest::newRow("pseudo-terminal") << "/dev/pts/17" << 17 << true;
+    QTest::newRow("empty name") << "" << 0 << false;
+    QTest::newRow("watchdog report") << "Timer Disconnection" << 0 << false;
+}
+
+void TestDetection::portNumbers()
+{
+    QFETCH(QString, name);
+    QFETCH(int, number);
+    QFETCH(bool, numbered);
+    QCOMPARE(PortIds::GetComNumber(name), number);
+    QCOMPARE(PortIds::HasPortNumber(name), numbered);
+}
+
+void TestDetection::silentPortIsGivenUp_data()
+{
+    QTest::addColumn<bool>("tallyon");
+    QTest::addColumn<int>("probes");
+    QTest::addColumn<int>("ticks");
+    QTest::newRow("Tallyon: hello at 0, 3, 8, 12, 17, 21; 23 ticks") << true << 6 << 23;
+    QTest::newRow("link device: detect string at 0, 3, 7; 11 ticks") << false << 3 << 11;
+}
+
+void TestDetection::silentPortIsGivenUp()
+{
+    QFETCH(bool, tallyon);
+    QFETCH(int, probes);
+    QFETCH(int, ticks);
+    CTallyonSim tsim;
+    CQordaneSim qsim;
+    QVERIFY(tallyon ? tsim.Start() : qsim.Start());
+    tsim.SetSilent(true);
+    qsim.SetSilent(true);
+    const QString path = tallyon ? tsim.SlavePath() : qsim.SlavePath();
+    if (tallyon)
+        m_pPorts->AddPort(path, PortIds::TallyonVendorId, PortIds::TallyonProductId);
+    else
+        m_pPorts->AddPort(path, PortIds::QordaneVendorId(), PortIds::QordaneProductId);
+    QAtomicInt waitTicks = 0;
+    SetTraceSink([&](const QString& line, const QString&) {
+        if (line.endsWith(QLatin1String("PoolDeviceDetection Wait For Detection")))
+            waitTicks.fetchAndAddOrdered(1);
+    });
+    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
+    QSignalSpy started(m_pHub.get(), SIGNAL(LoggerStartDetection()));
+
+    std::unique_ptr<CTallyonManager> t;
+    std::unique_ptr<CQordaneManager> q;
+    CLoggerDetection* detection = nullptr;
+    ILogger* logger = nullptr;
+    if (tallyon) {
+        t = std::make_unique<CTallyonManager>(nullptr);
+        detection = t.get();
+        logger = t->Face();
+    } else {
+        q = std::make_unique<CQordaneManager>(nullptr);
+        detection = q.get();
+        logger = q->Face();
+    }
+    logger->StartDetection();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, kWaitMs);
+    QCOMPARE(ended.at(0).at(0).toBool(), false);
+    QCOMPARE(started.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!detection->IsDetectionBusy(), kWaitMs);
+    QCOMPARE(int(detection->DetectionState()), int(DETECTION_NONE));
+    SetTraceSink(nullptr);
+    QCOMPARE(waitTicks.loadAcquire(), ticks);
+    const QList<QByteArray> frames = tallyon ? tsim.ReceivedFrames() : qsim.ReceivedFrames();
+    QCOMPARE(CountOpcode(frames, 0x08, tallyon ? 3 : 2), probes);
+    QVERIFY(!logger->IsPortOpen());
+    QVERIFY(!logger->IsLoggerConnected());
+    QTest::qWait(Timing::Ms(500));
+    QCOMPARE(ended.count(), 1);  // the machine stays stopped
+}
+
+void TestDetection::bootloaderAnswerEndsInBootloaderState()
+{
+    CTallyonSim sim;
+    QVERIFY(sim.Start());
+    sim.SetBootloaderMode(true);
+    m_pPorts->AddPort(sim.SlavePath(), PortIds::TallyonVendorId, PortIds::TallyonProductId);
+    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
+    QSignalSpy bootloader(m_pHub.get(), SIGNAL(LoggerEnteredBootLoaderMode()));
+    CTallyonManager manager(nullptr);
+    manager.Face()->StartDetection();
+    QTRY_COMPARE_WITH_TIMEOUT(bootloader.count(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!manager.IsDetectionBusy(), kWaitMs);
+    QCOMPARE(int(manager.DetectionState()), int(DETECTION_BOOTLOADER));
+    QVERIFY(manager.Face()->IsLoggerOnFirmwareUpdate());
+    QVERIFY(manager.Face()->IsLoggerConnected());
+    QTest::qWait(Timing::Ms(500));
+    QCOMPARE(ended.count(), 0);
+    QCOMPARE(bootloader.count(), 1);
+}
+
+void TestDetection::portThatWillNotOpenIsSkipped()
+{
+    CTallyonSim sim;
+    QVERIFY(sim.Start());
+    m_pPorts->AddPort(Named("/dev/rfcomm-gone-sv", "BTHENUM"));
+    m_pPorts->AddPort(Named(sim.SlavePath(), "", "Serial over BT port"));
+    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
+    CTallyonManager manager(nullptr);
+    manager.Face()->StartDetection();
+    // The opening and its retries belong to the worker, not to the caller.
+    QCOMPARE(manager.Face()->IsPortOpen(), false);
+    QCOMPARE(int(manager.DetectionState()), int(DETECTION_NEXT_PORT));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, kWaitMs);
+    QCOMPARE(ended.at(0).at(0).toBool(), true);
+    QCOMPARE(manager.PortName(), sim.SlavePath());
+    QVERIFY(manager.m_bBluetoothPort);
+}
+
+void TestDetection::linkDeviceFoundBeforeTallyonLogger()
+{
+    CTallyonSim tsim;
+    CQordaneSim qsim;
+    QVERIFY(tsim.Start());
+    QVERIFY(qsim.Start());
+    // The Tallyon logger comes first in the port list; the link device still wins.
+    m_pPorts->AddPort(tsim.SlavePath(), PortIds::TallyonVendorId, PortIds::TallyonProductId);
+    m_pPorts->AddPort(qsim.SlavePath(), PortIds::QordaneVendorId(), PortIds::QordaneProductId);
+    CLogicManager logic;
+    logic.CreateLoggers();
+    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
+    logic.StartLoggersDetection();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, kWaitMs);
+    QCOMPARE(ended.at(0).at(0).toBool(), true);
+    QCOMPARE(logic.m_pActiveLogger, logic.GetLogger(12));
+    QCOMPARE(logic.GetConnectedLoggerType(), 12.0);
+    QCOMPARE(logic.CountConnectedLoggers(), 1);
+    QCOMPARE(CountOpcode(tsim.ReceivedFrames(), 0x08, 3), 0);  // never probed
+    logic.ExitLogicManager();
+}
+
+void TestDetection::noCandidateEndsDetection()
+{
+    // A port list without either family: the enumeration finds nothing.
+    m_pPorts->AddPort("/dev/ttyUSB0", 0x0403, 0x6001);
+    CLogicManager logic;
+    logic.CreateLoggers();
+    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
+    logic.StartLoggersDetection();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, kWaitMs);
+    QCOMPARE(ended.at(0).at(0).toBool(), false);
+    QVERIFY(!logic.m_pActiveLogger);
+    QVERIFY(m_pPorts->m_nSearches.load() >= 2);  // both families searched
+    logic.ExitLogicManager();
+}
+
+QTEST_GUILESS_MAIN(TestDetection)
+#include "tst_detection.moc"

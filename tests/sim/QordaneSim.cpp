@@ -1,0 +1,581 @@
+#include "sim/QordaneSim.h"
+
+#include <QElapsedTimer>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+constexpr uint8_t kSync1 = 0x3D;
+constexpr uint8_t kSync2 = 0xB7;
+constexpr int kSetup1Payload = 28;
+constexpr int kSetup2Payload = 7;
+
+int64_t NowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void PutBE(QByteArray& f, uint32_t v, int bytes)
+{
+    for (int i = bytes - 1; i >= 0; --i)
+        f.append(char((v >> (8 * i)) & 0xFF));
+}
+
+// Payload bytes after the three-byte head of each host request; -1 unknown.
+int PayloadLength(uint8_t op)
+{
+    switch (op) {
+    case 0x08:
+        return 0;
+    case 0x06:
+        return kSetup1Payload;
+    case 0x07:
+        return kSetup2Payload;
+    case 0x01: case 0x02: case 0x03: case 0x04: case 0x0A: case 0x0B:
+    case 0x0C: case 0x0F: case 0x10: case 0xF0:
+        return 1;
+    default:
+        return -1;
+    }
+}
+
+// The device's power-on set-up: rate code 5 (ten per second), 100 samples.
+QByteArray DefaultSetup1()
+{
+    QByteArray p(kSetup1Payload, char(0));
+    for (int c = 0; c < CQordaneSim::Channels; ++c) {
+        p[1 + 2 * c] = char(0x0F);
+        p[2 + 2 * c] = char(0xFF);
+    }
+    p[17] = char(99);
+    p[18] = char(249);
+    p[20] = char(1);
+    p[23] = char(100);
+    p[24] = char(5);
+    return p;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- the line
+
+CPtyDevice::~CPtyDevice()
+{
+    Stop();
+}
+
+bool CPtyDevice::Start()
+{
+    if (m_Thread.joinable())
+        return true;
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0)
+        return false;
+    char name[128] = {};
+    if (grantpt(master) != 0 || unlockpt(master) != 0 || ptsname_r(master, name, sizeof name) != 0) {
+        ::close(master);
+        return false;
+    }
+    // Raw before the host opens the line: no echo, no line editing, no CR/LF mapping.
+    termios tio{};
+    tcgetattr(master, &tio);
+    cfmakeraw(&tio);
+    tcsetattr(master, TCSANOW, &tio);
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    m_nSlaveKeep = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK);
+    m_nMaster = master;
+    m_SlavePath = QString::fromLocal8Bit(name);
+    m_bQuit = false;
+    m_Thread = std::thread([this] { Loop(); });
+    return true;
+}
+
+void CPtyDevice::Stop()
+{
+    m_bQuit = true;
+    if (m_Thread.joinable())
+        m_Thread.join();
+    HangUp();
+    m_bHungUp = false;
+}
+
+QString CPtyDevice::SlavePath() const
+{
+    return m_SlavePath;
+}
+
+void CPtyDevice::DropReplies(int count) { m_nDrop = count; }
+void CPtyDevice::SetReplyDelayMs(int ms) { m_nDelayMs = ms; }
+void CPtyDevice::SetSingleByteWrites(bool on) { m_bSingleByte = on; }
+void CPtyDevice::SetGarbageBetweenFrames(bool on) { m_bGarbage = on; }
+void CPtyDevice::SetSilent(bool on) { m_bSilent = on; }
+
+QList<QByteArray> CPtyDevice::ReceivedFrames() const
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_Received;
+}
+
+bool CPtyDevice::WaitForFrames(int count, int ms) const
+{
+    QElapsedTimer t;
+    t.start();
+    QMutexLocker lock(&m_Mutex);
+    while (m_nHandled < count) {
+        const qint64 left = ms - t.elapsed();
+        if (left <= 0)
+            return false;
+        m_FrameArrived.wait(&m_Mutex, ulong(left));
+    }
+    return true;
+}
+
+void CPtyDevice::ClearReceived()
+{
+    QMutexLocker lock(&m_Mutex);
+    m_Received.clear();
+    m_nHandled = 0;
+}
+
+void CPtyDevice::HangUp()
+{
+    if (m_nMaster >= 0 || m_nSlaveKeep >= 0)
+        m_bHungUp = true;  // set first: the host may notice the hang-up at once
+    m_bStreaming = false;
+    if (m_nMaster >= 0)
+        ::close(m_nMaster);
+    if (m_nSlaveKeep >= 0)
+        ::close(m_nSlaveKeep);
+    m_nMaster = -1;
+    m_nSlaveKeep = -1;
+}
+
+void CPtyDevice::HangUpWhenRead()
+{
+    // A hang-up discards whatever still waits in the line.
+    int quiet = 0;
+    for (int waited = 0; waited < 2000 && quiet < 2 && m_nSlaveKeep >= 0 && !m_bQuit; waited += 5) {
+        int pending = 0;
+        if (ioctl(m_nSlaveKeep, FIONREAD, &pending) != 0)
+            break;
+        quiet = pending == 0 ? quiet + 1 : 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    HangUp();
+}
+
+void CPtyDevice::Loop()
+{
+    char buf[4096];
+    while (!m_bQuit) {
+        if (m_nMaster < 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            continue;
+        }
+        pollfd p{m_nMaster, POLLIN, 0};
+        ::poll(&p, 1, m_bStreaming ? 1 : 5);
+        for (;;) {
+            const ssize_t r = ::read(m_nMaster, buf, sizeof buf);
+            if (r <= 0)
+                break;
+            m_Input.append(buf, int(r));
+        }
+        ParseInput();
+        if (m_nMaster >= 0)
+            Pump();
+    }
+}
+
+void CPtyDevice::ParseInput()
+{
+    for (;;) {
+        const int start = m_Input.indexOf("\xBC\x9E");
+        if (start < 0) {
+            m_Input = m_Input.endsWith('\xBC') ? QByteArray("\xBC") : QByteArray();
+            return;
+        }
+        m_Input.remove(0, start);
+        const int total = FrameLength(m_Input);
+        if (total < 0) {
+            m_Input.remove(0, -total);
+            continue;
+        }
+        if (total == 0 || m_Input.size() < total)
+            return;
+        const QByteArray frame = m_Input.left(total);
+        m_Input.remove(0, total);
+        {
+            QMutexLocker lock(&m_Mutex);
+            m_Received.append(frame);
+        }
+        HandleFrame(frame);
+        {
+            // Waiters see a frame once its effects are in place.
+            QMutexLocker lock(&m_Mutex);
+            m_nHandled = qMin(m_nHandled + 1, m_Received.size());
+            m_FrameArrived.wakeAll();
+        }
+        if (m_nMaster < 0)
+            return;
+    }
+}
+
+void CPtyDevice::WriteAll(const QByteArray& bytes)
+{
+    int done = 0;
+    while (done < bytes.size() && m_nMaster >= 0 && !m_bQuit) {
+        const ssize_t w = ::write(m_nMaster, bytes.constData() + done, size_t(bytes.size() - done));
+        if (w > 0) {
+            done += int(w);
+        } else if (w < 0 && (errno == EAGAIN || errno == EINTR)) {
+            pollfd p{m_nMaster, POLLOUT, 0};
+            ::poll(&p, 1, 10);
+        } else {
+            return;
+        }
+    }
+}
+
+void CPtyDevice::SendRaw(const QByteArray& bytes, bool reply)
+{
+    if (m_bSilent || m_nMaster < 0)
+        return;
+    if (reply) {
+        int drop = m_nDrop.load();
+        if (drop < 0)
+            return;
+        while (drop > 0) {
+            if (m_nDrop.compare_exchange_weak(drop, drop - 1))
+                return;
+        }
+        if (m_nDelayMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(m_nDelayMs.load()));
+    }
+    QByteArray out;
+    if (m_bGarbage) {
+        const int n = 1 + int(m_nGarbageSeed % 7);
+        for (int i = 0; i < n; ++i) {
+            m_nGarbageSeed = m_nGarbageSeed * 1103515245u + 12345u;
+            uint8_t b = uint8_t(m_nGarbageSeed >> 16);
+            if (b == kSync1)
+                b = 0x55;  // a stray sync byte would swallow the next real frame
+            out.append(char(b));
+        }
+    }
+    out.append(bytes);
+    if (m_bSingleByte) {
+        for (int i = 0; i < out.size(); ++i)
+            WriteAll(out.mid(i, 1));
+    } else {
+        WriteAll(out);
+    }
+}
+
+// ---------------------------------------------------------------- the link device
+
+CQordaneSim::CQordaneSim()
+    : m_Setup1(DefaultSetup1()), m_Setup2(kSetup2Payload, char(0))
+{
+}
+
+CQordaneSim::~CQordaneSim()
+{
+    Stop();
+}
+
+void CQordaneSim::SetVersions(uint8_t major, uint8_t minor, uint8_t secondMajor, uint8_t secondMinor)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_Versions[0] = major;
+    m_Versions[1] = minor;
+    m_Versions[2] = secondMajor;
+    m_Versions[3] = secondMinor;
+}
+
+void CQordaneSim::SetReferences(int16_t s1, int16_t s2)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_S1 = s1;
+    m_S2 = s2;
+}
+
+void CQordaneSim::SetSensors(const QVector<Sensor>& sensors)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_Sensors = sensors.mid(0, Channels);
+}
+
+void CQordaneSim::SetAutoDetect(bool on)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_bAutoDetect = on;
+}
+
+void CQordaneSim::SetGateEvents(const QVector<QVector<uint32_t>>& events)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_GateEvents = events;
+}
+
+void CQordaneSim::SetBootloaderMode(bool on) { m_bBootloader = on; }
+void CQordaneSim::SetIgnoreStatusRequests(bool on) { m_bIgnoreStatus = on; }
+void CQordaneSim::HangUpAfterPacks(int packs) { m_nHangUpAfter = packs; }
+void CQordaneSim::SetFastAsPossible(bool on) { m_bFast = on; }
+
+QVector<QVector<uint32_t>> CQordaneSim::Rows() const
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_Rows;
+}
+
+QByteArray CQordaneSim::StatusRecord() const
+{
+    QMutexLocker lock(&m_Mutex);
+    return MakeStatus();
+}
+
+uint32_t CQordaneSim::SampleValue(int sample, int channel, int width)
+{
+    if (width == 4)  // signed on the wire: the first two samples are negative
+        return uint32_t(int32_t((sample - 2) * 24011 + channel * 3));
+    // Junk in the top nibble: only the low 12 bits are the reading.
+    return (uint32_t(channel + 1) << 12) | (uint32_t(sample * 37 + channel * 501 + 11) & 0xFFFu);
+}
+
+int CQordaneSim::SampleWidth(uint16_t format)
+{
+    switch (format) {
+    case 0x1000:
+        return 2;
+    case 0x2000:
+    case 0x3000:
+    case 0x4000:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+double CQordaneSim::CodePeriod(int code, int channels)
+{
+    // Rate codes 1 to 13 in seconds between sets; 10 is the fastest rate
+    // shared among the channels.
+    static const double kPeriods[14] = {0.0, 3600.0, 60.0, 10.0, 1.0, 0.1, 0.04,
+                                        0.01, 0.002, 0.001, 0.0, 1800.0, 600.0, 0.02};
+    static const int kMaxRate[8] = {10000, 5000, 3333, 2500, 2000, 1666, 1428, 1250};
+    if (code == 10)
+        return channels >= 1 && channels <= 8 ? 1.0 / kMaxRate[channels - 1] : 1.0;
+    return code >= 0 && code < 14 ? kPeriods[code] : 0.0;
+}
+
+QVector<int> CQordaneSim::Widths() const
+{
+    QVector<int> widths;
+    for (const Sensor& s : m_Sensors)
+        widths.append(SampleWidth(s.m_Format));
+    return widths;
+}
+
+QByteArray CQordaneSim::MakeStatus() const
+{
+    QByteArray p;
+    p.reserve(StatusSize);
+    p.append(char(m_bAutoDetect ? 1 : 0));
+    for (int c = 0; c < Channels; ++c) {
+        const bool present = c < m_Sensors.size();
+        PutBE(p, present ? uint32_t(m_Sensors[c].m_Format | (m_Sensors[c].m_Id & 0x0FFF)) : 0x0FFFu, 2);
+    }
+    p.append(m_Setup1.mid(17, 8));  // timing entry, sample count and rate code in force
+    p.append(4, char(0));
+    for (int c = 0; c < Channels; ++c)
+        PutBE(p, c < m_Sensors.size() ? m_Sensors[c].m_Reading : 0u, 2);
+    p.append(m_Setup2);             // timing code .. trigger type and row
+    p.append(StatusSize - p.size(), char(0));
+    return p;
+}
+
+void CQordaneSim::Reply(uint8_t opcode, const QByteArray& payload)
+{
+    QByteArray f;
+    f.append(char(kSync1));
+    f.append(char(kSync2));
+    f.append(char(opcode));
+    f.append(payload);
+    SendRaw(f, true);
+}
+
+int CQordaneSim::FrameLength(const QByteArray& input) const
+{
+    if (input.size() < 3)
+        return 0;
+    const int len = PayloadLength(uint8_t(input[2]));
+    return len < 0 ? -3 : 3 + len;  // an unknown request: drop its head
+}
+
+// The data bytes of one pack (without the leading byte): the next sets of
+// every sampled channel, zero-filled to 28 bytes. Records the rows sent.
+QByteArray CQordaneSim::NextPackData(int sets)
+{
+    QMutexLocker lock(&m_Mutex);
+    const QVector<int> widths = Widths();
+    QByteArray d;
+    for (int s = 0; s < sets; ++s) {
+        const int sample = m_Rows.size();
+        QVector<uint32_t> row;
+        for (int c = 0; c < widths.size() && widths[c] > 0; ++c) {
+            const uint32_t v = SampleValue(sample, c, widths[c]);
+            PutBE(d, v, widths[c]);
+            row.append(v);
+        }
+        m_Rows.append(row);
+    }
+    d.append(PackSize - 1 - d.size(), char(0));
+    return d;
+}
+
+void CQordaneSim::SendPack(const QByteArray& data)
+{
+    QByteArray f("\x3D\xB7\x09", 3);
+    f.append(char(m_PackSeq++));
+    f.append(data);
+    SendRaw(f, false);
+    const int sent = ++m_nPacks;
+    const int hangUp = m_nHangUpAfter.load();
+    if (hangUp >= 0 && sent >= hangUp) {
+        HangUpWhenRead();
+    }
+}
+
+void CQordaneSim::Pump()
+{
+    if (!m_bStreaming)
+        return;
+    const int64_t now = NowNs();
+    const bool unpaced = m_bFast || m_Period <= 0.0;
+    // A few packs per pass so requests (such as Stop) are still read.
+    for (int burst = 0; burst < 8 && m_bStreaming; ++burst) {
+        if (!unpaced) {
+            const double due = double(now - m_StartNs) * 1e-9 / m_Period;
+            if (double(m_nStreamSets + m_nSetsPerPack) > due)
+                return;
+        }
+        SendPack(NextPackData(m_nSetsPerPack));
+        m_nStreamSets += m_nSetsPerPack;
+    }
+}
+
+void CQordaneSim::HandleFrame(const QByteArray& f)
+{
+    const uint8_t op = uint8_t(f[2]);
+    if (m_bBootloader) {
+        // A device in its bootloader only says so to the detect string.
+        if (op == 0x08)
+            Reply(0x08, QByteArray(1, char(1)));
+        return;
+    }
+    switch (op) {
+    case 0x08: {
+        QByteArray p(1, char(0));  // 0: the handshake follows, not the bootloader
+        QMutexLocker lock(&m_Mutex);
+        p.append(reinterpret_cast<const char*>(m_Versions), 4);
+        p.append(4, char(0));
+        PutBE(p, uint16_t(m_S1), 2);
+        PutBE(p, uint16_t(m_S2), 2);
+        lock.unlock();
+        p.append(HandshakeSize + 1 - p.size(), char(0));
+        Reply(0x08, p);
+        break;
+    }
+    case 0x04: {
+        if (m_bIgnoreStatus)
+            break;
+        QMutexLocker lock(&m_Mutex);
+        const QByteArray status = MakeStatus();
+        lock.unlock();
+        Reply(0x04, status);
+        break;
+    }
+    case 0x06:
+    case 0x07: {
+        QMutexLocker lock(&m_Mutex);
+        (op == 0x06 ? m_Setup1 : m_Setup2) = f.mid(3);
+        const QByteArray status = MakeStatus();
+        lock.unlock();
+        Reply(op, status);
+        break;
+    }
+    case 0x01: {
+        QMutexLocker lock(&m_Mutex);
+        m_Rows.clear();
+        const int code = uint8_t(m_Setup1[24]);
+        int setWidth = 0;
+        for (int w : Widths())
+            setWidth += w;
+        const int channels = m_Sensors.size();
+        int sets = code == 10 ? qMax(1, int(uint8_t(m_Setup1[21]))) : 1;
+        if (setWidth > 0)
+            sets = qMin(sets, qMax(1, (PackSize - 1) / setWidth));
+        lock.unlock();
+        Reply(0x01);
+        m_nSetsPerPack = sets;
+        m_Period = CodePeriod(code, channels);
+        m_nStreamSets = 0;
+        m_StartNs = NowNs();
+        // Manual sampling (code 0) sends a set per snapshot request only.
+        m_bStreaming = code != 0;
+        break;
+    }
+    case 0x02:
+        m_bStreaming = false;
+        Reply(0x02);
+        break;
+    case 0x03: {
+        const QByteArray data = NextPackData(1);
+        Reply(0x03, QByteArray(1, char(m_PackSeq)) + data);
+        SendPack(data);
+        break;
+    }
+    case 0x0A: {
+        {
+            QMutexLocker lock(&m_Mutex);
+            m_bAutoDetect = f[3] != 0;
+        }
+        Reply(0x0A);
+        break;
+    }
+    case 0x0C: {
+        Reply(0x0C);
+        const bool twoGates = uint8_t(f[3]) == 2;
+        QMutexLocker lock(&m_Mutex);
+        const QVector<QVector<uint32_t>> events = m_GateEvents;
+        lock.unlock();
+        for (const QVector<uint32_t>& e : events) {
+            QByteArray p;
+            for (int i = 0; i < (twoGates ? 4 : 2); ++i)
+                PutBE(p, e.value(i), 4);
+            Reply(0x11, p);
+        }
+        break;
+    }
+    case 0x0F:
+        m_nRelay |= uint8_t(f[3]);
+        Reply(0x0F);
+        break;
+    case 0x10:
+        m_nRelay &= ~int(uint8_t(f[3]));
+        Reply(0x10);
+        break;
+    case 0x0B:
+        Reply(0x0B);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,46 @@
+// Runs a simulated Qordane link device until interrupted, so the application
+// can be pointed at its pseudo-terminal.
+#include "sim/QordaneSim.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+namespace {
+volatile std::sig_atomic_t g_quit = 0;
+void OnSignal(int) { g_quit = 1; }
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.contains("--help")) {
+        std::printf("usage: qordane-sim [--fast] [--garbage] [--single-byte] [--bootloader]\n"
+                    "Prints the pseudo-terminal to open and runs until Ctrl+C.\n");
+        return 0;
+    }
+    CQordaneSim sim;
+    // A voltage sensor and a light sensor by their identification values,
+    // and one gate event for timing runs.
+    sim.SetSensors({{95, 0x1000, 2600}, {350, 0x1000, 1200}});
+    sim.SetGateEvents({{24000000u, 36000000u, 48000000u, 60000000u}});
+    sim.SetFastAsPossible(args.contains("--fast"));
+    sim.SetGarbageBetweenFrames(args.contains("--garbage"));
+    sim.SetSingleByteWrites(args.contains("--single-byte"));
+    sim.SetBootloaderMode(args.contains("--bootloader"));
+    if (!sim.Start()) {
+        std::fprintf(stderr, "qordane-sim: cannot open a pseudo-terminal\n");
+        return 1;
+    }
+    std::printf("%s\n", sim.SlavePath().toLocal8Bit().constData());
+    std::fflush(stdout);
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    while (!g_quit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    sim.Stop();
+    return 0;
+}
