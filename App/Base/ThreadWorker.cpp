@@ -6,21 +6,35 @@
 void ObjWorker::WorkFun()
 {
     CThreadWorker* w = m_pWorker;
-    w->m_bBusy = true;
+    {
+        QMutexLocker lock(&w->m_StateMutex);
+        w->m_bBusy = true;
+    }
     CThreadWorker::WorkFunction fn = w->m_Callback.load();
     void* arg = w->m_pArgument.load();
     if (w->m_bOneShot) {
         if (fn)
             fn(arg);
-    } else {
-        // Running is tested first: a stop between the request and now runs nothing.
-        while (w->m_bRunning) {
-            if (fn)
-                fn(arg);
-            w->SleepPeriod();
-        }
+        QMutexLocker lock(&w->m_StateMutex);
+        w->m_bBusy = false;
+        return;
     }
-    w->m_bBusy = false;
+    for (;;) {
+        {
+            // Running is tested first: a stop between the request and now
+            // runs nothing. Leaving and a new start request are decided
+            // under one lock, so a start that finds the loop winding down
+            // keeps it going instead of being lost.
+            QMutexLocker lock(&w->m_StateMutex);
+            if (!w->m_bRunning) {
+                w->m_bBusy = false;
+                return;
+            }
+        }
+        if (fn)
+            fn(arg);
+        w->SleepPeriod();
+    }
 }
 
 CThreadWorker::CThreadWorker()
@@ -50,16 +64,24 @@ void CThreadWorker::SetWorkFunction(WorkFunction callback, void* argument)
 
 void CThreadWorker::StartWorking(unsigned period)
 {
-    if (m_bBusy)
-        return;
-    if (m_bOneShot) {
-        Q_EMIT StartWorkingSignal();
-        return;
+    {
+        QMutexLocker lock(&m_StateMutex);
+        if (m_bBusy) {
+            // A loop that was told to stop but has not left yet runs on.
+            if (!m_bOneShot && !m_bRunning) {
+                m_Period = period;
+                m_bRunning = true;
+            }
+            return;
+        }
+        if (!m_bOneShot) {
+            if (m_bRunning)
+                return;  // requested already, not started yet
+            m_bRunning = true;
+            m_Period = period;
+        }
     }
-    bool expected = false;
-    if (!m_bRunning.compare_exchange_strong(expected, true))
-        return;
-    m_Period = period;
+    // Outside the lock: a worker asked from its own thread runs the work at once.
     Q_EMIT StartWorkingSignal();
 }
 

@@ -61,6 +61,8 @@ private:
     std::atomic<bool> m_bBusy{false};
     ObjWorker* m_pObj = nullptr;
 
+    // Orders a loop's decision to leave against a new start request.
+    QMutex m_StateMutex;
     // Lets Stop cut a loop's sleep short so that an exit never waits a whole period.
     QMutex m_SleepMutex;
     QWaitCondition m_SleepWake;

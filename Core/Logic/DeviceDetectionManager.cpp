@@ -209,11 +209,17 @@ void CDeviceDetectionManager::DeviceUnPluged(const QextPortInfo& port)
         if (connected) {
             // A removal that names no port at all (the watchdog, the logger's
             // own shutdown) concerns the connected logger. Device numbers
-            // repeat across kinds of port (ttyACM1, ttyUSB1), so a named
-            // Tallyon port never stands for a connected link device.
+            // repeat across kinds of port (ttyACM1, ttyUSB1, rfcomm1), so a
+            // device path must be the logger's own, and a named Tallyon port
+            // never stands for a connected link device.
             const bool named = PortIds::HasPortNumber(port.portName);
-            if (named && (removedPort != connectedPort || logic->GetConnectedLoggerType() == QordaneLoggerType))
-                return;
+            if (named) {
+                const CTallyonManager* t = Tallyon();
+                const bool devicePath = port.portName.startsWith(QLatin1Char('/'));
+                const bool same = devicePath ? (t && port.portName == t->PortName()) : removedPort == connectedPort;
+                if (!same || logic->GetConnectedLoggerType() == QordaneLoggerType)
+                    return;
+            }
         } else if (updating) {
             // The logger leaves to come back as its bootloader.
             return;

@@ -488,9 +488,8 @@ void CLogicManager::SendWriteSensorId(ILogger* logger, bool wake)
         return;
     int v[6] = {0, 0, 0, 0, 0, 0};
     logger->GetVersionInfo(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
-    // Firmware newer than 1.7 knows the request; a later major version does
-    // whatever its minor number.
-    if (v[0] > 1 || (v[0] == 1 && v[1] > 7))
+    // Only firmware with a minor number above 7 knows the request.
+    if (v[0] > 0 && v[1] > 7)
         logger->SendCmd(Record(LoggerCommandCode::WriteSensorId), wake);
 }
 

@@ -1,9 +1,15 @@
 #include "Core/Protocols/LinkThreads.h"
 
 #include "App/Base/ThreadWorker.h"
+#include "App/Base/Timing.h"
 #include "App/Base/Trace.h"
+#include "Core/Logic/LogicManager.h"
 #include "Core/Protocols/CyclicBuffer.h"
 #include "Core/Protocols/SerialPort.h"
+#include "Core/Sensors/SensorInfo.h"
+
+#include <QElapsedTimer>
+#include <QThread>
 
 void CWakeSignal::Wake()
 {
@@ -43,4 +49,24 @@ void ReceiveIntoRing(CSerialPort& port, CCyclicBuffer& ring, CThreadWorker& pars
     if (!parserStarted.exchange(true))
         parser.StartWorking(7);
     parserWake.Wake();
+}
+
+const CSensorRecord* CatalogueRow(const CSensorInfo* own, CLogicManager* logic, int kind)
+{
+    const CSensorInfo* info = own;
+    if (!info && logic)
+        info = &logic->m_SensorInfo;
+    if (!info || kind < 0 || kind >= SensorKindCount)
+        return nullptr;
+    return &info->m_Sensors[kind];
+}
+
+void DrainRing(const CCyclicBuffer& ring, CWakeSignal& parserWake, const std::atomic<bool>& stop, int ms)
+{
+    parserWake.Wake();
+    QElapsedTimer t;
+    t.start();
+    const int total = Timing::Ms(ms);
+    while (!stop && ring.HasNeededBytes() && t.elapsed() < total)
+        QThread::msleep(2);
 }

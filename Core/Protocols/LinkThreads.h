@@ -1,9 +1,15 @@
 #pragma once
+#include "App/Base/Timing.h"
+
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QWaitCondition>
 #include <atomic>
 
 class CCyclicBuffer;
+class CLogicManager;
+class CSensorInfo;
+class CSensorRecord;
 class CSerialPort;
 class CThreadWorker;
 
@@ -28,3 +34,31 @@ private:
 // into the ring, starts the parser worker on the first bytes and wakes it.
 void ReceiveIntoRing(CSerialPort& port, CCyclicBuffer& ring, CThreadWorker& parser,
                      std::atomic<bool>& parserStarted, CWakeSignal& parserWake, int traceLevel);
+
+// Wakes the parser and waits (at most `ms`, scaled) while the ring still
+// holds what the parser's state needs, so that closing or losing a line
+// drops no sample that was already received.
+void DrainRing(const CCyclicBuffer& ring, CWakeSignal& parserWake, const std::atomic<bool>& stop, int ms);
+
+// The catalogue row of a sensor kind for a protocol stack: from its own
+// catalogue when a test gave one, else the logic manager's; null outside
+// the catalogue.
+const CSensorRecord* CatalogueRow(const CSensorInfo* own, CLogicManager* logic, int kind);
+
+// Waits up to `ms` milliseconds (scaled) for `tryWait(slice)` to succeed,
+// in short slices so that a stop ends the wait at once.
+template <class TryWait>
+bool WaitUnlessStopped(TryWait tryWait, int ms, const std::atomic<bool>& stop)
+{
+    QElapsedTimer t;
+    t.start();
+    const int total = Timing::Ms(ms);
+    while (!stop) {
+        const qint64 left = total - t.elapsed();
+        if (left <= 0)
+            return false;
+        if (tryWait(int(qMin<qint64>(left, 50))))
+            return true;
+    }
+    return false;
+}

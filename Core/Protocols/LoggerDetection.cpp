@@ -159,13 +159,7 @@ void CLoggerDetection::BeginDetection()
     // caller is usually the GUI thread.
     m_bFreshDetection = true;
     SetState(DETECTION_NEXT_PORT);
-    // A loop told to stop finishes its last sleep before it takes a new start;
-    // wait for it (one period at most) so this detection is not dropped.
-    QElapsedTimer t;
-    t.start();
-    while (m_DetectionWorker.IsBusy() && !m_DetectionWorker.IsRunning() && !m_bDetectionStop
-           && t.elapsed() < Timing::Ms(m_Profile.m_PeriodMs) + 1000)
-        QThread::msleep(2);
+    // A loop that was told to stop and has not left yet simply runs on.
     m_DetectionWorker.StartWorking(unsigned(qMax(1, Timing::Ms(m_Profile.m_PeriodMs))));
 }
 

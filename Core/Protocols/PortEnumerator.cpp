@@ -1,6 +1,9 @@
 #include "Core/Protocols/PortEnumerator.h"
 
+#include "App/Base/Timing.h"
+
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
@@ -76,7 +79,20 @@ void QextSerialEnumerator::SetInstance(QextSerialEnumerator* e)
 
 // ---------------------------------------------------------------- system ports
 
-CSystemSerialEnumerator::CSystemSerialEnumerator(QObject* parent) : QextSerialEnumerator(parent) {}
+CSystemSerialEnumerator::CSystemSerialEnumerator(QObject* parent) : QextSerialEnumerator(parent)
+{
+    // A loss reported by a logger's own line (a hang-up) may leave the port
+    // listed; forgetting it lets the next poll announce it again, so a logger
+    // that comes back quickly on the same port is detected again.
+    connect(this, &QextSerialEnumerator::deviceRemoved, this, &CSystemSerialEnumerator::Forget);
+}
+
+void CSystemSerialEnumerator::Forget(const QextPortInfo& port)
+{
+    for (int i = m_Last.size() - 1; i >= 0; --i)
+        if (!port.portName.isEmpty() && m_Last[i].portName == port.portName)
+            m_Last.removeAt(i);
+}
 
 QextPortInfo CSystemSerialEnumerator::MakeRecord(const QString& systemLocation, const QString& portName,
                                                  const QString& description, const QString& manufacturer,
@@ -107,6 +123,30 @@ QList<QextPortInfo> CSystemSerialEnumerator::getPorts()
         ports.append(MakeRecord(info.systemLocation(), info.portName(), info.description(), info.manufacturer(),
                                 info.hasVendorIdentifier() && info.hasProductIdentifier(), info.vendorIdentifier(),
                                 info.productIdentifier()));
+    ports.append(ExtraPorts(qEnvironmentVariable("SV_EXTRA_PORTS")));
+    return ports;
+}
+
+QList<QextPortInfo> CSystemSerialEnumerator::ExtraPorts(const QString& list)
+{
+    QList<QextPortInfo> ports;
+    for (const QString& entry : list.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int eq = entry.lastIndexOf(QLatin1Char('='));
+        if (eq <= 0)
+            continue;
+        const QString path = entry.left(eq).trimmed();
+        const QStringList ids = entry.mid(eq + 1).trimmed().split(QLatin1Char(':'));
+        bool okVendor = false;
+        bool okProduct = false;
+        const int vendor = ids.size() == 2 ? ids[0].toInt(&okVendor, 16) : 0;
+        const int product = ids.size() == 2 ? ids[1].toInt(&okProduct, 16) : 0;
+        // A simulator that has quit takes its pseudo-terminal with it, which
+        // then reads as the device being unplugged.
+        if (!okVendor || !okProduct || !QFileInfo::exists(path))
+            continue;
+        ports.append(MakeRecord(path, QFileInfo(path).fileName(), QStringLiteral("Simulated logger"), QString(),
+                                true, vendor, product));
+    }
     return ports;
 }
 
@@ -121,7 +161,7 @@ void CSystemSerialEnumerator::setUpNotifications()
             m_Last = getPorts();
             m_pTimer = new QTimer(this);
             connect(m_pTimer, &QTimer::timeout, this, &CSystemSerialEnumerator::Poll);
-            m_pTimer->start(PollMs);
+            m_pTimer->start(Timing::Ms(PollMs));
         },
         Qt::AutoConnection);
 }

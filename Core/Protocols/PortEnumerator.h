@@ -64,8 +64,15 @@ public:
                                    const QString& description, const QString& manufacturer, bool hasIds,
                                    int vendor, int product);
 
+    // Ports named by the environment variable SV_EXTRA_PORTS, for running
+    // the program against a simulated logger on a pseudo-terminal:
+    // "path=VVVV:PPPP" entries (hexadecimal USB ids) separated by ';'. An
+    // entry whose path does not exist, or that does not parse, is left out.
+    static QList<QextPortInfo> ExtraPorts(const QString& list);
+
 private Q_SLOTS:
     void Poll();
+    void Forget(const QextPortInfo& port);
 
 private:
     QTimer* m_pTimer = nullptr;

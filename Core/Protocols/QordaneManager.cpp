@@ -134,6 +134,9 @@ int CQordaneManager::QueuedCommands() const
 void CQordaneManager::SendCmdEx(quint8 command, int period)
 {
     Trace("SendCmdEx", TraceManager);
+    // Against the poller deciding to stop at the same moment: the new
+    // command always gets a poller of its own.
+    QMutexLocker lock(&m_PreCommandMutex);
     m_PreCommand = command;
     m_PreCommandTicks = 0;
     m_bStatusArrived = false;
@@ -151,23 +154,37 @@ void CQordaneManager::SendCmdExTimer(void* self)
 {
     auto* m = static_cast<CQordaneManager*>(self);
     Trace("SendCmdExTimer", TraceManager);
-    const quint16 tick = ++m->m_PreCommandTicks;
-    if (m->m_bStatusArrived.exchange(false)) {
-        m->m_PreCommandWorker.StopWorking();
-        m->QordanePreCommandGuiUpdate();
-    } else if (tick <= PreCommandTicks) {
-        m->StatusReq();
-    } else {
-        // The pending command is dropped.
-        m->m_PreCommandWorker.StopWorking();
-        Trace("Qordane Stuck Not Responding !!!!!!!!!!!!!!!!!", TraceManager);
+    quint16 pending = 0;
+    bool answered = false;
+    {
+        QMutexLocker lock(&m->m_PreCommandMutex);
+        const quint16 tick = ++m->m_PreCommandTicks;
+        if (m->m_bStatusArrived.exchange(false)) {
+            m->m_PreCommandWorker.StopWorking();
+            pending = m->m_PreCommand;
+            answered = true;
+        } else if (tick > PreCommandTicks) {
+            // The pending command is dropped.
+            m->m_PreCommandWorker.StopWorking();
+            Trace("Qordane Stuck Not Responding !!!!!!!!!!!!!!!!!", TraceManager);
+            return;
+        }
     }
+    if (answered)
+        m->PreCommandUpdate(pending);
+    else
+        m->StatusReq();
 }
 
 void CQordaneManager::QordanePreCommandGuiUpdate()
 {
+    PreCommandUpdate(m_PreCommand);
+}
+
+void CQordaneManager::PreCommandUpdate(quint16 pending)
+{
     Trace("QordanePreCommandGuiUpdate", TraceManager);
-    switch (LoggerCommandCode(quint8(m_PreCommand.load()))) {
+    switch (LoggerCommandCode(quint8(pending))) {
     case LoggerCommandCode::Setup:
         CLogicManager::SetupCmd(Face(), false);
         StartTxEvent();
@@ -222,17 +239,7 @@ void CQordaneManager::Pause(int ms)
 
 bool CQordaneManager::WaitAckOrStop(int ms)
 {
-    QElapsedTimer t;
-    t.start();
-    const int total = Timing::Ms(ms);
-    while (!m_bStop) {
-        const qint64 left = total - t.elapsed();
-        if (left <= 0)
-            return false;
-        if (WaitForAck(int(qMin<qint64>(left, 50))))
-            return true;
-    }
-    return false;
+    return WaitUnlessStopped([this](int slice) { return WaitForAck(slice); }, ms, m_bStop);
 }
 
 void CQordaneManager::QordaneTx()
@@ -247,10 +254,12 @@ void CQordaneManager::QordaneTx()
             next = m_Commands.m_Vector.takeFirst();
         }
         const quint8 code = next.m_Command;
-        ResetAck();
         {
+            // The parser acknowledges under this lock, so no acknowledgement
+            // of the previous command can count for this one.
             QMutexLocker lock(&m_CurrentMutex);
             m_CurrentCommand = next;
+            ResetAck();
             // A timing run always opens a run of its own, also right after a
             // normal run; its resends must not open another.
             if (code == quint8(LoggerCommandCode::TimingRun))
@@ -324,11 +333,7 @@ void CQordaneManager::LinkLost()
     // handling hears of the removal, closes the logger and reports it gone.
     Trace("LinkLost", TraceManager);
     m_bPortOpen = false;
-    WakeParser();
-    QElapsedTimer t;
-    t.start();
-    while (!m_bStop && HasNeededBytes() && t.elapsed() < Timing::Ms(LinkDrainMs))
-        QThread::msleep(2);
+    DrainRing(*this, m_DataWake, m_bStop, LinkDrainMs);
     QextPortInfo port;
     port.portName = PortName();
     port.vendorID = PortIds::QordaneVendorId();
@@ -342,24 +347,29 @@ void CQordaneManager::LinkLost()
 void CQordaneManager::CloseLogger(bool skipGoodBye)
 {
     Trace("CloseLogger", TraceManager);
-    Trace(QString::asprintf("RxThread %p TxThread %p m_ProcessDataThread %p m_DetectionThread m_SendCmdExThread %p",
-                            static_cast<void*>(&m_RxWorker), static_cast<void*>(&m_TxWorker),
-                            static_cast<void*>(&m_ParseWorker), static_cast<void*>(&m_PreCommandWorker))
+    Trace(QString::asprintf("RxThread %llx TxThread m_ProcessDataThread %llx m_DetectionThread %llx m_SendCmdExThread %llx",
+                            qulonglong(quintptr(&m_RxWorker)), qulonglong(quintptr(&m_ParseWorker)),
+                            qulonglong(quintptr(static_cast<CLoggerDetection*>(this))), qulonglong(quintptr(&m_PreCommandWorker)))
               .toLatin1()
               .constData(),
           TraceManager);
     if (!skipGoodBye && m_bConnected)
         GoodByeReq();
     Close();
+    // What arrived before the close is still parsed and stored (an unplug
+    // can be reported before the parser has caught up).
+    DrainRing(*this, m_DataWake, m_bStop, LinkDrainMs);
     {
+        // A parse step in progress finishes first; none sees the old ring
+        // or the old parser state afterwards.
         QMutexLocker lock(&m_CurrentMutex);
         m_CurrentCommand = LoggerCommand();
+        Reset();
+        ResetParser();
     }
     m_bConnected = false;
     m_bPortOpen = false;
     m_bEndPending = false;
-    Reset();
-    ResetParser();
     QMutexLocker lock(&m_Commands.m_Mutex);
     m_Commands.m_Vector.clear();
 }

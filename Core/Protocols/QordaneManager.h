@@ -93,6 +93,8 @@ private:
     static void TxThreadProc(void* self);
     static void ProcessDataThreadProc(void* self);
     static void SendCmdExTimer(void* self);
+    // Queues the given pending command now that the device answers.
+    void PreCommandUpdate(quint16 pending);
     void QordaneTx();
     void WakeParser();
     bool WaitAckOrStop(int ms);
@@ -102,6 +104,7 @@ private:
     CThreadWorker m_TxWorker;
     CThreadWorker m_ParseWorker;
     CThreadWorker m_PreCommandWorker;
+    QMutex m_PreCommandMutex;  // the pending command against the poller's decision to stop
     CWakeSignal m_TxWake;    // queued commands for the transmitter
     CWakeSignal m_DataWake;  // received bytes for the parser
     // The record being sent: written by the transmitter, read by the parser.

@@ -5,6 +5,7 @@
 #include "App/Base/Trace.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
+#include "Core/Protocols/LinkThreads.h"
 #include "Core/Sensors/SensorInfo.h"
 
 #include <QThread>
@@ -30,12 +31,7 @@ CSetupInfo* CQordaneProtocol::Setup() const
 
 const CSensorRecord* CQordaneProtocol::SensorRecord(int kind) const
 {
-    const CSensorInfo* info = m_pSensorInfo;
-    if (!info && m_pLogicManager)
-        info = &m_pLogicManager->m_SensorInfo;
-    if (!info || kind < 0 || kind >= SensorKindCount)
-        return nullptr;
-    return &info->m_Sensors[kind];
+    return CatalogueRow(m_pSensorInfo, m_pLogicManager, kind);
 }
 
 Catalogue CQordaneProtocol::CatalogueFn() const

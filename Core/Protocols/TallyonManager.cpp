@@ -7,8 +7,8 @@
 #include "Core/Logic/LogicManager.h"
 #include "Core/Sensors/SensorInfo.h"
 
-#include <QElapsedTimer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 
 namespace {
@@ -140,17 +140,7 @@ void CTallyonManager::Pause(int ms)
 
 bool CTallyonManager::WaitForAck(int ms)
 {
-    QElapsedTimer t;
-    t.start();
-    const int total = Timing::Ms(ms);
-    while (!m_bStop) {
-        const qint64 left = total - t.elapsed();
-        if (left <= 0)
-            return false;
-        if (WaitAck(int(qMin<qint64>(left, 50))))
-            return true;
-    }
-    return false;
+    return WaitUnlessStopped([this](int slice) { return WaitAck(slice); }, ms, m_bStop);
 }
 
 void CTallyonManager::TallyonTx()
@@ -207,7 +197,10 @@ void CTallyonManager::ProcessDataThreadProc(void* self)
     auto* m = static_cast<CTallyonManager*>(self);
     // The receive poller never stalls behind a long parsing pass.
     while (m->m_DataWake.Wait(m->m_bStop)) {
-        while (!m->m_bStop && m->HasNeededBytes() && m->ProcessReceivedData()) {
+        for (;;) {
+            QMutexLocker parse(&m->m_ParseMutex);
+            if (m->m_bStop || !m->HasNeededBytes() || !m->ProcessReceivedData())
+                break;
         }
     }
 }
@@ -216,8 +209,15 @@ bool CTallyonManager::StartRxEvent(int retries)
 {
     Trace("StartRxEvent", TraceManager);
     m_bPortOpen = Open(115200);
+    // On the GUI thread (plug events) the retries wait in a local event loop
+    // so the window stays responsive; worker threads simply sleep.
+    const QCoreApplication* app = QCoreApplication::instance();
+    const bool guiThread = app && QThread::currentThread() == app->thread();
     for (int i = 0; !m_bPortOpen && i < retries && !m_bStop; ++i) {
-        Pause(OpenRetryMs);
+        if (guiThread)
+            CLogicManager::Wait(Timing::Ms(OpenRetryMs));
+        else
+            Pause(OpenRetryMs);
         m_bPortOpen = Open(115200);
     }
     if (!m_bPortOpen) {
@@ -236,11 +236,7 @@ void CTallyonManager::LinkLost()
     // before the hang-up, so no received sample is lost, then tell the
     // plug-event handling, which closes the logger and reports it gone.
     m_bPortOpen = false;
-    WakeParser();
-    QElapsedTimer t;
-    t.start();
-    while (!m_bStop && HasNeededBytes() && t.elapsed() < Timing::Ms(LinkDrainMs))
-        QThread::msleep(2);
+    DrainRing(*this, m_DataWake, m_bStop, LinkDrainMs);
     ReportLoggerRemoved(PortName());
 }
 
@@ -253,10 +249,16 @@ void CTallyonManager::CloseLogger(bool skipGoodBye)
         GoodByeReq();
     Pause(50);
     Close();
-    ResetParser();
+    // What arrived before the close is still parsed and stored (an unplug
+    // can be reported before the parser has caught up).
+    DrainRing(*this, m_DataWake, m_bStop, LinkDrainMs);
+    {
+        QMutexLocker parse(&m_ParseMutex);
+        ResetParser();
+        Reset();
+    }
     m_bPortOpen = false;
     m_bConnected = false;
-    Reset();
     QMutexLocker lock(&m_Commands.m_Mutex);
     m_Commands.m_Vector.clear();
 }

@@ -100,6 +100,7 @@ private:
 
     CWakeSignal m_TxWake;    // queued commands for the transmitter
     CWakeSignal m_DataWake;  // received bytes for the parser
+    QMutex m_ParseMutex;     // one parse step against closing the logger
     CThreadWorker m_RxWorker;
     CThreadWorker m_TxWorker;
     CThreadWorker m_ParseWorker;

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void oneShotRequestWhileBusyIsDropped();
     void loopRunsUntilStopWorkingAndSecondStartIsDropped();
     void stopWorkingLetsCurrentCallFinish();
+    void startWhileWindingDownKeepsLoopRunning();
     void stopEndsThreadAndLaterRequestsRunNothing();
     void requestRightAfterConstructionIsNotLost();
     void destructionOfARunningLoopJoinsIt();
@@ -127,6 +128,27 @@ void TestThreadWorker::stopWorkingLetsCurrentCallFinish()
     p.release.release();
     QVERIFY(WaitUntil([&] { return !w.IsBusy(); }));
     QCOMPARE(p.calls.load(), 1);
+    StopAndJoin(w);
+}
+
+// A loop told to stop (for example by its own callback) that is asked to
+// start again before it has left carries on; the request is not dropped.
+void TestThreadWorker::startWhileWindingDownKeepsLoopRunning()
+{
+    Probe p;
+    p.block = true;
+    CThreadWorker w;
+    w.SetWorkFunction(&Probe::Work, &p);
+    w.StartWorking(1);
+    QVERIFY(p.entered.tryAcquire(1, 5000));
+    w.StopWorking();
+    w.StartWorking(1);
+    p.block = false;
+    p.release.release();
+    QVERIFY(WaitUntil([&] { return p.calls.load() >= 3; }));
+    QVERIFY(w.IsBusy());
+    w.StopWorking();
+    QVERIFY(WaitUntil([&] { return !w.IsBusy(); }));
     StopAndJoin(w);
 }
 

@@ -14,6 +14,7 @@
 
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void candidateSearch_data();
     void candidateSearch();
     void systemPortRecords();
+    void extraPortsFromEnvironment();
+    void systemListNoticesArrivalsAndRemovals();
     void portNumbers_data();
     void portNumbers();
     void silentPortIsGivenUp_data();
@@ -198,6 +201,54 @@ void TestDetection::systemPortRecords()
         QVERIFY(p.portName.startsWith('/'));
     m_pPorts = std::make_unique<CFakePortEnumerator>();
     QCOMPARE(QextSerialEnumerator::Instance(), static_cast<QextSerialEnumerator*>(m_pPorts.get()));
+}
+
+void TestDetection::extraPortsFromEnvironment()
+{
+    QTemporaryDir dir;
+    const QString present = dir.filePath("pts-sim");
+    QFile f(present);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString list = QString("%1=0483:5740; /no/such/port=0483:5740;%1=zz:1;%1;=1:2;%1=3a1c:1000").arg(present);
+    const QList<QextPortInfo> ports = CSystemSerialEnumerator::ExtraPorts(list);
+    QCOMPARE(ports.size(), 2);
+    QCOMPARE(ports[0].portName, present);
+    QVERIFY(PortIds::IsTallyonUsbPort(ports[0]));
+    QCOMPARE(ports[1].vendorID, 0x3A1C);
+    QCOMPARE(ports[1].productID, 0x1000);
+    QVERIFY(CSystemSerialEnumerator::ExtraPorts(QString()).isEmpty());
+}
+
+// The real enumerator, fed through the environment: a port that appears or
+// goes is announced, and a loss reported by the logger's own line while the
+// port stays listed is followed by a fresh arrival (a quick re-plug).
+void TestDetection::systemListNoticesArrivalsAndRemovals()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pts-sim");
+    qputenv("SV_EXTRA_PORTS", QString("%1=0483:5740").arg(path).toLocal8Bit());
+    CSystemSerialEnumerator system;
+    QSignalSpy arrived(&system, SIGNAL(deviceDiscovered(QextPortInfo)));
+    QSignalSpy removed(&system, SIGNAL(deviceRemoved(QextPortInfo)));
+    system.setUpNotifications();
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    QTRY_COMPARE_WITH_TIMEOUT(arrived.count(), 1, 5000);
+    QCOMPARE(arrived.first().first().value<QextPortInfo>().portName, path);
+
+    QextPortInfo lost;
+    lost.portName = path;
+    lost.vendorID = PortIds::TallyonVendorId;
+    lost.productID = PortIds::TallyonProductId;
+    system.ReportRemoved(lost);
+    QTRY_COMPARE_WITH_TIMEOUT(arrived.count(), 2, 5000);
+
+    QVERIFY(QFile::remove(path));
+    QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 2, 5000);
+    QCOMPARE(removed.last().first().value<QextPortInfo>().portName, path);
+    qunsetenv("SV_EXTRA_PORTS");
 }
 
 void TestDetection::portNumbers_data()

@@ -285,6 +285,7 @@ void TestPlugEvents::removals_data()
     QTest::newRow("the logger's own port") << "own" << true << false;
     QTest::newRow("Bluetooth port known by its friendly name") << "bt" << true << false;
     QTest::newRow("another Tallyon port") << "other tallyon" << false << false;
+    QTest::newRow("a Bluetooth port with the same device number") << "bt same number" << false << false;
     QTest::newRow("a link device while a Tallyon logger is connected") << "link" << false << false;
     QTest::newRow("another maker's device") << "foreign" << false << false;
 }
@@ -308,6 +309,8 @@ void TestPlugEvents::removals()
         port = bt;
     else if (removal == "other tallyon")
         port = TallyonUsb(QString("/dev/ttyACM%1").arg(PortIds::GetComNumber(path) + 1));
+    else if (removal == "bt same number")
+        port = CFakePortEnumerator::Port(QString("/dev/rfcomm%1").arg(PortIds::GetComNumber(path)), 0, 0, "BTHENUM");
     else if (removal == "link")
         port = LinkDevice("/dev/ttyUSB7");
     else

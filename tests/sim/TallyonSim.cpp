@@ -1,15 +1,7 @@
 #include "sim/TallyonSim.h"
 
-#include <QElapsedTimer>
-#include <cerrno>
 #include <chrono>
-#include <climits>
-#include <cstdlib>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/ioctl.h>
-#include <termios.h>
-#include <unistd.h>
+#include <thread>
 
 namespace {
 constexpr uint8_t kSync1 = 0x3D;
@@ -38,53 +30,13 @@ void PutBE(QByteArray& f, uint64_t v, int bytes)
 }  // namespace
 
 CTallyonSim::CTallyonSim()
-    : m_HelloId(QByteArray::fromHex("010202030000"))
+    : CPtyDevice(12345), m_HelloId(QByteArray::fromHex("010202030000"))
 {
 }
 
 CTallyonSim::~CTallyonSim()
 {
     Stop();
-}
-
-bool CTallyonSim::Start()
-{
-    if (m_Thread.joinable())
-        return true;
-    const int master = posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0)
-        return false;
-    char name[128] = {};
-    if (grantpt(master) != 0 || unlockpt(master) != 0 || ptsname_r(master, name, sizeof name) != 0) {
-        ::close(master);
-        return false;
-    }
-    // Raw before the host opens the line: no echo, no line editing, no CR/LF mapping.
-    termios tio{};
-    tcgetattr(master, &tio);
-    cfmakeraw(&tio);
-    tcsetattr(master, TCSANOW, &tio);
-    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-    m_nSlaveKeep = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK);
-    m_nMaster = master;
-    m_SlavePath = QString::fromLocal8Bit(name);
-    m_bQuit = false;
-    m_Thread = std::thread([this] { Loop(); });
-    return true;
-}
-
-void CTallyonSim::Stop()
-{
-    m_bQuit = true;
-    if (m_Thread.joinable())
-        m_Thread.join();
-    HangUp();
-    m_bHungUp = false;
-}
-
-QString CTallyonSim::SlavePath() const
-{
-    return m_SlavePath;
 }
 
 void CTallyonSim::SetHelloId(const QByteArray& sixBytes)
@@ -113,41 +65,9 @@ void CTallyonSim::SetTimingEvents(const QVector<TimingEvent>& events)
 
 void CTallyonSim::SetBootloaderMode(bool on) { m_bBootloader = on; }
 void CTallyonSim::SetRejectImage(bool reject) { m_bRejectImage = reject; }
-void CTallyonSim::DropReplies(int count) { m_nDrop = count; }
-void CTallyonSim::SetReplyDelayMs(int ms) { m_nDelayMs = ms; }
-void CTallyonSim::SetSingleByteWrites(bool on) { m_bSingleByte = on; }
-void CTallyonSim::SetGarbageBetweenFrames(bool on) { m_bGarbage = on; }
-void CTallyonSim::SetSilent(bool on) { m_bSilent = on; }
 void CTallyonSim::HangUpAfterPackets(int packets) { m_nHangUpAfter = packets; }
 void CTallyonSim::SetFastAsPossible(bool on) { m_bFast = on; }
 void CTallyonSim::SetTriggerDelayMs(int ms) { m_nTriggerDelayMs = ms; }
-
-QList<QByteArray> CTallyonSim::ReceivedFrames() const
-{
-    QMutexLocker lock(&m_Mutex);
-    return m_Received;
-}
-
-bool CTallyonSim::WaitForFrames(int count, int ms) const
-{
-    QElapsedTimer t;
-    t.start();
-    QMutexLocker lock(&m_Mutex);
-    while (m_nHandled < count) {
-        const qint64 left = ms - t.elapsed();
-        if (left <= 0)
-            return false;
-        m_FrameArrived.wait(&m_Mutex, ulong(left));
-    }
-    return true;
-}
-
-void CTallyonSim::ClearReceived()
-{
-    QMutexLocker lock(&m_Mutex);
-    m_Received.clear();
-    m_nHandled = 0;
-}
 
 QVector<QVector<uint32_t>> CTallyonSim::Rows() const
 {
@@ -187,153 +107,16 @@ uint16_t CTallyonSim::Crc16(const QByteArray& data)
     return crc;
 }
 
-void CTallyonSim::HangUp()
+int CTallyonSim::FrameLength(const QByteArray& input) const
 {
-    if (m_nMaster >= 0 || m_nSlaveKeep >= 0)
-        m_bHungUp = true;  // set first: the host may notice the hang-up at once
-    m_bStreaming = false;
-    if (m_nMaster >= 0)
-        ::close(m_nMaster);
-    if (m_nSlaveKeep >= 0)
-        ::close(m_nSlaveKeep);
-    m_nMaster = -1;
-    m_nSlaveKeep = -1;
-}
-
-void CTallyonSim::WaitUntilRead(int ms)
-{
-    int quiet = 0;
-    for (int waited = 0; waited < ms && quiet < 2 && m_nSlaveKeep >= 0 && !m_bQuit; waited += 5) {
-        int pending = 0;
-        if (ioctl(m_nSlaveKeep, FIONREAD, &pending) != 0)
-            return;
-        quiet = pending == 0 ? quiet + 1 : 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (input.size() < 4)
+        return 0;
+    const int len = uint8_t(input[2]);
+    if (uint8_t(input[3]) == 0xF3 && len == 0) {
+        // An image block outgrows the length byte: its size is in bytes 6 and 7.
+        return input.size() < 8 ? 0 : 8 + int(BE(input, 6, 2));
     }
-}
-
-void CTallyonSim::Loop()
-{
-    char buf[4096];
-    while (!m_bQuit) {
-        if (m_nMaster < 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            continue;
-        }
-        pollfd p{m_nMaster, POLLIN, 0};
-        ::poll(&p, 1, m_bStreaming ? 1 : 5);
-        for (;;) {
-            const ssize_t r = ::read(m_nMaster, buf, sizeof buf);
-            if (r <= 0)
-                break;
-            m_Input.append(buf, int(r));
-        }
-        ParseInput();
-        if (m_nMaster >= 0)
-            PumpStream();
-    }
-}
-
-void CTallyonSim::ParseInput()
-{
-    for (;;) {
-        int start = -1;
-        for (int i = 0; i + 1 < m_Input.size(); ++i) {
-            if (uint8_t(m_Input[i]) == 0xBC && uint8_t(m_Input[i + 1]) == 0x9E) {
-                start = i;
-                break;
-            }
-        }
-        if (start < 0) {
-            const bool keepLast = !m_Input.isEmpty() && uint8_t(m_Input.back()) == 0xBC;
-            m_Input = keepLast ? m_Input.right(1) : QByteArray();
-            return;
-        }
-        m_Input.remove(0, start);
-        if (m_Input.size() < 4)
-            return;
-        const int len = uint8_t(m_Input[2]);
-        const uint8_t op = uint8_t(m_Input[3]);
-        int total;
-        if (op == 0xF3 && len == 0) {
-            if (m_Input.size() < 8)
-                return;
-            total = 8 + int(BE(m_Input, 6, 2));
-        } else if (len == 0) {
-            m_Input.remove(0, 2);
-            continue;
-        } else {
-            total = 3 + len;
-        }
-        if (m_Input.size() < total)
-            return;
-        const QByteArray frame = m_Input.left(total);
-        m_Input.remove(0, total);
-        {
-            QMutexLocker lock(&m_Mutex);
-            m_Received.append(frame);
-        }
-        HandleFrame(frame);
-        {
-            // Waiters see a frame once its effects (image, mode) are in place.
-            QMutexLocker lock(&m_Mutex);
-            m_nHandled = qMin(m_nHandled + 1, m_Received.size());
-            m_FrameArrived.wakeAll();
-        }
-        if (m_nMaster < 0)
-            return;
-    }
-}
-
-void CTallyonSim::WriteAll(const QByteArray& bytes)
-{
-    int done = 0;
-    while (done < bytes.size() && m_nMaster >= 0 && !m_bQuit) {
-        const ssize_t w = ::write(m_nMaster, bytes.constData() + done, size_t(bytes.size() - done));
-        if (w > 0) {
-            done += int(w);
-        } else if (w < 0 && (errno == EAGAIN || errno == EINTR)) {
-            pollfd p{m_nMaster, POLLOUT, 0};
-            ::poll(&p, 1, 10);
-        } else {
-            return;
-        }
-    }
-}
-
-void CTallyonSim::SendRaw(const QByteArray& bytes, bool reply)
-{
-    if (m_bSilent || m_nMaster < 0)
-        return;
-    if (reply) {
-        int drop = m_nDrop.load();
-        if (drop < 0)
-            return;
-        while (drop > 0) {
-            if (m_nDrop.compare_exchange_weak(drop, drop - 1))
-                return;
-        }
-        if (m_nDelayMs > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(m_nDelayMs.load()));
-    }
-    QByteArray out;
-    if (m_bGarbage) {
-        const int n = 1 + int(m_nGarbageSeed % 7);
-        for (int i = 0; i < n; ++i) {
-            m_nGarbageSeed = m_nGarbageSeed * 1103515245u + 12345u;
-            uint8_t b = uint8_t(m_nGarbageSeed >> 16);
-            if (b == kSync1)
-                b = 0x55;  // a stray sync byte would swallow the next real frame
-            out.append(char(b));
-        }
-    }
-    out.append(bytes);
-    if (m_bSingleByte) {
-        for (int i = 0; i < out.size(); ++i)
-            WriteAll(out.mid(i, 1));
-    } else {
-        WriteAll(out);
-    }
+    return len == 0 ? -2 : 3 + len;  // a zero length is no frame: skip its sync pair
 }
 
 void CTallyonSim::Reply(uint8_t opcode, const QByteArray& payload, int lengthExtra)
@@ -377,12 +160,8 @@ void CTallyonSim::SendPacket(Stream& s, int samples)
     SendRaw(f, false);
     const int sent = ++m_nPackets;
     const int hangUp = m_nHangUpAfter.load();
-    if (hangUp >= 0 && sent >= hangUp) {
-        // The cable is pulled once the host has read what was sent; a hang-up
-        // discards whatever still waits in the line.
-        WaitUntilRead(2000);
-        HangUp();
-    }
+    if (hangUp >= 0 && sent >= hangUp)
+        HangUpWhenRead();
 }
 
 void CTallyonSim::StartStream(int total, int perPacket, double rate, const QVector<int>& widths,
@@ -398,7 +177,7 @@ void CTallyonSim::StartStream(int total, int perPacket, double rate, const QVect
     m_bStreaming = true;
 }
 
-void CTallyonSim::PumpStream()
+void CTallyonSim::Pump()
 {
     if (!m_bStreaming)
         return;
@@ -535,7 +314,7 @@ void CTallyonSim::HandleFrame(const QByteArray& f)
             StartStream(1, 1, 0.0, widths, false);
             m_Stream.sent = done;
             m_Stream.total = done + 1;
-            PumpStream();
+            Pump();
             break;
         }
         {

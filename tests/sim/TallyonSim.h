@@ -1,19 +1,18 @@
 #pragma once
+#include "sim/PtyDevice.h"
+
 #include <QByteArray>
-#include <QList>
-#include <QMutex>
-#include <QString>
 #include <QVector>
-#include <QWaitCondition>
 #include <atomic>
 #include <cstdint>
-#include <thread>
 
 // A simulated Tallyon logger behind a pseudo-terminal. It answers the host's
 // requests from the frame layouts, streams data packets paced by the sample
 // rate (or as fast as the line takes them), and has knobs for the faults a
 // real link shows. Runs on its own thread; every setter is safe at any time.
-class CTallyonSim
+// Frames carry a length byte after the sync pair; image blocks in the
+// bootloader announce theirs in the block head instead.
+class CTallyonSim : public CPtyDevice
 {
 public:
     struct Sensor {
@@ -30,13 +29,7 @@ public:
     };
 
     CTallyonSim();
-    ~CTallyonSim();
-
-    // Opens the pseudo-terminal in raw mode and starts the thread.
-    bool Start();
-    void Stop();
-    // The name the host opens.
-    QString SlavePath() const;
+    ~CTallyonSim() override;
 
     // Identity and content.
     void SetHelloId(const QByteArray& sixBytes);
@@ -46,24 +39,13 @@ public:
     void SetBootloaderMode(bool on);
     void SetRejectImage(bool reject);
 
-    // Fault knobs.
-    void DropReplies(int count);                 // the next count replies; -1 every reply
-    void SetReplyDelayMs(int ms);
-    void SetSingleByteWrites(bool on);
-    void SetGarbageBetweenFrames(bool on);
-    void SetSilent(bool on);                     // reads everything, sends nothing
+    // Fault knobs beside the line's.
     void HangUpAfterPackets(int packets);        // closes the master; -1 never
     void SetFastAsPossible(bool on);
     void SetTriggerDelayMs(int ms);              // level-triggered runs start late
 
     // What happened.
-    QList<QByteArray> ReceivedFrames() const;
-    // True once count frames were received and acted on.
-    bool WaitForFrames(int count, int ms) const;
-    void ClearReceived();
     int PacketsSent() const { return m_nPackets.load(); }
-    bool IsStreaming() const { return m_bStreaming.load(); }
-    bool IsHungUp() const { return m_bHungUp.load(); }
     bool IsBootloader() const { return m_bBootloader.load(); }
     // One row of raw values per sample of the last run, snapshot or download.
     QVector<QVector<uint32_t>> Rows() const;
@@ -71,6 +53,11 @@ public:
     // The 4-byte sample width of a run channel follows its format byte (2).
     static uint32_t SampleValue(int sample, int channel, int width);
     static uint16_t Crc16(const QByteArray& data);
+
+protected:
+    int FrameLength(const QByteArray& input) const override;
+    void HandleFrame(const QByteArray& f) override;
+    void Pump() override;
 
 private:
     struct Stream {
@@ -84,34 +71,17 @@ private:
         bool download = false;
     };
 
-    void Loop();
-    void HandleFrame(const QByteArray& f);
     void ReplyHello();
     QVector<int> SensorWidths() const;  // call with m_Mutex held
     void Reply(uint8_t opcode, const QByteArray& payload = QByteArray(), int lengthExtra = 0);
-    void SendRaw(const QByteArray& bytes, bool reply);
-    void WriteAll(const QByteArray& bytes);
     void SendPacket(Stream& s, int samples);
-    void PumpStream();
     void StartStream(int total, int perPacket, double rate, const QVector<int>& widths, bool download);
-    void HangUp();
-    void WaitUntilRead(int ms);
-    void ParseInput();
 
-    int m_nMaster = -1;
-    int m_nSlaveKeep = -1;  // keeps the line up while the host reopens it
-    QString m_SlavePath;
-    std::thread m_Thread;
-    std::atomic<bool> m_bQuit{false};
-
-    mutable QMutex m_Mutex;  // guards everything below that is not atomic
-    mutable QWaitCondition m_FrameArrived;
+    // Guarded by m_Mutex.
     QByteArray m_HelloId;
     QVector<Sensor> m_Sensors;
     QVector<TimingEvent> m_TimingEvents;
     int m_nStoredSamples = 0;
-    QList<QByteArray> m_Received;
-    int m_nHandled = 0;  // frames of m_Received already acted on
     QVector<QVector<uint32_t>> m_Rows;
     QByteArray m_Image;
     uint32_t m_ImageSize = 0;
@@ -120,20 +90,11 @@ private:
 
     std::atomic<bool> m_bBootloader{false};
     std::atomic<bool> m_bRejectImage{false};
-    std::atomic<int> m_nDrop{0};
-    std::atomic<int> m_nDelayMs{0};
-    std::atomic<bool> m_bSingleByte{false};
-    std::atomic<bool> m_bGarbage{false};
-    std::atomic<bool> m_bSilent{false};
     std::atomic<int> m_nHangUpAfter{-1};
     std::atomic<bool> m_bFast{false};
     std::atomic<int> m_nTriggerDelayMs{0};
     std::atomic<int> m_nPackets{0};
-    std::atomic<bool> m_bStreaming{false};
-    std::atomic<bool> m_bHungUp{false};
 
     // Thread-only state.
-    QByteArray m_Input;
     Stream m_Stream;
-    uint32_t m_nGarbageSeed = 12345;
 };

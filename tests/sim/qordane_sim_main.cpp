@@ -1,17 +1,11 @@
 // Runs a simulated Qordane link device until interrupted, so the application
 // can be pointed at its pseudo-terminal.
 #include "sim/QordaneSim.h"
+#include "sim/SimMain.h"
 
 #include <QCoreApplication>
 #include <QStringList>
-#include <csignal>
 #include <cstdio>
-#include <thread>
-
-namespace {
-volatile std::sig_atomic_t g_quit = 0;
-void OnSignal(int) { g_quit = 1; }
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -31,16 +25,5 @@ int main(int argc, char** argv)
     sim.SetGarbageBetweenFrames(args.contains("--garbage"));
     sim.SetSingleByteWrites(args.contains("--single-byte"));
     sim.SetBootloaderMode(args.contains("--bootloader"));
-    if (!sim.Start()) {
-        std::fprintf(stderr, "qordane-sim: cannot open a pseudo-terminal\n");
-        return 1;
-    }
-    std::printf("%s\n", sim.SlavePath().toLocal8Bit().constData());
-    std::fflush(stdout);
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-    while (!g_quit)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    sim.Stop();
-    return 0;
+    return RunUntilInterrupted(sim, "qordane-sim");
 }

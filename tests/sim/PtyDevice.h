@@ -1,0 +1,86 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QWaitCondition>
+#include <atomic>
+#include <cstdint>
+#include <thread>
+
+// A device behind a pseudo-terminal: the line (opened raw before the host
+// opens it), the device thread, the frames received, and the fault knobs on
+// what the device writes. A subclass tells how long the next request is and
+// acts on it. The line is written from the device thread only; every setter
+// and query is safe at any time. A subclass calls Stop() in its destructor.
+class CPtyDevice
+{
+public:
+    virtual ~CPtyDevice();
+
+    // Opens the pseudo-terminal in raw mode and starts the thread.
+    bool Start();
+    void Stop();
+    // The name the host opens.
+    QString SlavePath() const;
+
+    // Fault knobs.
+    void DropReplies(int count);  // the next count replies; -1 every reply
+    void SetReplyDelayMs(int ms);
+    void SetSingleByteWrites(bool on);
+    void SetGarbageBetweenFrames(bool on);
+    void SetSilent(bool on);      // reads everything, sends nothing
+
+    // What happened.
+    QList<QByteArray> ReceivedFrames() const;
+    // True once count frames were received and acted on.
+    bool WaitForFrames(int count, int ms) const;
+    void ClearReceived();
+    bool IsStreaming() const { return m_bStreaming.load(); }
+    bool IsHungUp() const { return m_bHungUp.load(); }
+
+protected:
+    // Each device kind keeps its own garbage sequence, so a fault run with
+    // garbage between frames sends the same bytes every time.
+    explicit CPtyDevice(uint32_t garbageSeed = 4711) : m_nGarbageSeed(garbageSeed) {}
+
+    // The whole length of the request at the start of `input` (which begins
+    // with the BC 9E sync pair); 0 while it is incomplete; -n drops n bytes.
+    virtual int FrameLength(const QByteArray& input) const = 0;
+    virtual void HandleFrame(const QByteArray& frame) = 0;
+    // Called on every pass of the device thread while the line is up.
+    virtual void Pump() {}
+
+    // Writes bytes with the write knobs; a reply also obeys drop and delay.
+    void SendRaw(const QByteArray& bytes, bool reply);
+    // Pulls the cable once the host has read what was sent.
+    void HangUpWhenRead();
+    bool IsLineUp() const { return m_nMaster >= 0; }
+
+    mutable QMutex m_Mutex;  // guards the subclass's shared state too
+    std::atomic<bool> m_bStreaming{false};
+
+private:
+    void Loop();
+    void ParseInput();
+    void WriteAll(const QByteArray& bytes);
+    void HangUp();
+
+    int m_nMaster = -1;
+    int m_nSlaveKeep = -1;  // keeps the line up while the host reopens it
+    QString m_SlavePath;
+    std::thread m_Thread;
+    std::atomic<bool> m_bQuit{false};
+    mutable QWaitCondition m_FrameArrived;
+    QList<QByteArray> m_Received;
+    int m_nHandled = 0;  // frames of m_Received already acted on
+    std::atomic<int> m_nDrop{0};
+    std::atomic<int> m_nDelayMs{0};
+    std::atomic<bool> m_bSingleByte{false};
+    std::atomic<bool> m_bGarbage{false};
+    std::atomic<bool> m_bSilent{false};
+    std::atomic<bool> m_bHungUp{false};
+    // Thread-only state.
+    QByteArray m_Input;
+    uint32_t m_nGarbageSeed;
+};
