@@ -94,6 +94,7 @@ int CProjectWorkspace::LoadWindowBlock(qint16 tag, QDataStream& stream)
 {
     const bool dataWindow = tag == ProjectTag::GraphWindow || tag == ProjectTag::TableWindow ||
                             tag == ProjectTag::NotesWindow || tag == ProjectTag::VideoAnalysisWindow;
+    m_nBlocks += dataWindow ? 1 : 0;
     if (dataWindow && m_nOpened >= MaxOpenedDataWindows) {
         // Thousands of windows would freeze the program for minutes.
         ++m_nSkipped;

@@ -33,7 +33,9 @@ public:
     // TODO(stand-in): the video-analysis issue numbers its new runs after these.
     static int LoadedVideoAnalysisRuns();
 
-    // Data windows opened and window blocks skipped by LoadWindowBlock.
+    // Data-window blocks read by LoadWindowBlock, the windows opened for
+    // them and the blocks skipped past the limit.
+    int DataWindowBlocks() const { return m_nBlocks; }
     int OpenedDataWindows() const { return m_nOpened; }
     int SkippedDataWindows() const { return m_nSkipped; }
 
@@ -44,6 +46,7 @@ private:
     static int SkipWindowBlock(qint16 tag, QDataStream& stream);
 
     CWindowsManager* m_pManager;
+    int m_nBlocks = 0;
     int m_nOpened = 0;
     int m_nSkipped = 0;
 };

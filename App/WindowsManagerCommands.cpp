@@ -158,11 +158,11 @@ void CWindowsManager::OnOpen()
         if (m_pHistoryWindow)
             m_pHistoryWindow->RebuildFromRuns(true);
         onNoMoredataToSave();
-        if (const int skipped = workspace.SkippedDataWindows())
+        if (workspace.SkippedDataWindows() > 0)
             Modal::Ask(this, tr("Sciventa4"),
                        tr("This project has %1 data windows; only the first %2 were opened. The data of every "
                           "run has been read. Saving the project keeps only the opened windows.")
-                           .arg(workspace.OpenedDataWindows() + skipped)
+                           .arg(workspace.DataWindowBlocks())
                            .arg(workspace.OpenedDataWindows()),
                        QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Information);
         return;
