@@ -227,10 +227,12 @@ int CProjectLoader::ReadProjectStream(QIODevice& device)
         // Ids and keys stay as read; only the store's counter is capped.
         for (StagedRun& run : folders) {
             CDataFolder* f = run.m_pFolder.release();
-            if (run.m_Record.m_bNumbered)
+            if (run.m_Record.m_bNumbered) {
                 store->NoteLoadedId(f->m_Id);
-            else
+            } else {
+                f->m_Id = -1;  // unset until finish: no window may take it for run 0
                 unnumbered.append(f);
+            }
             for (int key : f->m_Keys.copy())
                 store->NoteLoadedId(key);
             store->AppendNamedFolder(f, run.m_Record.m_bNamed);
@@ -246,6 +248,8 @@ int CProjectLoader::ReadProjectStream(QIODevice& device)
     // left is not kept (the store has told the user).
     const auto finish = [&](int result) {
         CDataManager* store = ws->DataStore();
+        if (!store)
+            return result;
         for (CDataFolder* f : unnumbered) {
             if (!store->TakeNumber(&f->m_Id)) {
                 {
