@@ -57,7 +57,7 @@ QByteArray SeriesRecord(qint32 key, qint32 parent)
         .i16(819).text(QString()).i16(821).f64(0.5).i16(13).b;
 }
 
-constexpr int HeaderDateAt = 82;  // tags 5 and 6 (the save time) span 28 bytes
+constexpr int HeaderDateAt = 94;  // tags 5 and 6 (the save time) span 28 bytes
 QByteArray WithoutSaveTime(const QByteArray& d) { return d.left(HeaderDateAt) + d.mid(HeaderDateAt + 28); }
 
 }  // namespace
@@ -96,6 +96,9 @@ private slots:
 
         CFakeProjectWorkspace empty;  // no runs or series: header, then windows only
         QCOMPARE(Write(empty), Header());
+        // The save time is where the resave comparisons leave it out.
+        QCOMPARE(Header().mid(HeaderDateAt, 2), Bytes().i16(5).b);
+        QCOMPARE(Header().size(), HeaderDateAt + 28 + Bytes().i16(7).text("this is a comment").b.size());
     }
 
     void roundTrip()
