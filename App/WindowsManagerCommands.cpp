@@ -148,7 +148,8 @@ void CWindowsManager::OnOpen()
         return;
     if (!MayDiscardWorkspace())
         return;
-    EmptyWorkspace();
+    // The loader empties the workspace itself, once it has accepted the
+    // file's header and data tree: a file it refuses costs nothing.
     CProjectWorkspace workspace(this);
     CProjectLoader& loader = CProjectLoader::Instance();
     const int result = loader.Open(&workspace, path);
@@ -157,16 +158,25 @@ void CWindowsManager::OnOpen()
         if (m_pHistoryWindow)
             m_pHistoryWindow->RebuildFromRuns(true);
         onNoMoredataToSave();
+        if (workspace.SkippedDataWindows() > 0)
+            Modal::Ask(this, tr("Sciventa4"),
+                       tr("This project has %1 data windows; only the first %2 were opened. The data of every "
+                          "run has been read. Saving the project keeps only the opened windows.")
+                           .arg(workspace.DataWindowBlocks())
+                           .arg(workspace.OpenedDataWindows()),
+                       QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Information);
         return;
     }
     if (loader.LastImportMessage() == CProjectLoader::CannotOpenMessage)
-        Modal::Ask(this, tr("Sciventa4"), CProjectLoader::CannotOpenText(QString()), QMessageBox::Ok);
+        Modal::Ask(this, tr("Sciventa4"), CProjectLoader::CannotOpenText(), QMessageBox::Ok);
     else if (loader.LastImportMessage() == CProjectLoader::NotSupportedMessage)
         Modal::Ask(this, QStringLiteral("Sciventa4"), CProjectLoader::NotSupportedText(), QMessageBox::Ok,
                    QMessageBox::Ok, QMessageBox::Warning);
     else if (result != -1)
         Modal::Ask(this, QString(), tr("Cannot open the file %1").arg(QDir::toNativeSeparators(path)),
                    QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
+    if (!loader.WorkspaceTouched())
+        return;  // the current project is still there, under its name
     // Whatever was read is not the previous project: a later Save must ask
     // for a name instead of writing over it.
     SaverFileName().clear();

@@ -3,6 +3,7 @@
 
 #include "App/Base/CoreAccess.h"
 #include "App/Base/Helpers.h"
+#include "App/Base/SciventaSignals.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
 
@@ -165,7 +166,10 @@ CDataBranch* CDataManager::MakeBranch(int seriesKind, double rate, int portIndex
     b->m_RateIndex = setup ? setup->m_nRateIndex : -1;
     b->m_PortIndex = portIndex;
     b->m_MeasurementIndex = measurementIndex;
-    b->m_Key = m_NextId.fetch_add(1);
+    if (!TakeNumber(&b->m_Key)) {
+        delete b;
+        return nullptr;
+    }
     b->m_ParentKey = parentKey;
     b->m_Color = NextDefaultColor();
     return b;
@@ -175,6 +179,8 @@ int CDataManager::CreateBranch(int seriesKind, double rate, int portIndex, int m
                                int parentKey)
 {
     CDataBranch* b = MakeBranch(seriesKind, rate, portIndex, measurementIndex, parentKey);
+    if (!b)
+        return -1;
     const int key = b->m_Key;
     m_Branches.append(b);  // other threads may see it from here on
     return key;
@@ -182,14 +188,23 @@ int CDataManager::CreateBranch(int seriesKind, double rate, int portIndex, int m
 
 CDataFolder* CDataManager::CreateFolder()
 {
+    qint32 id = 0;
+    if (!TakeNumber(&id))
+        return nullptr;
     auto* f = new CDataFolder;
-    f->m_Id = m_NextId.fetch_add(1);
+    f->m_Id = id;
+    AppendNamedFolder(f);
+    return f;
+}
+
+void CDataManager::AppendNamedFolder(CDataFolder* folder, bool named)
+{
     const QString name = QObject::tr("Run", "Expriement Folder Name");
     CStoreLock lock(&m_Folders.m_Mutex);
-    m_Folders.m_List.append(f);
+    m_Folders.m_List.append(folder);
     // Named before the list is released, so no reader sees it half made.
-    f->m_Name = name + QStringLiteral(" %1").arg(m_Folders.m_List.size());
-    return f;
+    if (!named)
+        folder->m_Name = name + QStringLiteral(" %1").arg(m_Folders.m_List.size());
 }
 
 void CDataManager::AddDerivedKey(int derivedKey, int baseKey)
@@ -198,11 +213,49 @@ void CDataManager::AddDerivedKey(int derivedKey, int baseKey)
         b->m_DerivedKeys.append(derivedKey);
 }
 
+qint32 CDataManager::NumberAfter(qint32 id)
+{
+    return id >= NumbersUsedUp ? NumbersUsedUp : id + 1;
+}
+
+bool CDataManager::TakeNumber(qint32* number)
+{
+    qint32 next = m_NextId.load();
+    do {
+        if (next >= NumbersUsedUp || next < 0) {
+            ReportNumbersUsedUp();
+            return false;
+        }
+    } while (!m_NextId.compare_exchange_weak(next, next + 1));
+    *number = next;
+    return true;
+}
+
+bool CDataManager::HasNumbersFor(int count) const
+{
+    const qint32 next = m_NextId.load();
+    return next >= 0 && count >= 0 && next <= NumbersUsedUp - count;
+}
+
+void CDataManager::ReportNumbersUsedUp()
+{
+    if (CSciventaSignals* hub = CoreAccess::Signals())
+        hub->SignalGuiModallessMsg(
+            QCoreApplication::translate("CDataManager", "Sciventa4"),
+            QCoreApplication::translate("CDataManager",
+                                        "This project has no free run or series numbers left, so nothing new "
+                                        "can be added to it. Save it and start a new project."),
+            true);
+}
+
 void CDataManager::NoteLoadedId(int id)
 {
-    // One past the largest number loaded, whatever the order of the records.
+    // One past the largest number loaded, whatever the order of the records;
+    // a number at the top of the range leaves none to give out, never one
+    // that is taken.
+    const qint32 after = NumberAfter(id);
     int next = m_NextId.load();
-    while (next <= id && !m_NextId.compare_exchange_weak(next, id + 1)) {
+    while (next < after && !m_NextId.compare_exchange_weak(next, after)) {
     }
 }
 
@@ -357,9 +410,9 @@ bool CDataManager::Clear()
     // or series outside every run): then past the largest one kept.
     int next = 0;
     for (CDataFolder* f : m_Folders.copy())
-        next = std::max(next, f->m_Id + 1);
+        next = std::max(next, NumberAfter(f->m_Id));
     for (CDataBranch* b : m_Branches.copy())
-        next = std::max(next, b->m_Key + 1);
+        next = std::max(next, NumberAfter(b->m_Key));
     m_NextId = next;
     return all;
 }

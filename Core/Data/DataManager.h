@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QVector>
 #include <atomic>
+#include <limits>
 #include <vector>
 
 class CLogicManager;
@@ -28,6 +29,8 @@ public:
     // Converter answers with a special meaning.
     static constexpr double NoValueMark = -999999999.0;
     static constexpr double RepeatValueMark = -888888888.0;
+    // The counter's value once no number is left to give out.
+    static constexpr qint32 NumbersUsedUp = std::numeric_limits<qint32>::max();
 
     CDataManager();
     ~CDataManager();
@@ -50,14 +53,25 @@ public:
     void GetFolderBranches(int id, QList<int>* keys) const;
     void CollectDependentBranches(CDataBranch* branch, QList<int>* keys) const;
 
-    // Creation.
+    // Creation. Numbers are never reused: once the counter has reached the
+    // top of the int range (a project whose keys go that far), creation is
+    // refused with a message to the user: CreateBranch answers -1,
+    // CreateFolder null.
     int CreateBranch(int seriesKind, double rate, int portIndex, int measurementIndex, int parentKey);
     CDataFolder* CreateFolder();
+    // True when `count` more numbers can be given out.
+    bool HasNumbersFor(int count) const;
     void AddDerivedKey(int derivedKey, int baseKey);
     // The project reader hands over what it has read: the store takes the
     // series and keeps the next number past every loaded key and id.
     void AdoptLoadedBranch(CDataBranch* branch);
     void NoteLoadedId(int id);
+    // Appends a run; one that is not `named` gets the default name "Run n",
+    // n being the number of runs with it.
+    void AppendNamedFolder(CDataFolder* folder, bool named = false);
+    // Gives out the next number, for a run read without its own; false (and
+    // the user is told) when none is left.
+    bool TakeNumber(qint32* number);
 
     // Deletion (GUI thread). Each refuses, answering false, to free a series
     // or run that a logger is still recording into.
@@ -129,8 +143,11 @@ private:
     };
 
     CSetupInfo* Setup() const;
+    // The counter's value after `id` has been used (capped, never wrapping).
+    static qint32 NumberAfter(qint32 id);
+    static void ReportNumbersUsedUp();
     // A numbered series not yet in the branch list, for callers that finish
-    // it before other threads can see it.
+    // it before other threads can see it; null when no number is left.
     CDataBranch* MakeBranch(int seriesKind, double rate, int portIndex, int measurementIndex, int parentKey);
     bool IsRecordingLocked(int id) const;
     bool StoreRows(ILogger* logger, const double* rows, int rowCount, int stride, int channelCount,

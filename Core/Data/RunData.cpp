@@ -25,6 +25,10 @@ constexpr int kMaxReserve = 1 << 20;
 // Room that is never filled stays untouched address space.
 constexpr double kReserveSeconds = 30.0;
 constexpr int kMaxSeriesReserve = 1 << 22;
+// Numbers a run can take: the run, a series per port and measurement, and
+// one per online function.
+constexpr int kMostNumbersOfRun =
+    1 + CDataManager::Channels * CDataManager::RunMeasurements + MaxOnLineFunctions;
 
 // Samples a series of the run gets room for ahead.
 int ReserveFor(int sampleCount, double period)
@@ -86,14 +90,26 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
     quint8 list[kLoggerListBytes] = {};
     const int listed = std::clamp(download ? logger->GetSensorKinds(list) : logger->GetChannelMap(list),
                                   0, int(MaxLoggerChannels));
-    {
+    const auto announce = [download]() {
+        if (!download)
+            if (CSciventaSignals* hub = CoreAccess::Signals())
+                hub->SignalLoggerStartedRun();
+    };
+    // A run is numbered whole or not at all. Without numbers left there is no
+    // run to record into: its rows are refused (never added to an older run)
+    // and the user is told; the logger's run goes on, so it can be stopped.
+    const bool numbered = HasNumbersFor(kMostNumbersOfRun);
+    do {  // once; a break leaves the run's lock
         CStoreLock run(&m_RunMutex);
         ClearRunPlan();
         ResetRunTables();
-        CDataFolder* folder = CreateFolder();
-        m_nRunFolderId = folder->m_Id;
+        CDataFolder* folder = numbered ? CreateFolder() : nullptr;
+        m_nRunFolderId = folder ? folder->m_Id : -1;
         m_pRunFolder = folder;
         m_pRunLogger = logger;
+        m_bRunHasSeries = false;
+        if (!folder)
+            break;
 
         SamplePeriodRecord period;
         if (timing) {
@@ -108,10 +124,13 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
             logic->m_RunSamplePeriod = period;
 
         // Each series is finished before it is published to reader threads.
+        // Null only when another thread took the last numbers meanwhile.
         auto newSeries = [&](int kind, double rate, int port, int m) {
             return MakeBranch(kind, rate, port, m, folder->m_Id);
         };
         auto publish = [&](CDataBranch* b) {
+            if (!b)
+                return b;
             m_Branches.append(b);
             folder->AddKey(b->m_Key);
             return b;
@@ -126,6 +145,8 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
                                         short(listed)).m_Period;
             for (int i = 0; i < listed; ++i) {
                 CDataBranch* b = addSeries(list[i], rate, i, 0);
+                if (!b)
+                    break;
                 m_RunSeries[i][0] = RunSeries{b->m_Key, b};
                 m_RunPorts[i].m_nRow = i;
                 m_RunPorts[i].m_nKind = list[i];
@@ -134,6 +155,8 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
             }
         } else if (timing) {
             CDataBranch* b = newSeries(-1, 1.0, 0, 0);
+            if (!b)
+                break;
             b->m_SeriesKind = TimerKind;
             b->m_Rate = 1.0;
             b->m_RateIndex = -1;
@@ -175,6 +198,8 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
                     if (!Enabled(sensor, m) || m_RunSeries[row][m].m_nKey != -1)
                         continue;
                     CDataBranch* b = newSeries(kind, period.m_Period, row, m);
+                    if (!b)
+                        break;
                     if (const int room = ReserveFor(setup->m_nSampleCount, period.m_Period))
                         b->Reserve(room);
                     publish(b);
@@ -189,6 +214,8 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
             for (int k = 0; k < functions; ++k) {
                 OnLineFunctionRecord& r = logic->m_OnLineFunctionRecords[k];
                 CDataBranch* result = newSeries(-1, logic->m_RunSamplePeriod.m_Period, -1, -1);
+                if (!result)
+                    break;
                 result->m_Name = r.m_Name;
                 result->m_Unit = r.m_Unit;
                 result->m_UnitPrefix = r.m_UnitPrefix;
@@ -213,10 +240,10 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
             }
         }
         m_bRunHasSeries = folder->GetKeyCount() > 0;
-    }
-    if (!download)
-        if (CSciventaSignals* hub = CoreAccess::Signals())
-            hub->SignalLoggerStartedRun();
+    } while (false);
+    if (!numbered)
+        ReportNumbersUsedUp();
+    announce();
 }
 
 bool CDataManager::ConvertAndStore(ILogger* logger, const double* values, int channelCount,

@@ -936,9 +936,11 @@ double CSampleConverter::PulleyTallyonKind(const Context& c)
     const int n = static_cast<int>(std::trunc(c.raw));
     const int mantissa = n & 0x3FFF;
     const int exponent = (n & 0xC000) >> 14;
-    static const float divisors[4] = {1000000.0f, 100000.0f, 10000.0f, 1000.0f};
-    const float t = mantissa / divisors[exponent];
-    const double v = t == 0.0f ? 0.0 : 0.02 / t;
+    // The period stays in double: a single-precision period would turn
+    // 0.05 s into 0.0500000007 s and 0.4 m/s into 0.3999999940 m/s.
+    static const double divisors[4] = {1000000.0, 100000.0, 10000.0, 1000.0};
+    const double t = mantissa / divisors[exponent];
+    const double v = t == 0.0 ? 0.0 : 0.02 / t;
     const double step = t;
 
     switch (c.measurement) {

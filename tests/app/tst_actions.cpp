@@ -477,7 +477,8 @@ void TestActions::openFlows_data()
     QTest::newRow("cancelled file dialog") << "" << true << QList<int>{} << false << false;
     QTest::newRow("unsaved, cancel the question") << "project" << true << QList<int>{cancel} << false << false;
     QTest::newRow("project opened") << "project" << true << QList<int>{no} << true << true;
-    QTest::newRow("bad magic") << "garbage" << false << QList<int>{} << false << true;
+    // A file refused before its data tree is accepted costs nothing.
+    QTest::newRow("bad magic") << "garbage" << false << QList<int>{} << false << false;
     QTest::newRow("truncated") << "truncated" << false << QList<int>{} << false << true;
 }
 
@@ -533,6 +534,7 @@ void TestActions::openFlows()
         QCOMPARE(shell.w.windowTitle(), QStringLiteral("Sciventa"));
         QVERIFY(wm.CurrentProjectFile().isEmpty());
     } else {
+        QCOMPARE(boxes.seen.size(), content.isEmpty() ? 0 : 1);  // the question, or why the file failed
         QCOMPARE(shell.DataWindows(), before);
         QCOMPARE(shell.w.windowTitle(), QStringLiteral("Sciventa-previous"));
         QCOMPARE(QFileInfo(wm.CurrentProjectFile()).fileName(), QStringLiteral("previous.svb"));

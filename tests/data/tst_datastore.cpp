@@ -2,6 +2,7 @@
 #include "Core/Data/DataManager.h"
 
 #include <QSet>
+#include <climits>
 #include <QThread>
 #include <QtTest>
 
@@ -77,6 +78,10 @@ void TestDataStore::nextNumberAfterLoad_data()
     QTest::newRow("a run has the largest id") << QList<int>{0, 50} << QList<int>{1, 41} << 51;
     QTest::newRow("series out of order") << QList<int>{0} << QList<int>{30, 7} << 31;
     QTest::newRow("runs only") << QList<int>{3, 9} << QList<int>{} << 10;
+    // Numbers are never reused: past the top of the range none is given.
+    QTest::newRow("largest key") << QList<int>{0} << QList<int>{INT_MAX} << -1;
+    QTest::newRow("largest run id") << QList<int>{INT_MAX} << QList<int>{1} << -1;
+    QTest::newRow("one below the top") << QList<int>{0} << QList<int>{INT_MAX - 2} << INT_MAX - 1;
 }
 
 void TestDataStore::nextNumberAfterLoad()

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void setupChangeBetweenAndDuringRuns();
     void recordingRunCannotBeFreed();
     void rowsWithoutRunOrWithBadChannels();
+    void runWithoutNumbersStoresNothing();
     void downloadTakesKindsFromTheLogger();
     void timingRunAndLiveFunctions();
     void distanceFlushEndsWhenNothingIsConsumed();
@@ -307,6 +308,34 @@ void TestRunData::rowsWithoutRunOrWithBadChannels()
     store.StoreConvertedValue(m_pLogger, 1.0, 100000, 0, 0);
     store.StoreConvertedValue(m_pLogger, 1.0, 0, MaxLoggerChannels, 0);
     QCOMPARE(Series(0, 0)->Count(), 1);
+}
+
+// A project whose numbers are used up: a new run gets no run and no series,
+// none of its rows reach the previous run, the user is told, and the run
+// is still announced so that it can be stopped.
+void TestRunData::runWithoutNumbersStoresNothing()
+{
+    CDataManager& store = m_pLogic->m_DataManager;
+    SetUp("0:82:0", {0});
+    StartRun(1);
+    SendRows(store, *m_pLogger, 3);
+    CDataFolder* previous = store.GetLastFolder();
+    QCOMPARE(Ys(0, 0).size(), 3);
+    const int seriesBefore = store.m_Branches.count();
+
+    store.m_NextId = CDataManager::NumbersUsedUp - 5;  // fewer than a run may need
+    QSignalSpy started(m_pHub, &CSciventaSignals::LoggerStartedRun);
+    QSignalSpy messages(m_pHub, &CSciventaSignals::GuiModallessMsg);
+    StartRun(1);
+    SendRows(store, *m_pLogger, 4);
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(store.GetFolderCount(), 1);
+    QCOMPARE(store.GetLastFolder(), previous);
+    QCOMPARE(store.m_Branches.count(), seriesBefore);
+    QCOMPARE(store.GetBranch(previous->m_Keys.at(0))->Count(), 3);
+    QCOMPARE(store.RunSeriesKey(0, 0), -1);
+    QCOMPARE(store.m_NextId.load(), CDataManager::NumbersUsedUp - 5);
 }
 
 void TestRunData::downloadTakesKindsFromTheLogger()
