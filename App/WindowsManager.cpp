@@ -207,6 +207,19 @@ CGraphWindow* CWindowsManager::CurrentGraphWindow() const { return m_pCurrentGra
 CTableWindow* CWindowsManager::CurrentTableWindow() const { return m_pCurrentTableWindow; }
 CVideoAnlysisWindow* CWindowsManager::CurrentVideoAnalysisWindow() const { return m_pCurrentVideoAnalysisWindow; }
 
+void CWindowsManager::EnableRunButton(bool enabled)
+{
+    // A camera-locked wait keeps the button off whatever the set-up says.
+    if (RunButton())
+        RunButton()->setEnabled(enabled && !m_bLockedWait);
+}
+
+void CWindowsManager::SetRunButtonExtended(bool extended)
+{
+    if (RunButton())
+        RunButton()->SetExtended(extended);
+}
+
 CDataManager* CWindowsManager::DataStore() const
 {
     if (m_pDataStore)

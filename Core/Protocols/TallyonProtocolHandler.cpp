@@ -667,7 +667,7 @@ void CTallyonProtocolHandler::ShutDownAckHAndler()
         // A nameless removal: the logger switched itself off.
         ReportLoggerRemoved(QString());
     }
-    // TODO(stand-in): the set-up controller's status poll is stopped by the set-up window, not built yet.
+    // The set-up controller stops its status poll on this signal.
     if (CSciventaSignals* hub = Hub())
         hub->SignalLoggerShutDown();
 }

@@ -47,8 +47,8 @@ struct Shell {
     {
         int n = 0;
         for (QMdiSubWindow* sub : w.m_WindowsManager.subWindowList())
-            if (sub->widget() && sub->widget() != w.m_WindowsManager.m_pHistoryWindow
-                && !sub->widget()->inherits("CFullSetupWindow") && !sub->widget()->inherits("CMinimalSetupWindow"))
+            if (sub != w.m_WindowsManager.m_pHistoryWindow && !sub->inherits("CFullSetupWindow")
+                && !sub->inherits("CMinimalSetupWindow"))
                 ++n;
         return n;
     }
