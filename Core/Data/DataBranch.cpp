@@ -97,25 +97,95 @@ int CDataBranch::Count() const
     return std::min(m_XValues.m_List.size(), m_YValues.m_List.size());
 }
 
-int CDataBranch::CopyRange(int from, int count, QList<double>* x, QList<double>* y) const
+namespace {
+void AppendSlice(const QList<double>& from, int first, int n, QVector<double>* out)
 {
-    CStoreLock lockX(&m_XValues.m_Mutex);
-    CStoreLock lockY(&m_YValues.m_Mutex);
-    const int n = std::min(m_XValues.m_List.size(), m_YValues.m_List.size());
-    if (from < 0)
-        from = 0;
-    if (from > n)
-        from = n;
+    const int old = out->size();
+    out->resize(old + n);
+    std::copy(from.cbegin() + first, from.cbegin() + first + n, out->begin() + old);
+}
+
+void AppendSlice(const QList<double>& from, int first, int n, QList<double>* out)
+{
+    out->reserve(out->size() + n);
+    for (auto it = from.cbegin() + first, end = it + n; it != end; ++it)
+        out->append(*it);
+}
+
+void Truncate(QVector<double>* out, int size)
+{
+    if (out && out->size() > size)
+        out->resize(size);
+}
+
+void Truncate(QList<double>* out, int size)
+{
+    if (out && out->size() > size)
+        out->erase(out->begin() + size, out->end());
+}
+
+// One chunk of a range read under one X and one Y lock: both outputs grow
+// by the same number of samples or, when memory runs out, not at all.
+template <typename Out>
+int CopyChunk(const CDataBranch& b, int from, int count, Out* x, Out* y, int* total)
+{
+    CStoreLock lockX(&b.m_XValues.m_Mutex);
+    CStoreLock lockY(&b.m_YValues.m_Mutex);
+    const int n = std::min(b.m_XValues.m_List.size(), b.m_YValues.m_List.size());
+    if (total)
+        *total = n;
+    from = std::clamp(from, 0, n);
     if (count < 0 || count > n - from)
         count = n - from;
-    // Lists of their own, never sharing the series' data with the writer.
+    count = std::min(count, int(CDataBranch::ChunkSamples));
+    if (count <= 0)
+        return 0;
+    const int oldX = x ? x->size() : 0;
+    const int oldY = y ? y->size() : 0;
     try {
         if (x)
-            *x = DetachedMid(m_XValues.m_List, from, count);
+            AppendSlice(b.m_XValues.m_List, from, count, x);
         if (y)
-            *y = DetachedMid(m_YValues.m_List, from, count);
+            AppendSlice(b.m_YValues.m_List, from, count, y);
     } catch (...) {
+        Truncate(x, oldX);
+        Truncate(y, oldY);
         return 0;
     }
     return count;
+}
+}  // namespace
+
+int CDataBranch::AppendChunk(int from, int count, QVector<double>* x, QVector<double>* y, int* total) const
+{
+    return CopyChunk(*this, from, count, x, y, total);
+}
+
+int CDataBranch::CopyRange(int from, int count, QList<double>* x, QList<double>* y) const
+{
+    // Lists of their own, never sharing the series' data with the writer.
+    if (x)
+        x->clear();
+    if (y)
+        y->clear();
+    const int n = Count();
+    from = std::clamp(from, 0, n);
+    if (count < 0 || count > n - from)
+        count = n - from;
+    try {
+        if (x)
+            x->reserve(count);
+        if (y)
+            y->reserve(count);
+    } catch (...) {
+        return 0;
+    }
+    int done = 0;
+    while (done < count) {
+        const int step = CopyChunk(*this, from + done, count - done, x, y, nullptr);
+        if (step <= 0)
+            break;
+        done += step;
+    }
+    return done;
 }

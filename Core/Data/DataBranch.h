@@ -4,13 +4,31 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QVector>
 
 // One data series: X and Y lists of equal length (each under its own mutex),
 // how to show it, and the keys that tie it to its run, its source and the
 // series computed from it.
+//
+// Threads: the appends run on the parser thread of the recording logger (or
+// on the GUI thread for loaded, imported and computed series); every read
+// may run on any thread. A series is freed on the GUI thread only, so code
+// that keeps it across events keeps its key and looks it up at each use
+// (CDataManager::CopyRange and AppendTo do lookup and copy under one lock).
+//
+// Reads come in two kinds:
+// - single values: GetValue, GetTime, GetLastTime and Count, one short lock
+//   each; for a few values, never in a loop over a series;
+// - ranges: CopyRange (and the store's CopyRange and AppendTo by key), which
+//   copy in chunks of at most ChunkSamples under one X and one Y lock each,
+//   so a writer never waits for more than one chunk, however long the range.
 class CDataBranch
 {
 public:
+    // Samples copied under one lock pair by a range read: about 0.1 ms of
+    // copying, far below what the parser thread can wait.
+    static constexpr int ChunkSamples = 8192;
+
     CDataBranch() = default;
     CDataBranch(const CDataBranch&) = delete;
     CDataBranch& operator=(const CDataBranch&) = delete;
@@ -29,17 +47,27 @@ public:
     // Room for `count` samples in both lists, so a run that knows its length
     // does not copy its lists as they grow.
     void Reserve(int count);
+    // Single values (any thread): Y or X of sample i, 0.0 outside the list.
     double GetValue(int i) const;
     double GetTime(int i) const;
     // The last X truncated toward zero, -1 for an empty series.
     int GetLastTime() const;
     // Number of complete samples (the shorter of the two lists).
     int Count() const;
-    // Copies samples [from, from + count) of both lists under one X and one
-    // Y lock, so a reader sees equal lengths; count < 0 copies to the end.
-    // Answers the number copied.
+    // Range (any thread): copies samples [from, from + count) of both lists,
+    // chunk by chunk under one X and one Y lock each, so a reader sees equal
+    // lengths; count < 0 copies to the end as it stood at the call. Answers
+    // the number copied. Samples are only ever appended, so the chunks join
+    // into one consistent range.
     int CopyRange(int from, int count, QList<double>* x, QList<double>* y) const;
+    // One chunk of a range read: appends at most ChunkSamples samples of
+    // [from, from + count) to x and y (either may be null) under one X and
+    // one Y lock. Answers the number appended; *total, when given, receives
+    // the series' sample count.
+    int AppendChunk(int from, int count, QVector<double>* x, QVector<double>* y, int* total = nullptr) const;
 
+    // The lists themselves: the appends above and the range reads are the
+    // ways in; code that locks them by hand holds X before Y.
     CLockedList<double> m_XValues;
     CLockedList<double> m_YValues;
     QString m_Name;

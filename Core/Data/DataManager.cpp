@@ -13,6 +13,8 @@ CDataManager::CDataManager() : m_pSetupInfo(CoreAccess::SetupInfo()) {}
 
 CDataManager::~CDataManager()
 {
+    if (m_pGateSetup)
+        m_pGateSetup->WithdrawRunStore(this);
     // The store owns what it still holds at exit.
     qDeleteAll(m_Folders.m_List);
     qDeleteAll(m_Branches.m_List);
@@ -38,13 +40,69 @@ void CDataManager::ResetRunTables()
 
 // ---- lookups ---------------------------------------------------------------
 
-CDataBranch* CDataManager::GetBranch(int key) const
+CDataBranch* CDataManager::FindBranchLocked(int key) const
 {
-    CStoreLock lock(&m_Branches.m_Mutex);
     for (CDataBranch* b : m_Branches.m_List)
         if (b && b->m_Key == key)
             return b;
     return nullptr;
+}
+
+CDataBranch* CDataManager::GetBranch(int key) const
+{
+    CStoreLock lock(&m_Branches.m_Mutex);
+    return FindBranchLocked(key);
+}
+
+int CDataManager::AppendByKey(int key, int from, int count, QVector<double>* x, QVector<double>* y) const
+{
+    // The range ends where the series ended at the call: a reader never
+    // chases a writer that appends as fast as it copies.
+    int end = 0;
+    {
+        CStoreLock lock(&m_Branches.m_Mutex);
+        const CDataBranch* b = FindBranchLocked(key);
+        if (!b)
+            return -1;
+        end = b->Count();
+    }
+    from = std::clamp(from, 0, end);
+    if (count >= 0 && count < end - from)
+        end = from + count;
+    try {
+        if (x)
+            x->reserve(x->size() + end - from);
+        if (y)
+            y->reserve(y->size() + end - from);
+    } catch (...) {
+        return 0;
+    }
+    int done = 0;
+    while (from + done < end) {
+        // Looked up again for every chunk: a deletion between two chunks
+        // ends the copy instead of freeing the series under it.
+        CStoreLock lock(&m_Branches.m_Mutex);
+        const CDataBranch* b = FindBranchLocked(key);
+        const int step = b ? b->AppendChunk(from + done, end - from - done, x, y) : 0;
+        if (step <= 0)
+            break;
+        done += step;
+    }
+    return done;
+}
+
+int CDataManager::CopyRange(int key, int from, int count, QVector<double>* x, QVector<double>* y) const
+{
+    if (x)
+        x->clear();
+    if (y)
+        y->clear();
+    return AppendByKey(key, from, count, x, y);
+}
+
+int CDataManager::AppendTo(int key, int from, QVector<double>* x, QVector<double>* y) const
+{
+    return AppendByKey(key, from, -1, x, y);
 }
 
 int CDataManager::FindBranchIndex(int key) const
@@ -220,6 +278,12 @@ bool CDataManager::IsRecordingFolder(int id) const
 {
     CStoreLock run(&m_RunMutex);
     return IsRecordingLocked(id);
+}
+
+bool CDataManager::IsRunLive() const
+{
+    CStoreLock run(&m_RunMutex);
+    return IsRecordingLocked(m_nRunFolderId);
 }
 
 bool CDataManager::IsRecordingLocked(int id) const

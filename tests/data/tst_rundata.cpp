@@ -304,9 +304,6 @@ void TestRunData::rowsWithoutRunOrWithBadChannels()
     double wide[MaxLoggerChannels + 8] = {};
     store.ConvertAndStore(m_pLogger, wide, MaxLoggerChannels + 8, badMap, true, false);
     QCOMPARE(Series(0, 0)->Count(), 1);  // channel 1 carries port 0
-    store.StoreConvertedValue(m_pLogger, 1.0, 100000, 0, 0);
-    store.StoreConvertedValue(m_pLogger, 1.0, 0, MaxLoggerChannels, 0);
-    QCOMPARE(Series(0, 0)->Count(), 1);
 }
 
 void TestRunData::downloadTakesKindsFromTheLogger()

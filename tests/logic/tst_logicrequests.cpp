@@ -564,8 +564,9 @@ void TestLogicRequests::setupPushTakesStatusFirstPath()
 void TestLogicRequests::loggerSetupCopiedIntoRecord()
 {
     CLogicManager lm;
-    CSetupListsRecord& r = m_pSetup->m_LoggerSetupList.first();
+    CSetupListsRecord r;
     r.m_PortEntries = {qMakePair(7, 7)};  // a previous report is replaced
+    m_pSetup->SetLoggerSetup(r);
 
     CRecordingLogger link(12.0);
     link.m_DeviceRateCode = 9;  // the fake's rate index is its device code
@@ -574,6 +575,7 @@ void TestLogicRequests::loggerSetupCopiedIntoRecord()
     link.m_Versions[4] = 1;
     link.m_SensorKinds = {5, 9, 0};
     lm.UpdateSetupInfoFromCore(&link);
+    r = m_pSetup->LoggerSetup();
     QCOMPARE(r.m_nRateIndex, 9);
     QCOMPARE(r.m_nSampleCount, 0);
     QCOMPARE(r.m_bAutoDetection, true);
@@ -583,6 +585,7 @@ void TestLogicRequests::loggerSetupCopiedIntoRecord()
     // A logger that claims more sensors than a channel table holds stays in bounds.
     link.m_SensorKinds.fill(3, 40);
     lm.UpdateSetupInfoFromCore(&link);
+    r = m_pSetup->LoggerSetup();
     QCOMPARE(r.m_PortEntries.size(), MaxLoggerChannels);
 
     // The Tallyon logger's entries carry the ports it reported.
@@ -595,9 +598,11 @@ void TestLogicRequests::loggerSetupCopiedIntoRecord()
     tallyon->m_Channels[1].m_PortCode = 0;
     tallyon->m_Channels[1].m_SensorKind = 95;
     lm.UpdateSetupInfoFromCore(tallyon->Face());
+    r = m_pSetup->LoggerSetup();
     QCOMPARE(r.m_PortEntries, (QList<QPair<int, int>>{{3, 80}, {0, 95}}));
 
     lm.UpdateSetupInfoFromCore(nullptr);  // nothing to copy
+    r = m_pSetup->LoggerSetup();
     QCOMPARE(r.m_PortEntries.size(), 2);
     lm.m_pTallyonManager = nullptr;
     tallyon->CloseManager();

@@ -107,7 +107,6 @@ void TestQordaneParser::init()
     m_pHub = std::make_unique<CSciventaSignals>();
     CoreAccess::SetSignals(m_pHub.get());
     m_pSetup = std::make_unique<CSetupInfo>();
-    m_pSetup->m_LoggerSetupList.append(CSetupListsRecord());
     m_pPty = std::make_unique<CPty>();
     QVERIFY(m_pPty->IsValid());
     m_pProbe = std::make_unique<CProbe>();
@@ -396,7 +395,7 @@ void TestQordaneParser::splitSnapshotAcknowledgement()
     QCOMPARE(p.m_Rows.size(), 0);
     QCOMPARE(p.m_SnapshotReadings[0], 0x456);
     QCOMPARE(p.m_SnapshotReadings[1], 99);
-    QCOMPARE(m_pSetup->m_LoggerSetupList.first().m_SnapshotReadings, (QList<int>{0x456, 99}));
+    QCOMPARE(m_pSetup->LoggerSetup().m_SnapshotReadings, (QList<int>{0x456, 99}));
 }
 
 void TestQordaneParser::handshakes()
