@@ -85,4 +85,18 @@ public:
     qint32 m_MeasurementIndex = -1;
     QString m_ResultText;
     QColor m_Color;
+
+private:
+    // Samples of reserved room mapped ahead of the writer in one request.
+    static constexpr int PrefaultStep = 1 << 17;
+
+    // Asks for the next step of reserved room to be mapped when the writer
+    // comes near the end of what is mapped; X and Y are locked.
+    void Prefault();
+
+    // Under the X and Y locks: the reserved room, how much of it is asked
+    // for, and where the two lists' room begins.
+    int m_nPrefaultRoom = 0;
+    int m_nPrefaulted = 0;
+    const char* m_pPrefaultBase[2] = {nullptr, nullptr};
 };

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <thread>
 
 CDataManager::CDataManager() : m_pSetupInfo(CoreAccess::SetupInfo()) {}
 
@@ -69,16 +70,23 @@ int CDataManager::AppendByKey(int key, int from, int count, QVector<double>* x, 
     from = std::clamp(from, 0, end);
     if (count >= 0 && count < end - from)
         end = from + count;
+    // Room grows geometrically: a follower appending a little every frame
+    // must not copy all it holds each time.
+    auto makeRoom = [n = end - from](QVector<double>* v) {
+        const int need = v ? v->size() + n : 0;
+        if (v && v->capacity() < need)
+            v->reserve(std::max(need, v->capacity() + v->capacity() / 2));
+    };
     try {
-        if (x)
-            x->reserve(x->size() + end - from);
-        if (y)
-            y->reserve(y->size() + end - from);
+        makeRoom(x);
+        makeRoom(y);
     } catch (...) {
         return 0;
     }
     int done = 0;
     while (from + done < end) {
+        if (done > 0)
+            LetWriterIn();
         // Looked up again for every chunk: a deletion between two chunks
         // ends the copy instead of freeing the series under it.
         CStoreLock lock(&m_Branches.m_Mutex);
@@ -89,6 +97,14 @@ int CDataManager::AppendByKey(int key, int from, int count, QVector<double>* x, 
         done += step;
     }
     return done;
+}
+
+void CDataManager::LetWriterIn() const
+{
+    // A batch is stored in microseconds; a writer that keeps appending
+    // without a break must not stop the reader for good either.
+    for (int i = 0; i < 4096 && m_nAppending.load(std::memory_order_acquire) > 0; ++i)
+        std::this_thread::yield();
 }
 
 int CDataManager::CopyRange(int key, int from, int count, QVector<double>* x, QVector<double>* y) const

@@ -169,6 +169,9 @@ private:
     CDataBranch* FindBranchLocked(int key) const;
     // CopyRange and AppendTo: appends [from, from + count) chunk by chunk.
     int AppendByKey(int key, int from, int count, QVector<double>* x, QVector<double>* y) const;
+    // Between two chunks of a range read: waits, a bounded time, while the
+    // parser thread appends.
+    void LetWriterIn() const;
     // A numbered series not yet in the branch list, for callers that finish
     // it before other threads can see it.
     CDataBranch* MakeBranch(int seriesKind, double rate, int portIndex, int measurementIndex, int parentKey);
@@ -182,6 +185,10 @@ private:
 
     // Guards the current run's series against deletion while a row is stored.
     mutable QMutex m_RunMutex;
+    // Non-zero while the parser thread appends a batch: a range reader lets
+    // it in between two chunks rather than taking the series lock again
+    // before the woken writer can (a mutex does not queue its waiters).
+    std::atomic<int> m_nAppending{0};
     // Where each (set-up row, measurement) of the current run is stored.
     RunSeries m_RunSeries[Channels][RunMeasurements];
     RunPort m_RunPorts[Channels];

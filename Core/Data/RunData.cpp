@@ -360,7 +360,9 @@ bool CDataManager::StoreRows(ILogger* logger, const double* rows, int rowCount, 
             }
         }
 
-        // Each series takes its X and Y locks once for the whole batch.
+        // Each series takes its X and Y locks once for the whole batch; range
+        // readers step aside meanwhile.
+        m_nAppending.fetch_add(1, std::memory_order_acq_rel);
         for (int l = 0; l < laneCount; ++l) {
             const Lane& lane = lanes[l];
             const RunPort& plan = *lane.m_pPlan;
@@ -372,6 +374,7 @@ bool CDataManager::StoreRows(ILogger* logger, const double* rows, int rowCount, 
                     b->AddConvertedSamples(xs + at, ys + at, filled[slot], RepeatValueMark);
             }
         }
+        m_nAppending.fetch_sub(1, std::memory_order_acq_rel);
         // The live functions learn of the batch once, still under the run
         // lock: the series their records point to cannot be freed meanwhile.
         if (logic)
