@@ -29,11 +29,15 @@ public:
     // copying, far below what the parser thread can wait.
     static constexpr int ChunkSamples = 8192;
 
+    // Made and freed by the store (any thread makes, the GUI thread frees).
     CDataBranch() = default;
     CDataBranch(const CDataBranch&) = delete;
     CDataBranch& operator=(const CDataBranch&) = delete;
 
-    // Appends one sample: X mutex, then Y mutex (the only nested pair).
+    // ---- Writer: the one thread that fills the series (the recording
+    // logger's parser thread, or the GUI thread for a series it makes) ----
+    // Appends one sample: X mutex, then Y mutex, so no reader sees one
+    // without the other.
     bool AddSample(double x, double y);
     // Appends x and a repeat of the last Y (0.0 for an empty series).
     void AddRepeatedSample(double x);
@@ -45,8 +49,10 @@ public:
     // empty series), as AddRepeatedSample does.
     void AddConvertedSamples(const double* x, const double* y, int count, double repeatMark);
     // Room for `count` samples in both lists, so a run that knows its length
-    // does not copy its lists as they grow.
+    // does not copy its lists as they grow; the room is mapped ahead of the
+    // writer on a thread of its own.
     void Reserve(int count);
+    // ---- Readers: any thread ----
     // Single values (any thread): Y or X of sample i, 0.0 outside the list.
     double GetValue(int i) const;
     double GetTime(int i) const;
@@ -66,16 +72,23 @@ public:
     // the series' sample count.
     int AppendChunk(int from, int count, QVector<double>* x, QVector<double>* y, int* total = nullptr) const;
 
-    // The lists themselves: the appends above and the range reads are the
-    // ways in; code that locks them by hand holds X before Y.
+    // The lists themselves (any thread, under their own locks): the appends
+    // above and the range reads are the ways in; code that locks them by
+    // hand holds X before Y.
     CLockedList<double> m_XValues;
     CLockedList<double> m_YValues;
+    // The fields below without a lock are set by the thread that makes the
+    // series before the store publishes it. Afterwards only the GUI thread
+    // changes them (texts and colour) and reads the texts and colour; other
+    // threads read only the numbers, which never change.
     QString m_Name;
     QString m_Unit;
     qint16 m_UnitPrefix = 0;
     qint32 m_Key = -1;
+    // Any thread, under its own lock.
     CLockedList<int> m_FunctionResultKeys;
     qint32 m_FunctionSourceKey = -1;
+    // Any thread, under its own lock.
     CLockedList<int> m_DerivedKeys;
     qint32 m_ParentKey = -1;
     double m_Rate = 0.0;
