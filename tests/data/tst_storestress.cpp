@@ -9,7 +9,42 @@
 #include <QtTest>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
+
+namespace {
+// The core as the sample path meets it: a hub and a set-up published for
+// the core, a logic manager with the real catalogue, and a running logger
+// with one channel per selected sensor (kind 82, `enabled` measurements).
+struct CRecordingCore {
+    CRecordingCore(int channels, const QString& enabled)
+    {
+        CoreAccess::SetSignals(&m_Hub);
+        CoreAccess::SetSetupInfo(&m_Setup);
+        for (int row = 0; row < channels; ++row) {
+            PutSelectedSensor(m_Setup, row, 82, 3, enabled);
+            m_Logger.m_ChannelMap.append(quint8(row));
+        }
+        m_pLogic = std::make_unique<CLogicManager>();
+        m_pLogic->m_SensorInfo.BuildSensorsList();
+        m_Logger.m_bConnected = true;
+        m_Logger.m_bRunning = true;
+    }
+    ~CRecordingCore()
+    {
+        m_Logger.m_bRunning = false;
+        m_pLogic.reset();
+        CoreAccess::SetSetupInfo(nullptr);
+        CoreAccess::SetSignals(nullptr);
+    }
+    CDataManager& Store() { return m_pLogic->m_DataManager; }
+
+    CSciventaSignals m_Hub;
+    CSetupInfo m_Setup;
+    CFakeLogger m_Logger;
+    std::unique_ptr<CLogicManager> m_pLogic;
+};
+}  // namespace
 
 // A protocol thread starts runs and stores rows while the GUI thread copies
 // series, computes and deletes. Run it under ThreadSanitizer as well: it
@@ -32,21 +67,11 @@ void TestStoreStress::initTestCase()
 
 void TestStoreStress::appendWhileReadingAndDeleting()
 {
-    CSciventaSignals hub;
-    CoreAccess::SetSignals(&hub);
-    CSetupInfo setup;
-    CoreAccess::SetSetupInfo(&setup);
     constexpr int kChannels = 4;
-    for (int row = 0; row < kChannels; ++row)
-        PutSelectedSensor(setup, row, 82, 3, "02");
+    CRecordingCore core(kChannels, "02");
     {
-        CLogicManager logic;
-        logic.m_SensorInfo.BuildSensorsList();
-        CDataManager& store = logic.m_DataManager;
-        CFakeLogger logger;
-        logger.m_bConnected = true;
-        logger.m_bRunning = true;
-        logger.m_ChannelMap = {0, 1, 2, 3};
+        CDataManager& store = core.Store();
+        CFakeLogger& logger = core.m_Logger;
 
         constexpr int kRuns = 6;
         constexpr int kRows = 1500;
@@ -115,8 +140,6 @@ void TestStoreStress::appendWhileReadingAndDeleting()
         QVERIFY(store.Clear());
         QCOMPARE(store.m_Branches.count(), 0);
     }
-    CoreAccess::SetSetupInfo(nullptr);
-    CoreAccess::SetSignals(nullptr);
 }
 
 // A reader copies and follows a series by key in several chunks while the
@@ -181,19 +204,10 @@ void TestStoreStress::copyByKeyRacesDelete()
 // frame: it ends with every sample, in order, once.
 void TestStoreStress::followerKeepsUpWithWriter()
 {
-    CSciventaSignals hub;
-    CoreAccess::SetSignals(&hub);
-    CSetupInfo setup;
-    CoreAccess::SetSetupInfo(&setup);
-    PutSelectedSensor(setup, 0, 82, 3, "0");
+    CRecordingCore core(1, "0");
     {
-        CLogicManager logic;
-        logic.m_SensorInfo.BuildSensorsList();
-        CDataManager& store = logic.m_DataManager;
-        CFakeLogger logger;
-        logger.m_bConnected = true;
-        logger.m_bRunning = true;
-        logger.m_ChannelMap = {0};
+        CDataManager& store = core.Store();
+        CFakeLogger& logger = core.m_Logger;
         logger.ResetRun();
         store.CreateRunData(&logger, 1);
         const int key = store.RunSeriesKey(0, 0);
@@ -241,8 +255,6 @@ void TestStoreStress::followerKeepsUpWithWriter()
         QVERIFY(largest < kTotal);
         logger.m_bRunning = false;
     }
-    CoreAccess::SetSetupInfo(nullptr);
-    CoreAccess::SetSignals(nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestStoreStress)
