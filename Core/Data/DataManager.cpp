@@ -14,8 +14,11 @@ CDataManager::CDataManager() : m_pSetupInfo(CoreAccess::SetupInfo()) {}
 
 CDataManager::~CDataManager()
 {
-    if (m_pGateSetup)
-        m_pGateSetup->WithdrawRunStore(this);
+    {
+        CStoreLock run(&m_RunMutex);
+        if (m_pGateSetup)
+            m_pGateSetup->WithdrawRunStore(this);
+    }
     // The store owns what it still holds at exit.
     qDeleteAll(m_Folders.m_List);
     qDeleteAll(m_Branches.m_List);
