@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 CDataManager::CDataManager() : m_pSetupInfo(CoreAccess::SetupInfo()) {}
@@ -104,10 +105,18 @@ int CDataManager::AppendByKey(int key, int from, int count, QVector<double>* x, 
 
 void CDataManager::LetWriterIn() const
 {
-    // A batch is stored in microseconds; a writer that keeps appending
+    // A batch is stored in microseconds, once the woken writer runs. On a
+    // busy machine it may wait for this very core: after a few yields the
+    // reader sleeps, which frees the core. A writer that keeps appending
     // without a break must not stop the reader for good either.
-    for (int i = 0; i < 4096 && m_nAppending.load(std::memory_order_acquire) > 0; ++i)
-        std::this_thread::yield();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(2);
+    for (int i = 0; m_nAppending.load(std::memory_order_acquire) > 0 && Clock::now() < until; ++i) {
+        if (i < 64)
+            std::this_thread::yield();
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+    }
 }
 
 int CDataManager::CopyRange(int key, int from, int count, QVector<double>* x, QVector<double>* y) const
