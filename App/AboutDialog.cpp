@@ -77,9 +77,8 @@ aboutDialog::aboutDialog(QWidget* parent) : QDialog(parent), ui(new Ui_aboutDial
     ui->setupUi(this);
     int versions[6] = {0, 0, 0, 0, 0, 0};
     if (CSetupInfo* setup = CoreAccess::SetupInfo()) {
-        if (!setup->m_LoggerSetupList.isEmpty())
-            std::copy(std::begin(setup->m_LoggerSetupList.first().m_Versions),
-                      std::end(setup->m_LoggerSetupList.first().m_Versions), versions);
+        const CSetupListsRecord reported = setup->LoggerSetup();
+        std::copy(std::begin(reported.m_Versions), std::end(reported.m_Versions), versions);
     }
     ui->appVersionLabel->setText(ProgramVersion());
     ui->FWVersionLabel->setText(tr("Firmware Version: ") + VersionNumber(versions[0], versions[1]));

@@ -263,9 +263,7 @@ void CWindowsManager::onFirmWareUpdate()
 int CWindowsManager::CountTimingInputs(const CSetupInfo& setup, const CSensorInfo& catalogue, double loggerType,
                                        bool statusRule)
 {
-    if (setup.m_LoggerSetupList.isEmpty())
-        return 0;
-    const QList<QPair<int, int>>& entries = setup.m_LoggerSetupList.first().m_PortEntries;
+    const QList<QPair<int, int>> entries = setup.LoggerSetup().m_PortEntries;
     if (statusRule && loggerType != 12.0 && (loggerType != 70.0 || entries.isEmpty()))
         return 0;
     auto sensorId = [&](int kind) {
@@ -311,10 +309,12 @@ void CWindowsManager::AcceptExperimentMode(bool accepted)
 {
     if (accepted && m_pExperimentModeDialog && m_pSetupWindow) {
         CSetupInfo* setup = m_pSetupWindow->GetSetupInfo();
-        setup->m_nTimingMeasurement = m_pExperimentModeDialog->m_nTimingMeasurement;
-        setup->m_nTimingMethod = m_pExperimentModeDialog->m_nTimingMethod;
-        setup->m_dFlagWidth = double(m_pExperimentModeDialog->m_fFlagWidth);
-        setup->m_dGateDistance = double(m_pExperimentModeDialog->m_fGateDistance);
+        if (setup->BeginEdit()) {
+            setup->m_nTimingMeasurement = m_pExperimentModeDialog->m_nTimingMeasurement;
+            setup->m_nTimingMethod = m_pExperimentModeDialog->m_nTimingMethod;
+            setup->m_dFlagWidth = double(m_pExperimentModeDialog->m_fFlagWidth);
+            setup->m_dGateDistance = double(m_pExperimentModeDialog->m_fGateDistance);
+        }
     }
     m_pExperimentModeDialog = nullptr;
 }

@@ -9,11 +9,18 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 CDataManager::CDataManager() : m_pSetupInfo(CoreAccess::SetupInfo()) {}
 
 CDataManager::~CDataManager()
 {
+    {
+        CStoreLock run(&m_RunMutex);
+        if (m_pGateSetup)
+            m_pGateSetup->WithdrawRunStore(this);
+    }
     // The store owns what it still holds at exit.
     qDeleteAll(m_Folders.m_List);
     qDeleteAll(m_Branches.m_List);
@@ -39,13 +46,92 @@ void CDataManager::ResetRunTables()
 
 // ---- lookups ---------------------------------------------------------------
 
-CDataBranch* CDataManager::GetBranch(int key) const
+CDataBranch* CDataManager::FindBranchLocked(int key) const
 {
-    CStoreLock lock(&m_Branches.m_Mutex);
     for (CDataBranch* b : m_Branches.m_List)
         if (b && b->m_Key == key)
             return b;
     return nullptr;
+}
+
+CDataBranch* CDataManager::GetBranch(int key) const
+{
+    CStoreLock lock(&m_Branches.m_Mutex);
+    return FindBranchLocked(key);
+}
+
+int CDataManager::AppendByKey(int key, int from, int count, QVector<double>* x, QVector<double>* y) const
+{
+    // The range ends where the series ended at the call: a reader never
+    // chases a writer that appends as fast as it copies.
+    int end = 0;
+    {
+        CStoreLock lock(&m_Branches.m_Mutex);
+        const CDataBranch* b = FindBranchLocked(key);
+        if (!b)
+            return -1;
+        end = b->Count();
+    }
+    from = std::clamp(from, 0, end);
+    if (count >= 0 && count < end - from)
+        end = from + count;
+    // Room grows geometrically: a follower appending a little every frame
+    // must not copy all it holds each time.
+    auto makeRoom = [n = end - from](QVector<double>* v) {
+        const int need = v ? v->size() + n : 0;
+        if (v && v->capacity() < need)
+            v->reserve(std::max(need, v->capacity() + v->capacity() / 2));
+    };
+    try {
+        makeRoom(x);
+        makeRoom(y);
+    } catch (...) {
+        return 0;
+    }
+    int done = 0;
+    while (from + done < end) {
+        if (done > 0)
+            LetWriterIn();
+        // Looked up again for every chunk: a deletion between two chunks
+        // ends the copy instead of freeing the series under it.
+        CStoreLock lock(&m_Branches.m_Mutex);
+        const CDataBranch* b = FindBranchLocked(key);
+        const int step = b ? b->AppendChunk(from + done, end - from - done, x, y) : 0;
+        if (step <= 0)
+            break;
+        done += step;
+    }
+    return done;
+}
+
+void CDataManager::LetWriterIn() const
+{
+    // A batch is stored in microseconds, once the woken writer runs. On a
+    // busy machine it may wait for this very core: after a few yields the
+    // reader sleeps, which frees the core. A writer that keeps appending
+    // without a break must not stop the reader for good either.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(2);
+    for (int i = 0; m_nAppending.load(std::memory_order_acquire) > 0 && Clock::now() < until; ++i) {
+        if (i < 64)
+            std::this_thread::yield();
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+    }
+}
+
+int CDataManager::CopyRange(int key, int from, int count, QVector<double>* x, QVector<double>* y) const
+{
+    if (x)
+        x->clear();
+    if (y)
+        y->clear();
+    return AppendByKey(key, from, count, x, y);
+}
+
+int CDataManager::AppendTo(int key, int from, QVector<double>* x, QVector<double>* y) const
+{
+    return AppendByKey(key, from, -1, x, y);
 }
 
 int CDataManager::FindBranchIndex(int key) const
@@ -273,6 +359,12 @@ bool CDataManager::IsRecordingFolder(int id) const
 {
     CStoreLock run(&m_RunMutex);
     return IsRecordingLocked(id);
+}
+
+bool CDataManager::IsRunLive() const
+{
+    CStoreLock run(&m_RunMutex);
+    return IsRecordingLocked(m_nRunFolderId);
 }
 
 bool CDataManager::IsRecordingLocked(int id) const

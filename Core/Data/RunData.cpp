@@ -108,6 +108,11 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
         m_pRunFolder = folder;
         m_pRunLogger = logger;
         m_bRunHasSeries = false;
+        // The set-up refuses edits while this run is live.
+        if (setup) {
+            setup->SetRunStore(this);
+            m_pGateSetup = setup;
+        }
         if (!folder)
             break;
 
@@ -240,6 +245,7 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
             }
         }
         m_bRunHasSeries = folder->GetKeyCount() > 0;
+        m_bRunAnyChannel = setup && AnyChannel(setup);
     } while (false);
     if (!numbered)
         ReportNumbersUsedUp();
@@ -263,14 +269,19 @@ bool CDataManager::ConvertAndStoreRows(ILogger* logger, const double* rows, int 
 bool CDataManager::StoreRows(ILogger* logger, const double* rows, int rowCount, int stride, int channelCount,
                              const quint8* channelMap, bool newRow, bool kindsFromLogger)
 {
-    CSetupInfo* setup = Setup();
-    if (!logger || !rows || !setup || !AnyChannel(setup))
+    // The set-up record is read only through the run plan fixed when the
+    // run began, which also knows each port's kind, wherever it came from.
+    Q_UNUSED(kindsFromLogger);
+    if (!logger || !rows)
         return false;
     LoggerChannelBlock* block = logger->m_pChannelValues;
     CLogicManager* logic = m_pLogicManager;
     bool pending = false;
     {
         CStoreLock run(&m_RunMutex);
+        // A set-up without channels when the run began records nothing.
+        if (m_pRunFolder && !m_bRunAnyChannel)
+            return false;
         // The recording run is known; the folder list is only searched to
         // say why a row has nowhere to go.
         if (!m_pRunFolder || !m_bRunHasSeries) {
@@ -307,14 +318,13 @@ bool CDataManager::StoreRows(ILogger* logger, const double* rows, int rowCount, 
         Lane lanes[Channels];
         int laneCount = 0;
         int seriesCount = 0;
-        const QList<CSelectedSensor*>& selected = setup->m_SelectedSensorList;
         const int channels = std::clamp(channelCount, 0, int(Channels));
         for (int c = 0; c < channels; ++c) {
             const int port = channelMap ? channelMap[c] : c;
             if (port >= Channels)
                 continue;
             const RunPort& plan = m_RunPorts[port];
-            if (plan.m_nRow < 0 || (!kindsFromLogger && (port >= selected.size() || !selected.at(port))))
+            if (plan.m_nRow < 0)
                 continue;
             if (logic)
                 m_WindowSize = plan.m_nWindow;
@@ -377,7 +387,9 @@ bool CDataManager::StoreRows(ILogger* logger, const double* rows, int rowCount, 
             }
         }
 
-        // Each series takes its X and Y locks once for the whole batch.
+        // Each series takes its X and Y locks once for the whole batch; range
+        // readers step aside meanwhile.
+        m_nAppending.fetch_add(1, std::memory_order_acq_rel);
         for (int l = 0; l < laneCount; ++l) {
             const Lane& lane = lanes[l];
             const RunPort& plan = *lane.m_pPlan;
@@ -389,46 +401,32 @@ bool CDataManager::StoreRows(ILogger* logger, const double* rows, int rowCount, 
                     b->AddConvertedSamples(xs + at, ys + at, filled[slot], RepeatValueMark);
             }
         }
-    }
-    // The live functions are told once per stored row.
-    if (logic)
-        for (int r = 0; r < rowCount; ++r)
+        m_nAppending.fetch_sub(1, std::memory_order_acq_rel);
+        // The live functions learn of the batch once, still under the run
+        // lock: the series their records point to cannot be freed meanwhile.
+        if (logic)
             logic->CalculateOnLineFunctions();
+    }
     return pending;
-}
-
-void CDataManager::StoreConvertedValue(ILogger* logger, double value, int position, int channel,
-                                       qint16 xOffset)
-{
-    if (!logger || !logger->m_pChannelValues || channel < 0 || channel >= Channels)
-        return;
-    CStoreLock run(&m_RunMutex);
-    CDataBranch* b = m_Branches.at(position);
-    if (!b)
-        return;
-    const double x = double(logger->m_pChannelValues->m_SampleCounts[channel] + xOffset);
-    if (value == RepeatValueMark)
-        b->AddRepeatedSample(x);
-    else
-        b->AddSample(x, value);
 }
 
 void CDataManager::ConvertAndStoreAll(ILogger* logger, int channelCount, const quint8* channelMap)
 {
-    CSetupInfo* setup = Setup();
-    if (!logger || !logger->m_pChannelValues || !setup)
+    if (!logger || !logger->m_pChannelValues)
         return;
     LoggerChannelBlock* block = logger->m_pChannelValues;
     CStoreLock run(&m_RunMutex);
     const int channels = std::clamp(channelCount, 0, int(Channels));
     for (int c = 0; c < channels; ++c) {
         const int port = channelMap ? channelMap[c] : c;
-        const CSelectedSensor* sensor = setup->GetSelectedSensor(port);
-        if (!sensor || sensor->m_nSensorKind != kDistanceKind)
+        // The run plan, not the set-up record, says what the port carries.
+        if (port >= Channels || m_RunPorts[port].m_nKind != kDistanceKind)
             continue;
-        const int row = sensor->m_nRow;
-        for (int m = 0; m < std::min(sensor->Count(), int(EchoMeasurements)); ++m) {
-            if (!Enabled(sensor, m))
+        const RunPort& plan = m_RunPorts[port];
+        const int row = plan.m_nRow;
+        for (int j = 0; j < plan.m_nCount; ++j) {
+            const int m = plan.m_Measurements[j];
+            if (m >= EchoMeasurements)
                 continue;
             block->m_EchoStarts[c][m] = block->m_SampleCounts[c];
             CDataBranch* b = (row >= 0 && row < Channels) ? m_RunSeries[row][m].m_pBranch : nullptr;

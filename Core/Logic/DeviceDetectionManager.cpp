@@ -234,8 +234,8 @@ void CDeviceDetectionManager::DeviceUnPluged(const QextPortInfo& port)
     CSciventaSignals* hub = Hub();
     if (wasRunning && hub)
         hub->SignalLoggerExperimentEnd();
-    if (setup && !setup->m_LoggerSetupList.isEmpty())
-        setup->m_LoggerSetupList.first().m_PortEntries.clear();
+    if (setup)
+        setup->EditLoggerSetup([](CSetupListsRecord& r) { r.m_PortEntries.clear(); });
     if (hub)
         hub->SignalLoggerDisconnected();
     if (!port.portName.isEmpty())

@@ -519,19 +519,17 @@ void CQordaneProtocolHandler::SnapShotDataPackHandler(const quint8* payload)
     Trace("SnapShotDataPackHandler", TraceQordane);
     m_bSnapshotPending = false;
     DecodeDataPack(payload, false, false);
-    CSetupInfo* s = Setup();
-    CSetupListsRecord* record = s && !s->m_LoggerSetupList.isEmpty() ? &s->m_LoggerSetupList.first() : nullptr;
-    if (record)
-        record->m_SnapshotReadings.clear();
+    QList<int> readings;
     const int channels = qBound(0, int(m_nSensors), int(Channels));
     for (int c = 0; c < channels; ++c) {
         const qint32 reading = TruncToInt(m_ChannelBlock.m_Values[c]);
         m_SnapshotReadings[c] = reading;
-        if (record)
-            record->m_SnapshotReadings.append(reading);
+        readings.append(reading);
         if (m_pSettings)
             m_pSettings->Save();
     }
+    if (CSetupInfo* s = Setup())
+        s->EditLoggerSetup([&readings](CSetupListsRecord& r) { r.m_SnapshotReadings = readings; });
     if (CSciventaSignals* hub = Hub())
         hub->SingnalLoggerSnapShotArrived();
 }
@@ -547,8 +545,7 @@ void CQordaneProtocolHandler::GateTimesHandler(const quint8* payload, int bytes)
         if (series) {
             const double r = store->ComputeLinkTimingResult(m_TimingCode, g.a, g.b, g.c, g.d, g.e, m_pLogger);
             if (r >= -1000.0) {
-                series->m_XValues.append(double(m_ChannelBlock.m_Started));
-                series->m_YValues.append(r);
+                series->AddSample(double(m_ChannelBlock.m_Started), r);
                 ++m_ChannelBlock.m_Started;
             }
         }

@@ -546,16 +546,14 @@ void CTallyonProtocolHandler::DataPacketHandler(const quint8* data, int bytes)
 
 void CTallyonProtocolHandler::SnapShotHandler(const quint8* data, int bytes)
 {
-    CSetupInfo* s = Setup();
-    CSetupListsRecord* record = s && !s->m_LoggerSetupList.isEmpty() ? &s->m_LoggerSetupList.first() : nullptr;
-    if (record)
-        record->m_SnapshotReadings.clear();
     DecodeSamples(data, bytes, true);
+    QList<int> readings;
     for (int c = 0; c < qBound(0, int(m_nChannels), int(MaxChannels)); ++c) {
         m_SnapshotReadings[c] = qint32(m_ChannelBlock.m_Values[c]);
-        if (record)
-            record->m_SnapshotReadings.append(m_SnapshotReadings[c]);
+        readings.append(m_SnapshotReadings[c]);
     }
+    if (CSetupInfo* s = Setup())
+        s->EditLoggerSetup([&readings](CSetupListsRecord& r) { r.m_SnapshotReadings = readings; });
     if (CSciventaSignals* hub = Hub())
         hub->SingnalLoggerSnapShotArrived();
     m_bSnapshot = false;
@@ -650,8 +648,7 @@ void CTallyonProtocolHandler::TimingEventHandler(const quint8* p)
             bool ok = false;
             const double result = store->ComputeTimingResult(gate, time, edge, m_pOwnLogger, &ok);
             if (ok) {
-                series->m_XValues.append(double(m_ChannelBlock.m_Started));
-                series->m_YValues.append(result);
+                series->AddSample(double(m_ChannelBlock.m_Started), result);
                 ++m_ChannelBlock.m_Started;
             }
         }

@@ -47,7 +47,7 @@ double CSetupWindow::ActiveLoggerType() const
 
 CSetupListsRecord CSetupWindow::ReportedSetup() const
 {
-    return m_SetupInfo.m_LoggerSetupList.value(0);
+    return m_SetupInfo.LoggerSetup();
 }
 
 void CSetupWindow::SetOnLineFunctionCount(int count)

@@ -603,7 +603,7 @@ void TestActions::aboutTexts()
     CSetupInfo* setup = CoreAccess::SetupInfo();
     QVERIFY(setup);
     if (!versions.isEmpty())
-        std::copy(versions.begin(), versions.end(), setup->m_LoggerSetupList.first().m_Versions);
+        setup->EditLoggerSetup([&](CSetupListsRecord& r) { std::copy(versions.begin(), versions.end(), r.m_Versions); });
     QStringList labels;
     Modal::SetResponder([&](QDialog* dialog) {
         for (const char* name : {"appVersionLabel", "FWVersionLabel", "bootloaderVersionLabel"})
@@ -707,7 +707,7 @@ void TestActions::timingInputs()
         record.m_PortEntries.append(qMakePair(i, reported));
         PutSelectedSensor(setup, i, c == 'E' || c == 'V' ? 2 : reported, 1, inputs[i].isUpper() ? "0" : "");
     }
-    setup.m_LoggerSetupList.first() = record;
+    setup.SetLoggerSetup(record);
     QCOMPARE(CWindowsManager::CountTimingInputs(setup, catalogue, loggerType, false), buttonCount);
     QCOMPARE(CWindowsManager::CountTimingInputs(setup, catalogue, loggerType, true), statusCount);
 }

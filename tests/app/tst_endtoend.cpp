@@ -77,14 +77,14 @@ void TestEndToEnd::runAndStopASimulatedLogger()
     CSetupInfo* setup = CoreAccess::SetupInfo();
     QVERIFY(setup);
     // The status report reached the set-up record: ports, kinds and versions.
-    const CSetupListsRecord& reported = setup->m_LoggerSetupList.first();
+    const CSetupListsRecord reported = setup->LoggerSetup();
     QCOMPARE(reported.m_PortEntries.size(), 2);
     for (int row = 0; row < 2; ++row)
         QCOMPARE(reported.m_PortEntries[row],
                  qMakePair(int(manager->m_Channels[row].m_PortCode), manager->m_Channels[row].m_SensorKind & 0xFF));
     QCOMPARE(reported.m_Versions[0], 1);
     QCOMPARE(reported.m_Versions[1], 9);
-    setup->m_LoggerSetupList.first().m_PortEntries.clear();
+    setup->EditLoggerSetup([](CSetupListsRecord& r) { r.m_PortEntries.clear(); });
     for (int row = 0; row < 2; ++row) {
         auto* sensor = new CSelectedSensor;
         sensor->m_nRow = row;
@@ -94,8 +94,8 @@ void TestEndToEnd::runAndStopASimulatedLogger()
         measurement->m_bEnabled = true;
         sensor->m_Measurements.append(measurement);
         setup->m_SelectedSensorList.append(sensor);
-        setup->m_LoggerSetupList.first().m_PortEntries.append(
-            {sensor->m_nPortCode, sensor->m_nSensorKind});
+        setup->EditLoggerSetup(
+            [&](CSetupListsRecord& r) { r.m_PortEntries.append({sensor->m_nPortCode, sensor->m_nSensorKind}); });
     }
     setup->m_nRateIndex = 9;
     setup->m_nSampleCount = 1000000;  // runs until stopped

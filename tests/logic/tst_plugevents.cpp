@@ -250,7 +250,7 @@ void TestPlugEvents::unplugMidRunKeepsEverySample()
     QVERIFY(!m_pLogic->IsLoggerConnected());
     QVERIFY(!m_pLogic->IsLoggerRunning());
     QVERIFY(!manager->IsOpen());
-    QVERIFY(m_pSetup->m_LoggerSetupList.first().m_PortEntries.isEmpty());
+    QVERIFY(m_pSetup->LoggerSetup().m_PortEntries.isEmpty());
 
     CDataManager& store = m_pLogic->m_DataManager;
     const int sent = m_pSim->Rows().size();

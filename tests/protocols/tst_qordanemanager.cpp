@@ -580,7 +580,7 @@ void TestQordaneManager::snapshotReadings()
     QCOMPARE(sent.size(), 1);
     QCOMPARE(m_pManager->m_SnapshotReadings[0], qint32(Decode(sent[0][0], 0x1000, m_Adc)));
     QCOMPARE(m_pManager->m_SnapshotReadings[1], qint32(Decode(sent[0][1], 0x3000, m_Adc)));
-    QCOMPARE(m_pSetup->m_LoggerSetupList.first().m_SnapshotReadings.size(), 2);
+    QCOMPARE(m_pSetup->LoggerSetup().m_SnapshotReadings.size(), 2);
     // Nothing of a snapshot is recorded as a run.
     QCOMPARE(m_pManager->Rows().size(), 0);
     QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), 0x03), 1);

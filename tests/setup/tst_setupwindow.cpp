@@ -66,7 +66,7 @@ struct Rig {
             record.m_PortEntries.append(qMakePair(i + 1, kinds.at(i)));
         record.m_nRateIndex = 9;
         record.m_nSampleCount = 100;
-        Setup()->m_LoggerSetupList = {record};
+        Setup()->SetLoggerSetup(record);
         controller->updateSetupWindow(1);
     }
     int Kind(int row) { return Setup()->GetSelectedSensor(row) ? Setup()->GetSelectedSensor(row)->m_nSensorKind : -1; }
