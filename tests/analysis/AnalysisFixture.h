@@ -101,6 +101,8 @@ inline QVector<double> Xs(const CDataBranch* b)
 
 inline bool Near(double a, double b, double tolerance = 1e-9)
 {
+    if (a == b)
+        return true;
     return std::fabs(a - b) <= tolerance * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
 }
 inline bool NearAll(const QVector<double>& a, const QVector<double>& b, double tolerance = 1e-9)
