@@ -192,6 +192,8 @@ private:
                            const QString& name, bool oneRun, F formula);
     CDataBranch* FinishFit(CDataBranch* g1, const std::vector<double>& x, const std::vector<double>& curve,
                            const std::vector<double>& values, const QString& name, const QString& formula);
+    CDataBranch* FinishFit(CDataBranch* g1, const std::vector<double>& x, const std::vector<double>& curve,
+                           double goodness, const QString& name, const QString& formula);
 
     QObject* m_pOwner;
     CDataManager* m_pStore = nullptr;

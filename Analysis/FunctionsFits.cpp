@@ -24,6 +24,47 @@ bool AllFinite(const RangeCopy& r, double dt)
     return true;
 }
 
+// True when every time of the range is the same.
+bool SingleTime(const RangeCopy& r, double dt)
+{
+    const double t0 = r.X(r.first) * dt;
+    for (int i = r.first + 1; i <= r.last; ++i)
+        if (r.X(i) * dt != t0)
+            return false;
+    return true;
+}
+
+// r squared of values and curve values: their correlation, each divisor
+// (n - 1) kept as written although they cancel. NaN when either is constant.
+template <typename V, typename F>
+double GoodnessAbout(int n, V value, F curve, double meanV, double meanF)
+{
+    if (n < 2)
+        return std::nan("");
+    double vv = 0.0, ff = 0.0, vf = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double dv = value(i) - meanV;
+        const double df = curve(i) - meanF;
+        vv += dv * dv;
+        ff += df * df;
+        vf += dv * df;
+    }
+    const double divisor = n - 1;
+    const double r = (vf / divisor) / std::sqrt((vv / divisor) * (ff / divisor));
+    return r * r;
+}
+
+template <typename V, typename F>
+double GoodnessOf(int n, V value, F curve)
+{
+    double sumV = 0.0, sumF = 0.0;
+    for (int i = 0; i < n; ++i) {
+        sumV += value(i);
+        sumF += curve(i);
+    }
+    return GoodnessAbout(n, value, curve, sumV / n, sumF / n);
+}
+
 // True when `values` holds at least `wanted` different numbers.
 bool HasDistinct(const double* values, int n, int wanted)
 {
@@ -97,35 +138,24 @@ QString FitText(const QString& formula, double goodness)
 CDataBranch* CFunctions::FinishFit(CDataBranch* g1, const std::vector<double>& x, const std::vector<double>& curve,
                                    const std::vector<double>& values, const QString& name, const QString& formula)
 {
+    return FinishFit(g1, x, curve, Goodness(values.data(), curve.data(), int(std::min(values.size(), curve.size()))),
+                     name, formula);
+}
+
+CDataBranch* CFunctions::FinishFit(CDataBranch* g1, const std::vector<double>& x, const std::vector<double>& curve,
+                                   double goodness, const QString& name, const QString& formula)
+{
     if (x.size() < 2)
         return Refuse(TooFew);
-    const double goodness = Goodness(values.data(), curve.data(), int(std::min(values.size(), curve.size())));
     return CreateResultBranch(g1->m_Key, x, curve, name, FitText(formula, goodness), g1->m_Rate, g1->m_Unit,
                               g1->m_UnitPrefix, FitKind);
 }
 
 double CFunctions::Goodness(const double* values, const double* curve, int n)
 {
-    if (!values || !curve || n < 2)
+    if (!values || !curve)
         return std::nan("");
-    double meanV = 0.0, meanF = 0.0;
-    for (int i = 0; i < n; ++i) {
-        meanV += values[i];
-        meanF += curve[i];
-    }
-    meanV /= n;
-    meanF /= n;
-    double vv = 0.0, ff = 0.0, vf = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const double dv = values[i] - meanV;
-        const double df = curve[i] - meanF;
-        vv += dv * dv;
-        ff += df * df;
-        vf += dv * df;
-    }
-    const double divisor = n - 1;
-    const double r = (vf / divisor) / std::sqrt((vv / divisor) * (ff / divisor));
-    return r * r;
+    return GoodnessOf(n, [values](int i) { return values[i]; }, [curve](int i) { return curve[i]; });
 }
 
 double CFunctions::Variance(const CLockedList<double>* list, int first, int last, double mean)
@@ -162,30 +192,35 @@ CDataBranch* CFunctions::LinearFit(CDataBranch* g1, int first, int last)
     if (n <= 1)
         return Refuse(TooFew);
     const double dt = g1->m_Rate;
-    if (!AllFinite(r, dt))
-        return Refuse(InvalidValues);
-    std::vector<double> t(static_cast<size_t>(n)), values(static_cast<size_t>(n));
     double st = 0.0, sv = 0.0, stt = 0.0, stv = 0.0;
+    bool finite = true;
     for (int i = r.first; i <= r.last; ++i) {
-        const double ti = r.X(i) * dt;
+        const double t = r.X(i) * dt;
         const double v = r.V(i);
-        t[size_t(i - r.first)] = ti;
-        values[size_t(i - r.first)] = v;
-        st += ti;
+        finite = finite && std::isfinite(t) && std::isfinite(v);
+        st += t;
         sv += v;
-        stt += ti * ti;
-        stv += ti * v;
+        stt += t * t;
+        stv += t * v;
     }
+    if (!finite)
+        return Refuse(InvalidValues);
     const double d = n * stt - st * st;
     // One distinct time has no slope: every division below would be by zero.
-    if (d == 0.0 || !HasDistinct(t.data(), n, 2))
+    if (d == 0.0 || SingleTime(r, dt))
         return Refuse(TooFew);
     const double m = (n * stv - st * sv) / d;
     const double c = (sv * stt - st * stv) / d;
-    std::vector<double> x(static_cast<size_t>(n)), curve(static_cast<size_t>(n));
+    std::vector<double> x, curve;
+    x.reserve(size_t(n));
+    curve.reserve(size_t(n));
+    double sf = 0.0;
     for (int i = 0; i < n; ++i) {
-        x[size_t(i)] = r.X(r.first + i);
-        curve[size_t(i)] = m * t[size_t(i)] + c;
+        const double xi = r.x.at(i);
+        const double f = m * (xi * dt) + c;
+        x.push_back(xi);
+        curve.push_back(f);
+        sf += f;
     }
     QString formula;
     if (m == 0.0 && c == 0.0)
@@ -197,7 +232,9 @@ CDataBranch* CFunctions::LinearFit(CDataBranch* g1, int first, int last)
     else
         formula = FormatNumber(m, 2, false, false) + QStringLiteral("X") + FormatNumber(c, 2, true, false);
     const QString name = QStringLiteral("%1(%2)").arg(tr("Linear"), g1->m_Name);
-    return FinishFit(g1, x, curve, values, name, formula);
+    const double goodness = GoodnessAbout(
+        n, [&](int i) { return r.v.at(i); }, [&](int i) { return curve[size_t(i)]; }, sv / n, sf / n);
+    return FinishFit(g1, x, curve, goodness, name, formula);
 }
 
 CDataBranch* CFunctions::ExponentialFit(CDataBranch* g1, int first, int last)
