@@ -4,7 +4,7 @@
 
 // Difference, derivative, integral, envelopes, frequency, spectrum and the
 // alignment of two series.
-class TestSignal : public QObject
+class TestCalculus : public QObject
 {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ private Q_SLOTS:
     void alignSeries();
 };
 
-void TestSignal::deltaY()
+void TestCalculus::deltaY()
 {
     CAnalysisFixture fx;
     const int key = fx.Values({5, 7, 4, 9});
@@ -39,7 +39,7 @@ void TestSignal::deltaY()
     QCOMPARE(fx.LastRefusal(), QStringLiteral("Too few samples."));
 }
 
-void TestSignal::derivative_data()
+void TestCalculus::derivative_data()
 {
     QTest::addColumn<QVector<double>>("x");
     QTest::addColumn<QVector<double>>("v");
@@ -55,7 +55,7 @@ void TestSignal::derivative_data()
                                 << QVector<double>{1, 2, 3} << QVector<double>{1, 1, 1};
 }
 
-void TestSignal::derivative()
+void TestCalculus::derivative()
 {
     QFETCH(QVector<double>, x);
     QFETCH(QVector<double>, v);
@@ -71,7 +71,7 @@ void TestSignal::derivative()
     QVERIFY(NearAll(Ys(r), wantY));
 }
 
-void TestSignal::derivativeNames()
+void TestCalculus::derivativeNames()
 {
     CAnalysisFixture fx;
     const int key = fx.Series({0, 1, 2}, {0, 1, 2}, 1.0, "Position", "m", 2);
@@ -90,7 +90,7 @@ void TestSignal::derivativeNames()
     QCOMPARE(int(given->m_UnitPrefix), 0);
 }
 
-void TestSignal::integral_data()
+void TestCalculus::integral_data()
 {
     QTest::addColumn<double>("dt");
     QTest::addColumn<double>("a");
@@ -102,7 +102,7 @@ void TestSignal::integral_data()
     QTest::newRow("B scales") << 0.5 << 0.0 << 2.0 << QVector<double>{0, 2, 4};
 }
 
-void TestSignal::integral()
+void TestCalculus::integral()
 {
     QFETCH(double, dt);
     QFETCH(double, a);
@@ -119,7 +119,7 @@ void TestSignal::integral()
     QCOMPARE(fx.LastRefusal(), QStringLiteral("Too few samples."));
 }
 
-void TestSignal::unusableInterval_data()
+void TestCalculus::unusableInterval_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<double>("dt");
@@ -131,7 +131,7 @@ void TestSignal::unusableInterval_data()
     }
 }
 
-void TestSignal::unusableInterval()
+void TestCalculus::unusableInterval()
 {
     QFETCH(int, id);
     QFETCH(double, dt);
@@ -151,7 +151,7 @@ void TestSignal::unusableInterval()
     QCOMPARE(fx.BranchCount(), before);
 }
 
-void TestSignal::frequency_data()
+void TestCalculus::frequency_data()
 {
     QTest::addColumn<double>("a");
     QTest::addColumn<QVector<double>>("wantX");
@@ -160,7 +160,7 @@ void TestSignal::frequency_data()
     QTest::newRow("every second peak") << 25.0 << QVector<double>{45, 85, 125, 165} << 2.5;
 }
 
-void TestSignal::frequency()
+void TestCalculus::frequency()
 {
     QFETCH(double, a);
     QFETCH(QVector<double>, wantX);
@@ -178,7 +178,7 @@ void TestSignal::frequency()
     QCOMPARE(r->m_Unit, QStringLiteral("Hz"));
 }
 
-void TestSignal::envelope()
+void TestCalculus::envelope()
 {
     CAnalysisFixture fx;
     const QVector<double> period = {0, 0.6, 1, 0.6, 0, -0.6, -1, -0.6};
@@ -204,7 +204,7 @@ void TestSignal::envelope()
     QCOMPARE(fx.LastRefusal(), QStringLiteral("Too few samples."));
 }
 
-void TestSignal::spectrumWhole()
+void TestCalculus::spectrumWhole()
 {
     CAnalysisFixture fx;
     const int key = fx.Values({3, 3, 3, 3, 3, 3, 3, 3}, 0.5);
@@ -222,7 +222,7 @@ void TestSignal::spectrumWhole()
     QCOMPARE(int(magnitude->m_UnitPrefix), 0);
 }
 
-void TestSignal::spectrumOfRange()
+void TestCalculus::spectrumOfRange()
 {
     CAnalysisFixture fx;
     QVector<double> v;
@@ -251,7 +251,7 @@ void TestSignal::spectrumOfRange()
     }
 }
 
-void TestSignal::spectrumTooShortCreatesNothing()
+void TestCalculus::spectrumTooShortCreatesNothing()
 {
     CAnalysisFixture fx;
     const int key = fx.Values({1, 2, 3, 4}, 0.5);
@@ -263,7 +263,7 @@ void TestSignal::spectrumTooShortCreatesNothing()
     QVERIFY(fx.m_Refusals.isEmpty());
 }
 
-void TestSignal::alignSeries()
+void TestCalculus::alignSeries()
 {
     CLockedList<double> xa, va, xb, vb, cx, ob, oa;
     for (double x : {1, 2, 3, 5}) {
@@ -281,5 +281,5 @@ void TestSignal::alignSeries()
     QCOMPARE(oa.copy(), QList<double>({50, 30, 20}));
 }
 
-QTEST_MAIN(TestSignal)
-#include "tst_signal.moc"
+QTEST_MAIN(TestCalculus)
+#include "tst_calculus.moc"
