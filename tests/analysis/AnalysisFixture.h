@@ -6,6 +6,7 @@
 #include "App/Base/SciventaSignals.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Logic/LogicManager.h"
+#include "Core/Sensors/SensorInfo.h"
 
 #include <QFile>
 #include <QMap>
@@ -69,6 +70,14 @@ public:
         for (int i = 0; i < v.size(); ++i)
             x[i] = i;
         return Series(x, v, dt);
+    }
+    // The first sensor kind whose first measurement is in milli units; -1 for none.
+    int MilliKind() const
+    {
+        for (int kind = 0; kind < SensorKindCount; ++kind)
+            if (m_Logic->m_SensorInfo.m_Sensors[kind].m_Measurements[0].m_UnitPrefix == 2)
+                return kind;
+        return -1;
     }
     CDataBranch* Branch(int key) const { return m_Store->GetBranch(key); }
     int BranchCount() const { return m_Store->m_Branches.count(); }

@@ -1,5 +1,4 @@
 #include "AnalysisFixture.h"
-#include "Core/Sensors/SensorInfo.h"
 
 #include <QtTest>
 
@@ -215,10 +214,7 @@ void TestFits::powerRefusals()
 void TestFits::powerPrefixedUnit()
 {
     CAnalysisFixture fx;
-    int milli = -1;
-    for (int kind = 0; kind < SensorKindCount && milli < 0; ++kind)
-        if (fx.m_Logic->m_SensorInfo.m_Sensors[kind].m_Measurements[0].m_UnitPrefix == 2)
-            milli = kind;
+    const int milli = fx.MilliKind();
     if (milli < 0)
         QSKIP("no sensor kind measures in milli units");
     QVector<double> x{0, 1, 2, 3, 4}, v{1};

@@ -1,5 +1,4 @@
 #include "AnalysisFixture.h"
-#include "Core/Sensors/SensorInfo.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -93,10 +92,7 @@ void TestStatistics::noDataEmitsNothing()
 void TestStatistics::milliKindIsScaled()
 {
     CAnalysisFixture fx;
-    int milli = -1;
-    for (int kind = 0; kind < SensorKindCount && milli < 0; ++kind)
-        if (fx.m_Logic->m_SensorInfo.m_Sensors[kind].m_Measurements[0].m_UnitPrefix == 2)
-            milli = kind;
+    const int milli = fx.MilliKind();
     if (milli < 0)
         QSKIP("no sensor kind measures in milli units");
     const int key = fx.Series({0, 1, 2}, {0.001, 0.002, 0.004}, 1.0, "P", "mV", 2, milli);
