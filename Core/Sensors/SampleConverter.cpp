@@ -1205,8 +1205,7 @@ void CSampleConverter::BloodPressureWatch(double pressure, short channel, ILogge
     const int key = branch->m_Key;
     QPointer<CLogicManager> guard(logic);
     QMetaObject::invokeMethod(app, [guard, key] {
-        // TODO(stand-in): the analysis object's CFunctions::BloodPressure
-        // registers itself here once the analysis subsystem exists.
+        // The workspace registers its analysis object's blood-pressure run.
         const BloodPressureHandler handler = g_bloodPressureHandler.load();
         if (!guard || !handler)
             return;
