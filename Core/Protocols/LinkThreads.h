@@ -40,6 +40,10 @@ void ReceiveIntoRing(CSerialPort& port, CCyclicBuffer& ring, CThreadWorker& pars
 // drops no sample that was already received.
 void DrainRing(const CCyclicBuffer& ring, CWakeSignal& parserWake, const std::atomic<bool>& stop, int ms);
 
+// Tells the user that the logger left a Stop unanswered, so the run was
+// ended on this side with the rows already received.
+void ReportLoggerNotAnswering();
+
 // The catalogue row of a sensor kind for a protocol stack: from its own
 // catalogue when a test gave one, else the logic manager's; null outside
 // the catalogue.

@@ -254,6 +254,7 @@ void CQordaneManager::QordaneTx()
             next = m_Commands.m_Vector.takeFirst();
         }
         const quint8 code = next.m_Command;
+        bool wasRunning = false;
         {
             // The parser acknowledges under this lock, so no acknowledgement
             // of the previous command can count for this one.
@@ -262,8 +263,11 @@ void CQordaneManager::QordaneTx()
             ResetAck();
             // A timing run always opens a run of its own, also right after a
             // normal run; its resends must not open another.
-            if (code == quint8(LoggerCommandCode::TimingRun))
+            // So does a Run: its data opens its run even when the
+            // acknowledgement is lost, never joining the previous run.
+            if (code == quint8(LoggerCommandCode::TimingRun) || code == quint8(LoggerCommandCode::Run))
                 m_SamplesReceived = -1;
+            wasRunning = m_bRunning;
             SendCommand(&m_CurrentCommand, &m_Spare);
         }
         Trace("<< << CMD SENT >>  >>", TraceManager);
@@ -273,8 +277,13 @@ void CQordaneManager::QordaneTx()
                 Trace("<< << CMD ACK  >>  >>", TraceManager);
                 break;
             }
-            if (code == quint8(LoggerCommandCode::Stop))
-                break;  // a stop is never repeated
+            if (code == quint8(LoggerCommandCode::Stop)) {
+                // A stop is never repeated; a run it ended unanswered is
+                // reported to the user.
+                if (wasRunning)
+                    ReportLoggerNotAnswering();
+                break;
+            }
             Trace("<< << ***CMD RESEND*** >>  >>", TraceManager);
             {
                 QMutexLocker lock(&m_CurrentMutex);
@@ -411,7 +420,7 @@ void CQordaneManager::CloseManager()
 void CQordaneManager::StartDetection()
 {
     Trace("StartDetection", TraceManager);
-    BeginDetection();
+    BeginDetectionUnlessBusy(m_bConnected && m_bPortOpen);
 }
 
 QList<QextPortInfo> CQordaneManager::FindCandidatePorts()

@@ -140,7 +140,9 @@ void CTallyonManager::Pause(int ms)
 
 bool CTallyonManager::WaitForAck(int ms)
 {
-    return WaitUnlessStopped([this](int slice) { return WaitAck(slice); }, ms, m_bStop);
+    const bool run = m_CurrentCommand.m_Command == quint8(LoggerCommandCode::Run);
+    return WaitUnlessStopped([this, run](int slice) { return WaitAck(slice) || (run && m_bRunOpenedByData); }, ms,
+                             m_bStop);
 }
 
 void CTallyonManager::TallyonTx()
@@ -163,10 +165,14 @@ void CTallyonManager::TallyonTx()
             Pause(FirmwareGapMs);
             continue;
         }
-        const int wait = code == quint8(LoggerCommandCode::Run) ? RunAckWaitMs : AckWaitMs;
-        // At most three resends; the last one gets no wait of its own.
+        const bool run = code == quint8(LoggerCommandCode::Run);
+        const int wait = run ? RunAckWaitMs : AckWaitMs;
+        // At most three resends; the last one gets no wait of its own. A Run
+        // whose data is streaming was received, whatever became of its answer.
+        bool answered = false;
         for (int resend = 0; resend < Resends; ++resend) {
-            if (WaitForAck(wait)) {
+            answered = WaitForAck(wait);
+            if (answered) {
                 Trace("<< << CMD ACK  >>  >>", TraceManager);
                 break;
             }
@@ -174,6 +180,19 @@ void CTallyonManager::TallyonTx()
                 return;
             SendCommandHandler(&m_CurrentCommand);
             Trace("<< << ***CMD RESEND*** >>  >>", TraceManager);
+        }
+        if (!answered && code == quint8(LoggerCommandCode::Stop)) {
+            // Its last copy gets the usual wait too: a logger that stays
+            // silent leaves the run to be ended here.
+            if (!WaitForAck(AckWaitMs) && !m_bStop) {
+                {
+                    // A frame the silent logger left half-sent is no start
+                    // for the next one.
+                    QMutexLocker parse(&m_ParseMutex);
+                    ResetParser();
+                }
+                StopUnanswered();
+            }
         }
         Pause(CommandGapMs);
     }
@@ -293,7 +312,7 @@ void CTallyonManager::CloseManager()
 
 void CTallyonManager::StartDetection()
 {
-    BeginDetection();
+    BeginDetectionUnlessBusy(m_bConnected && m_bPortOpen);
 }
 
 QList<QextPortInfo> CTallyonManager::FindCandidatePorts()

@@ -385,8 +385,8 @@ void TestQordaneManager::statusFirstRunStoresEverySample()
     QVERIFY(ops.mid(3).contains(0x02));
     QVERIFY(FixedFramesExact(frames));
     QCOMPARE(FirstFrame(frames, 0x06).toHex(' '), setup1.toHex(' '));
-    // Timing code 0 at one gate, flag 3 cm, gates 20 cm apart, no trigger value.
-    QCOMPARE(FirstFrame(frames, 0x07).toHex(' '), QByteArray("bc 9e 07 00 01 03 14 ff ff 00"));
+    // Timing code 0 at one gate, flag 3 cm, gates 20 cm apart, the trigger off (-1).
+    QCOMPARE(FirstFrame(frames, 0x07).toHex(' '), QByteArray("bc 9e 07 00 01 03 14 00 ff 00"));
     QCOMPARE(m_pManager->GetDeviceRateCode(), code);
     QCOMPARE(m_pManager->GetSampleCount(), samples);
 

@@ -179,6 +179,8 @@ QByteArray CQordaneSim::MakeStatus() const
 
 void CQordaneSim::Reply(uint8_t opcode, const QByteArray& payload)
 {
+    if (DropThisAck(opcode))
+        return;
     QByteArray f;
     f.append(char(kSync1));
     f.append(char(kSync2));
@@ -223,6 +225,8 @@ void CQordaneSim::SendPack(const QByteArray& data)
     f.append(data);
     SendRaw(f, false);
     const int sent = ++m_nPacks;
+    if (PacketSentFallsSilent(sent))
+        return;
     const int hangUp = m_nHangUpAfter.load();
     if (hangUp >= 0 && sent >= hangUp) {
         HangUpWhenRead();

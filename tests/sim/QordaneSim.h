@@ -73,6 +73,7 @@ public:
 
 protected:
     int FrameLength(const QByteArray& input) const override;
+    uint8_t RequestOpcode(const QByteArray& frame) const override { return uint8_t(frame[2]); }
     void HandleFrame(const QByteArray& f) override;
     void Pump() override;
 

@@ -68,6 +68,7 @@ void CTallyonSim::SetRejectImage(bool reject) { m_bRejectImage = reject; }
 void CTallyonSim::HangUpAfterPackets(int packets) { m_nHangUpAfter = packets; }
 void CTallyonSim::SetFastAsPossible(bool on) { m_bFast = on; }
 void CTallyonSim::SetTriggerDelayMs(int ms) { m_nTriggerDelayMs = ms; }
+void CTallyonSim::SetStopAckDelayMs(int ms) { m_nStopAckDelayMs = ms; }
 
 QVector<QVector<uint32_t>> CTallyonSim::Rows() const
 {
@@ -121,6 +122,8 @@ int CTallyonSim::FrameLength(const QByteArray& input) const
 
 void CTallyonSim::Reply(uint8_t opcode, const QByteArray& payload, int lengthExtra)
 {
+    if (DropThisAck(opcode))
+        return;
     QByteArray f;
     f.append(char(kSync1));
     f.append(char(kSync2));
@@ -159,6 +162,8 @@ void CTallyonSim::SendPacket(Stream& s, int samples)
     }
     SendRaw(f, false);
     const int sent = ++m_nPackets;
+    if (PacketSentFallsSilent(sent))
+        return;
     const int hangUp = m_nHangUpAfter.load();
     if (hangUp >= 0 && sent >= hangUp)
         HangUpWhenRead();
@@ -177,8 +182,19 @@ void CTallyonSim::StartStream(int total, int perPacket, double rate, const QVect
     m_bStreaming = true;
 }
 
+void CTallyonSim::StopAcksDue()
+{
+    const int64_t now = NowNs();
+    while (!m_StopAcksDue.isEmpty() && now >= m_StopAcksDue.first()) {
+        m_StopAcksDue.removeFirst();
+        m_bStreaming = false;
+        Reply(0x02);
+    }
+}
+
 void CTallyonSim::Pump()
 {
+    StopAcksDue();
     if (!m_bStreaming)
         return;
     Stream& s = m_Stream;
@@ -306,6 +322,10 @@ void CTallyonSim::HandleFrame(const QByteArray& f)
         const int total = int(BE(f, 9, 3));
         const int perPacket = int(BE(f, 16, 2));
         const int triggerMode = uint8_t(f[12]);
+        if (word != 0 && m_bStreaming && !m_Stream.download) {
+            Reply(0x01);  // the run asked for is under way
+            break;
+        }
         Reply(0x01);
         if (word == 0) {  // manual sampling: one sample per request
             QMutexLocker lock(&m_Mutex);
@@ -332,6 +352,10 @@ void CTallyonSim::HandleFrame(const QByteArray& f)
         break;
     }
     case 0x02:
+        if (m_nStopAckDelayMs > 0) {
+            m_StopAcksDue.append(NowNs() + int64_t(m_nStopAckDelayMs.load()) * 1000000);
+            break;
+        }
         m_bStreaming = false;
         Reply(0x02);
         break;

@@ -12,6 +12,10 @@
 // real link shows. Runs on its own thread; every setter is safe at any time.
 // Frames carry a length byte after the sync pair; image blocks in the
 // bootloader announce theirs in the block head instead.
+//
+// Where the frame layouts leave the logger open: a Run that arrives while the
+// run it asked for streams (a resend whose first copy was received) is
+// acknowledged and the run goes on; each Stop gets its own acknowledgement.
 class CTallyonSim : public CPtyDevice
 {
 public:
@@ -43,6 +47,9 @@ public:
     void HangUpAfterPackets(int packets);        // closes the master; -1 never
     void SetFastAsPossible(bool on);
     void SetTriggerDelayMs(int ms);              // level-triggered runs start late
+    // A Stop is acted on this long after it arrives: the logger streams on
+    // meanwhile, then stops and acknowledges it.
+    void SetStopAckDelayMs(int ms);
 
     // What happened.
     int PacketsSent() const { return m_nPackets.load(); }
@@ -56,6 +63,7 @@ public:
 
 protected:
     int FrameLength(const QByteArray& input) const override;
+    uint8_t RequestOpcode(const QByteArray& frame) const override { return uint8_t(frame[3]); }
     void HandleFrame(const QByteArray& f) override;
     void Pump() override;
 
@@ -76,6 +84,7 @@ private:
     void Reply(uint8_t opcode, const QByteArray& payload = QByteArray(), int lengthExtra = 0);
     void SendPacket(Stream& s, int samples);
     void StartStream(int total, int perPacket, double rate, const QVector<int>& widths, bool download);
+    void StopAcksDue();
 
     // Guarded by m_Mutex.
     QByteArray m_HelloId;
@@ -93,8 +102,10 @@ private:
     std::atomic<int> m_nHangUpAfter{-1};
     std::atomic<bool> m_bFast{false};
     std::atomic<int> m_nTriggerDelayMs{0};
+    std::atomic<int> m_nStopAckDelayMs{0};
     std::atomic<int> m_nPackets{0};
 
     // Thread-only state.
     Stream m_Stream;
+    QVector<int64_t> m_StopAcksDue;  // when each delayed Stop is acted on
 };
