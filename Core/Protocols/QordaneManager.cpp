@@ -239,7 +239,11 @@ void CQordaneManager::Pause(int ms)
 
 bool CQordaneManager::WaitAckOrStop(int ms)
 {
-    return WaitUnlessStopped([this](int slice) { return WaitForAck(slice); }, ms, m_bStop);
+    // A Run whose data is coming in was received, whatever became of its answer.
+    const bool run = m_CurrentCommand.m_Command == quint8(LoggerCommandCode::Run);
+    return WaitUnlessStopped(
+        [this, run](int slice) { return WaitForAck(slice) || (run && m_bRunning); }, ms,
+        m_bStop);
 }
 
 void CQordaneManager::QordaneTx()

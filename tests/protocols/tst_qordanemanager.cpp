@@ -484,9 +484,9 @@ void TestQordaneManager::gateReportsBecomeTimingResults_data()
     QTest::addColumn<QByteArray>("setup2");
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<QVector<double>>("results");
-    QTest::newRow("time at one gate") << 0 << Hex("BC 9E 07 00 01 03 14 FF FF 00") << Hex("BC 9E 0C 01")
+    QTest::newRow("time at one gate") << 0 << Hex("BC 9E 07 00 01 03 14 00 FF 00") << Hex("BC 9E 0C 01")
                                       << QVector<double>{0.5, 0.25};
-    QTest::newRow("time between gates") << 1 << Hex("BC 9E 07 0A 02 03 14 FF FF 00") << Hex("BC 9E 0C 02")
+    QTest::newRow("time between gates") << 1 << Hex("BC 9E 07 0A 02 03 14 00 FF 00") << Hex("BC 9E 0C 02")
                                         << QVector<double>{1.0, 2.0};
 }
 

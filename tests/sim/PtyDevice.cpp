@@ -65,6 +65,25 @@ void CPtyDevice::SetSingleByteWrites(bool on) { m_bSingleByte = on; }
 void CPtyDevice::SetGarbageBetweenFrames(bool on) { m_bGarbage = on; }
 void CPtyDevice::SetSilent(bool on) { m_bSilent = on; }
 void CPtyDevice::FallSilentAfterPackets(int packets) { m_nSilentAfter = packets; }
+void CPtyDevice::SetStopAckDelayMs(int ms) { m_nStopAckDelayMs = ms; }
+
+namespace {
+int64_t SteadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+}  // namespace
+
+bool CPtyDevice::DeferStop()
+{
+    const int delay = m_nStopAckDelayMs.load();
+    if (delay <= 0)
+        return false;
+    m_StopsDue.append(SteadyNs() + int64_t(delay) * 1000000);
+    return true;
+}
 
 void CPtyDevice::DropAck(uint8_t opcode, int count)
 {
@@ -172,6 +191,10 @@ void CPtyDevice::Loop()
             m_Input.append(buf, int(r));
         }
         ParseInput();
+        while (!m_StopsDue.isEmpty() && m_nMaster >= 0 && SteadyNs() >= m_StopsDue.first()) {
+            m_StopsDue.removeFirst();
+            ActOnStop();
+        }
         if (m_nMaster >= 0)
             Pump();
     }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMutex>
 #include <QString>
+#include <QVector>
 #include <QWaitCondition>
 #include <atomic>
 #include <cstdint>
@@ -37,6 +38,9 @@ public:
     // Falls silent after this many data packets (streaming stops, nothing is
     // answered any more, the line stays up); -1 never.
     void FallSilentAfterPackets(int packets);
+    // A Stop is acted on this long after it arrives: the device streams on
+    // meanwhile, then stops and acknowledges it. Each Stop gets its answer.
+    void SetStopAckDelayMs(int ms);
     // Calls `fn` once, on the device thread, when the next request with this
     // opcode arrives (before it is acted on): a test acts at that moment,
     // for example makes the port reappear on the port list.
@@ -71,6 +75,10 @@ protected:
     bool DropThisAck(uint8_t opcode);
     // Counts a data packet sent; true once the device has fallen silent.
     bool PacketSentFallsSilent(int packetsSent);
+    // A Stop arrived: true when it is to be acted on later (SetStopAckDelayMs).
+    bool DeferStop();
+    // Stops streaming and acknowledges a Stop.
+    virtual void ActOnStop() = 0;
     // Pulls the cable once the host has read what was sent.
     void HangUpWhenRead();
     bool IsLineUp() const { return m_nMaster >= 0; }
@@ -99,12 +107,14 @@ private:
     std::atomic<bool> m_bSilent{false};
     std::atomic<bool> m_bHungUp{false};
     std::atomic<int> m_nSilentAfter{-1};
+    std::atomic<int> m_nStopAckDelayMs{0};
     // Guarded by m_Mutex.
     uint8_t m_DropOpcode = 0;
     int m_nDropAcks = 0;
     uint8_t m_HookOpcode = 0;
     std::function<void()> m_Hook;
     // Thread-only state.
+    QVector<int64_t> m_StopsDue;  // when each deferred Stop is acted on
     QByteArray m_Input;
     uint32_t m_nGarbageSeed;
 };

@@ -251,6 +251,12 @@ void CQordaneSim::Pump()
     }
 }
 
+void CQordaneSim::ActOnStop()
+{
+    m_bStreaming = false;
+    Reply(0x02);
+}
+
 void CQordaneSim::HandleFrame(const QByteArray& f)
 {
     const uint8_t op = uint8_t(f[2]);
@@ -292,6 +298,10 @@ void CQordaneSim::HandleFrame(const QByteArray& f)
         break;
     }
     case 0x01: {
+        if (m_bStreaming) {
+            Reply(0x01);  // the run asked for is under way
+            break;
+        }
         QMutexLocker lock(&m_Mutex);
         m_Rows.clear();
         const int code = uint8_t(m_Setup1[24]);
@@ -313,8 +323,8 @@ void CQordaneSim::HandleFrame(const QByteArray& f)
         break;
     }
     case 0x02:
-        m_bStreaming = false;
-        Reply(0x02);
+        if (!DeferStop())
+            ActOnStop();
         break;
     case 0x03: {
         const QByteArray data = NextPackData(1);

@@ -68,7 +68,6 @@ void CTallyonSim::SetRejectImage(bool reject) { m_bRejectImage = reject; }
 void CTallyonSim::HangUpAfterPackets(int packets) { m_nHangUpAfter = packets; }
 void CTallyonSim::SetFastAsPossible(bool on) { m_bFast = on; }
 void CTallyonSim::SetTriggerDelayMs(int ms) { m_nTriggerDelayMs = ms; }
-void CTallyonSim::SetStopAckDelayMs(int ms) { m_nStopAckDelayMs = ms; }
 
 QVector<QVector<uint32_t>> CTallyonSim::Rows() const
 {
@@ -182,19 +181,14 @@ void CTallyonSim::StartStream(int total, int perPacket, double rate, const QVect
     m_bStreaming = true;
 }
 
-void CTallyonSim::StopAcksDue()
+void CTallyonSim::ActOnStop()
 {
-    const int64_t now = NowNs();
-    while (!m_StopAcksDue.isEmpty() && now >= m_StopAcksDue.first()) {
-        m_StopAcksDue.removeFirst();
-        m_bStreaming = false;
-        Reply(0x02);
-    }
+    m_bStreaming = false;
+    Reply(0x02);
 }
 
 void CTallyonSim::Pump()
 {
-    StopAcksDue();
     if (!m_bStreaming)
         return;
     Stream& s = m_Stream;
@@ -352,12 +346,8 @@ void CTallyonSim::HandleFrame(const QByteArray& f)
         break;
     }
     case 0x02:
-        if (m_nStopAckDelayMs > 0) {
-            m_StopAcksDue.append(NowNs() + int64_t(m_nStopAckDelayMs.load()) * 1000000);
-            break;
-        }
-        m_bStreaming = false;
-        Reply(0x02);
+        if (!DeferStop())
+            ActOnStop();
         break;
     case 0x07: {
         Reply(0x07);

@@ -47,9 +47,6 @@ public:
     void HangUpAfterPackets(int packets);        // closes the master; -1 never
     void SetFastAsPossible(bool on);
     void SetTriggerDelayMs(int ms);              // level-triggered runs start late
-    // A Stop is acted on this long after it arrives: the logger streams on
-    // meanwhile, then stops and acknowledges it.
-    void SetStopAckDelayMs(int ms);
 
     // What happened.
     int PacketsSent() const { return m_nPackets.load(); }
@@ -84,7 +81,7 @@ private:
     void Reply(uint8_t opcode, const QByteArray& payload = QByteArray(), int lengthExtra = 0);
     void SendPacket(Stream& s, int samples);
     void StartStream(int total, int perPacket, double rate, const QVector<int>& widths, bool download);
-    void StopAcksDue();
+    void ActOnStop() override;
 
     // Guarded by m_Mutex.
     QByteArray m_HelloId;
@@ -102,10 +99,8 @@ private:
     std::atomic<int> m_nHangUpAfter{-1};
     std::atomic<bool> m_bFast{false};
     std::atomic<int> m_nTriggerDelayMs{0};
-    std::atomic<int> m_nStopAckDelayMs{0};
     std::atomic<int> m_nPackets{0};
 
     // Thread-only state.
     Stream m_Stream;
-    QVector<int64_t> m_StopAcksDue;  // when each delayed Stop is acted on
 };
