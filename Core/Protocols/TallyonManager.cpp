@@ -278,6 +278,9 @@ void CTallyonManager::CloseLogger(bool skipGoodBye)
     }
     m_bPortOpen = false;
     m_bConnected = false;
+    // A Run asked of this connection opens nothing on the next one.
+    m_bRunRequested = false;
+    m_bRunOpenedByData = false;
     QMutexLocker lock(&m_Commands.m_Mutex);
     m_Commands.m_Vector.clear();
 }
