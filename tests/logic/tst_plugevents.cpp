@@ -80,6 +80,12 @@ private Q_SLOTS:
 private:
     // Plugs the simulated Tallyon logger in and waits until it is found.
     bool ConnectTallyon(const QextPortInfo& port);
+    // Two sensors the catalogue knows on the simulated logger; their kinds,
+    // empty when the catalogue has no two.
+    QVector<int> UseTwoPlainSensors();
+    // Asks the connected logger's status and selects the sensors it reports,
+    // as the set-up window would.
+    void SelectReportedSensors();
 
     std::unique_ptr<CSciventaSignals> m_pHub;
     std::unique_ptr<CFakePortEnumerator> m_pPorts;
@@ -134,6 +140,30 @@ bool TestPlugEvents::ConnectTallyon(const QextPortInfo& port)
     if (!QTest::qWaitFor([&] { return !ended.isEmpty(); }, kWaitMs))
         return false;
     return ended.last().at(0).toBool() && m_pLogic->GetConnectedLoggerType() == TallyonLoggerType;
+}
+
+QVector<int> TestPlugEvents::UseTwoPlainSensors()
+{
+    const CSensorInfo& catalogue = m_pLogic->m_SensorInfo;
+    const QVector<int> kinds = TwoPlainRunKinds(catalogue);
+    if (kinds.size() != 2)
+        return {};
+    m_pSim->SetSensors({{0, quint16(catalogue.m_Sensors[kinds[0]].m_SensorId), 0, 0, 2},
+                        {1, quint16(catalogue.m_Sensors[kinds[1]].m_SensorId), 0, 0, 2}});
+    return kinds;
+}
+
+void TestPlugEvents::SelectReportedSensors()
+{
+    CTallyonManager* manager = m_pLogic->m_pTallyonManager;
+    QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
+    LoggerCommand statusCommand;
+    statusCommand.m_Command = quint8(LoggerCommandCode::Status);
+    manager->Face()->SendCmd(statusCommand, true);
+    QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, kWaitMs);
+    for (int row = 0; row < manager->m_nChannels; ++row)
+        TallyonFixtures::AddSensor(*m_pSetup, manager->m_Channels[row].m_PortCode,
+                                   manager->m_Channels[row].m_SensorKind);
 }
 
 void TestPlugEvents::arrivalStartsDetection_data()
@@ -216,22 +246,10 @@ void TestPlugEvents::tallyonRemovalLeavesConnectedLinkDevice()
 
 void TestPlugEvents::unplugMidRunKeepsEverySample()
 {
-    // Two sensors the catalogue knows, as the set-up window would choose them.
-    const CSensorInfo& catalogue = m_pLogic->m_SensorInfo;
-    const QVector<int> kinds = TwoPlainRunKinds(catalogue);
-    QCOMPARE(kinds.size(), 2);
-    m_pSim->SetSensors({{0, quint16(catalogue.m_Sensors[kinds[0]].m_SensorId), 0, 0, 2},
-                        {1, quint16(catalogue.m_Sensors[kinds[1]].m_SensorId), 0, 0, 2}});
+    QVERIFY(!UseTwoPlainSensors().isEmpty());
     QVERIFY(ConnectTallyon(TallyonUsb(m_pSim->SlavePath())));
     CTallyonManager* manager = m_pLogic->m_pTallyonManager;
-    QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
-    LoggerCommand statusCommand;
-    statusCommand.m_Command = quint8(LoggerCommandCode::Status);
-    manager->Face()->SendCmd(statusCommand, true);
-    QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, kWaitMs);
-    for (int row = 0; row < 2; ++row)
-        TallyonFixtures::AddSensor(*m_pSetup, manager->m_Channels[row].m_PortCode,
-                                   manager->m_Channels[row].m_SensorKind);
+    SelectReportedSensors();
     m_pSetup->m_nRateIndex = 13;
     m_pSetup->m_nSampleCount = 0;  // until stopped
     m_pSim->SetFastAsPossible(true);
@@ -461,11 +479,8 @@ void TestPlugEvents::exitWhileAPlugEventWaits()
 // channel table and its run, and gets no goodbye.
 void TestPlugEvents::portReappearingDuringDetection()
 {
-    const CSensorInfo& catalogue = m_pLogic->m_SensorInfo;
-    const QVector<int> kinds = TwoPlainRunKinds(catalogue);
-    QCOMPARE(kinds.size(), 2);
-    m_pSim->SetSensors({{0, quint16(catalogue.m_Sensors[kinds[0]].m_SensorId), 0, 0, 2},
-                        {1, quint16(catalogue.m_Sensors[kinds[1]].m_SensorId), 0, 0, 2}});
+    const QVector<int> kinds = UseTwoPlainSensors();
+    QVERIFY(!kinds.isEmpty());
     const QextPortInfo port = TallyonUsb(m_pSim->SlavePath());
     QSignalSpy reappeared(m_pPorts.get(), SIGNAL(deviceDiscovered(QextPortInfo)));
     m_pSim->SetReplyDelayMs(Timing::Ms(500));
@@ -475,15 +490,8 @@ void TestPlugEvents::portReappearingDuringDetection()
     m_pSim->SetReplyDelayMs(0);
 
     CTallyonManager* manager = m_pLogic->m_pTallyonManager;
-    QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
-    LoggerCommand statusCommand;
-    statusCommand.m_Command = quint8(LoggerCommandCode::Status);
-    manager->Face()->SendCmd(statusCommand, true);
-    QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, kWaitMs);
+    SelectReportedSensors();
     QCOMPARE(int(manager->m_nChannels), 2);
-    for (int row = 0; row < 2; ++row)
-        TallyonFixtures::AddSensor(*m_pSetup, manager->m_Channels[row].m_PortCode,
-                                   manager->m_Channels[row].m_SensorKind);
     m_pSetup->m_nRateIndex = 9;
     m_pSetup->m_nSampleCount = 0;
     m_pLogic->m_pActiveLogger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
