@@ -140,6 +140,7 @@ void CTallyonManager::Pause(int ms)
 
 bool CTallyonManager::WaitForAck(int ms)
 {
+    // A Run whose data is streaming was received, whatever became of its answer.
     const bool run = m_CurrentCommand.m_Command == quint8(LoggerCommandCode::Run);
     return WaitUnlessStopped([this, run](int slice) { return WaitAck(slice) || (run && m_bRunOpenedByData); }, ms,
                              m_bStop);
@@ -167,8 +168,7 @@ void CTallyonManager::TallyonTx()
         }
         const bool run = code == quint8(LoggerCommandCode::Run);
         const int wait = run ? RunAckWaitMs : AckWaitMs;
-        // At most three resends; the last one gets no wait of its own. A Run
-        // whose data is streaming was received, whatever became of its answer.
+        // At most three resends; the last one gets no wait of its own.
         bool answered = false;
         for (int resend = 0; resend < Resends; ++resend) {
             answered = WaitForAck(wait);
@@ -185,12 +185,10 @@ void CTallyonManager::TallyonTx()
             // Its last copy gets the usual wait too: a logger that stays
             // silent leaves the run to be ended here.
             if (!WaitForAck(AckWaitMs) && !m_bStop) {
-                {
-                    // A frame the silent logger left half-sent is no start
-                    // for the next one.
-                    QMutexLocker parse(&m_ParseMutex);
-                    ResetParser();
-                }
+                // A frame the silent logger left half-sent is no start for
+                // the next one.
+                QMutexLocker parse(&m_ParseMutex);
+                ResetParser();
                 StopUnanswered();
             }
         }
