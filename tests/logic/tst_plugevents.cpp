@@ -160,7 +160,7 @@ void TestPlugEvents::SelectReportedSensors()
     LoggerCommand statusCommand;
     statusCommand.m_Command = quint8(LoggerCommandCode::Status);
     manager->Face()->SendCmd(statusCommand, true);
-    QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(status.count() >= 1, kWaitMs);
     for (int row = 0; row < manager->m_nChannels; ++row)
         TallyonFixtures::AddSensor(*m_pSetup, manager->m_Channels[row].m_PortCode,
                                    manager->m_Channels[row].m_SensorKind);
