@@ -579,7 +579,9 @@ void TestTallyonManager::runAcknowledgementLostOrLate()
     QVERIFY(SameRows(runs[1], second));
     QCOMPARE(ended.count(), 2);
     QVERIFY(!logger->IsLoggerRunning());
-    QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), OpRun), runFrames);
+    // Data stops the resends; a late answer may cost more than one.
+    const int runs2 = CountOpcode(m_pSim->ReceivedFrames(), OpRun);
+    QVERIFY2(lost ? runs2 == runFrames : runs2 >= runFrames, qPrintable(QString::number(runs2)));
 }
 
 // Stop never throws received bytes away: the logger streams on until it
