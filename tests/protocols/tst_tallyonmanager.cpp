@@ -580,8 +580,8 @@ void TestTallyonManager::runAcknowledgementLostOrLate()
     QCOMPARE(ended.count(), 2);
     QVERIFY(!logger->IsLoggerRunning());
     // Data stops the resends; a late answer may cost more than one.
-    const int runs2 = CountOpcode(m_pSim->ReceivedFrames(), OpRun);
-    QVERIFY2(lost ? runs2 == runFrames : runs2 >= runFrames, qPrintable(QString::number(runs2)));
+    const int sent = CountOpcode(m_pSim->ReceivedFrames(), OpRun);
+    QVERIFY2(lost ? sent == runFrames : sent >= runFrames, qPrintable(QString::number(sent)));
 }
 
 // Stop never throws received bytes away: the logger streams on until it
