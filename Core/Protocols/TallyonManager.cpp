@@ -22,6 +22,7 @@ constexpr int Resends = 3;
 constexpr int OpenRetryMs = 1000;
 constexpr int ExitWaitMs = 1000;
 constexpr int LinkDrainMs = 1000;  // the longest a lost link waits for the parser
+constexpr int StopCatchUpMs = 5000;  // the longest an unanswered Stop waits for the parser
 
 const DetectionProfile& TallyonProfile()
 {
@@ -146,6 +147,18 @@ bool CTallyonManager::WaitForAck(int ms)
                              m_bStop);
 }
 
+bool CTallyonManager::CatchUpForAck(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    const int total = Timing::Ms(ms);
+    m_DataWake.Wake();
+    while (!m_bStop && HasNeededBytes() && t.elapsed() < total)
+        if (WaitAck(5))
+            return true;
+    return WaitAck(0);
+}
+
 void CTallyonManager::TallyonTx()
 {
     Trace("TallyonTx", TraceManager);
@@ -182,9 +195,10 @@ void CTallyonManager::TallyonTx()
             Trace("<< << ***CMD RESEND*** >>  >>", TraceManager);
         }
         if (!answered && code == quint8(LoggerCommandCode::Stop)) {
-            // Its last copy gets the usual wait too: a logger that stays
+            // Its last copy gets the usual wait too, and bytes already
+            // received may still hold the answer: only a logger that stays
             // silent leaves the run to be ended here.
-            if (!WaitForAck(AckWaitMs) && !m_bStop) {
+            if (!WaitForAck(AckWaitMs) && !CatchUpForAck(StopCatchUpMs) && !m_bStop) {
                 // A frame the silent logger left half-sent is no start for
                 // the next one.
                 QMutexLocker parse(&m_ParseMutex);
