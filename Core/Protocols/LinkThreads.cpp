@@ -85,3 +85,16 @@ void DrainRing(const CCyclicBuffer& ring, CWakeSignal& parserWake, const std::at
     while (!stop && ring.HasNeededBytes() && t.elapsed() < total)
         QThread::msleep(2);
 }
+
+bool CatchUpForAnswer(const CCyclicBuffer& ring, CWakeSignal& parserWake, const std::atomic<bool>& stop,
+                      const std::function<bool(int)>& tryWait, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    const int total = Timing::Ms(ms);
+    parserWake.Wake();
+    while (!stop && ring.HasNeededBytes() && t.elapsed() < total)
+        if (tryWait(5))
+            return true;
+    return tryWait(0);
+}

@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QWaitCondition>
 #include <atomic>
+#include <functional>
 
 class CCyclicBuffer;
 class CLogicManager;
@@ -48,6 +49,12 @@ void ReportLoggerNotAnswering();
 // catalogue when a test gave one, else the logic manager's; null outside
 // the catalogue.
 const CSensorRecord* CatalogueRow(const CSensorInfo* own, CLogicManager* logic, int kind);
+
+// Lets the parser work through what the ring holds (at most `ms`, scaled)
+// before an unanswered request counts as unanswered; true when
+// `tryWait(slice)` found its answer meanwhile.
+bool CatchUpForAnswer(const CCyclicBuffer& ring, CWakeSignal& parserWake, const std::atomic<bool>& stop,
+                      const std::function<bool(int)>& tryWait, int ms);
 
 // Waits up to `ms` milliseconds (scaled) for `tryWait(slice)` to succeed,
 // in short slices so that a stop ends the wait at once.

@@ -20,6 +20,7 @@ constexpr int PreCommandPeriodMs = 250;
 constexpr int PreCommandTicks = 9;  // status requests before the device counts as stuck
 constexpr int SendCmdSleepMs = 50;
 constexpr int CloseSleepMs = 100;
+constexpr int StopCatchUpMs = 5000;  // the longest an unanswered Stop waits for the parser
 constexpr int LinkDrainMs = 1000;  // the longest a lost link waits for the parser
 
 DetectionProfile QordaneProfile()
@@ -284,7 +285,9 @@ void CQordaneManager::QordaneTx()
             if (code == quint8(LoggerCommandCode::Stop)) {
                 // A stop is never repeated; a run it ended unanswered is
                 // reported to the user.
-                if (wasRunning)
+                if (wasRunning
+                    && !CatchUpForAnswer(*this, m_DataWake, m_bStop,
+                                         [this](int slice) { return WaitForAck(slice); }, StopCatchUpMs))
                     ReportLoggerNotAnswering();
                 break;
             }

@@ -147,18 +147,6 @@ bool CTallyonManager::WaitForAck(int ms)
                              m_bStop);
 }
 
-bool CTallyonManager::CatchUpForAck(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    const int total = Timing::Ms(ms);
-    m_DataWake.Wake();
-    while (!m_bStop && HasNeededBytes() && t.elapsed() < total)
-        if (WaitAck(5))
-            return true;
-    return WaitAck(0);
-}
-
 void CTallyonManager::TallyonTx()
 {
     Trace("TallyonTx", TraceManager);
@@ -198,7 +186,9 @@ void CTallyonManager::TallyonTx()
             // Its last copy gets the usual wait too, and bytes already
             // received may still hold the answer: only a logger that stays
             // silent leaves the run to be ended here.
-            if (!WaitForAck(AckWaitMs) && !CatchUpForAck(StopCatchUpMs) && !m_bStop) {
+            const auto ack = [this](int slice) { return WaitAck(slice); };
+            if (!WaitForAck(AckWaitMs) && !CatchUpForAnswer(*this, m_DataWake, m_bStop, ack, StopCatchUpMs)
+                && !m_bStop) {
                 // A frame the silent logger left half-sent is no start for
                 // the next one.
                 QMutexLocker parse(&m_ParseMutex);

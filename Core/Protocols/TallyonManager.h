@@ -96,9 +96,6 @@ private:
     void TallyonTx();
     void WakeParser();
     bool WaitForAck(int ms);
-    // Lets the parser work through what was received (at most `ms`); true
-    // when an acknowledgement turned up in it.
-    bool CatchUpForAck(int ms);
     void Pause(int ms);
 
     CWakeSignal m_TxWake;    // queued commands for the transmitter
