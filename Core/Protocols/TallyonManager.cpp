@@ -71,9 +71,15 @@ void CTallyonManager::AddSafeCommand(const LoggerCommand& command, bool wake)
         return;
     {
         QMutexLocker lock(&m_Commands.m_Mutex);
-        // A Stop goes out next: whatever still waits is dropped.
-        if (command.m_Command == quint8(LoggerCommandCode::Stop))
+        // A Stop goes out next: whatever still waits is dropped. A run asked
+        // for and dropped so still gets its end from this Stop.
+        if (command.m_Command == quint8(LoggerCommandCode::Stop)) {
+            for (const LoggerCommand& waiting : m_Commands.m_Vector)
+                if (waiting.m_Command == quint8(LoggerCommandCode::Run)
+                    || waiting.m_Command == quint8(LoggerCommandCode::TimingRun))
+                    m_bRunRequested = true;
             m_Commands.m_Vector.clear();
+        }
         m_Commands.m_Vector.append(command);
     }
     if (wake)

@@ -308,6 +308,19 @@ void TestTallyonManager::stopEndsARunAndJumpsTheQueue()
     QCOMPARE(CountOpcode(frames, OpStatus), 0);
     QVERIFY(!m_pSim->IsStreaming());
     QVERIFY(!logger->IsLoggerRunning());
+
+    // A Run the Stop drops from the queue still ends, once; a Stop with no
+    // run at all ends nothing.
+    QTest::qWait(Timing::Ms(500));
+    m_pSim->ClearReceived();
+    logger->SendCmd(Command(LoggerCommandCode::Run), false);
+    logger->SendCmd(Command(LoggerCommandCode::Stop), true);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 5000);
+    logger->SendCmd(Command(LoggerCommandCode::Stop), true);
+    QTRY_COMPARE_WITH_TIMEOUT(CountOpcode(m_pSim->ReceivedFrames(), OpStop), 2, 5000);
+    QTest::qWait(Timing::Ms(500));
+    QCOMPARE(ended.count(), 2);
+    QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), OpRun), 0);
 }
 
 void TestTallyonManager::acknowledgementLostOnceOrForever()
