@@ -552,16 +552,22 @@ void TestTallyonManager::runAcknowledgementLostOrLate_data()
 {
     QTest::addColumn<bool>("lost");
     QTest::addColumn<int>("runFrames");
-    QTest::newRow("acknowledgement lost, the data arrives") << true << 1;
-    QTest::newRow("acknowledgement late, Run resent") << false << 2;
+    QTest::addColumn<int>("trigger");
+    QTest::newRow("acknowledgement lost, the data arrives") << true << 1 << 0;
+    QTest::newRow("acknowledgement late, Run resent") << false << 2 << 0;
+    QTest::newRow("level trigger, acknowledgement lost") << true << 1 << 1;
 }
 
 void TestTallyonManager::runAcknowledgementLostOrLate()
 {
     QFETCH(bool, lost);
     QFETCH(int, runFrames);
+    QFETCH(int, trigger);
     Connect();
     KeepChannels(2);
+    m_pSetup->m_nTriggerType = trigger;
+    m_pSetup->m_nTriggerRow = 0;
+    m_pSim->SetTriggerDelayMs(trigger ? 30 : 0);
     m_pSetup->m_nRateIndex = 11;  // 1000/s, 10 to a packet
     m_pSetup->m_nSampleCount = 200;
     QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
