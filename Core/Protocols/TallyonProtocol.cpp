@@ -136,7 +136,8 @@ void CTallyonProtocol::RunReq()
 
 void CTallyonProtocol::StopReq()
 {
-    Reset();
+    // What was received is kept: the logger streams on until it handles the
+    // Stop, and every row it sent belongs to the run.
     SendTraced(FixedFrame(OpStop), "StopReq");
 }
 
