@@ -317,7 +317,7 @@ void TestWorkspace::factoriesAndCurrentWindows()
     QCOMPARE(m.m_pCurrentGraphWindow.data(), second);
     QVERIFY(m.m_pTableWindow->close());
     QVERIFY(!m.m_pCurrentTableWindow);
-    second->m_bNoClose = true;
+    second->m_bRunning = true;
     QVERIFY(!second->close());
     QCOMPARE(m.m_pCurrentGraphWindow.data(), second);
 
