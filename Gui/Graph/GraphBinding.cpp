@@ -26,6 +26,28 @@ bool IsSensorKind(int kind) { return kind >= 0 && kind < SensorKindCount; }
 bool IsAnalysisKind(int kind) { return kind > 0x4FFF; }
 }  // namespace
 
+bool CGraphWindow::SensorUnit(const CDataBranch* series, QString* unit, int* prefix) const
+{
+    if (!series || !IsSensorKind(series->m_SeriesKind))
+        return false;
+    // Sensor series keep their values in the measurement's prefix and their
+    // unit text carries it already ("mV"): the plot takes the bare unit and
+    // shows the prefix through its codes, so it never reads "mmV".
+    const CSensorInfo* catalogue = Catalogue();
+    const int m = series->m_MeasurementIndex;
+    if (catalogue && m >= 0 && m < MaxMeasurements && !catalogue->m_Sensors[series->m_SeriesKind].m_Measurements[m].m_Unit.isEmpty()) {
+        const CSensorMeasurement& cm = catalogue->m_Sensors[series->m_SeriesKind].m_Measurements[m];
+        *unit = cm.m_Unit;
+        *prefix = qint16(cm.m_UnitPrefix);
+        return true;
+    }
+    // A series read from a project knows its prefix but not its measurement.
+    const QString name = UnitPrefixName(series->m_UnitPrefix);
+    *prefix = series->m_UnitPrefix;
+    *unit = !name.isEmpty() && series->m_Unit.startsWith(name) ? series->m_Unit.mid(name.size()) : series->m_Unit;
+    return true;
+}
+
 CPlotRecord CGraphWindow::MakePlotRecord(PlotSource source, const CDataBranch* series, const QString& runName) const
 {
     CPlotRecord r;
@@ -40,19 +62,15 @@ CPlotRecord CGraphWindow::MakePlotRecord(PlotSource source, const CDataBranch* s
     r.yMin = 1.0f;  // low above high: no range until the first autoscale
     r.yMax = -1.0f;
 
-    // Sensor series keep their values in the catalogue measurement's prefix;
-    // the series' own unit text carries that prefix already, so the plot takes
-    // the bare unit and shows the prefix through its codes.
     const CSensorMeasurement* measurement = nullptr;
     const CSensorInfo* catalogue = Catalogue();
     if (catalogue && IsSensorKind(series->m_SeriesKind) && series->m_MeasurementIndex >= 0 &&
         series->m_MeasurementIndex < MaxMeasurements)
         measurement = &catalogue->m_Sensors[series->m_SeriesKind].m_Measurements[series->m_MeasurementIndex];
     auto takeCatalogueUnit = [&] {
-        if (!measurement)
-            return;
-        r.unit = measurement->m_Unit;
-        r.displayPrefix = r.nativePrefix = qint16(measurement->m_UnitPrefix);
+        int prefix = 0;
+        if (SensorUnit(series, &r.unit, &prefix))
+            r.displayPrefix = r.nativePrefix = prefix;
     };
 
     switch (source) {

@@ -38,7 +38,6 @@ int CGraphWindow::LoadFromStream(QDataStream& stream)
     qint16 tag = 0;
     stream >> tag;
     m_XAxisPlot = -1;
-    const CSensorInfo* catalogue = Catalogue();
     while (tag != TagBlockEnd) {
         if (stream.atEnd() || stream.status() != QDataStream::Ok) {
             m_bBusy = false;
@@ -52,15 +51,15 @@ int CGraphWindow::LoadFromStream(QDataStream& stream)
             const CDataBranch* b = Store() ? Store()->GetBranch(record.key) : nullptr;
             if (b && b->m_SeriesKind == TimerKind)
                 m_SourceMode = SourceTimingSeries;
-            // Prefixes are not in the file: a sensor series takes its
-            // measurement's again, and a unit saved with the prefix in it
-            // (as older drops wrote) goes back to the bare unit.
-            if (b && catalogue && b->m_SeriesKind >= 0 && b->m_SeriesKind < SensorKindCount &&
-                b->m_MeasurementIndex >= 0 && b->m_MeasurementIndex < MaxMeasurements) {
-                const CSensorMeasurement& m = catalogue->m_Sensors[b->m_SeriesKind].m_Measurements[b->m_MeasurementIndex];
-                record.displayPrefix = record.nativePrefix = qint16(m.m_UnitPrefix);
-                if (!m.m_Unit.isEmpty() && record.unit == UnitPrefixName(qint16(m.m_UnitPrefix)) + m.m_Unit)
-                    record.unit = m.m_Unit;
+            // Prefixes are not in the file: a sensor series gives its own
+            // again, and a unit saved with the prefix in it (as older drops
+            // wrote) goes back to the bare unit.
+            QString bare;
+            int prefix = 0;
+            if (SensorUnit(b, &bare, &prefix)) {
+                record.displayPrefix = record.nativePrefix = prefix;
+                if (record.unit == UnitPrefixName(qint16(prefix)) + bare)
+                    record.unit = bare;
             }
             m_Plots.append(record);
             break;

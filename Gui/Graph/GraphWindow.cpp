@@ -804,7 +804,7 @@ void CGraphWindow::paintEvent(QPaintEvent* event)
     painter.setPen(g_GraphDarkGray);
     painter.drawRect(m_PlotRect);
     // TODO(stand-in): the curves as plain lines against the X range; axes,
-    // scales, cursors, annotations and the live pending flags come with the
+    // scales, cursors, annotations and the timing bars come with the
     // painting issue.
     if (m_bToolbarOutside && m_PlotRect.isValid() && m_XMax > m_XMin) {
         painter.setClipRect(m_PlotRect);
@@ -825,8 +825,20 @@ void CGraphWindow::paintEvent(QPaintEvent* event)
                 line.append(QPointF(m_PlotRect.left() + (xs.at(k) - m_XMin) * sx,
                                     m_PlotRect.bottom() - (ys.at(k) - p.yMin) * sy));
             }
-            painter.setPen(QPen(p.colour, 2, p.penStyle > 0 ? Qt::DashLine : Qt::SolidLine));
+            painter.setPen(QPen(p.colour, 1, p.penStyle > 0 ? Qt::DashLine : Qt::SolidLine));
             painter.drawPolyline(line);
+            // Live, points beyond the axes ask the next new-data look to rescale.
+            if ((m_bRunning || m_bVideoPlayback) && !line.isEmpty()) {
+                const QRectF area(m_PlotRect);
+                for (const QPointF& pt : qAsConst(line))
+                    if (pt.y() < area.top() || pt.y() > area.bottom()) {
+                        m_bYAutoscalePending = true;
+                        break;
+                    }
+                const double x = line.last().x();
+                if (x < area.left() || x > area.left() + 0.7 * area.width())
+                    m_bXUpdatePending = true;
+            }
         }
     }
     m_RepaintReason = RepaintFull;

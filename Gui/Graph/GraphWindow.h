@@ -103,6 +103,8 @@ public:
     void AddBranchPlots(const QList<int>& keys);
     // A record for the series as `source` shows it.
     CPlotRecord MakePlotRecord(PlotSource source, const CDataBranch* series, const QString& runName) const;
+    // The bare unit and prefix code of a sensor series; false for other kinds.
+    bool SensorUnit(const CDataBranch* series, QString* unit, int* prefix) const;
 
     // X axis and ranges.
     void SetAxisRange(short axis, float a, float b, bool autoScale);

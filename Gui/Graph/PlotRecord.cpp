@@ -28,7 +28,7 @@ int CPlotAnnotation::Load(QDataStream& stream)
     qint16 tag = 0;
     while (tag != TagEnd) {
         if (Ended(stream))
-            return Truncated;
+            break;
         stream >> tag;
         switch (tag) {
         case TagText: stream >> text; break;
