@@ -7,17 +7,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr float SearchHigh = 9999999.0f;
 constexpr float SearchLow = -9999999.0f;
 // Samples copied per lock: small enough that a writer never waits long,
 // large enough that the copies cost next to nothing.
-constexpr int ScanChunk = 1 << 16;
+constexpr int ScanChunk = 1 << 12;
 
 // One list of a series from `from`, `count` samples, copied under one lock.
 // The single place that reads ranges, so the store's own range read can take
 // over here.
+struct Extent {
+    float lo;
+    float hi;
+    int seen;
+};
+
+// The scan of one copied chunk, kept apart so that its running values stay
+// in registers rather than on the stack across the copies.
+__attribute__((noinline)) Extent ScanValues(const double* values, int count, Extent e)
+{
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    float lo = e.lo, hi = e.hi;
+    int seen = 0;
+    for (int k = 0; k < count; ++k) {
+        const float v = float(values[k]);
+        const bool counts = v != SearchLow;  // the no-value mark
+        seen += counts;
+        hi = std::max(hi, counts ? v : -inf);
+        lo = std::min(lo, counts ? v : inf);
+    }
+    return {lo, hi, e.seen + seen};
+}
+
 int ReadSeriesRange(const CDataBranch* series, bool xList, int from, int count, QList<double>* out)
 {
     return series->CopyRange(from, count, xList ? out : nullptr, xList ? nullptr : out);
@@ -37,16 +61,10 @@ int CGraphWindow::GetBranchMinMax(const CDataBranch* series, bool xList, int fir
             const int got = ReadSeriesRange(series, xList, from, std::min(ScanChunk, end - from + 1), &chunk);
             if (got <= 0)
                 break;
-            for (const double d : qAsConst(chunk)) {
-                const float v = float(d);
-                if (v == SearchLow)
-                    continue;  // the no-value mark
-                ++seen;
-                if (v > hi)
-                    hi = v;
-                if (v < lo)
-                    lo = v;
-            }
+            const Extent e = ScanValues(&chunk.at(0), got, {lo, hi, 0});
+            lo = e.lo;
+            hi = e.hi;
+            seen += e.seen;
         }
         *min = lo;
         *max = hi;
