@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 const double NoMark = -9999999.0;
@@ -29,8 +30,10 @@ QVector<double> Range(double from, double to, int n)
 
 // Hands a drag-enter and a drop of `mime` at `pos` to the window itself, as
 // the toolkit does for a drag in progress; answers whether the drag was accepted.
-bool DragAndDrop(CGraphWindow* g, QMimeData* mime, QPoint pos = QPoint(200, 200), bool drop = true)
+bool DragAndDrop(CGraphWindow* g, QMimeData* mimeData, QPoint pos = QPoint(200, 200), bool drop = true)
 {
+    const std::unique_ptr<QMimeData> owner(mimeData);
+    const QMimeData* mime = owner.get();
     QDragEnterEvent enter(pos, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
     static_cast<QObject*>(g)->event(&enter);
     const bool accepted = enter.isAccepted();
@@ -558,7 +561,6 @@ private Q_SLOTS:
             QCOMPARE(g->m_pXScaleCombo->itemText(0), QStringLiteral("Time"));
             QCOMPARE(g->m_pXScaleCombo->count(), want.size() + 1);
         }
-        delete mime;
     }
 
     // What a drag may bring: this process's payload only, kinds that fit.
@@ -602,7 +604,6 @@ private Q_SLOTS:
         QCOMPARE(DragAndDrop(g, mime, QPoint(200, 200), drag == "plain" || drag == "forged" || drag == "running"),
                  accepted);
         QCOMPARE(g->GetPlotCount(), before);  // a refused drop adds nothing
-        delete mime;
     }
 
     // One key dropped on the X band also becomes the X record.
