@@ -9,6 +9,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 constexpr float SearchHigh = 9999999.0f;
 constexpr float SearchLow = -9999999.0f;
@@ -25,19 +29,50 @@ struct Extent {
     int seen;
 };
 
-// The scan of one copied chunk, kept apart so that its running values stay
-// in registers rather than on the stack across the copies.
+// The scan of one copied chunk; a value counts unless it is the no-value
+// mark (NaN counts but moves neither end, as in a plain comparison). Kept out
+// of line so that its running values stay in registers across the copies.
 __attribute__((noinline)) Extent ScanValues(const double* values, int count, Extent e)
 {
     constexpr float inf = std::numeric_limits<float>::infinity();
     float lo = e.lo, hi = e.hi;
-    int seen = 0;
-    for (int k = 0; k < count; ++k) {
+    int seen = 0, k = 0;
+#if defined(__SSE2__)
+    // Four values at a time: the compiler leaves this loop scalar, and the
+    // scan then costs as much again as the copy before it.
+    const __m128 mark = _mm_set1_ps(SearchLow);
+    const __m128 plusInf = _mm_set1_ps(inf), minusInf = _mm_set1_ps(-inf);
+    __m128 vlo = _mm_set1_ps(lo), vhi = _mm_set1_ps(hi);
+    __m128i vseen = _mm_setzero_si128();
+    for (; k + 4 <= count; k += 4) {
+        const __m128 v = _mm_movelh_ps(_mm_cvtpd_ps(_mm_loadu_pd(values + k)),
+                                       _mm_cvtpd_ps(_mm_loadu_pd(values + k + 2)));
+        const __m128 counts = _mm_cmpneq_ps(v, mark);
+        vseen = _mm_sub_epi32(vseen, _mm_castps_si128(counts));  // true is -1
+        // maxps/minps answer their second operand when one is NaN.
+        vhi = _mm_max_ps(_mm_or_ps(_mm_and_ps(counts, v), _mm_andnot_ps(counts, minusInf)), vhi);
+        vlo = _mm_min_ps(_mm_or_ps(_mm_and_ps(counts, v), _mm_andnot_ps(counts, plusInf)), vlo);
+    }
+    alignas(16) float los[4], his[4];
+    alignas(16) int seens[4];
+    _mm_store_ps(los, vlo);
+    _mm_store_ps(his, vhi);
+    _mm_store_si128(reinterpret_cast<__m128i*>(seens), vseen);
+    for (int j = 0; j < 4; ++j) {
+        lo = std::min(lo, los[j]);
+        hi = std::max(hi, his[j]);
+        seen += seens[j];
+    }
+#endif
+    for (; k < count; ++k) {
         const float v = float(values[k]);
-        const bool counts = v != SearchLow;  // the no-value mark
-        seen += counts;
-        hi = std::max(hi, counts ? v : -inf);
-        lo = std::min(lo, counts ? v : inf);
+        if (v == SearchLow)
+            continue;
+        ++seen;
+        if (v > hi)
+            hi = v;
+        if (v < lo)
+            lo = v;
     }
     return {lo, hi, e.seen + seen};
 }

@@ -311,6 +311,9 @@ private Q_SLOTS:
         QTest::newRow("only zeros") << QVector<double>(5, 0.0) << 1 << -1.3f << 1.3f;
         QTest::newRow("only no-value marks") << QVector<double>(5, NoMark) << 1 << -1.3f << 1.3f;
         QTest::newRow("marks are skipped") << QVector<double>({2.0, NoMark, 10.0}) << 1 << 1.4f << 13.0f;
+        QTest::newRow("marks and NaN among many")
+            << QVector<double>({NoMark, 3.0, std::nan(""), 10.0, NoMark, 2.0, 4.0, 5.0, NoMark, 6.0, NoMark}) << 1
+            << 1.4f << 13.0f;
         QTest::newRow("timing mode starts at 0") << Range(2, 10, 9) << 3 << 0.0f << 13.0f;
     }
     void autoscaleY()
