@@ -16,6 +16,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <thread>
 
 namespace {
 const double NoMark = -9999999.0;
@@ -787,24 +788,26 @@ private Q_SLOTS:
         CGraphWindow* g = ws.CreateGraphWindow();
         g->AddBranchPlots({k});
         CDataBranch* b = ws.store.GetBranch(k);
-        QThread* writer = QThread::create([&] {
+        // A plain thread: its end is visible to the thread sanitizer.
+        std::atomic<bool> done{false};
+        std::thread writer([&] {
             for (int i = 1000; i < 200000; ++i) {
                 b->AddSample(i, i % 7);
                 if (i % 64 == 0)
                     ws.hub.SignalLoggerNewDataArrived();
             }
+            done = true;
         });
         g->m_bRunning = true;
-        writer->start();
-        for (int i = 0; i < 50 || !writer->isFinished(); ++i) {
+        for (int i = 0; i < 50 || !done; ++i) {
             g->m_bYAutoscalePending = true;
             g->m_bXUpdatePending = true;
             g->m_bNewDataPending = true;
             g->UpdateTimer();
             QCoreApplication::processEvents();
         }
-        writer->wait();
-        delete writer;
+        writer.join();
+        QCoreApplication::processEvents();
         g->m_bYAutoscalePending = true;
         g->m_bNewDataPending = true;
         g->UpdateTimer();
