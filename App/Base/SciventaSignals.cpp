@@ -1,4 +1,5 @@
 #include "App/Base/SciventaSignals.h"
+#include "App/Base/LockedList.h"
 #include "App/Base/Trace.h"
 
 #include <QMetaMethod>
@@ -32,15 +33,16 @@ void CSciventaSignals::CloseDataBurst()
                                                   std::memory_order_acquire));
     // Posted before the caller's own signal, so it is delivered first; the
     // call already waiting for this burst finds it closed and does nothing.
-    const quint64 count = current & kCountMask;
-    QMetaObject::invokeMethod(this, [this, count] { EmitNewData(count); }, Qt::QueuedConnection);
+    LockAnnotation::Released(this);  // the call crosses Qt's event queue
+    QMetaObject::invokeMethod(this, "EmitNewData", Qt::QueuedConnection, Q_ARG(qulonglong, current & kCountMask));
 }
 
-void CSciventaSignals::DeliverDataBurst(quint32 burst)
+void CSciventaSignals::DeliverDataBurst(uint burst)
 {
+    LockAnnotation::Acquired(this);
     quint64 current = m_PendingData.load(std::memory_order_acquire);
     do {
-        if (quint32(current >> kCountBits) != burst || (current & kCountMask) == 0)
+        if (uint(current >> kCountBits) != burst || (current & kCountMask) == 0)
             return;  // carried away ahead of another signal
     } while (!m_PendingData.compare_exchange_weak(current, current & ~kCountMask, std::memory_order_acq_rel,
                                                   std::memory_order_acquire));
@@ -49,8 +51,9 @@ void CSciventaSignals::DeliverDataBurst(quint32 burst)
 
 // Receivers' slots only note that data came and run briefly; one that spins
 // an event loop here could see a later signal before the rest of this burst.
-void CSciventaSignals::EmitNewData(quint64 count)
+void CSciventaSignals::EmitNewData(qulonglong count)
 {
+    LockAnnotation::Acquired(this);
     for (quint64 i = 0; i < count; ++i)
         Q_EMIT LoggerNewDataArrived();
 }
@@ -95,8 +98,9 @@ void CSciventaSignals::SignalLoggerNewDataArrived()
     const quint64 before = m_PendingData.fetch_add(1, std::memory_order_acq_rel);
     if ((before & kCountMask) == 0) {
         // First of a burst: one call carries the whole burst.
-        const quint32 burst = quint32(before >> kCountBits);
-        QMetaObject::invokeMethod(this, [this, burst] { DeliverDataBurst(burst); }, Qt::QueuedConnection);
+        const uint burst = uint(before >> kCountBits);
+        LockAnnotation::Released(this);  // the call crosses Qt's event queue
+        QMetaObject::invokeMethod(this, "DeliverDataBurst", Qt::QueuedConnection, Q_ARG(uint, burst));
     }
 }
 

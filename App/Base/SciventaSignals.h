@@ -106,10 +106,11 @@ private:
     // Worker side: hands the pending new-data count over to the hub's thread
     // ahead of another signal.
     void CloseDataBurst();
-    // Hub thread: delivers what is pending for a burst, unless another signal
-    // has already carried it.
-    void DeliverDataBurst(quint32 burst);
-    void EmitNewData(quint64 count);
+    // Hub thread, called through the event queue: delivers what is pending
+    // for a burst, unless another signal has already carried it; emits new
+    // data a counted number of times.
+    Q_INVOKABLE void DeliverDataBurst(uint burst);
+    Q_INVOKABLE void EmitNewData(qulonglong count);
 
     // New-data emissions counted on workers and not yet delivered: the low
     // bits count, the high bits number the burst, which moves on each time

@@ -212,6 +212,7 @@ void TestSignals::newDataFromWorkerReachesEveryReceiver()
     }));
     worker->start();
     QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished() && windows.back()->received == kEmissions, 60000);
+    worker->wait();
     QTest::qWait(20);  // nothing more may come
     for (const auto& w : windows) {
         QCOMPARE(w->received, kEmissions);
@@ -248,6 +249,7 @@ void TestSignals::receiverDeletedMidBurstIsSkipped()
     }));
     worker->start();
     QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished() && last->received == kEmissions, 60000);
+    worker->wait();
     QVERIFY(middle.isNull());
     QCOMPARE(middleSaw, 999);
     QCOMPARE(first->received, kEmissions);

@@ -38,8 +38,10 @@ public:
     ~CProbeManager() override { ExitManager(); }
     QVector<QVector<double>> Rows() const
     {
+        // A copy of its own: one sharing m_Rows would be read here while
+        // the parser appends.
         QMutexLocker lock(&m_RowMutex);
-        return m_Rows;
+        return QVector<QVector<double>>(m_Rows.cbegin(), m_Rows.cend());
     }
 
 protected:

@@ -22,6 +22,9 @@ class CProbe : public CQordaneManager
 {
 public:
     CProbe() : CQordaneManager(nullptr) {}
+    // The workers stop before this object's part is gone: the transmitter
+    // may still call into it until then.
+    ~CProbe() override { ExitManager(); }
     QVector<QVector<double>> m_Rows;
     bool m_bCapture = true;
     LoggerCommand m_Command;
