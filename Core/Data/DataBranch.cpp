@@ -5,11 +5,11 @@
 
 bool CDataBranch::AddSample(double x, double y)
 {
-    CStoreLock lockX(&m_XValues.m_Mutex, CStoreLock::SpinFirst);
-    CStoreLock lockY(&m_YValues.m_Mutex, CStoreLock::SpinFirst);
+    CStoreLock lockX(m_XValues.Mutex(), CStoreLock::SpinFirst);
+    CStoreLock lockY(m_YValues.Mutex(), CStoreLock::SpinFirst);
     try {
-        m_XValues.m_List.append(x);
-        m_YValues.m_List.append(y);
+        m_XValues.LockedList().append(x);
+        m_YValues.LockedList().append(y);
     } catch (...) {
     }
     return true;
@@ -17,11 +17,11 @@ bool CDataBranch::AddSample(double x, double y)
 
 void CDataBranch::AddRepeatedSample(double x)
 {
-    CStoreLock lockX(&m_XValues.m_Mutex);
-    CStoreLock lockY(&m_YValues.m_Mutex);
+    CStoreLock lockX(m_XValues.Mutex());
+    CStoreLock lockY(m_YValues.Mutex());
     try {
-        QList<double>& ys = m_YValues.m_List;
-        m_XValues.m_List.append(x);
+        QList<double>& ys = m_YValues.LockedList();
+        m_XValues.LockedList().append(x);
         ys.append(ys.isEmpty() ? 0.0 : ys.last());
     } catch (...) {
     }
@@ -31,14 +31,14 @@ void CDataBranch::AddSamples(const double* x, const double* y, int count)
 {
     if (!x || !y || count <= 0)
         return;
-    CStoreLock lockX(&m_XValues.m_Mutex);
-    CStoreLock lockY(&m_YValues.m_Mutex);
+    CStoreLock lockX(m_XValues.Mutex());
+    CStoreLock lockY(m_YValues.Mutex());
     try {
-        m_XValues.m_List.reserve(m_XValues.m_List.size() + count);
-        m_YValues.m_List.reserve(m_YValues.m_List.size() + count);
+        m_XValues.LockedList().reserve(m_XValues.LockedList().size() + count);
+        m_YValues.LockedList().reserve(m_YValues.LockedList().size() + count);
         for (int i = 0; i < count; ++i) {
-            m_XValues.m_List.append(x[i]);
-            m_YValues.m_List.append(y[i]);
+            m_XValues.LockedList().append(x[i]);
+            m_YValues.LockedList().append(y[i]);
         }
     } catch (...) {
     }
@@ -48,11 +48,11 @@ void CDataBranch::AddConvertedSamples(const double* x, const double* y, int coun
 {
     if (!x || !y || count <= 0)
         return;
-    CStoreLock lockX(&m_XValues.m_Mutex, CStoreLock::SpinFirst);
-    CStoreLock lockY(&m_YValues.m_Mutex, CStoreLock::SpinFirst);
+    CStoreLock lockX(m_XValues.Mutex(), CStoreLock::SpinFirst);
+    CStoreLock lockY(m_YValues.Mutex(), CStoreLock::SpinFirst);
     try {
-        QList<double>& xs = m_XValues.m_List;
-        QList<double>& ys = m_YValues.m_List;
+        QList<double>& xs = m_XValues.LockedList();
+        QList<double>& ys = m_YValues.LockedList();
         for (int i = 0; i < count; ++i) {
             xs.append(x[i]);
             ys.append(y[i] != repeatMark ? y[i] : ys.isEmpty() ? 0.0 : ys.last());
@@ -63,11 +63,11 @@ void CDataBranch::AddConvertedSamples(const double* x, const double* y, int coun
 
 void CDataBranch::Reserve(int count)
 {
-    CStoreLock lockX(&m_XValues.m_Mutex);
-    CStoreLock lockY(&m_YValues.m_Mutex);
+    CStoreLock lockX(m_XValues.Mutex());
+    CStoreLock lockY(m_YValues.Mutex());
     try {
-        m_XValues.m_List.reserve(count);
-        m_YValues.m_List.reserve(count);
+        m_XValues.LockedList().reserve(count);
+        m_YValues.LockedList().reserve(count);
     } catch (...) {
     }
 }
@@ -84,24 +84,24 @@ double CDataBranch::GetTime(int i) const
 
 int CDataBranch::GetLastTime() const
 {
-    CStoreLock lock(&m_XValues.m_Mutex);
-    if (m_XValues.m_List.isEmpty())
+    CStoreLock lock(m_XValues.Mutex());
+    if (m_XValues.LockedList().isEmpty())
         return -1;
-    return int(m_XValues.m_List.last());
+    return int(m_XValues.LockedList().last());
 }
 
 int CDataBranch::Count() const
 {
-    CStoreLock lockX(&m_XValues.m_Mutex);
-    CStoreLock lockY(&m_YValues.m_Mutex);
-    return std::min(m_XValues.m_List.size(), m_YValues.m_List.size());
+    CStoreLock lockX(m_XValues.Mutex());
+    CStoreLock lockY(m_YValues.Mutex());
+    return std::min(m_XValues.LockedList().size(), m_YValues.LockedList().size());
 }
 
 int CDataBranch::CopyRange(int from, int count, QList<double>* x, QList<double>* y) const
 {
-    CStoreLock lockX(&m_XValues.m_Mutex);
-    CStoreLock lockY(&m_YValues.m_Mutex);
-    const int n = std::min(m_XValues.m_List.size(), m_YValues.m_List.size());
+    CStoreLock lockX(m_XValues.Mutex());
+    CStoreLock lockY(m_YValues.Mutex());
+    const int n = std::min(m_XValues.LockedList().size(), m_YValues.LockedList().size());
     if (from < 0)
         from = 0;
     if (from > n)
@@ -111,9 +111,9 @@ int CDataBranch::CopyRange(int from, int count, QList<double>* x, QList<double>*
     // Lists of their own, never sharing the series' data with the writer.
     try {
         if (x)
-            *x = DetachedMid(m_XValues.m_List, from, count);
+            *x = DetachedMid(m_XValues.LockedList(), from, count);
         if (y)
-            *y = DetachedMid(m_YValues.m_List, from, count);
+            *y = DetachedMid(m_YValues.LockedList(), from, count);
     } catch (...) {
         return 0;
     }

@@ -14,8 +14,8 @@ CDataManager::CDataManager() : m_pSetupInfo(CoreAccess::SetupInfo()) {}
 CDataManager::~CDataManager()
 {
     // The store owns what it still holds at exit.
-    qDeleteAll(m_Folders.m_List);
-    qDeleteAll(m_Branches.m_List);
+    qDeleteAll(m_Folders.LockedList());
+    qDeleteAll(m_Branches.LockedList());
 }
 
 CSetupInfo* CDataManager::Setup() const
@@ -40,8 +40,8 @@ void CDataManager::ResetRunTables()
 
 CDataBranch* CDataManager::GetBranch(int key) const
 {
-    CStoreLock lock(&m_Branches.m_Mutex);
-    for (CDataBranch* b : m_Branches.m_List)
+    CStoreLock lock(m_Branches.Mutex());
+    for (CDataBranch* b : m_Branches.LockedList())
         if (b && b->m_Key == key)
             return b;
     return nullptr;
@@ -49,8 +49,8 @@ CDataBranch* CDataManager::GetBranch(int key) const
 
 int CDataManager::FindBranchIndex(int key) const
 {
-    CStoreLock lock(&m_Branches.m_Mutex);
-    const QList<CDataBranch*>& list = m_Branches.m_List;
+    CStoreLock lock(m_Branches.Mutex());
+    const QList<CDataBranch*>& list = m_Branches.LockedList();
     for (int i = 0; i < list.size(); ++i)
         if (list.at(i) && list.at(i)->m_Key == key)
             return i;
@@ -59,8 +59,8 @@ int CDataManager::FindBranchIndex(int key) const
 
 CDataFolder* CDataManager::GetFolder(int id) const
 {
-    CStoreLock lock(&m_Folders.m_Mutex);
-    for (CDataFolder* f : m_Folders.m_List)
+    CStoreLock lock(m_Folders.Mutex());
+    for (CDataFolder* f : m_Folders.LockedList())
         if (f && f->m_Id == id)
             return f;
     return nullptr;
@@ -78,8 +78,8 @@ CDataFolder* CDataManager::GetFolderAt(int i) const
 
 CDataFolder* CDataManager::GetLastFolder() const
 {
-    CStoreLock lock(&m_Folders.m_Mutex);
-    return m_Folders.m_List.isEmpty() ? nullptr : m_Folders.m_List.last();
+    CStoreLock lock(m_Folders.Mutex());
+    return m_Folders.LockedList().isEmpty() ? nullptr : m_Folders.LockedList().last();
 }
 
 CDataFolder* CDataManager::FindFolderOfBranch(int key) const
@@ -185,10 +185,10 @@ CDataFolder* CDataManager::CreateFolder()
     auto* f = new CDataFolder;
     f->m_Id = m_NextId.fetch_add(1);
     const QString name = QObject::tr("Run", "Expriement Folder Name");
-    CStoreLock lock(&m_Folders.m_Mutex);
-    m_Folders.m_List.append(f);
+    CStoreLock lock(m_Folders.Mutex());
+    m_Folders.LockedList().append(f);
     // Named before the list is released, so no reader sees it half made.
-    f->m_Name = name + QStringLiteral(" %1").arg(m_Folders.m_List.size());
+    f->m_Name = name + QStringLiteral(" %1").arg(m_Folders.LockedList().size());
     return f;
 }
 
@@ -232,18 +232,16 @@ void CDataManager::RemoveKeyFromBranchLists(int ownerKey, int key)
     CDataBranch* owner = GetBranch(ownerKey);
     if (!owner)
         return;
-    for (CLockedList<int>* list : {&owner->m_DerivedKeys, &owner->m_FunctionResultKeys}) {
-        CStoreLock lock(&list->m_Mutex);
-        list->m_List.removeOne(key);
-    }
+    for (CLockedList<int>* list : {&owner->m_DerivedKeys, &owner->m_FunctionResultKeys})
+        list->removeOne(key);
 }
 
 void CDataManager::DestroyBranch(int key)
 {
     CDataBranch* d = nullptr;
     {
-        CStoreLock lock(&m_Branches.m_Mutex);
-        QList<CDataBranch*>& list = m_Branches.m_List;
+        CStoreLock lock(m_Branches.Mutex());
+        QList<CDataBranch*>& list = m_Branches.LockedList();
         for (int i = 0; i < list.size(); ++i) {
             if (list.at(i) && list.at(i)->m_Key == key) {
                 d = list.takeAt(i);
@@ -294,10 +292,8 @@ bool CDataManager::DeleteBranchLocked(int key)
             continue;
         const int parent = d->m_ParentKey;
         const int source = d->m_FunctionSourceKey;
-        if (CDataFolder* f = GetFolder(parent)) {
-            CStoreLock lock(&f->m_Keys.m_Mutex);
-            f->m_Keys.m_List.removeOne(k);
-        }
+        if (CDataFolder* f = GetFolder(parent))
+            f->m_Keys.removeOne(k);
         RemoveKeyFromBranchLists(parent, k);
         RemoveKeyFromBranchLists(source, k);
         DestroyBranch(k);
@@ -330,10 +326,7 @@ bool CDataManager::DeleteFolder(int id)
         if (folder->GetKeyCount() > 0 && folder->m_Keys.at(0) == first)
             folder->m_Keys.removeAt(0);
     }
-    {
-        CStoreLock lock(&m_Folders.m_Mutex);
-        m_Folders.m_List.removeOne(folder);
-    }
+    m_Folders.removeOne(folder);
     if (id == m_nRunFolderId) {
         ClearRunPlan();
         m_nRunFolderId = -1;

@@ -66,8 +66,7 @@ int ReadArray(QDataStream& s, CLockedList<double>& list)
         memcpy(&v, &bits, sizeof v);
         values.append(v);
     }
-    CStoreLock lock(&list.m_Mutex);
-    list.m_List.append(values);
+    list.append(values);
     return 0;
 }
 

@@ -497,7 +497,7 @@ void TestQordaneParser::gateReportsIntoTimingResults()
     // t1 = 24e6 counts (1 s), t2 = 36e6 (1.5 s): time at one gate a = 0.5 s.
     p.Feed(DeviceFrame(DevTimingRunAck) + DeviceFrame(DevGateTimes, Be32(24000000) + Be32(36000000)), 5);
     p.Feed(DeviceFrame(DevGateTimes, Be32(100) + Be32(100 + 2400000)), 5);
-    QCOMPARE(series->m_XValues.m_List, (QList<double>{0.0, 1.0}));
+    QCOMPARE(series->m_XValues.copy(), (QList<double>{0.0, 1.0}));
     QCOMPARE(series->m_YValues.count(), 2);
     QVERIFY(qAbs(series->m_YValues.at(0) - 0.5) < 1e-12);
     QVERIFY(qAbs(series->m_YValues.at(1) - 0.1) < 1e-12);
