@@ -7,8 +7,10 @@
 #include "Core/Data/DataManager.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Protocols/QordaneManager.h"
+#include "fakes/HubSpy.h"
 #include "protocols/QordaneFixtures.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -481,6 +483,9 @@ void TestQordaneParser::acknowledgements()
 void TestQordaneParser::gateReportsIntoTimingResults()
 {
     CDataManager store;
+    // The workers end before the store they write to; the transmitter may
+    // still be resending a run request.
+    const auto stopWorkersFirst = qScopeGuard([this] { m_pProbe.reset(); });
     StartWithStore(store);
     CProbe& p = *m_pProbe;
     p.m_bCapture = false;
@@ -515,6 +520,9 @@ void TestQordaneParser::gateReportsIntoTimingResults()
 void TestQordaneParser::timingRunAfterARunOpensItsOwnRun()
 {
     CDataManager store;
+    // The workers end before the store they write to; the transmitter may
+    // still be resending a run request.
+    const auto stopWorkersFirst = qScopeGuard([this] { m_pProbe.reset(); });
     StartWithStore(store);
     CProbe& p = *m_pProbe;
     // A normal run records its first pack...
@@ -538,7 +546,7 @@ void TestQordaneParser::exitJoinsEveryWorker()
     // Every worker busy or asleep in its own way: the parser waiting for
     // bytes, the transmitter for commands, the status poll and detection in
     // their loops, the receive poller reading.
-    QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
+    CHubSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
     CProbe& p = *m_pProbe;
     p.m_bCapture = false;
     QVERIFY(p.StartRxEvent());

@@ -7,7 +7,9 @@
 // through the program's own definitions below, which call Qt's) tell the
 // sanitizer what they synchronise; what Qt does inside stays unseen.
 #include <QFutureInterfaceBase>
+#include <QFutureWatcherBase>
 #include <QMutex>
+#include <QSemaphore>
 #include <QThread>
 #include <QVariant>
 #include <QWaitCondition>
@@ -27,8 +29,25 @@ F Real(const char* symbol)
     return reinterpret_cast<F>(p);
 }
 
+// Published by every pool task that finishes, acquired by every question
+// to a future watcher: orders only a pool task's work before what follows
+// such a question.
+char g_AnyTaskFinished;
+
 void Acquire(const void* addr) { __tsan_acquire(const_cast<void*>(addr)); }
 void Release(const void* addr) { __tsan_release(const_cast<void*>(addr)); }
+
+// A task and the futures that watch it are separate objects sharing one
+// private state; that state is where their hand-overs meet. Its pointer is
+// the one data member, right after the virtual table pointer.
+struct CFutureState
+{
+    static const void* Of(const QFutureInterfaceBase* f)
+    {
+        static_assert(sizeof(QFutureInterfaceBase) == 2 * sizeof(void*), "layout of QFutureInterfaceBase");
+        return *reinterpret_cast<void* const*>(reinterpret_cast<const char*>(f) + sizeof(void*));
+    }
+};
 
 // A thread's end is published on its QThread object; a successful wait
 // acquires it.
@@ -131,7 +150,7 @@ bool QThread::wait(unsigned long time)
 void QFutureInterfaceBase::reportStarted()
 {
     static auto real = Real<void (*)(QFutureInterfaceBase*)>("_ZN20QFutureInterfaceBase13reportStartedEv");
-    Release(this);
+    Release(this);  // the task object itself: the pool thread has not read it yet
     real(this);
 }
 
@@ -140,4 +159,104 @@ bool QFutureInterfaceBase::isCanceled() const
     static auto real = Real<bool (*)(const QFutureInterfaceBase*)>("_ZNK20QFutureInterfaceBase10isCanceledEv");
     Acquire(this);
     return real(this);
+}
+
+// What the task did is published when it reports itself finished; whoever
+// then finds it finished, or waits for it, has seen all of it.
+void QFutureInterfaceBase::reportFinished()
+{
+    static auto real = Real<void (*)(QFutureInterfaceBase*)>("_ZN20QFutureInterfaceBase14reportFinishedEv");
+    Release(CFutureState::Of(this));
+    Release(&g_AnyTaskFinished);
+    real(this);
+}
+
+bool QFutureInterfaceBase::isRunning() const
+{
+    static auto real = Real<bool (*)(const QFutureInterfaceBase*)>("_ZNK20QFutureInterfaceBase9isRunningEv");
+    const bool running = real(this);
+    Acquire(CFutureState::Of(this));
+    return running;
+}
+
+bool QFutureInterfaceBase::isFinished() const
+{
+    static auto real = Real<bool (*)(const QFutureInterfaceBase*)>("_ZNK20QFutureInterfaceBase10isFinishedEv");
+    const bool finished = real(this);
+    Acquire(CFutureState::Of(this));
+    return finished;
+}
+
+void QFutureInterfaceBase::waitForFinished()
+{
+    static auto real = Real<void (*)(QFutureInterfaceBase*)>("_ZN20QFutureInterfaceBase15waitForFinishedEv");
+    real(this);
+    Acquire(CFutureState::Of(this));
+}
+
+// A future watcher asks its future inside Qt, and which future it watches
+// is private to it: every finished task publishes to every watcher (see
+// g_AnyTaskFinished).
+bool QFutureWatcherBase::isRunning() const
+{
+    static auto real = Real<bool (*)(const QFutureWatcherBase*)>("_ZNK18QFutureWatcherBase9isRunningEv");
+    const bool running = real(this);
+    Acquire(&g_AnyTaskFinished);
+    return running;
+}
+
+bool QFutureWatcherBase::isFinished() const
+{
+    static auto real = Real<bool (*)(const QFutureWatcherBase*)>("_ZNK18QFutureWatcherBase10isFinishedEv");
+    const bool finished = real(this);
+    Acquire(&g_AnyTaskFinished);
+    return finished;
+}
+
+bool QFutureWatcherBase::isCanceled() const
+{
+    static auto real = Real<bool (*)(const QFutureWatcherBase*)>("_ZNK18QFutureWatcherBase10isCanceledEv");
+    const bool canceled = real(this);
+    Acquire(&g_AnyTaskFinished);
+    return canceled;
+}
+
+void QFutureWatcherBase::waitForFinished()
+{
+    static auto real = Real<void (*)(QFutureWatcherBase*)>("_ZN18QFutureWatcherBase15waitForFinishedEv");
+    real(this);
+    Acquire(&g_AnyTaskFinished);
+}
+
+// Semaphores hand work and results between threads the same way.
+void QSemaphore::release(int n)
+{
+    static auto real = Real<void (*)(QSemaphore*, int)>("_ZN10QSemaphore7releaseEi");
+    Release(this);
+    real(this, n);
+}
+
+void QSemaphore::acquire(int n)
+{
+    static auto real = Real<void (*)(QSemaphore*, int)>("_ZN10QSemaphore7acquireEi");
+    real(this, n);
+    Acquire(this);
+}
+
+bool QSemaphore::tryAcquire(int n)
+{
+    static auto real = Real<bool (*)(QSemaphore*, int)>("_ZN10QSemaphore10tryAcquireEi");
+    const bool taken = real(this, n);
+    if (taken)
+        Acquire(this);
+    return taken;
+}
+
+bool QSemaphore::tryAcquire(int n, int timeout)
+{
+    static auto real = Real<bool (*)(QSemaphore*, int, int)>("_ZN10QSemaphore10tryAcquireEii");
+    const bool taken = real(this, n, timeout);
+    if (taken)
+        Acquire(this);
+    return taken;
 }
