@@ -45,7 +45,7 @@ public Q_SLOTS:
     void onData()
     {
         ++received;
-        if (QThread::currentThread() != qApp->thread())
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
             ++wrongThread;
         if (*m_pTurn != m_Index)
             ++outOfTurn;
@@ -71,7 +71,7 @@ public:
     int wrongThread = 0;
     void note(const QString& entry)
     {
-        if (QThread::currentThread() != qApp->thread())
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
             ++wrongThread;
         closeRun();
         entries << entry;
@@ -85,7 +85,7 @@ public:
 public Q_SLOTS:
     void onData()
     {
-        if (QThread::currentThread() != qApp->thread())
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
             ++wrongThread;
         ++pendingData;
     }
