@@ -221,6 +221,15 @@ bool QFutureWatcherBase::isCanceled() const
     return canceled;
 }
 
+// The watcher's signals (finished, started, progress) come out of its event
+// handler, on the watcher's thread.
+bool QFutureWatcherBase::event(QEvent* event)
+{
+    static auto real = Real<bool (*)(QFutureWatcherBase*, QEvent*)>("_ZN18QFutureWatcherBase5eventEP6QEvent");
+    Acquire(&g_AnyTaskFinished);
+    return real(this, event);
+}
+
 void QFutureWatcherBase::waitForFinished()
 {
     static auto real = Real<void (*)(QFutureWatcherBase*)>("_ZN18QFutureWatcherBase15waitForFinishedEv");
