@@ -9,6 +9,7 @@
 #include <QFutureInterfaceBase>
 #include <QFutureWatcherBase>
 #include <QMutex>
+#include <QReadWriteLock>
 #include <QSemaphore>
 #include <QThread>
 #include <QVariant>
@@ -80,6 +81,65 @@ bool QMutex::tryLock(int timeout) QT_MUTEX_LOCK_NOEXCEPT
 void QMutex::unlock() noexcept
 {
     static auto real = Real<void (*)(QMutex*)>("_ZN6QMutex6unlockEv");
+    Release(this);
+    real(this);
+}
+
+// Read-write locks: taken as a plain lock (readers are ordered among
+// themselves too, which hides nothing a reader could race on alone).
+void QReadWriteLock::lockForRead()
+{
+    static auto real = Real<void (*)(QReadWriteLock*)>("_ZN14QReadWriteLock11lockForReadEv");
+    real(this);
+    Acquire(this);
+}
+
+void QReadWriteLock::lockForWrite()
+{
+    static auto real = Real<void (*)(QReadWriteLock*)>("_ZN14QReadWriteLock12lockForWriteEv");
+    real(this);
+    Acquire(this);
+}
+
+bool QReadWriteLock::tryLockForRead()
+{
+    static auto real = Real<bool (*)(QReadWriteLock*)>("_ZN14QReadWriteLock14tryLockForReadEv");
+    const bool locked = real(this);
+    if (locked)
+        Acquire(this);
+    return locked;
+}
+
+bool QReadWriteLock::tryLockForRead(int timeout)
+{
+    static auto real = Real<bool (*)(QReadWriteLock*, int)>("_ZN14QReadWriteLock14tryLockForReadEi");
+    const bool locked = real(this, timeout);
+    if (locked)
+        Acquire(this);
+    return locked;
+}
+
+bool QReadWriteLock::tryLockForWrite()
+{
+    static auto real = Real<bool (*)(QReadWriteLock*)>("_ZN14QReadWriteLock15tryLockForWriteEv");
+    const bool locked = real(this);
+    if (locked)
+        Acquire(this);
+    return locked;
+}
+
+bool QReadWriteLock::tryLockForWrite(int timeout)
+{
+    static auto real = Real<bool (*)(QReadWriteLock*, int)>("_ZN14QReadWriteLock15tryLockForWriteEi");
+    const bool locked = real(this, timeout);
+    if (locked)
+        Acquire(this);
+    return locked;
+}
+
+void QReadWriteLock::unlock()
+{
+    static auto real = Real<void (*)(QReadWriteLock*)>("_ZN14QReadWriteLock6unlockEv");
     Release(this);
     real(this);
 }
