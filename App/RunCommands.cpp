@@ -66,10 +66,8 @@ QList<int> CRunCommands::LastFolderKeys()
     CDataFolder* folder = logic ? logic->m_DataManager.GetLastFolder() : nullptr;
     if (!folder)
         return keys;
-    // One locked copy: the parser thread may add keys meanwhile.
-    QMutexLocker lock(&folder->m_Keys.m_Mutex);
-    keys = folder->m_Keys.m_List;
-    return keys;
+    // One locked copy of its own: the parser thread may add keys meanwhile.
+    return folder->m_Keys.copy();
 }
 
 void CRunCommands::ClearDataStore()

@@ -13,8 +13,7 @@ int CDataFolder::GetKeyCount() const
 
 bool CDataFolder::HasKey(int key) const
 {
-    CStoreLock lock(&m_Keys.m_Mutex);
-    return m_Keys.m_List.contains(key);
+    return m_Keys.contains(key);
 }
 
 void CDataFolder::AddFrameMark(int frameKey, int dataKey)

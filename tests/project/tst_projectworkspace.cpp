@@ -53,11 +53,14 @@ int DataWindows(CWindowsManager& wm)
            Count<CVideoAnlysisWindow>(wm);
 }
 
-// A window block as the window base writes it.
+// A window block: the base's geometry record and, for a kind whose reader
+// reads up to an end tag of its own, that tag (a graph window without plots).
 Bytes& Block(Bytes& b, qint16 tag, const QString& title)
 {
     b.i16(tag).i16(1113).i16(1100).text(title).i16(1101).i32(20).i16(1102).i32(40)
         .i16(1103).i32(300).i16(1104).i32(200).i16(1114);
+    if (tag == ProjectTag::GraphWindow)
+        b.i16(1106);
     return b;
 }
 
