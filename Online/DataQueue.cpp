@@ -1,0 +1,334 @@
+#include "Online/DataQueue.h"
+
+#include "Core/Data/DataManager.h"
+#include "Core/Data/StoreLock.h"
+#include "Online/XMLRPC.h"
+#include "Online/XmlRpcValue.h"
+
+#include <QElapsedTimer>
+#include <QMutexLocker>
+#include <climits>
+
+XMLStartPacket::~XMLStartPacket()
+{
+    // Overwritten in place before the memory goes back.
+    m_Password.fill(QChar(0));
+}
+
+namespace {
+void FreePacket(XMLPacket* p)
+{
+    if (p->m_nType == 3)
+        delete static_cast<XMLStartPacket*>(p);
+    else if (p->m_nType == 4)
+        delete static_cast<XMLDataPacket*>(p);
+    else
+        delete p;
+}
+}  // namespace
+
+bool XMLDataPacket::ReserveSamples(int channelCount)
+{
+    if (!m_pSamples) {
+        m_pSamples = new QVector<QStringList>(qMax(0, channelCount));
+    } else {
+        for (QStringList& list : *m_pSamples)
+            list.clear();
+    }
+    return true;
+}
+
+bool CopySeriesValues(const CDataManager& store, int key, int from, int count, QList<double>* values)
+{
+    // The series list's lock is held for the copy: a series is unlinked
+    // under it before it is freed, so it cannot go away while it is read.
+    CStoreLock lock(&store.m_Branches.m_Mutex);
+    for (CDataBranch* b : store.m_Branches.m_List) {
+        if (b && b->m_Key == key) {
+            b->CopyRange(from, count, nullptr, values);
+            return true;
+        }
+    }
+    return false;
+}
+
+int SeriesValueCount(const CDataManager& store, int key)
+{
+    CStoreLock lock(&store.m_Branches.m_Mutex);
+    for (CDataBranch* b : store.m_Branches.m_List)
+        if (b && b->m_Key == key)
+            return b->Count();
+    return -1;
+}
+
+CDataQueue::CDataQueue(XMLRPC* owner, QObject* parent) : QObject(parent), m_pOwner(owner)
+{
+    connect(this, SIGNAL(ValidateUser()), owner, SLOT(onValidateUser()));
+    connect(this, SIGNAL(StartExperiement(XMLStartPacket*)), owner, SLOT(onStart(XMLStartPacket*)));
+    connect(this, SIGNAL(SendReading(XMLDataPacket*)), owner, SLOT(onSendReading(XMLDataPacket*)));
+    connect(this, SIGNAL(EndExperiement(XMLPacket*)), owner, SLOT(onEnd(XMLPacket*)));
+}
+
+CDataQueue::~CDataQueue()
+{
+    Clear();
+    delete m_pUnfinished;
+}
+
+void CDataQueue::Add(XMLPacket* packet)
+{
+    if (!packet)
+        return;
+    packet->m_nSession = m_nSession;
+    switch (packet->m_nType) {
+    case 0:
+        // A login check is not part of any upload: it neither waits for the
+        // call in flight nor touches the upload in progress.
+        FreePacket(packet);
+        QMetaObject::invokeMethod(m_pOwner, "onValidateUser", Qt::QueuedConnection);
+        return;
+    case 3:
+    case 5:
+        Enqueue(packet);
+        return;
+    case 6:
+        FreePacket(packet);
+        Stop();
+        return;
+    default:
+        FreePacket(packet);
+        return;
+    }
+}
+
+void CDataQueue::Enqueue(XMLPacket* packet)
+{
+    {
+        QMutexLocker lock(&m_ListMutex);
+        m_Packets.append(packet);
+    }
+    m_pOwner->WakeWorker();
+}
+
+XMLPacket* CDataQueue::TakeFirst()
+{
+    QMutexLocker lock(&m_ListMutex);
+    return m_Packets.isEmpty() ? nullptr : m_Packets.takeFirst();
+}
+
+void CDataQueue::Clear()
+{
+    QList<XMLPacket*> gone;
+    {
+        QMutexLocker lock(&m_ListMutex);
+        gone.swap(m_Packets);
+    }
+    for (XMLPacket* p : gone)
+        FreePacket(p);
+}
+
+void CDataQueue::Stop()
+{
+    {
+        QMutexLocker lock(&m_ListMutex);
+        // A new session: whatever the worker cuts or has handed over for
+        // the old one is dropped, and nothing is in flight any more.
+        ++m_nSession;
+        m_bInProgress = false;
+        m_bFinishLive = false;
+        m_bActive = true;
+        m_ExperimentId.clear();
+    }
+    Clear();
+    m_pOwner->WakeWorker();
+}
+
+bool CDataQueue::HasWork() const
+{
+    if (!m_bActive)
+        return false;
+    if (m_bInProgress)
+        return true;
+    QMutexLocker lock(&m_ListMutex);
+    return !m_Packets.isEmpty();
+}
+
+int CDataQueue::WaitingCount() const
+{
+    QMutexLocker lock(&m_ListMutex);
+    return m_Packets.size();
+}
+
+void CDataQueue::SetExperimentId(const QString& id)
+{
+    QMutexLocker lock(&m_ListMutex);
+    m_ExperimentId = id;
+}
+
+QString CDataQueue::ExperimentId() const
+{
+    QMutexLocker lock(&m_ListMutex);
+    return m_ExperimentId;
+}
+
+void CDataQueue::Process()
+{
+    while (m_bActive && !m_pOwner->Quitting()) {
+        XMLPacket* p = nullptr;
+        if (m_bInProgress) {
+            p = m_pUnfinished;
+            m_pUnfinished = nullptr;
+            if (!p) {
+                m_bInProgress = false;
+                continue;
+            }
+        } else {
+            delete m_pUnfinished;
+            m_pUnfinished = nullptr;
+            p = TakeFirst();
+            if (!p)
+                return;
+        }
+        if (p->m_nSession != m_nSession) {
+            FreePacket(p);
+            continue;
+        }
+        switch (p->m_nType) {
+        case 3: {
+            auto* start = static_cast<XMLStartPacket*>(p);
+            m_bInProgress = false;
+            m_nDeclared = start->m_nSamples;
+            m_nNextSample = 0;
+            QMutexLocker lock(&m_ListMutex);
+            if (p->m_nSession != m_nSession) {
+                lock.unlock();
+                FreePacket(p);
+                continue;
+            }
+            m_bActive = false;
+            emit StartExperiement(start);
+            return;
+        }
+        case 4:
+            CutChunk(static_cast<XMLDataPacket*>(p));
+            return;
+        case 5: {
+            QMutexLocker lock(&m_ListMutex);
+            if (p->m_nSession != m_nSession) {
+                lock.unlock();
+                FreePacket(p);
+                continue;
+            }
+            if (p->m_bLive)
+                m_bFinishLive = false;
+            m_bInProgress = false;
+            m_bActive = false;
+            emit EndExperiement(p);
+            return;
+        }
+        default:
+            FreePacket(p);
+            continue;
+        }
+    }
+}
+
+void CDataQueue::CutChunk(XMLDataPacket* p)
+{
+    const quint32 session = p->m_nSession;
+    m_bInProgress = true;
+    const int channels = qMax(0, int(p->m_nChannelCount));
+    p->ReserveSamples(channels);
+    QVector<QStringList>& samples = *p->m_pSamples;
+
+    CDataManager* store = m_pOwner->DataStore();
+    QElapsedTimer clock;
+    clock.start();
+    int taken = 0;
+    bool ended = false;
+    QString failure;
+    QVector<QList<double>> block(channels);
+    // Copied in blocks so that no series lock is held for long.
+    constexpr int BlockSamples = 2000;
+
+    for (;;) {
+        if (m_pOwner->Quitting() || m_nSession != session || !m_bInProgress)
+            break;
+        if (clock.elapsed() >= ChunkBudgetMs || taken >= MaxChunkSamples)
+            break;
+        const int next = m_nNextSample;
+        if (m_nDeclared >= 0 && next >= m_nDeclared) {
+            ended = true;
+            break;
+        }
+        // A sample goes out only when every channel holds it.
+        int available = INT_MAX;
+        for (int c = 0; c < channels && failure.isEmpty(); ++c) {
+            const int n = store ? SeriesValueCount(*store, p->m_DataKeys.value(c, -1)) : -1;
+            if (n < 0)
+                failure = tr("a series of the upload no longer exists");
+            available = qMin(available, n);
+        }
+        if (!failure.isEmpty())
+            break;
+        if (channels == 0)
+            available = next;
+        if (m_nDeclared >= 0)
+            available = qMin(available, m_nDeclared);
+        if (available > next) {
+            int count = qMin(qMin(available - next, MaxChunkSamples - taken), BlockSamples);
+            for (int c = 0; c < channels && failure.isEmpty(); ++c) {
+                if (!CopySeriesValues(*store, p->m_DataKeys.at(c), next, count, &block[c]))
+                    failure = tr("a series of the upload no longer exists");
+                else
+                    count = qMin(count, block[c].size());
+            }
+            if (!failure.isEmpty())
+                break;
+            for (int c = 0; c < channels; ++c) {
+                QStringList& out = samples[c];
+                const QList<double>& in = block[c];
+                for (int i = 0; i < count; ++i)
+                    out.append(QString::number(in.at(i), 'g', 6));
+            }
+            taken += count;
+            m_nNextSample = next + count;
+            continue;
+        }
+        if (!p->m_bLive || m_bFinishLive) {
+            ended = true;
+            break;
+        }
+        m_pOwner->WaitForData(PollMs);
+    }
+
+    p->m_nSampleCount = taken;
+    p->m_Failure = failure;
+    if (failure.isEmpty()) {
+        QVariantList texts;
+        texts.reserve(channels);
+        for (const QStringList& list : samples)
+            texts.append(list.join(QLatin1Char(',')));
+        p->m_Body = XmlRpc::WriteCall(QStringLiteral("SendReading"),
+                                      {ExperimentId(), taken, texts});
+    }
+    // The chunk's texts are in the body now; the lists go with the packet.
+    QMutexLocker lock(&m_ListMutex);
+    if (m_nSession != session || m_pOwner->Quitting()) {
+        lock.unlock();
+        delete p;
+        return;
+    }
+    if (ended || !failure.isEmpty())
+        m_bInProgress = false;
+    if (m_bInProgress) {
+        auto* more = new XMLDataPacket;
+        more->m_nChannelCount = p->m_nChannelCount;
+        more->m_DataKeys = p->m_DataKeys;
+        more->m_bLive = p->m_bLive;
+        more->m_nSession = session;
+        m_pUnfinished = more;
+    }
+    m_bActive = false;
+    emit SendReading(p);
+}
