@@ -88,6 +88,7 @@ void CDataQueue::Add(XMLPacket* packet)
         QMetaObject::invokeMethod(m_pOwner, "onValidateUser", Qt::QueuedConnection);
         return;
     case 3:
+    case 4:
     case 5:
         Enqueue(packet);
         return;
