@@ -5,6 +5,7 @@
 #include "Online/XMLRPC.h"
 #include "Online/XmlRpcValue.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMutexLocker>
 #include <climits>
@@ -16,6 +17,11 @@ XMLStartPacket::~XMLStartPacket()
 }
 
 namespace {
+QString SeriesGoneText()
+{
+    return QCoreApplication::translate("XMLRPC", "a series of the upload no longer exists");
+}
+
 void FreePacket(XMLPacket* p)
 {
     if (p->m_nType == 3)
@@ -267,7 +273,7 @@ void CDataQueue::CutChunk(XMLDataPacket* p)
         for (int c = 0; c < channels && failure.isEmpty(); ++c) {
             const int n = store ? SeriesValueCount(*store, p->m_DataKeys.value(c, -1)) : -1;
             if (n < 0)
-                failure = tr("a series of the upload no longer exists");
+                failure = SeriesGoneText();
             available = qMin(available, n);
         }
         if (!failure.isEmpty())
@@ -280,7 +286,7 @@ void CDataQueue::CutChunk(XMLDataPacket* p)
             int count = qMin(qMin(available - next, MaxChunkSamples - taken), BlockSamples);
             for (int c = 0; c < channels && failure.isEmpty(); ++c) {
                 if (!CopySeriesValues(*store, p->m_DataKeys.at(c), next, count, &block[c]))
-                    failure = tr("a series of the upload no longer exists");
+                    failure = SeriesGoneText();
                 else
                     count = qMin(count, block[c].size());
             }

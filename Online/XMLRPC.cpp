@@ -55,8 +55,8 @@ XMLRPC::XMLRPC(QObject* parent) : QObject(parent), m_Queue(this, this)
     // New samples end the cutter's short wait at once. Only a wake, so the
     // sample path pays nothing more.
     if (CSciventaSignals* hub = CoreAccess::Signals())
-        connect(hub, &CSciventaSignals::LoggerNewDataArrived, this, [this] { m_WorkerWake.wakeAll(); },
-                Qt::DirectConnection);
+        m_NewDataWake = connect(hub, &CSciventaSignals::LoggerNewDataArrived, this,
+                                [this] { m_WorkerWake.wakeAll(); }, Qt::DirectConnection);
     m_Worker.m_bOneShot = true;
     m_Worker.SetWorkFunction(&XMLRPC::ThreadProc, this);
     m_Worker.StartWorking(0);
@@ -64,6 +64,8 @@ XMLRPC::XMLRPC(QObject* parent) : QObject(parent), m_Queue(this, this)
 
 XMLRPC::~XMLRPC()
 {
+    // No sample thread may reach the wait condition once it is gone.
+    disconnect(m_NewDataWake);
     StopThread();
     // Never abandon a running worker: it would touch a destroyed client.
     m_Worker.wait();
@@ -288,6 +290,21 @@ int XMLRPC::SensorCode(qint16 seriesKind)
 
 // ---- uploads ----------------------------------------------------------------
 
+template <typename Packet>
+bool XMLRPC::DropStale(Packet* packet) const
+{
+    if (packet && packet->m_nSession == m_Queue.m_nSession)
+        return false;
+    delete packet;
+    return true;
+}
+
+void XMLRPC::Resume()
+{
+    m_Queue.m_bActive = true;
+    WakeWorker();
+}
+
 void XMLRPC::ShowMessage(const QString& text) const
 {
     if (CSciventaSignals* hub = CoreAccess::Signals())
@@ -483,12 +500,8 @@ void XMLRPC::CallInSession(const QString& method, const QByteArray& body, void (
 
 void XMLRPC::onStart(XMLStartPacket* packet)
 {
-    if (!packet)
+    if (DropStale(packet))
         return;
-    if (packet->m_nSession != m_Queue.m_nSession) {
-        delete packet;
-        return;
-    }
     const QString rate = RateCode(packet->m_nRateIndex);
     if (rate.isEmpty()) {
         delete packet;
@@ -526,18 +539,13 @@ void XMLRPC::StartExpResponse(const QVariant& answer)
     }
     m_ExperimentId = id;
     m_Queue.SetExperimentId(id);
-    m_Queue.m_bActive = true;
-    WakeWorker();
+    Resume();
 }
 
 void XMLRPC::onSendReading(XMLDataPacket* packet)
 {
-    if (!packet)
+    if (DropStale(packet))
         return;
-    if (packet->m_nSession != m_Queue.m_nSession) {
-        delete packet;
-        return;
-    }
     if (!packet->m_Failure.isEmpty()) {
         const QString why = packet->m_Failure;
         delete packet;
@@ -563,18 +571,13 @@ void XMLRPC::ExpDataReponse(const QVariant& answer)
     if (!m_Uploads.isEmpty())
         m_Uploads.first().m_nAcked += m_nChunkInFlight;
     m_nChunkInFlight = 0;
-    m_Queue.m_bActive = true;
-    WakeWorker();
+    Resume();
 }
 
 void XMLRPC::onEnd(XMLPacket* packet)
 {
-    if (!packet)
+    if (DropStale(packet))
         return;
-    if (packet->m_nSession != m_Queue.m_nSession) {
-        delete packet;
-        return;
-    }
     delete packet;
     CallInSession(QStringLiteral("StopExperiment"),
                   XmlRpc::WriteCall(QStringLiteral("StopExperiment"), {m_Queue.ExperimentId()}),
@@ -590,6 +593,5 @@ void XMLRPC::EndExpResponse(const QVariant& answer)
     m_ExperimentId.clear();
     m_Queue.SetExperimentId(QString());
     emit UploadEnded(true, QString());
-    m_Queue.m_bActive = true;
-    WakeWorker();
+    Resume();
 }

@@ -116,6 +116,11 @@ private:
     int SamplesNotSent() const;
     void ShowMessage(const QString& text) const;
     void WipePassword();
+    // Frees a packet of an ended session (or null) and says so.
+    template <typename Packet>
+    bool DropStale(Packet* packet) const;
+    // The reply came: the worker takes its next step.
+    void Resume();
     // Posts a call of the current session; its reply is dropped when the
     // session has ended meanwhile.
     void CallInSession(const QString& method, const QByteArray& body,
@@ -131,6 +136,7 @@ private:
     QPointer<CFileDownLoader> m_pDownLoader;
     CDataManager* m_pStore = nullptr;
     QList<Upload> m_Uploads;
+    QMetaObject::Connection m_NewDataWake;
     // Samples of the "SendReading" call in flight.
     int m_nChunkInFlight = 0;
     friend class CDataQueue;

@@ -3,6 +3,7 @@
 #include "App/Base/Trace.h"
 #include "Online/XmlRpcValue.h"
 
+#include <QCoreApplication>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
@@ -10,7 +11,12 @@
 
 namespace {
 constexpr int kOnlineTrace = 43;
+
+QString TooLargeText()
+{
+    return QCoreApplication::translate("XMLRPC", "the answer is larger than %1 bytes").arg(XmlRpc::MaxAnswerBytes);
 }
+}  // namespace
 
 CXmlRpcClient::CXmlRpcClient(const QUrl& endpoint, QObject* parent) : QObject(parent), m_Endpoint(endpoint)
 {
@@ -34,7 +40,8 @@ void CXmlRpcClient::Post(const QByteArray& method, const QByteArray& body, Answe
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = m_Manager.post(request, body);
     reply->setReadBufferSize(XmlRpc::MaxAnswerBytes + 1);
-    reply->setParent(this);
+    m_Replies.removeAll(nullptr);
+    m_Replies.append(reply);
 
     struct State {
         bool m_bDone = false;
@@ -63,23 +70,25 @@ void CXmlRpcClient::Post(const QByteArray& method, const QByteArray& body, Answe
     };
 
     QObject::connect(timer, &QTimer::timeout, this, [fail, this] {
-        fail(TimedOut, tr("no answer within %1 s").arg(m_nTimeLimitMs / 1000.0), true);
+        fail(TimedOut, QCoreApplication::translate("XMLRPC", "no answer within %1 s").arg(m_nTimeLimitMs / 1000.0),
+             true);
     });
     QObject::connect(reply, &QNetworkReply::metaDataChanged, this, [reply, fail] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > XmlRpc::MaxAnswerBytes)
-            fail(TooLarge, tr("the answer is larger than %1 bytes").arg(XmlRpc::MaxAnswerBytes), true);
+            fail(TooLarge, TooLargeText(), true);
     });
     QObject::connect(reply, &QNetworkReply::readyRead, this, [reply, fail] {
         if (reply->bytesAvailable() > XmlRpc::MaxAnswerBytes)
-            fail(TooLarge, tr("the answer is larger than %1 bytes").arg(XmlRpc::MaxAnswerBytes), true);
+            fail(TooLarge, TooLargeText(), true);
     });
     QObject::connect(reply, &QNetworkReply::finished, this, [state, reply, timer, fail] {
         if (state->m_bDone)
             return;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (status != 0 && status != 200) {
-            fail(HttpStatus, tr("the service answered with HTTP status %1").arg(status), true);
+            fail(HttpStatus,
+                 QCoreApplication::translate("XMLRPC", "the service answered with HTTP status %1").arg(status), true);
             return;
         }
         if (reply->error() != QNetworkReply::NoError) {
@@ -87,17 +96,20 @@ void CXmlRpcClient::Post(const QByteArray& method, const QByteArray& body, Answe
             return;
         }
         if (status != 200) {
-            fail(HttpStatus, tr("the service's answer has no HTTP status"), true);
+            fail(HttpStatus, QCoreApplication::translate("XMLRPC", "the service's answer has no HTTP status"), true);
             return;
         }
         const QByteArray body = reply->read(XmlRpc::MaxAnswerBytes + 1);
         if (body.size() > XmlRpc::MaxAnswerBytes || reply->bytesAvailable() > 0) {
-            fail(TooLarge, tr("the answer is larger than %1 bytes").arg(XmlRpc::MaxAnswerBytes), true);
+            fail(TooLarge, TooLargeText(), true);
             return;
         }
         const XmlRpc::Answer answer = XmlRpc::ReadAnswer(body);
         if (answer.m_Kind == XmlRpc::Answer::Invalid) {
-            fail(BadAnswer, tr("the service's answer is not valid XML-RPC (%1)").arg(answer.m_Text), true);
+            fail(BadAnswer,
+                 QCoreApplication::translate("XMLRPC", "the service's answer is not valid XML-RPC (%1)")
+                     .arg(answer.m_Text),
+                 true);
             return;
         }
         if (answer.m_Kind == XmlRpc::Answer::Fault) {
@@ -113,9 +125,20 @@ void CXmlRpcClient::Post(const QByteArray& method, const QByteArray& body, Answe
     timer->start(m_nTimeLimitMs);
 }
 
+CXmlRpcClient::~CXmlRpcClient()
+{
+    // The replies go before their manager does.
+    AbortAll();
+    for (const QPointer<QNetworkReply>& reply : qAsConst(m_Replies))
+        delete reply.data();
+    m_Replies.clear();
+}
+
 void CXmlRpcClient::AbortAll()
 {
-    for (QNetworkReply* reply : findChildren<QNetworkReply*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (const QPointer<QNetworkReply>& reply : qAsConst(m_Replies)) {
+        if (!reply)
+            continue;
         // Silenced first: an aborted call calls nobody back.
         reply->disconnect(this);
         if (reply->isRunning())
@@ -127,7 +150,7 @@ void CXmlRpcClient::AbortAll()
 int CXmlRpcClient::CallsInFlight() const
 {
     int n = 0;
-    for (QNetworkReply* reply : findChildren<QNetworkReply*>(QString(), Qt::FindDirectChildrenOnly))
-        n += reply->isRunning() ? 1 : 0;
+    for (const QPointer<QNetworkReply>& reply : m_Replies)
+        n += (reply && reply->isRunning()) ? 1 : 0;
     return n;
 }

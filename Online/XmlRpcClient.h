@@ -25,6 +25,8 @@ public:
     enum { TransportFailure = -1, TimedOut = -2, HttpStatus = -3, BadAnswer = -4, TooLarge = -5 };
 
     explicit CXmlRpcClient(const QUrl& endpoint, QObject* parent = nullptr);
+    // Calls still in flight are dropped without a callback.
+    ~CXmlRpcClient() override;
 
     const QUrl& Endpoint() const { return m_Endpoint; }
     // Time limit of one call, from posting to the whole answer.
@@ -42,6 +44,7 @@ public:
 
 private:
     QNetworkAccessManager m_Manager;
+    QList<QPointer<QNetworkReply>> m_Replies;
     QUrl m_Endpoint;
     int m_nTimeLimitMs = 30000;
 };

@@ -8,6 +8,7 @@
 #include "Online/XMLRPC.h"
 #include "PeerFixture.h"
 
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -42,12 +43,17 @@ private Q_SLOTS:
     void logoutMidRun();
     void passwordNeverTracedOrStored();
     void stopThreadInOneSecond();
+    void seriesDeletedDuringUpload();
+    void endpointSetting();
     void tls();
 
 private:
     // A client on the peer's endpoint with `knobs`, reading `m_Store`.
     XMLRPC* NewClient(const CPeer& peer, const QString& knobs = QString());
     bool Login(XMLRPC* client);
+    // A logged-in client with live upload on and a set-up of `channels`
+    // channels at rate index 5.
+    XMLRPC* LiveClient(const CPeer& peer, int channels, const QString& knobs = QString());
     // A series of `count` values value(i), kind `kind`, rate index 5.
     int AddSeries(int kind, int count, const std::function<double(int)>& value);
     QStringList Messages() const;
@@ -81,6 +87,18 @@ bool TestOnline::Login(XMLRPC* client)
     if (!replied.wait(10000))
         return false;
     return replied.first().at(0).toBool() && client->m_bLoggedIn;
+}
+
+XMLRPC* TestOnline::LiveClient(const CPeer& peer, int channels, const QString& knobs)
+{
+    XMLRPC* client = NewClient(peer, knobs);
+    if (!Login(client))
+        return nullptr;
+    client->m_bLiveUpload = true;
+    m_pSetup->m_nRateIndex = 5;
+    for (int c = 0; c < channels; ++c)
+        PutSelectedSensor(*m_pSetup, c, c + 1, 1, QStringLiteral("0"));
+    return client;
 }
 
 int TestOnline::AddSeries(int kind, int count, const std::function<double(int)>& value)
@@ -558,11 +576,8 @@ void TestOnline::stopInEveryState()
     QFETCH(QString, state);
     QFETCH(int, stopCalls);
     CPeer peer;
-    XMLRPC* client = NewClient(peer, knobs);
-    QVERIFY(Login(client));
-    client->m_bLiveUpload = true;
-    m_pSetup->m_nRateIndex = 5;
-    PutSelectedSensor(*m_pSetup, 0, 1, 1, QStringLiteral("0"));
+    XMLRPC* client = LiveClient(peer, 1, knobs);
+    QVERIFY(client);
     const int key = AddSeries(1, 10, [](int i) { return i; });
     QSignalSpy ended(client, &XMLRPC::UploadEnded);
     if (state != QLatin1String("idle")) {
@@ -609,13 +624,9 @@ void TestOnline::logoutMidRun()
     // A logout during a run: the live upload still ends with the run, after
     // every sample the run recorded.
     CPeer peer;
-    XMLRPC* client = NewClient(peer);
-    QVERIFY(Login(client));
-    client->m_bLiveUpload = true;
-    m_pSetup->m_nRateIndex = 5;
+    XMLRPC* client = LiveClient(peer, 2);
+    QVERIFY(client);
     m_pSetup->m_nSampleCount = -1;
-    PutSelectedSensor(*m_pSetup, 0, 1, 1, QStringLiteral("0"));
-    PutSelectedSensor(*m_pSetup, 1, 2, 1, QStringLiteral("0"));
     const QList<int> keys{AddSeries(1, 0, [](int) { return 0.0; }), AddSeries(2, 0, [](int) { return 0.0; })};
     QSignalSpy ended(client, &XMLRPC::UploadEnded);
     client->StartLiveUpload(keys);
@@ -674,11 +685,8 @@ void TestOnline::stopThreadInOneSecond()
 {
     // The worker is waiting for samples of a live upload when asked to stop.
     CPeer peer;
-    XMLRPC* client = NewClient(peer);
-    QVERIFY(Login(client));
-    client->m_bLiveUpload = true;
-    m_pSetup->m_nRateIndex = 5;
-    PutSelectedSensor(*m_pSetup, 0, 1, 1, QStringLiteral("0"));
+    XMLRPC* client = LiveClient(peer, 1);
+    QVERIFY(client);
     const int key = AddSeries(1, 3, [](int i) { return i; });
     client->StartLiveUpload({key});
     QTRY_COMPARE_WITH_TIMEOUT(peer.Calls(QStringLiteral("SendReading")).size(), 1, 10000);
@@ -688,6 +696,41 @@ void TestOnline::stopThreadInOneSecond()
     QVERIFY(client->StopThread());
     QVERIFY(clock.elapsed() < 1000);
     QVERIFY(client->IsThreadFinished());
+}
+
+void TestOnline::seriesDeletedDuringUpload()
+{
+    CPeer peer;
+    XMLRPC* client = LiveClient(peer, 1);
+    QVERIFY(client);
+    const int key = AddSeries(1, 5, [](int i) { return i; });
+    QSignalSpy ended(client, &XMLRPC::UploadEnded);
+    client->StartLiveUpload({key});
+    QTRY_COMPARE_WITH_TIMEOUT(peer.Calls(QStringLiteral("SendReading")).size(), 1, 10000);
+    QVERIFY(m_pStore->DeleteBranch(key));
+    QVERIFY(ended.wait(10000));
+    QCOMPARE(ended.first().at(0).toBool(), false);
+    QVERIFY2(ended.first().at(1).toString().contains(QStringLiteral("no longer exists")),
+             qPrintable(ended.first().at(1).toString()));
+    QVERIFY(!client->IsUploading());
+}
+
+void TestOnline::endpointSetting()
+{
+    qunsetenv("SV_ONLINE_ENDPOINT");
+    const QString path = Paths::ConfigFile(QStringLiteral("SciventaOnline.ini"));
+    QFile::remove(path);
+    QCOMPARE(XMLRPC::ConfiguredEndpoint(), QUrl(QStringLiteral("http://127.0.0.1:8080/")));
+    {
+        // The default is written out where it can be changed.
+        QSettings settings(path, QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("Endpoint")).toString(), QStringLiteral("http://127.0.0.1:8080/"));
+        settings.setValue(QStringLiteral("Endpoint"), QStringLiteral("https://lab.example:8443/rpc"));
+    }
+    QCOMPARE(XMLRPC::ConfiguredEndpoint(), QUrl(QStringLiteral("https://lab.example:8443/rpc")));
+    qputenv("SV_ONLINE_ENDPOINT", "http://127.0.0.1:9/");
+    QCOMPARE(XMLRPC::ConfiguredEndpoint(), QUrl(QStringLiteral("http://127.0.0.1:9/")));
+    QFile::remove(path);
 }
 
 void TestOnline::tls()
