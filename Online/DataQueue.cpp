@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMutexLocker>
+#include <charconv>
 #include <climits>
 
 XMLStartPacket::~XMLStartPacket()
@@ -20,6 +21,23 @@ namespace {
 QString SeriesGoneText()
 {
     return QCoreApplication::translate("XMLRPC", "a series of the upload no longer exists");
+}
+
+// The first `count` values as printf's "%g" writes them (six significant
+// digits, a point, no grouping), joined with ",". `buffer` is reused.
+QString SampleTexts(const QList<double>& values, int count, QByteArray* buffer)
+{
+    constexpr int MaxText = 32;
+    buffer->resize(count * MaxText);
+    char* out = buffer->data();
+    char* const end = out + buffer->size();
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            *out++ = ',';
+        const std::to_chars_result r = std::to_chars(out, end, values.at(i), std::chars_format::general, 6);
+        out = r.ptr;
+    }
+    return QString::fromLatin1(buffer->constData(), int(out - buffer->constData()));
 }
 
 void FreePacket(XMLPacket* p)
@@ -255,6 +273,7 @@ void CDataQueue::CutChunk(XMLDataPacket* p)
     bool ended = false;
     QString failure;
     QVector<QList<double>> block(channels);
+    QByteArray text;
     // Copied in blocks so that no series lock is held for long.
     constexpr int BlockSamples = 2000;
 
@@ -292,12 +311,10 @@ void CDataQueue::CutChunk(XMLDataPacket* p)
             }
             if (!failure.isEmpty())
                 break;
-            for (int c = 0; c < channels; ++c) {
-                QStringList& out = samples[c];
-                const QList<double>& in = block[c];
-                for (int i = 0; i < count; ++i)
-                    out.append(QString::number(in.at(i), 'g', 6));
-            }
+            // Each block of a channel becomes one run of texts joined with
+            // ","; the runs joined with "," again make the channel's text.
+            for (int c = 0; c < channels; ++c)
+                samples[c].append(SampleTexts(block[c], count, &text));
             taken += count;
             m_nNextSample = next + count;
             continue;

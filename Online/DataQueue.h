@@ -45,6 +45,8 @@ struct XMLDataPacket : XMLPacket {
     qint16 m_nChannelCount = -1;
     qint32 m_nSampleCount = -1;
     QList<int> m_DataKeys;
+    // Per channel, the chunk's sample texts in runs already joined with ","
+    // (joined with "," once more they give the channel's text).
     QVector<QStringList>* m_pSamples = nullptr;
     // Set by the worker on a chunk it cut: the whole "SendReading" body,
     // built off the GUI thread, and why the upload cannot go on (empty when

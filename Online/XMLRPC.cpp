@@ -18,6 +18,9 @@
 #include <QMutexLocker>
 #include <QSettings>
 #include <climits>
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#endif
 
 namespace {
 constexpr int kOnlineTrace = 43;
@@ -108,6 +111,12 @@ bool XMLRPC::MayProceed() const { return m_bQuit || m_Queue.HasWork(); }
 
 void XMLRPC::Run()
 {
+#ifdef Q_OS_LINUX
+    // Cutting and formatting chunks gives way to the sample path when the
+    // cores are busy: an upload may lag, a recording may not. (On Linux this
+    // sets the calling thread's nice value only.)
+    setpriority(PRIO_PROCESS, 0, 10);
+#endif
     for (;;) {
         if (m_bQuit)
             return;

@@ -7,6 +7,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -19,11 +22,12 @@
 // The store's batch appender at full speed on 16 channels, with a live
 // upload of the run to a loopback peer (argument 1) or without (0).
 // Counters: "values/s" stored values per second; "gui_longest_ms" the
-// longest single pass of the GUI thread's event loop during the run (the
-// upload's calls are made and their replies handled there).
+// longest the GUI thread's event loop was held up during the runs (the
+// upload's calls are made and their replies handled there), measured as the
+// lateness of a 5 ms timer; "readings" the "SendReading" calls the peer got.
 namespace {
 constexpr int kChannels = 16;
-constexpr int kRowsPerRun = 100000;
+constexpr int kRowsPerRun = 400000;
 constexpr int kRowsPerCall = 500;
 
 // The peer of the tests, on a free port of 127.0.0.1.
@@ -118,19 +122,25 @@ static void BM_StoreWithLiveUpload(benchmark::State& state)
             Pump(20);
             state.ResumeTiming();
 
-            std::atomic<bool> done{false};
+            // The GUI thread runs its event loop meanwhile, as in the program;
+            // a 5 ms timer measures how late it gets to run.
+            QEventLoop loop;
+            QTimer tick;
+            QElapsedTimer sinceTick;
+            sinceTick.start();
+            QObject::connect(&tick, &QTimer::timeout, [&] {
+                longestMs = std::max(longestMs, sinceTick.nsecsElapsed() / 1e6 - 5.0);
+                sinceTick.restart();
+            });
+            tick.start(5);
             std::thread producer([&] {
                 for (int rows = 0; rows < kRowsPerRun; rows += kRowsPerCall)
                     store.ConvertAndStoreRows(&logger, values.data(), kRowsPerCall, kChannels, kChannels, map,
                                               false);
-                done = true;
+                QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
             });
-            QElapsedTimer pass;
-            while (!done.load()) {
-                pass.start();
-                QCoreApplication::processEvents();
-                longestMs = std::max(longestMs, pass.nsecsElapsed() / 1e6);
-            }
+            loop.exec();
+            tick.stop();
             producer.join();
 
             state.PauseTiming();
@@ -142,6 +152,10 @@ static void BM_StoreWithLiveUpload(benchmark::State& state)
         state.counters["values/s"] =
             benchmark::Counter(double(state.iterations()) * kRowsPerRun * kChannels, benchmark::Counter::kIsRate);
         state.counters["gui_longest_ms"] = longestMs;
+        // How far the upload kept up: the peer's "SendReading" calls.
+        QFile log(peer.dir.filePath(QStringLiteral("log")));
+        if (log.open(QIODevice::ReadOnly))
+            state.counters["readings"] = double(log.readAll().count("\"SendReading\""));
         client.StopThread();
     }
     CoreAccess::SetSetupInfo(nullptr);
