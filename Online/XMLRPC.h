@@ -56,6 +56,10 @@ public:
     void StopUpload();
     // An upload is running or waiting.
     bool IsUploading() const { return !m_Uploads.isEmpty(); }
+    // Packets waiting in the queue, and whether a data packet is being cut.
+    int WaitingPackets() const { return m_Queue.WaitingCount(); }
+    bool IsCutting() const { return m_Queue.m_bInProgress; }
+    bool IsDownloadingAvatar() const { return !m_pDownLoader.isNull(); }
 
     // Mappings; an unsupported value shows a message and gives "" / -1.
     static QString RateCode(int rateIndex);
@@ -139,6 +143,4 @@ private:
     QMetaObject::Connection m_NewDataWake;
     // Samples of the "SendReading" call in flight.
     int m_nChunkInFlight = 0;
-    friend class CDataQueue;
-    friend class TestOnline;
 };

@@ -18,7 +18,6 @@
 #include <atomic>
 #include <ctime>
 
-// Friend of the client: reads its queue and downloader.
 class TestOnline : public QObject
 {
     Q_OBJECT
@@ -57,9 +56,9 @@ private:
     // A series of `count` values value(i), kind `kind`, rate index 5.
     int AddSeries(int kind, int count, const std::function<double(int)>& value);
     QStringList Messages() const;
-    static int WaitingPackets(XMLRPC* client) { return client->m_Queue.WaitingCount(); }
-    static bool Downloading(XMLRPC* client) { return !client->m_pDownLoader.isNull(); }
-    static bool InProgress(XMLRPC* client) { return client->m_Queue.m_bInProgress; }
+    static int WaitingPackets(XMLRPC* client) { return client->WaitingPackets(); }
+    static bool Downloading(XMLRPC* client) { return client->IsDownloadingAvatar(); }
+    static bool InProgress(XMLRPC* client) { return client->IsCutting(); }
 
     CDataManager* m_pStore = nullptr;
     CSciventaSignals* m_pHub = nullptr;
