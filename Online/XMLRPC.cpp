@@ -13,6 +13,7 @@
 #include "Online/XmlRpcValue.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QImageReader>
 #include <QMutexLocker>
@@ -72,6 +73,10 @@ XMLRPC::~XMLRPC()
     StopThread();
     // Never abandon a running worker: it would touch a destroyed client.
     m_Worker.wait();
+    // Packets handed over but not yet taken by their slots belong to an
+    // ended session now: delivered, they are only freed.
+    ++m_Queue.m_nSession;
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     m_pClient->AbortAll();
     WipePassword();
 }

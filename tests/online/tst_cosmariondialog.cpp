@@ -141,9 +141,10 @@ void TestCosmarionDialog::escapeWhileWaiting()
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(!dialog.isVisible());
     }
-    // The late answer still logs the client in; the mark is left alone.
+    // The late answer still logs the client in, and the action update shows it.
     QTRY_VERIFY_WITH_TIMEOUT(client->m_bLoggedIn, 10000);
-    QVERIFY(!LoginAction()->isChecked());
+    m_pShell->updateActions();
+    QVERIFY(LoginAction()->isChecked());
 }
 
 void TestCosmarionDialog::actionFollowsLogin()
