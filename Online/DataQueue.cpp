@@ -1,5 +1,6 @@
 #include "Online/DataQueue.h"
 
+#include "App/Base/LockedList.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Data/StoreLock.h"
 #include "Online/XMLRPC.h"
@@ -7,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QMutexLocker>
 #include <charconv>
 #include <climits>
 
@@ -129,7 +129,7 @@ void CDataQueue::Add(XMLPacket* packet)
 void CDataQueue::Enqueue(XMLPacket* packet)
 {
     {
-        QMutexLocker lock(&m_ListMutex);
+        CListLocker lock(&m_ListMutex);
         m_Packets.append(packet);
     }
     m_pOwner->WakeWorker();
@@ -137,7 +137,7 @@ void CDataQueue::Enqueue(XMLPacket* packet)
 
 XMLPacket* CDataQueue::TakeFirst()
 {
-    QMutexLocker lock(&m_ListMutex);
+    CListLocker lock(&m_ListMutex);
     return m_Packets.isEmpty() ? nullptr : m_Packets.takeFirst();
 }
 
@@ -145,7 +145,7 @@ void CDataQueue::Clear()
 {
     QList<XMLPacket*> gone;
     {
-        QMutexLocker lock(&m_ListMutex);
+        CListLocker lock(&m_ListMutex);
         gone.swap(m_Packets);
     }
     for (XMLPacket* p : gone)
@@ -155,7 +155,7 @@ void CDataQueue::Clear()
 void CDataQueue::Stop()
 {
     {
-        QMutexLocker lock(&m_ListMutex);
+        CListLocker lock(&m_ListMutex);
         // A new session: whatever the worker cuts or has handed over for
         // the old one is dropped, and nothing is in flight any more.
         ++m_nSession;
@@ -174,25 +174,25 @@ bool CDataQueue::HasWork() const
         return false;
     if (m_bInProgress)
         return true;
-    QMutexLocker lock(&m_ListMutex);
+    CListLocker lock(&m_ListMutex);
     return !m_Packets.isEmpty();
 }
 
 int CDataQueue::WaitingCount() const
 {
-    QMutexLocker lock(&m_ListMutex);
+    CListLocker lock(&m_ListMutex);
     return m_Packets.size();
 }
 
 void CDataQueue::SetExperimentId(const QString& id)
 {
-    QMutexLocker lock(&m_ListMutex);
+    CListLocker lock(&m_ListMutex);
     m_ExperimentId = id;
 }
 
 QString CDataQueue::ExperimentId() const
 {
-    QMutexLocker lock(&m_ListMutex);
+    CListLocker lock(&m_ListMutex);
     return m_ExperimentId;
 }
 
@@ -224,32 +224,42 @@ void CDataQueue::Process()
             m_bInProgress = false;
             m_nDeclared = start->m_nSamples;
             m_nNextSample = 0;
-            QMutexLocker lock(&m_ListMutex);
-            if (p->m_nSession != m_nSession) {
-                lock.unlock();
-                FreePacket(p);
-                continue;
+            bool current = false;
+            {
+                // Handed over under the lock that Stop takes: a packet of an
+                // ended session never leaves.
+                CListLocker lock(&m_ListMutex);
+                current = p->m_nSession == m_nSession;
+                if (current) {
+                    m_bActive = false;
+                    emit StartExperiement(start);
+                }
             }
-            m_bActive = false;
-            emit StartExperiement(start);
-            return;
+            if (current)
+                return;
+            FreePacket(p);
+            continue;
         }
         case 4:
             CutChunk(static_cast<XMLDataPacket*>(p));
             return;
         case 5: {
-            QMutexLocker lock(&m_ListMutex);
-            if (p->m_nSession != m_nSession) {
-                lock.unlock();
-                FreePacket(p);
-                continue;
+            bool current = false;
+            {
+                CListLocker lock(&m_ListMutex);
+                current = p->m_nSession == m_nSession;
+                if (current) {
+                    if (p->m_bLive)
+                        m_bFinishLive = false;
+                    m_bInProgress = false;
+                    m_bActive = false;
+                    emit EndExperiement(p);
+                }
             }
-            if (p->m_bLive)
-                m_bFinishLive = false;
-            m_bInProgress = false;
-            m_bActive = false;
-            emit EndExperiement(p);
-            return;
+            if (current)
+                return;
+            FreePacket(p);
+            continue;
         }
         default:
             FreePacket(p);
@@ -337,22 +347,25 @@ void CDataQueue::CutChunk(XMLDataPacket* p)
                                       {ExperimentId(), taken, texts});
     }
     // The chunk's texts are in the body now; the lists go with the packet.
-    QMutexLocker lock(&m_ListMutex);
-    if (m_nSession != session || m_pOwner->Quitting()) {
-        lock.unlock();
+    bool current = false;
+    {
+        CListLocker lock(&m_ListMutex);
+        current = m_nSession == session && !m_pOwner->Quitting();
+        if (current) {
+            if (ended || !failure.isEmpty())
+                m_bInProgress = false;
+            if (m_bInProgress) {
+                auto* more = new XMLDataPacket;
+                more->m_nChannelCount = p->m_nChannelCount;
+                more->m_DataKeys = p->m_DataKeys;
+                more->m_bLive = p->m_bLive;
+                more->m_nSession = session;
+                m_pUnfinished = more;
+            }
+            m_bActive = false;
+            emit SendReading(p);
+        }
+    }
+    if (!current)
         delete p;
-        return;
-    }
-    if (ended || !failure.isEmpty())
-        m_bInProgress = false;
-    if (m_bInProgress) {
-        auto* more = new XMLDataPacket;
-        more->m_nChannelCount = p->m_nChannelCount;
-        more->m_DataKeys = p->m_DataKeys;
-        more->m_bLive = p->m_bLive;
-        more->m_nSession = session;
-        m_pUnfinished = more;
-    }
-    m_bActive = false;
-    emit SendReading(p);
 }

@@ -1,6 +1,7 @@
 #include "Online/XMLRPC.h"
 
 #include "App/Base/CoreAccess.h"
+#include "App/Base/LockedList.h"
 #include "App/Base/Paths.h"
 #include "App/Base/SciventaSignals.h"
 #include "App/Base/Trace.h"
@@ -73,6 +74,7 @@ XMLRPC::~XMLRPC()
     StopThread();
     // Never abandon a running worker: it would touch a destroyed client.
     m_Worker.wait();
+    LockAnnotation::Acquired(&m_Worker);
     // Packets handed over but not yet taken by their slots belong to an
     // ended session now: delivered, they are only freed.
     ++m_Queue.m_nSession;
@@ -110,7 +112,13 @@ CDataManager* XMLRPC::DataStore() const
 
 // ---- worker -----------------------------------------------------------------
 
-void XMLRPC::ThreadProc(void* self) { static_cast<XMLRPC*>(self)->Run(); }
+void XMLRPC::ThreadProc(void* self)
+{
+    auto* client = static_cast<XMLRPC*>(self);
+    client->Run();
+    // Pairs with the destructor's join, which sanitizer builds cannot see.
+    LockAnnotation::Released(&client->m_Worker);
+}
 
 bool XMLRPC::MayProceed() const { return m_bQuit || m_Queue.HasWork(); }
 
