@@ -1,5 +1,6 @@
 #include "Online/XmlRpcValue.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 using namespace XmlRpc;
@@ -17,6 +18,7 @@ private Q_SLOTS:
     void reader();
     void limits_data();
     void limits();
+    void mutatedAnswers();
 };
 
 static QByteArray ValueXml(const QVariant& v)
@@ -184,6 +186,41 @@ void TestXmlRpcValue::limits()
     QFETCH(bool, accepted);
     const Answer a = ReadAnswer(body);
     QCOMPARE(a.m_Kind == Answer::Value, accepted);
+}
+
+void TestXmlRpcValue::mutatedAnswers()
+{
+    // Damaged answers (bytes flipped, cut, repeated) never crash the reader;
+    // whatever it makes of them is an answer, a fault or a clear refusal.
+    const QList<QByteArray> seeds{
+        Response("<value><struct><member><name>name</name><value><string>A &amp; B</string></value></member>"
+                 "<member><name>avatar</name><value>http://x/a.png</value></member></struct></value>"),
+        Response("<value><array><data><value><int>1</int></value><value><double>2.5</double></value>"
+                 "<value><base64>aGk=</base64></value><value><boolean>0</boolean></value></data></array></value>"),
+        QByteArray("<methodResponse><fault><value><struct><member><name>faultCode</name><value><int>2</int>"
+                   "</value></member><member><name>faultString</name><value>no</value></member></struct>"
+                   "</value></fault></methodResponse>")};
+    QRandomGenerator random(4711);
+    int kinds[3] = {0, 0, 0};
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray body = seeds.at(round % seeds.size());
+        const int edits = 1 + random.bounded(4);
+        for (int e = 0; e < edits && !body.isEmpty(); ++e) {
+            const int at = random.bounded(body.size());
+            switch (random.bounded(4)) {
+            case 0: body[at] = char(random.bounded(256)); break;
+            case 1: body.truncate(at); break;
+            case 2: body.insert(at, body.mid(at, random.bounded(40))); break;
+            default: body.remove(at, random.bounded(8)); break;
+            }
+        }
+        const Answer a = ReadAnswer(body);
+        ++kinds[a.m_Kind];
+        if (a.m_Kind == Answer::Invalid)
+            QVERIFY(!a.m_Text.isEmpty());
+    }
+    QVERIFY(kinds[Answer::Invalid] > 0);
+    QVERIFY(kinds[Answer::Value] + kinds[Answer::Fault] > 0);
 }
 
 QTEST_GUILESS_MAIN(TestXmlRpcValue)
