@@ -282,6 +282,8 @@ void CDataQueue::CutChunk(XMLDataPacket* p)
     int taken = 0;
     bool ended = false;
     QString failure;
+    // A live run set up without a number of samples ends with the run alone.
+    const bool bounded = m_nDeclared > 0 || (m_nDeclared == 0 && !p->m_bLive);
     QVector<QList<double>> block(channels);
     QByteArray text;
     // Copied in blocks so that no series lock is held for long.
@@ -293,7 +295,7 @@ void CDataQueue::CutChunk(XMLDataPacket* p)
         if (clock.elapsed() >= ChunkBudgetMs || taken >= MaxChunkSamples)
             break;
         const int next = m_nNextSample;
-        if (m_nDeclared >= 0 && next >= m_nDeclared) {
+        if (bounded && next >= m_nDeclared) {
             ended = true;
             break;
         }
@@ -309,7 +311,7 @@ void CDataQueue::CutChunk(XMLDataPacket* p)
             break;
         if (channels == 0)
             available = next;
-        if (m_nDeclared >= 0)
+        if (bounded)
             available = qMin(available, m_nDeclared);
         if (available > next) {
             int count = qMin(qMin(available - next, MaxChunkSamples - taken), BlockSamples);

@@ -475,7 +475,7 @@ int XMLRPC::SamplesNotSent() const
                 target = qMin(target, store ? qMax(0, SeriesValueCount(*store, key)) : 0);
             if (upload.m_Keys.isEmpty())
                 target = 0;
-            if (upload.m_nDeclared >= 0)
+            if (upload.m_nDeclared > 0)
                 target = qMin(target, upload.m_nDeclared);
         }
         total += qMax(0, target - upload.m_nAcked);

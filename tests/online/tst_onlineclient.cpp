@@ -40,6 +40,7 @@ private Q_SLOTS:
     void stopInEveryState_data();
     void stopInEveryState();
     void logoutMidRun();
+    void liveUploadEndsAtDeclaredCount();
     void passwordNeverTracedOrStored();
     void stopThreadInOneSecond();
     void seriesDeletedDuringUpload();
@@ -625,7 +626,8 @@ void TestOnline::logoutMidRun()
     CPeer peer;
     XMLRPC* client = LiveClient(peer, 2);
     QVERIFY(client);
-    m_pSetup->m_nSampleCount = -1;
+    // A set-up without a number of samples: the run's end alone ends the data.
+    m_pSetup->m_nSampleCount = 0;
     const QList<int> keys{AddSeries(1, 0, [](int) { return 0.0; }), AddSeries(2, 0, [](int) { return 0.0; })};
     QSignalSpy ended(client, &XMLRPC::UploadEnded);
     client->StartLiveUpload(keys);
@@ -640,6 +642,23 @@ void TestOnline::logoutMidRun()
     QCOMPARE(ended.first().at(0).toBool(), true);
     QCOMPARE(Sent(peer.Calls(QStringLiteral("SendReading")), 1).size(), 400);
     QCOMPARE(peer.Calls(QStringLiteral("StopExperiment")).size(), 1);
+}
+
+void TestOnline::liveUploadEndsAtDeclaredCount()
+{
+    CPeer peer;
+    XMLRPC* client = LiveClient(peer, 1);
+    QVERIFY(client);
+    m_pSetup->m_nSampleCount = 50;
+    const int key = AddSeries(1, 80, [](int i) { return i; });
+    QSignalSpy ended(client, &XMLRPC::UploadEnded);
+    client->StartLiveUpload({key});
+    QTRY_VERIFY_WITH_TIMEOUT(!client->IsCutting() && !peer.Calls(QStringLiteral("SendReading")).isEmpty(), 10000);
+    client->EndExperiment();
+    QVERIFY(ended.wait(10000));
+    QCOMPARE(ended.first().at(0).toBool(), true);
+    QCOMPARE(Sent(peer.Calls(QStringLiteral("SendReading")), 0).size(), 50);
+    QCOMPARE(peer.Calls(QStringLiteral("StartExperiment")).first().at(2).toString(), QStringLiteral("4"));
 }
 
 void TestOnline::passwordNeverTracedOrStored()
