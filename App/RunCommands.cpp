@@ -3,6 +3,7 @@
 #include "App/Base/CoreAccess.h"
 #include "Core/Data/DataFolder.h"
 #include "Core/Logic/LogicManager.h"
+#include "Online/XMLRPC.h"
 
 namespace {
 // The logger the commands go to; null when there is none (the commands then
@@ -82,19 +83,28 @@ void CRunCommands::ClearOnLineFunctions()
         logic->m_nOnLineFunctions = 0;
 }
 
-void CRunCommands::StartLiveUpload(const QList<int>&)
+static XMLRPC* UploadClient()
 {
-    // TODO(stand-in): XMLRPC::StartLiveUpload comes with the upload client.
+    CLogicManager* logic = CoreAccess::LogicManager();
+    return logic ? logic->m_pXmlRpc : nullptr;
+}
+
+void CRunCommands::StartLiveUpload(const QList<int>& keys)
+{
+    if (XMLRPC* client = UploadClient())
+        client->StartLiveUpload(keys);
 }
 
 void CRunCommands::StopUpload()
 {
-    // TODO(stand-in): XMLRPC::StopUpload.
+    if (XMLRPC* client = UploadClient())
+        client->StopUpload();
 }
 
 void CRunCommands::EndExperiment()
 {
-    // TODO(stand-in): XMLRPC::EndExperiment.
+    if (XMLRPC* client = UploadClient())
+        client->EndExperiment();
 }
 
 CRunCommands* CRunCommands::Default()

@@ -3,6 +3,7 @@
 #include "App/WindowsManager.h"
 
 #include "App/AboutDialog.h"
+#include "App/CosmarionDialog.h"
 #include "App/Base/CoreAccess.h"
 #include "App/Base/SciventaSignals.h"
 #include "App/MainWindow.h"
@@ -392,8 +393,12 @@ void CWindowsManager::onAreaFunc()
         action->setChecked(false);
 }
 
-// TODO(stand-in): the login dialog comes with the online-service issue.
-void CWindowsManager::onEnableCosmarion() {}
+void CWindowsManager::onEnableCosmarion()
+{
+    CosmarionDialog dialog(this);
+    dialog.InitDialog();
+    Modal::Exec(&dialog);
+}
 
 void CWindowsManager::onUpload2Cosmarion()
 {
@@ -403,7 +408,9 @@ void CWindowsManager::onUpload2Cosmarion()
     }
     QList<int> keys;
     m_pCurrentGraphWindow->GetPlotKeys(&keys);
-    // TODO(stand-in): XMLRPC::UploadRecordedRun(keys) arrives with the upload client.
+    CLogicManager* logic = CoreAccess::LogicManager();
+    if (logic && logic->m_pXmlRpc)
+        logic->m_pXmlRpc->UploadRecordedRun(keys);
 }
 
 void CWindowsManager::onStopUpload2Cosmarion() { m_pRunCommands->StopUpload(); }
