@@ -349,15 +349,15 @@ void TestWorkspace::videoWindowLimitAndReuse()
     // At the limit the last window takes the new video; asking again for the
     // same video and folder creates and loads nothing.
     m.GetOrCreateVideoAnalysisWindow(clip, 7);
-    QCOMPARE(fourth->m_VideoFilePath, clip);
-    QCOMPARE(fourth->m_LinkedFolderId, 7);
+    QCOMPARE(fourth->m_VideoFileName, clip);
+    QCOMPARE(fourth->m_nLinkedFolderId, 7);
     m.GetOrCreateVideoAnalysisWindow(clip, 7);
     QCOMPARE(m.GetVideoAnalysisWindowCount(), 4);
 
     // A missing file keeps the path, takes the folder and tells the user.
     m.GetOrCreateVideoAnalysisWindow(dir.filePath(QStringLiteral("gone.avi")), 8);
-    QCOMPARE(fourth->m_VideoFilePath, clip);
-    QCOMPARE(fourth->m_LinkedFolderId, 8);
+    QCOMPARE(fourth->m_VideoFileName, clip);
+    QCOMPARE(fourth->m_nLinkedFolderId, 8);
     QCOMPARE(w.m_pModelessMessageBox->text(), QStringLiteral("Video file not found."));
 
     QVERIFY(fourth->close());
