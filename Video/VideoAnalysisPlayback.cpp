@@ -19,6 +19,8 @@
 #include <QTime>
 #include <QTimer>
 
+#include <cmath>
+
 void CVideoAnlysisWindow::OnOpenVideo()
 {
     const QStringList docs = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
@@ -181,7 +183,9 @@ void CVideoAnlysisWindow::onMediaPlayerStateChanged(QMediaPlayer::State state)
 
 void CVideoAnlysisWindow::SeekToFrame(qint64 n)
 {
-    m_pMediaPlayer->SetPosition(qint64(double(m_nDuration) * (double(n) / double(m_nFrameCount))));
+    // Rounded, not truncated: a position a hair before the frame's start
+    // would show the frame before it.
+    m_pMediaPlayer->SetPosition(std::llround(double(m_nDuration) * (double(n) / double(m_nFrameCount))));
     m_pPlayerSurface->m_nFrameStamp = n;
 }
 
