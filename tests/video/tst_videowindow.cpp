@@ -300,6 +300,40 @@ private Q_SLOTS:
         delete mime;
     }
 
+    // One real playback through QMediaPlayer and GStreamer.
+    void realPlayback()
+    {
+        CVideoAnlysisWindow::SetPlayerFactory(nullptr);
+        // No sound server on a test machine: the sound goes nowhere.
+        qputenv("QT_GSTREAMER_PLAYBIN_AUDIOSINK", "fakesink");
+        VideoTestWorkspace ws;
+        QSignalSpy stops(&ws.hub, SIGNAL(VideoPlaybackStop()));
+        CVideoAnlysisWindow* w = ws.NewWindow();
+        QVERIFY(w->LoadVideoFile(m_Clip));
+        QTRY_VERIFY_WITH_TIMEOUT(!w->m_CurrentFrame.isNull() || w->m_pMediaPlayer->Error() != 0, 15000);
+        if (w->m_CurrentFrame.isNull())
+            QSKIP("no media back end for the player here");
+        QCOMPARE(w->m_CurrentFrame.size(), QSize(64, 48));
+        QTRY_COMPARE_WITH_TIMEOUT(w->m_nPlayState, 1, 5000);
+        // Some GStreamer set-ups fail to renegotiate after the load phase's
+        // stop; the first frame has come through the real player by now.
+        if (w->m_pMediaPlayer->Error() != 0 || !w->m_pMediaPlayer->IsVideoAvailable())
+            QSKIP("the media back end stopped with an error after the first frame");
+        stops.clear();
+        w->OnPlayVideo();
+        QVERIFY(w->IsPlaying());
+        // Plays to its end (4 s of video) with the frames numbered from their start times.
+        QTRY_VERIFY_WITH_TIMEOUT(w->m_nShownFrame >= 20, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->m_nPlayState, 1, 15000);
+        QVERIFY(w->m_nShownFrame >= 90);
+        QVERIFY(stops.count() >= 1);
+        CVideoAnlysisWindow::SetPlayerFactory([this](QObject* parent) {
+            m_pFake = new FakePlayer(parent);
+            m_pFake->m_Frames = m_Frames;
+            return m_pFake;
+        });
+    }
+
     void surfaceFormats_data()
     {
         QTest::addColumn<int>("format");
