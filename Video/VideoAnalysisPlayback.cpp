@@ -90,6 +90,7 @@ void CVideoAnlysisWindow::StartLoadedVideo(const QString& path, qint64 count, do
     m_pPlayerSurface->m_dFrameRate = rate;
     m_pPlayerSurface->m_nFrameStamp = 0;
     m_nShownFrame = 0;
+    m_bKeepAxes = false;
     m_nPlayState = 3;
     m_pMediaPlayer->Play();
     m_pMediaPlayer->SetVolume(0);

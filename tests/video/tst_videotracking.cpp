@@ -278,6 +278,11 @@ private Q_SLOTS:
         QCOMPARE(r->m_Trail, (QList<QPoint>{QPoint(1, 2), QPoint(3, 4)}));
         QCOMPARE(r->m_nLinkedFolderId, run->m_Id);
         QCOMPARE(run->m_VideoFile, moved.filePath(copy));
+        // The axes read from the block survive the load's first frame.
+        m_pFake->Deliver();
+        QTRY_COMPARE(r->m_nPlayState, 1);
+        QCOMPARE(r->m_AxisOrigin, QPoint(40, 200));
+        QCOMPARE(r->m_dAxisAngle, 12.5);
 
         // Every cut ends the read with -4.
         for (int n = 0; n < bytes.size(); ++n) {
