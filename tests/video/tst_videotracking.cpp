@@ -322,6 +322,28 @@ private Q_SLOTS:
         QCOMPARE(w->m_dAxisAngle, 0.0);
     }
 
+    void goldenVideoBlock()
+    {
+        QTemporaryDir projectDir;
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = Loaded(ws, m_Clip);
+        w->m_nInstanceNumber = 0;
+        w->m_AxisOrigin = QPoint(40, 200);
+        w->m_dAxisAngle = 12.5;
+        w->m_Trail = {QPoint(1, 2)};
+        CProjectSaver::Instance().m_FileName = projectDir.filePath(QStringLiteral("p.svb"));
+        QByteArray bytes;
+        QDataStream s(&bytes, QIODevice::WriteOnly);
+        QCOMPARE(w->SaveToStream(s), 0);
+        const QByteArray tail = QByteArray::fromHex("06a50000000a0070002e006100760069"  // 1701 "p.avi"
+                                                    "06aa002800c8"                      // 1706 origin
+                                                    "06ab4029000000000000"              // 1707 12.5
+                                                    "06a606a7000106a80001000206a9"      // trail
+                                                    "06acffffffff0458");                // 1708 -1, 1112
+        QVERIFY2(bytes.endsWith(tail), bytes.toHex().constData());
+        QVERIFY(QFileInfo::exists(projectDir.filePath(QStringLiteral("p.avi"))));
+    }
+
     void goldenEmptyBlock()
     {
         VideoTestWorkspace ws;
