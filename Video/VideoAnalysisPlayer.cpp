@@ -20,12 +20,22 @@ bool CVideoAnalysisPlayer::LoadVideo(const QString& path, qint64* frameCount, do
 {
     cv::VideoCapture& cap = m_pCapture->capture;
     cap.release();
-    try {
-        if (!cap.open(path.toUtf8().toStdString()) || !cap.isOpened())
-            return false;
-    } catch (const cv::Exception&) {
-        return false;
+    // File back ends only: left to choose, OpenCV also asks camera back ends
+    // (which scan the USB bus) about a file none of these can read.
+    const std::string name = path.toUtf8().toStdString();
+    bool opened = false;
+    for (int api : {int(cv::CAP_FFMPEG), int(cv::CAP_GSTREAMER), int(cv::CAP_OPENCV_MJPEG)}) {
+        try {
+            opened = cap.open(name, api) && cap.isOpened();
+        } catch (const cv::Exception&) {
+            opened = false;
+        }
+        if (opened)
+            break;
+        cap.release();
     }
+    if (!opened)
+        return false;
     const double fps = cap.get(cv::CAP_PROP_FPS);
     const double count = cap.get(cv::CAP_PROP_FRAME_COUNT);
     cap.release();
