@@ -179,6 +179,41 @@ private Q_SLOTS:
         QVERIFY(!w->m_bStepping);
     }
 
+    // Frames keep coming in the load phase: one stop, not one per frame.
+    void oneLoadPhaseStop()
+    {
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = ws.NewWindow();
+        QVERIFY(w->LoadVideoFile(m_Clip));
+        for (int i = 0; i < 3; ++i) {
+            m_pFake->m_bPlaying = true;
+            m_pFake->Deliver();
+        }
+        QTRY_COMPARE(w->m_nPlayState, 1);
+        QTest::qWait(300);
+        QCOMPARE(m_pFake->m_nStops, 1);
+    }
+
+    // The window closed inside a wait is left alone afterwards.
+    void closedDuringWaits()
+    {
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = Loaded(ws);
+        QPointer<CVideoAnlysisWindow> alive(w);
+        w->m_pPositionSlider->setValue(150);
+        QTimer::singleShot(5, w, [w] { w->close(); });
+        w->OnSliderChanged();
+        QTRY_VERIFY(alive.isNull());
+
+        CVideoAnlysisWindow* v = ws.NewWindow();
+        QPointer<CVideoAnlysisWindow> second(v);
+        QVERIFY(v->LoadVideoFile(m_Clip));
+        m_pFake->Deliver();
+        // The load phase's stop waits a second: the window goes meanwhile.
+        QTimer::singleShot(200, v, [v] { v->close(); });
+        QTRY_VERIFY(second.isNull());
+    }
+
     void buttons_data()
     {
         QTest::addColumn<bool>("video");
