@@ -101,6 +101,33 @@ private slots:
         QCOMPARE(wm.m_pGraphWindow->windowTitle(), QStringLiteral("Plot A"));
     }
 
+    // A video-analysis run read from a project numbers the next tracked run
+    // after it; the video window's block goes out and comes back through the
+    // window dispatch.
+    void videoRunsAndWindowRoundTrip()
+    {
+        FakeRunCommands commands;
+        MainWindow w;
+        BuildShell(w, &commands);
+        CWindowsManager& wm = w.m_WindowsManager;
+        wm.CloseAllDataWindows();
+        CProjectWorkspace ws(&wm);
+        CDataFolder* run = ws.DataStore()->CreateFolder();
+        QVERIFY(run);
+        run->m_VideoAnalysis = true;
+        wm.CreateVideoAnalysisWindow();
+        wm.m_pVideoAnalysisWindow->setWindowTitle(QStringLiteral("Clip view"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("v.svb");
+        QCOMPARE(CProjectSaver::Instance().Save(&ws, path), 0);
+        wm.CloseAllDataWindows();
+        const int before = g_nVideoAnalysisRunCount;
+        QCOMPARE(CProjectLoader::Instance().Open(&ws, path), 0);
+        QCOMPARE(g_nVideoAnalysisRunCount, before + 1);
+        QCOMPARE(Count<CVideoAnlysisWindow>(wm), 1);
+        QCOMPARE(wm.m_pVideoAnalysisWindow->windowTitle(), QStringLiteral("Clip view"));
+    }
+
     // File > Open of a damaged file: what the loader refuses before it has
     // accepted the header and the data tree leaves the workspace, the title
     // and the project's name as they were; the user is told either way.
