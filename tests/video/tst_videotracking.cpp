@@ -190,6 +190,28 @@ private Q_SLOTS:
         }
     }
 
+    // A frame the back end drops leaves a gap in the time values instead of
+    // shifting every later sample.
+    void droppedFrameKeepsTimes()
+    {
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = Loaded(ws, m_Clip);
+        w->m_ObjectRect = QRect(m_Truth[0], QSize(Square, Square));
+        w->m_TemplateImage = w->m_CurrentFrame.copy(w->m_ObjectRect);
+        w->m_bTemplateValid = true;
+        w->OnStartTrack();
+        m_pFake->Deliver();
+        m_pFake->Deliver();
+        ++m_pFake->m_nIndex;  // frame 2 never shows
+        m_pFake->Deliver();
+        CDataBranch* x = ws.store.GetBranch(w->m_nTrackXKey);
+        QCOMPARE(x->Count(), 3);
+        QCOMPARE(x->GetTime(2), 3.0);
+        const QPoint centre = m_Truth[3] + QPoint(Square / 2, Square / 2);
+        QVERIFY(qAbs(x->GetValue(2) - w->PixelToAxis(centre.x(), centre.y()).x()) <= 1.0);
+        w->OnStartTrack();
+    }
+
     void manualTracking()
     {
         VideoTestWorkspace ws;

@@ -87,6 +87,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("missing") << "gone.avi" << QByteArray() << "Video file not found.";
         QTest::newRow("not a video") << "junk.avi" << QByteArray("not a video at all") << "";
+        QTest::newRow("a single frame") << "single.avi" << QByteArray("one frame") << "";
     }
     void refusedLoads()
     {
@@ -94,7 +95,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         const QString path = m_Dir.filePath(name);
-        if (!bytes.isEmpty()) {
+        if (bytes == "one frame") {
+            MakeClip(path, 1, 32, 24, 8, 1);  // steps and the slider divide by count - 1
+        } else if (!bytes.isEmpty()) {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(bytes);
