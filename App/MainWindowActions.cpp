@@ -326,7 +326,7 @@ void MainWindow::updateActions()
         // TODO(stand-in): without a camera owner the window's recorder must be
         // idle; the stand-in window has no recorder, which counts as idle.
         const bool recorderIdle = true;
-        recordReady = !video->m_bTracking && !video->IsPlayingBack() && !video->m_bMediaPending
+        recordReady = !video->m_bTracking && !video->IsPlaying() && !video->m_bBusy
                       && (wm.m_pCameraOwnerWindow || recorderIdle);
     }
     m_pRecordButton->setEnabled(recordReady && !wm.m_bLockedWait);

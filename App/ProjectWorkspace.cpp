@@ -15,10 +15,6 @@
 
 #include <memory>
 
-namespace {
-int g_LoadedVideoAnalysisRuns = 0;
-}
-
 CDataManager* CProjectWorkspace::DataStore()
 {
     CLogicManager* logic = CoreAccess::LogicManager();
@@ -129,9 +125,7 @@ int CProjectWorkspace::LoadWindowBlock(qint16 tag, QDataStream& stream)
     return w ? w->LoadFromStream(stream) : -4;
 }
 
-void CProjectWorkspace::NoteVideoAnalysisRun() { ++g_LoadedVideoAnalysisRuns; }
-
-int CProjectWorkspace::LoadedVideoAnalysisRuns() { return g_LoadedVideoAnalysisRuns; }
+void CProjectWorkspace::NoteVideoAnalysisRun() { ++g_nVideoAnalysisRunCount; }
 
 void CProjectWorkspace::ShowImportedRun(const QList<int>& keys)
 {
