@@ -8,6 +8,7 @@
 #include "App/MainWindow.h"
 #include "App/Modal.h"
 #include "App/RunCommands.h"
+#include "Core/Logic/LogicManager.h"
 #include "Gui/Calculator/Calculator.h"
 #include "Gui/Graph/GraphWindow.h"
 #include "Gui/History/HistoryWindow.h"
@@ -166,35 +167,60 @@ void CWindowsManager::AddDataWindow(CSciventaWindow* window, bool callSetup)
     window->show();
 }
 
-void CWindowsManager::CreateGraphWindow()
+CGraphWindow* CWindowsManager::CreateGraphWindow()
 {
     m_pGraphWindow = new CGraphWindow(this, Qt::SubWindow);
     AddDataWindow(m_pGraphWindow, false);
     m_pCurrentGraphWindow = m_pGraphWindow;
+    return m_pGraphWindow;
 }
 
-void CWindowsManager::CreateTableWindow()
+CTableWindow* CWindowsManager::CreateTableWindow()
 {
     m_pTableWindow = new CTableWindow(this, Qt::SubWindow);
     AddDataWindow(m_pTableWindow, true);
+    return m_pTableWindow;
 }
 
-void CWindowsManager::CreateMeterWindow()
+CMetersWindow* CWindowsManager::CreateMeterWindow()
 {
     m_pMetersWindow = new CMetersWindow(this, Qt::SubWindow);
     AddDataWindow(m_pMetersWindow, true);
+    return m_pMetersWindow;
 }
 
-void CWindowsManager::CreateCalculatorWindow()
+CCalculator* CWindowsManager::CreateCalculatorWindow()
 {
     m_pCalculatorWindow = new CCalculator(this);
     AddDataWindow(m_pCalculatorWindow, true);
+    return m_pCalculatorWindow;
 }
 
-void CWindowsManager::CreateNotesWindow()
+cnoteswindow* CWindowsManager::CreateNotesWindow()
 {
     m_pNotesWindow = new cnoteswindow(this);
     AddDataWindow(m_pNotesWindow, true);
+    return m_pNotesWindow;
+}
+
+CGraphWindow* CWindowsManager::CurrentGraphWindow() const { return m_pCurrentGraphWindow; }
+CTableWindow* CWindowsManager::CurrentTableWindow() const { return m_pCurrentTableWindow; }
+CVideoAnlysisWindow* CWindowsManager::CurrentVideoAnalysisWindow() const { return m_pCurrentVideoAnalysisWindow; }
+
+CDataManager* CWindowsManager::DataStore() const
+{
+    if (m_pDataStore)
+        return m_pDataStore;
+    CLogicManager* logic = CoreAccess::LogicManager();
+    return logic ? &logic->m_DataManager : nullptr;
+}
+
+const CSensorInfo* CWindowsManager::Catalogue() const
+{
+    if (m_pCatalogue)
+        return m_pCatalogue;
+    CLogicManager* logic = CoreAccess::LogicManager();
+    return logic ? &logic->m_SensorInfo : nullptr;
 }
 
 void CWindowsManager::CreateNotesWindowWithText(const QString& text)

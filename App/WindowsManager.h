@@ -39,12 +39,12 @@ public:
 
     void Init();
 
-    void CreateGraphWindow();
-    void CreateTableWindow();
-    void CreateMeterWindow();
-    void CreateCalculatorWindow();
-    void CreateNotesWindow();
-    void CreateNotesWindowWithText(const QString& text);
+    CGraphWindow* CreateGraphWindow() override;
+    CTableWindow* CreateTableWindow() override;
+    CMetersWindow* CreateMeterWindow() override;
+    CCalculator* CreateCalculatorWindow() override;
+    cnoteswindow* CreateNotesWindow() override;
+    void CreateNotesWindowWithText(const QString& text) override;
     void CreateVideoAnalysisWindow();
 
     CGraphWindow* FindLastGraphWindow() const;
@@ -52,7 +52,13 @@ public:
     void SelectOtherGraphWindow(CSciventaWindow* closing);
     void SelectOtherTableWindow(CSciventaWindow* closing);
     void SelectOtherVideoAnalysisWindow(CSciventaWindow* closing);
-    void GetOrCreateVideoAnalysisWindow(const QString& path, int folderId);
+    void GetOrCreateVideoAnalysisWindow(const QString& path, int folderId) override;
+    CGraphWindow* CurrentGraphWindow() const override;
+    CTableWindow* CurrentTableWindow() const override;
+    CVideoAnlysisWindow* CurrentVideoAnalysisWindow() const override;
+    // The logic manager's store and catalogue, unless a test set its own.
+    CDataManager* DataStore() const override;
+    const CSensorInfo* Catalogue() const override;
     int GetVideoAnalysisWindowCount() const;
 
     void ShowHistoryWindow(bool show);

@@ -7,8 +7,8 @@
 
 int CVideoAnlysisWindow::s_WindowCount = 0;
 
-CVideoAnlysisWindow::CVideoAnlysisWindow(QWidget* parent, Qt::WindowFlags flags)
-    : CSciventaWindow(parent, flags)
+CVideoAnlysisWindow::CVideoAnlysisWindow(CWorkspaceBase* workspace, Qt::WindowFlags flags)
+    : CSciventaWindow(workspace, flags)
 {
     setAttribute(Qt::WA_DeleteOnClose);
 }
@@ -35,8 +35,8 @@ bool CVideoAnlysisWindow::LoadVideoFile(const QString& path)
 {
     m_bMediaPending = true;
     const bool found = QFileInfo(path).isFile();
-    if (!found && m_pWindowsManager && m_pWindowsManager->m_pSignals)
-        m_pWindowsManager->m_pSignals->SignalGuiModallessMsg(QString(), tr("Video file not found."), true);
+    if (!found && Signals())
+        Signals()->SignalGuiModallessMsg(QString(), tr("Video file not found."), true);
     m_bMediaPending = false;
     return found;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "App/Window/SciventaWindow.h"
 
+class CWorkspaceBase;
+
 // TODO(stand-in): the video-analysis window as far as the workspace and the
 // run control use it. It has no camera, player or tracker yet: it finds no
 // audio input, never plays back and never takes the camera.
@@ -8,7 +10,7 @@ class CVideoAnlysisWindow : public CSciventaWindow
 {
     Q_OBJECT
 public:
-    CVideoAnlysisWindow(QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    CVideoAnlysisWindow(CWorkspaceBase* workspace, Qt::WindowFlags flags = Qt::WindowFlags());
     ~CVideoAnlysisWindow() override;
 
     void SetupWindow() override;

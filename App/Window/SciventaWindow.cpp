@@ -12,9 +12,29 @@
 
 #include <algorithm>
 
-CSciventaWindow::CSciventaWindow(QWidget* parent, Qt::WindowFlags flags)
-    : QMdiSubWindow(parent, flags), m_pWindowsManager(qobject_cast<CWorkspaceBase*>(parent))
+CSciventaWindow::CSciventaWindow(CWorkspaceBase* workspace, Qt::WindowFlags flags)
+    : QMdiSubWindow(workspace, flags), m_pWindowsManager(workspace)
 {
+}
+
+CSciventaWindow::CSciventaWindow(QWidget* parent, CWorkspaceBase* workspace, Qt::WindowFlags flags)
+    : QMdiSubWindow(parent, flags), m_pWindowsManager(workspace)
+{
+}
+
+CDataManager* CSciventaWindow::DataStore() const
+{
+    return m_pWindowsManager ? m_pWindowsManager->DataStore() : nullptr;
+}
+
+const CSensorInfo* CSciventaWindow::Catalogue() const
+{
+    return m_pWindowsManager ? m_pWindowsManager->Catalogue() : nullptr;
+}
+
+CSciventaSignals* CSciventaWindow::Signals() const
+{
+    return m_pWindowsManager ? m_pWindowsManager->m_pSignals : nullptr;
 }
 
 void CSciventaWindow::SetupWindow()
@@ -76,8 +96,8 @@ int CSciventaWindow::LoadFromStream(QDataStream& stream)
 
 void CSciventaWindow::SetModified()
 {
-    if (m_pWindowsManager && m_pWindowsManager->m_pSignals)
-        m_pWindowsManager->m_pSignals->SignalHasNewDataToSave();
+    if (CSciventaSignals* hub = Signals())
+        hub->SignalHasNewDataToSave();
 }
 
 void CSciventaWindow::FollowActivation()

@@ -1,6 +1,9 @@
 #pragma once
 #include <QMdiSubWindow>
 
+class CDataManager;
+class CSciventaSignals;
+class CSensorInfo;
 class CWorkspaceBase;
 class QDataStream;
 
@@ -28,7 +31,10 @@ public:
     // LoadFromStream's result for a record that ends before its end tag.
     static constexpr int TruncatedRecord = -4;
 
-    CSciventaWindow(QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    // The workspace is also the widget parent.
+    CSciventaWindow(CWorkspaceBase* workspace, Qt::WindowFlags flags = Qt::WindowFlags());
+    // A window shown elsewhere (a dialog, a test) still belongs to its workspace.
+    CSciventaWindow(QWidget* parent, CWorkspaceBase* workspace, Qt::WindowFlags flags = Qt::WindowFlags());
 
     virtual void SetupWindow();
     virtual int TitleBarHeight();
@@ -36,6 +42,11 @@ public:
     virtual int LoadFromStream(QDataStream& stream);
 
     void SetModified();
+
+    // The core as the window sees it, through its workspace (null without one).
+    CDataManager* DataStore() const;
+    const CSensorInfo* Catalogue() const;
+    CSciventaSignals* Signals() const;
 
     // The workspace manager that created the window; not owned.
     CWorkspaceBase* m_pWindowsManager;

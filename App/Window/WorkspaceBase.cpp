@@ -4,3 +4,18 @@ CWorkspaceBase::CWorkspaceBase(QWidget* parent) : QMdiArea(parent) {}
 
 void CWorkspaceBase::MakeCurrentWindow(CSciventaWindow*) {}
 void CWorkspaceBase::SelectOtherWindow(CSciventaWindow*) {}
+
+CGraphWindow* CWorkspaceBase::CreateGraphWindow() { return nullptr; }
+CTableWindow* CWorkspaceBase::CreateTableWindow() { return nullptr; }
+CMetersWindow* CWorkspaceBase::CreateMeterWindow() { return nullptr; }
+CCalculator* CWorkspaceBase::CreateCalculatorWindow() { return nullptr; }
+cnoteswindow* CWorkspaceBase::CreateNotesWindow() { return nullptr; }
+void CWorkspaceBase::CreateNotesWindowWithText(const QString&) {}
+void CWorkspaceBase::GetOrCreateVideoAnalysisWindow(const QString&, int) {}
+
+CGraphWindow* CWorkspaceBase::CurrentGraphWindow() const { return nullptr; }
+CTableWindow* CWorkspaceBase::CurrentTableWindow() const { return nullptr; }
+CVideoAnlysisWindow* CWorkspaceBase::CurrentVideoAnalysisWindow() const { return nullptr; }
+
+CDataManager* CWorkspaceBase::DataStore() const { return m_pDataStore; }
+const CSensorInfo* CWorkspaceBase::Catalogue() const { return m_pCatalogue; }

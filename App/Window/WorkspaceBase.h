@@ -1,12 +1,22 @@
 #pragma once
 #include <QMdiArea>
 
+class CCalculator;
+class CDataManager;
+class CGraphWindow;
+class CMetersWindow;
 class CSciventaSignals;
 class CSciventaWindow;
+class CSensorInfo;
+class CTableWindow;
+class CVideoAnlysisWindow;
+class cnoteswindow;
 
 // What a data window needs of the workspace manager, without depending on the
-// shell: the grid switch, the hub and the bookkeeping of the current window of
-// each kind. The workspace manager derives from it.
+// shell: the grid switch, the hub, the data store, the window factories and the
+// bookkeeping of the current window of each kind. The workspace manager derives
+// from it; a window test builds this base with a store and a hub of its own.
+// GUI thread only.
 class CWorkspaceBase : public QMdiArea
 {
     Q_OBJECT
@@ -19,6 +29,33 @@ public:
     // becomes current, or none.
     virtual void SelectOtherWindow(CSciventaWindow* closing);
 
+    // Factories: each creates, adds and shows a window and returns it (null
+    // where the workspace makes no windows of that kind, as this base does).
+    virtual CGraphWindow* CreateGraphWindow();
+    virtual CTableWindow* CreateTableWindow();
+    virtual CMetersWindow* CreateMeterWindow();
+    virtual CCalculator* CreateCalculatorWindow();
+    virtual cnoteswindow* CreateNotesWindow();
+    virtual void CreateNotesWindowWithText(const QString& text);
+    virtual void GetOrCreateVideoAnalysisWindow(const QString& path, int folderId);
+
+    // The window of each kind that receives new runs and commands, or null.
+    virtual CGraphWindow* CurrentGraphWindow() const;
+    virtual CTableWindow* CurrentTableWindow() const;
+    virtual CVideoAnlysisWindow* CurrentVideoAnalysisWindow() const;
+
+    // The one seam through which windows reach the core. Windows keep series
+    // keys, never series pointers, and look a series up here at each use.
+    virtual CDataManager* DataStore() const;
+    virtual const CSensorInfo* Catalogue() const;
+    CSciventaSignals* Signals() const { return m_pSignals; }
+    void SetDataStore(CDataManager* store) { m_pDataStore = store; }
+    void SetCatalogue(const CSensorInfo* catalogue) { m_pCatalogue = catalogue; }
+
     bool m_bAlignToGrid = true;
     CSciventaSignals* m_pSignals = nullptr;
+
+protected:
+    CDataManager* m_pDataStore = nullptr;
+    const CSensorInfo* m_pCatalogue = nullptr;
 };

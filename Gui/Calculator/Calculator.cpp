@@ -1,6 +1,6 @@
 #include "Gui/Calculator/Calculator.h"
 
-CCalculator::CCalculator(QWidget* parent, Qt::WindowFlags flags) : CSciventaWindow(parent, flags) {}
+CCalculator::CCalculator(CWorkspaceBase* workspace, Qt::WindowFlags flags) : CSciventaWindow(workspace, flags) {}
 
 void CCalculator::SetupWindow()
 {

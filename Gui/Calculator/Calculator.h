@@ -1,11 +1,13 @@
 #pragma once
 #include "App/Window/SciventaWindow.h"
 
+class CWorkspaceBase;
+
 // TODO(stand-in): the calculator window; its evaluator comes with its own issue.
 class CCalculator : public CSciventaWindow
 {
     Q_OBJECT
 public:
-    CCalculator(QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    CCalculator(CWorkspaceBase* workspace, Qt::WindowFlags flags = Qt::WindowFlags());
     void SetupWindow() override;
 };

@@ -1,6 +1,6 @@
 #include "Gui/Graph/GraphWindow.h"
 
-CGraphWindow::CGraphWindow(QWidget* parent, Qt::WindowFlags flags) : CSciventaWindow(parent, flags)
+CGraphWindow::CGraphWindow(CWorkspaceBase* workspace, Qt::WindowFlags flags) : CSciventaWindow(workspace, flags)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     SetupWindow();

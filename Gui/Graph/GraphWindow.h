@@ -1,6 +1,8 @@
 #pragma once
 #include "App/Window/SciventaWindow.h"
 
+class CWorkspaceBase;
+
 #include <QList>
 
 // TODO(stand-in): the graph window, as far as the workspace uses it. Plots,
@@ -9,7 +11,7 @@ class CGraphWindow : public CSciventaWindow
 {
     Q_OBJECT
 public:
-    CGraphWindow(QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    CGraphWindow(CWorkspaceBase* workspace, Qt::WindowFlags flags = Qt::WindowFlags());
 
     void SetupWindow() override;
     int GetPlotCount() const { return 0; }

@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <QTreeView>
 
-CHistoryWindow::CHistoryWindow(QWidget* parent, Qt::WindowFlags flags)
-    : CSciventaWindow(parent, flags), m_pModel(new QStandardItemModel(this)), m_pTree(new QTreeView(this))
+CHistoryWindow::CHistoryWindow(CWorkspaceBase* workspace, Qt::WindowFlags flags)
+    : CSciventaWindow(workspace, flags), m_pModel(new QStandardItemModel(this)), m_pTree(new QTreeView(this))
 {
     m_pTree->setModel(m_pModel);
     m_pTree->setHeaderHidden(true);

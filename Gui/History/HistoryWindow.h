@@ -1,6 +1,8 @@
 #pragma once
 #include "App/Window/SciventaWindow.h"
 
+class CWorkspaceBase;
+
 #include <QModelIndex>
 
 class QStandardItemModel;
@@ -12,7 +14,7 @@ class CHistoryWindow : public CSciventaWindow
 {
     Q_OBJECT
 public:
-    CHistoryWindow(QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    CHistoryWindow(CWorkspaceBase* workspace, Qt::WindowFlags flags = Qt::WindowFlags());
 
     void SetupWindow() override;
     int SaveToStream(QDataStream&) override { return 0; }

@@ -1,6 +1,6 @@
 #include "Gui/Meters/MetersWindow.h"
 
-CMetersWindow::CMetersWindow(QWidget* parent, Qt::WindowFlags flags) : CSciventaWindow(parent, flags) {}
+CMetersWindow::CMetersWindow(CWorkspaceBase* workspace, Qt::WindowFlags flags) : CSciventaWindow(workspace, flags) {}
 
 void CMetersWindow::SetupWindow()
 {

@@ -2,8 +2,8 @@
 
 #include <QTextEdit>
 
-cnoteswindow::cnoteswindow(QWidget* parent, Qt::WindowFlags flags)
-    : CSciventaWindow(parent, flags), m_pEditor(new QTextEdit(this))
+cnoteswindow::cnoteswindow(CWorkspaceBase* workspace, Qt::WindowFlags flags)
+    : CSciventaWindow(workspace, flags), m_pEditor(new QTextEdit(this))
 {
     setWidget(m_pEditor);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "App/Window/SciventaWindow.h"
 
+class CWorkspaceBase;
+
 class QTextEdit;
 
 // TODO(stand-in): the notes window as a plain rich-text editor; its tool bar
@@ -9,7 +11,7 @@ class cnoteswindow : public CSciventaWindow
 {
     Q_OBJECT
 public:
-    cnoteswindow(QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    cnoteswindow(CWorkspaceBase* workspace, Qt::WindowFlags flags = Qt::WindowFlags());
     void SetupWindow() override;
 
     void SetText(const QString& richText);

@@ -4,13 +4,13 @@
 #include "App/Base/Timing.h"
 #include "App/Window/WorkspaceBase.h"
 
-CFullSetupWindow::CFullSetupWindow(QWidget* parent, Qt::WindowFlags flags) : CSciventaWindow(parent, flags)
+CFullSetupWindow::CFullSetupWindow(CWorkspaceBase* workspace, Qt::WindowFlags flags) : CSciventaWindow(workspace, flags)
 {
     setWindowTitle(tr("Setup"));
 }
 
-CMinimalSetupWindow::CMinimalSetupWindow(QWidget* parent, Qt::WindowFlags flags)
-    : CSciventaWindow(parent, flags)
+CMinimalSetupWindow::CMinimalSetupWindow(CWorkspaceBase* workspace, Qt::WindowFlags flags)
+    : CSciventaWindow(workspace, flags)
 {
     setWindowTitle(tr("Setup"));
 }

@@ -13,7 +13,7 @@ class CFullSetupWindow : public CSciventaWindow
 {
     Q_OBJECT
 public:
-    CFullSetupWindow(QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    CFullSetupWindow(CWorkspaceBase* workspace, Qt::WindowFlags flags = Qt::WindowFlags());
 };
 
 // TODO(stand-in): the minimal set-up window (rate, duration, summary).
@@ -21,7 +21,7 @@ class CMinimalSetupWindow : public CSciventaWindow
 {
     Q_OBJECT
 public:
-    CMinimalSetupWindow(QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    CMinimalSetupWindow(CWorkspaceBase* workspace, Qt::WindowFlags flags = Qt::WindowFlags());
 };
 
 // TODO(stand-in): the set-up controller as far as the workspace and the run

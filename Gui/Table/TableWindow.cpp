@@ -1,6 +1,6 @@
 #include "Gui/Table/TableWindow.h"
 
-CTableWindow::CTableWindow(QWidget* parent, Qt::WindowFlags flags) : CSciventaWindow(parent, flags)
+CTableWindow::CTableWindow(CWorkspaceBase* workspace, Qt::WindowFlags flags) : CSciventaWindow(workspace, flags)
 {
     setAttribute(Qt::WA_DeleteOnClose);
 }
