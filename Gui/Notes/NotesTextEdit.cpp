@@ -1,0 +1,67 @@
+#include "Gui/Notes/NotesTextEdit.h"
+
+#include "Gui/Notes/NotesMarkup.h"
+
+#include <QImage>
+#include <QMimeData>
+#include <QPainter>
+#include <QTextCursor>
+#include <QUrl>
+
+CNotesDocument::CNotesDocument(QObject* parent) : QTextDocument(parent) {}
+
+QImage CNotesDocument::Placeholder()
+{
+    static const QImage image = [] {
+        QImage img(16, 16, QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor(230, 230, 230));
+        QPainter p(&img);
+        p.setPen(QColor(150, 150, 150));
+        p.drawRect(0, 0, 15, 15);
+        p.drawLine(0, 0, 15, 15);
+        p.drawLine(0, 15, 15, 0);
+        return img;
+    }();
+    return image;
+}
+
+QVariant CNotesDocument::loadResource(int type, const QUrl& name)
+{
+    Q_UNUSED(name);
+    if (type == QTextDocument::ImageResource)
+        return Placeholder();
+    return QString();
+}
+
+CNotesTextEdit::CNotesTextEdit(QWidget* parent) : QTextEdit(parent)
+{
+    setDocument(new CNotesDocument(this));
+}
+
+void CNotesTextEdit::SetMarkup(const QString& markup)
+{
+    if (NotesMarkup::IsSafe(markup))
+        setHtml(markup);
+    else
+        setPlainText(markup);
+}
+
+void CNotesTextEdit::insertFromMimeData(const QMimeData* source)
+{
+    // The markup the editor itself would read from the clipboard.
+    QString pasted;
+    QString markup;
+    const QString qtFormat = QStringLiteral("application/x-qrichtext");
+    if (source->hasFormat(qtFormat)) {
+        pasted = QString::fromUtf8(source->data(qtFormat));
+        markup = QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />") + pasted;
+    } else if (source->hasHtml()) {
+        pasted = markup = source->html();
+    }
+    if (acceptRichText() && !markup.isEmpty() && !NotesMarkup::IsSafe(markup)) {
+        textCursor().insertText(pasted);
+        ensureCursorVisible();
+        return;
+    }
+    QTextEdit::insertFromMimeData(source);
+}

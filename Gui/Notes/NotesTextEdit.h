@@ -1,0 +1,35 @@
+#pragma once
+#include <QTextDocument>
+#include <QTextEdit>
+
+// A document that never fetches what its markup names: every image, data
+// URL and style sheet is answered here, so neither the document nor the
+// image handler falls back to reading a file.
+class CNotesDocument : public QTextDocument
+{
+    Q_OBJECT
+public:
+    explicit CNotesDocument(QObject* parent = nullptr);
+
+    // What an image of a note shows in place of the one it names.
+    static QImage Placeholder();
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override;
+};
+
+// The notes editor: its own document, and pasted markup that nests too deep
+// for the reader is pasted as its text.
+class CNotesTextEdit : public QTextEdit
+{
+    Q_OBJECT
+public:
+    explicit CNotesTextEdit(QWidget* parent = nullptr);
+
+    // The editor's setHtml for markup the reader can take; other markup is
+    // shown as plain text.
+    void SetMarkup(const QString& markup);
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
+};
