@@ -8,7 +8,8 @@ namespace {
 // may stand for a table.
 struct OpenElement {
     QString name;
-    bool table;
+    bool table;    // counts as a level of tables
+    bool inTable;  // the innermost table or cell, this one included, is a table
 };
 
 bool IsPlainName(const QString& name)
@@ -28,7 +29,7 @@ class CMarkupScan
 public:
     explicit CMarkupScan(const QString& text) : m_Text(text), m_Length(text.size()) {}
 
-    bool WithinLimits()
+    NotesMarkup::Depth Deepest()
     {
         while (m_Pos < m_Length) {
             const int lt = m_Text.indexOf(QLatin1Char('<'), m_Pos);
@@ -40,10 +41,10 @@ public:
                 SkipDeclaration();
             else if (At(QLatin1Char('/')))
                 CloseTag();
-            else if (!OpenTag())
-                return false;
+            else
+                OpenTag();
         }
-        return true;
+        return m_Deepest;
     }
 
 private:
@@ -127,7 +128,15 @@ private:
         }
     }
 
-    bool OpenTag()
+    static bool IsCell(const QString& lower)
+    {
+        return lower == QLatin1String("td") || lower == QLatin1String("th");
+    }
+
+    // A cell outside a table makes a table of its own.
+    bool InTable() const { return !m_Open.isEmpty() && m_Open.last().inTable; }
+
+    void OpenTag()
     {
         const QString name = Word();
         if (m_Pos < m_Length && m_Text.at(m_Pos).isSpace())
@@ -140,17 +149,19 @@ private:
         }
         ++m_Pos;
         if (name.isEmpty())
-            return true;  // a tag without a name holds nothing
+            return;  // a tag without a name holds nothing
         const bool plain = IsPlainName(name);
         const QString lower = name.toLower();
         if (closed || (plain && (lower == QLatin1String("br") || lower == QLatin1String("img")
                                  || lower == QLatin1String("hr"))))
-            return true;
-        const bool table = !plain || lower == QLatin1String("table");
-        m_Open.append({plain ? name : QString(), table});
+            return;
+        const bool table = !plain || lower == QLatin1String("table") || (IsCell(lower) && !InTable());
+        const bool inTable = lower == QLatin1String("table") || (!IsCell(lower) && plain && InTable());
+        m_Open.append({plain ? name : QString(), table, inTable});
         if (table)
             ++m_Tables;
-        return m_Open.size() <= NotesMarkup::MaxElementDepth && m_Tables <= NotesMarkup::MaxTableDepth;
+        m_Deepest.elements = qMax(m_Deepest.elements, m_Open.size());
+        m_Deepest.tables = qMax(m_Deepest.tables, m_Tables);
     }
 
     const QString& m_Text;
@@ -158,19 +169,43 @@ private:
     int m_Pos = 0;
     int m_Tables = 0;
     QVector<OpenElement> m_Open;
+    NotesMarkup::Depth m_Deepest;
 };
 }  // namespace
 
-bool NotesMarkup::IsSafe(const QString& markup)
+NotesMarkup::Depth NotesMarkup::Measure(const QString& markup)
 {
-    if (!CMarkupScan(markup).WithinLimits())
-        return false;
+    Depth depth = CMarkupScan(markup).Deepest();
     // The reader keeps only what stands between the fragment markers of a
     // clipboard text, so that part is read again on its own.
     const int start = markup.indexOf(QLatin1String("<!--StartFragment-->"));
-    if (start < 0)
-        return true;
-    const int end = markup.indexOf(QLatin1String("<!--EndFragment-->"));
-    const QString fragment = start < end ? markup.mid(start, end - start) : markup.mid(start);
-    return CMarkupScan(fragment).WithinLimits();
+    if (start >= 0) {
+        const int end = markup.indexOf(QLatin1String("<!--EndFragment-->"));
+        const Depth part = CMarkupScan(start < end ? markup.mid(start, end - start) : markup.mid(start)).Deepest();
+        depth.elements = qMax(depth.elements, part.elements);
+        depth.tables = qMax(depth.tables, part.tables);
+    }
+    return depth;
+}
+
+bool NotesMarkup::IsSafe(const QString& markup)
+{
+    const Depth depth = Measure(markup);
+    return depth.elements <= MaxElementDepth && depth.tables <= MaxTableDepth;
+}
+
+bool NotesMarkup::HasLongWord(const QString& text, bool markup)
+{
+    int run = 0;
+    bool inTag = false;
+    for (QChar c : text) {
+        if (markup && (inTag || c == QLatin1Char('<'))) {
+            inTag = c != QLatin1Char('>');
+            continue;
+        }
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > MaxWordLength)
+            return true;
+    }
+    return false;
 }

@@ -40,10 +40,20 @@ CNotesTextEdit::CNotesTextEdit(QWidget* parent) : QTextEdit(parent)
 
 void CNotesTextEdit::SetMarkup(const QString& markup)
 {
-    if (NotesMarkup::IsSafe(markup))
+    const bool rich = NotesMarkup::IsSafe(markup);
+    // Chosen before the text arrives: the editor lays it out at once.
+    setWordWrapMode(NotesMarkup::HasLongWord(markup, rich) ? QTextOption::WrapAnywhere
+                                                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    if (rich)
         setHtml(markup);
     else
         setPlainText(markup);
+}
+
+void CNotesTextEdit::AllowFor(const QString& text, bool markup)
+{
+    if (NotesMarkup::HasLongWord(text, markup))
+        setWordWrapMode(QTextOption::WrapAnywhere);
 }
 
 void CNotesTextEdit::insertFromMimeData(const QMimeData* source)
@@ -59,9 +69,14 @@ void CNotesTextEdit::insertFromMimeData(const QMimeData* source)
         pasted = markup = source->html();
     }
     if (acceptRichText() && !markup.isEmpty() && !NotesMarkup::IsSafe(markup)) {
+        AllowFor(pasted, false);
         textCursor().insertText(pasted);
         ensureCursorVisible();
         return;
     }
+    if (acceptRichText() && !markup.isEmpty())
+        AllowFor(markup, true);
+    else
+        AllowFor(source->text(), false);
     QTextEdit::insertFromMimeData(source);
 }

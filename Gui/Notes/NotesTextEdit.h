@@ -32,4 +32,10 @@ public:
 
 protected:
     void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // A text with a very long word, arriving in the document, makes the
+    // editor wrap anywhere; it wraps at word boundaries again only when a
+    // whole new text without one replaces the document.
+    void AllowFor(const QString& text, bool markup);
 };

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(QPrinter*)
+
 namespace {
 QComboBox* Box(cnoteswindow* notes, const char* name) { return notes->findChild<QComboBox*>(QLatin1String(name)); }
 QAbstractButton* Button(cnoteswindow* notes, const char* name)
