@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTextCursor>
 
 #include <algorithm>
 
@@ -96,6 +97,8 @@ void cnoteswindow::SetupWindow()
 
     SetTextColorIcon(Image(s_TextColorImage));
     SetBackgroundColorIcon(Image(s_BackgroundColorImage));
+    // A new note has nothing to undo, not even its starting format.
+    Editor()->document()->clearUndoRedoStacks();
 }
 
 void cnoteswindow::SetText(const QString& richText) { m_pUi->textEdit->SetMarkup(richText); }
@@ -183,15 +186,29 @@ void cnoteswindow::on_btn_printPreview_clicked() { onNotesPrintPreview(); }
 
 void cnoteswindow::onTextChanged()
 {
-    // Text typed into an emptied editor starts in the bar's format.
-    if (Editor()->toPlainText().isEmpty())
-        ApplyCurrentFormat();
+    // Text typed into an emptied editor starts in the bar's format. The
+    // format joins the edit that emptied the editor, so one undo takes both.
+    if (Editor()->toPlainText().isEmpty()) {
+        disconnect(Editor(), SIGNAL(textChanged()), this, SLOT(onTextChanged()));
+        QTextCursor cursor(Editor()->document());
+        cursor.joinPreviousEditBlock();
+        ApplyFormat();
+        cursor.endEditBlock();
+        connect(Editor(), SIGNAL(textChanged()), this, SLOT(onTextChanged()));
+    }
     SetModified();
 }
 
 void cnoteswindow::ApplyCurrentFormat()
 {
+    // The format is no change of the note's text.
     disconnect(Editor(), SIGNAL(textChanged()), this, SLOT(onTextChanged()));
+    ApplyFormat();
+    connect(Editor(), SIGNAL(textChanged()), this, SLOT(onTextChanged()));
+}
+
+void cnoteswindow::ApplyFormat()
+{
     on_cb_fontFamilies_activated(m_pUi->cb_fontFamilies->currentText());
     on_cb_fontSize_activated(m_pUi->cb_fontSize->currentText());
     on_btn_bold_toggled(m_pUi->btn_bold->isChecked());
@@ -200,7 +217,6 @@ void cnoteswindow::ApplyCurrentFormat()
     Editor()->setTextBackgroundColor(m_BackgroundColor);
     Editor()->setTextColor(m_TextColor);
     Editor()->setAlignment(Qt::Alignment(m_Alignment));
-    connect(Editor(), SIGNAL(textChanged()), this, SLOT(onTextChanged()));
 }
 
 QImage cnoteswindow::MakeColorIcon(QImage image, QColor color, QRect rect)
@@ -322,5 +338,6 @@ int cnoteswindow::LoadFromStream(QDataStream& stream)
     ApplyCurrentFormat();
     SetTextColorIcon(Image(s_TextColorImage));
     SetBackgroundColorIcon(Image(s_BackgroundColorImage));
+    Editor()->document()->clearUndoRedoStacks();
     return 0;
 }

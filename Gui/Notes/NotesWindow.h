@@ -71,6 +71,8 @@ public Q_SLOTS:
 
 private:
     void ApplyCurrentFormat();
+    // The bar's family, size, styles, colours and alignment onto the editor.
+    void ApplyFormat();
     void SetTextColorIcon(const QImage& image);
     void SetBackgroundColorIcon(const QImage& image);
     void SettleReadColors();

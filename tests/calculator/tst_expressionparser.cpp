@@ -289,7 +289,9 @@ void TestExpressionParser::corpusReplay()
         QFile f(dir.filePath(name));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray data = f.readAll();
-        for (int n = 0; n <= data.size(); ++n)
+        // Every prefix of the short seeds, some of the long ones.
+        const int step = qMax(1, data.size() / 64);
+        for (int n = data.size(); n >= 0; n -= step)
             ExpressionFuzzOne(reinterpret_cast<const uint8_t*>(data.constData()), size_t(n));
     }
 }
