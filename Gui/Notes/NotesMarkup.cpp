@@ -3,15 +3,8 @@
 #include <QVector>
 
 namespace {
-// One element the scan holds open. Only a name made of ASCII letters and
-// digits is compared with a closing tag; any other name never matches, and
-// may stand for a table.
-struct OpenElement {
-    QString name;
-    bool table;    // counts as a level of tables
-    bool inTable;  // the innermost table or cell, this one included, is a table
-};
-
+// Only an element name made of ASCII letters and digits is compared with a
+// closing tag; any other name never matches.
 bool IsPlainName(const QString& name)
 {
     if (name.isEmpty())
@@ -29,7 +22,7 @@ class CMarkupScan
 public:
     explicit CMarkupScan(const QString& text) : m_Text(text), m_Length(text.size()) {}
 
-    NotesMarkup::Depth Deepest()
+    int Deepest()
     {
         while (m_Pos < m_Length) {
             const int lt = m_Text.indexOf(QLatin1Char('<'), m_Pos);
@@ -104,11 +97,8 @@ private:
         SkipPast(QLatin1Char('>'));
         // Only the innermost element closes here: the reader may close more,
         // never fewer, so the depth followed here stays at or above its own.
-        if (!m_Open.isEmpty() && IsPlainName(name) && m_Open.last().name == name) {
-            if (m_Open.last().table)
-                --m_Tables;
+        if (!m_Open.isEmpty() && IsPlainName(name) && m_Open.last() == name)
             m_Open.removeLast();
-        }
     }
 
     void Attributes()
@@ -127,14 +117,6 @@ private:
             }
         }
     }
-
-    static bool IsCell(const QString& lower)
-    {
-        return lower == QLatin1String("td") || lower == QLatin1String("th");
-    }
-
-    // A cell outside a table makes a table of its own.
-    bool InTable() const { return !m_Open.isEmpty() && m_Open.last().inTable; }
 
     void OpenTag()
     {
@@ -155,43 +137,29 @@ private:
         if (closed || (plain && (lower == QLatin1String("br") || lower == QLatin1String("img")
                                  || lower == QLatin1String("hr"))))
             return;
-        const bool table = !plain || lower == QLatin1String("table") || (IsCell(lower) && !InTable());
-        const bool inTable = lower == QLatin1String("table") || (!IsCell(lower) && plain && InTable());
-        m_Open.append({plain ? name : QString(), table, inTable});
-        if (table)
-            ++m_Tables;
-        m_Deepest.elements = qMax(m_Deepest.elements, m_Open.size());
-        m_Deepest.tables = qMax(m_Deepest.tables, m_Tables);
+        m_Open.append(plain ? name : QString());
+        m_Deepest = qMax(m_Deepest, m_Open.size());
     }
 
     const QString& m_Text;
     const int m_Length;
     int m_Pos = 0;
-    int m_Tables = 0;
-    QVector<OpenElement> m_Open;
-    NotesMarkup::Depth m_Deepest;
+    QVector<QString> m_Open;
+    int m_Deepest = 0;
 };
 }  // namespace
 
-NotesMarkup::Depth NotesMarkup::Measure(const QString& markup)
+int NotesMarkup::ElementDepth(const QString& markup)
 {
-    Depth depth = CMarkupScan(markup).Deepest();
+    int depth = CMarkupScan(markup).Deepest();
     // The reader keeps only what stands between the fragment markers of a
     // clipboard text, so that part is read again on its own.
     const int start = markup.indexOf(QLatin1String("<!--StartFragment-->"));
     if (start >= 0) {
         const int end = markup.indexOf(QLatin1String("<!--EndFragment-->"));
-        const Depth part = CMarkupScan(start < end ? markup.mid(start, end - start) : markup.mid(start)).Deepest();
-        depth.elements = qMax(depth.elements, part.elements);
-        depth.tables = qMax(depth.tables, part.tables);
+        depth = qMax(depth, CMarkupScan(start < end ? markup.mid(start, end - start) : markup.mid(start)).Deepest());
     }
     return depth;
-}
-
-bool NotesMarkup::IsSafe(const QString& markup)
-{
-    const Depth depth = Measure(markup);
-    return depth.elements <= MaxElementDepth && depth.tables <= MaxTableDepth;
 }
 
 bool NotesMarkup::HasLongWord(const QString& text, bool markup)

@@ -6,6 +6,8 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QTextCursor>
+#include <QTextFrame>
+#include <QVector>
 #include <QUrl>
 
 CNotesDocument::CNotesDocument(QObject* parent) : QTextDocument(parent) {}
@@ -38,9 +40,33 @@ CNotesTextEdit::CNotesTextEdit(QWidget* parent) : QTextEdit(parent)
     setDocument(new CNotesDocument(this));
 }
 
+int CNotesTextEdit::FrameDepth(QTextFrame* frame)
+{
+    int deepest = 0;
+    QVector<QPair<QTextFrame*, int>> open{{frame, 0}};
+    while (!open.isEmpty()) {
+        const QPair<QTextFrame*, int> next = open.takeLast();
+        deepest = qMax(deepest, next.second);
+        for (QTextFrame* child : next.first->childFrames())
+            open.append({child, next.second + 1});
+    }
+    return deepest;
+}
+
+bool CNotesTextEdit::CanRead(const QString& markup, int tablesAround)
+{
+    if (NotesMarkup::ElementDepth(markup) > NotesMarkup::MaxElementDepth)
+        return false;
+    // Reading is quick once the elements nest so little; the tables are
+    // counted as the reader builds them, before anything lays them out.
+    CNotesDocument scratch;
+    scratch.setHtml(markup);
+    return tablesAround + FrameDepth(scratch.rootFrame()) <= NotesMarkup::MaxTableDepth;
+}
+
 void CNotesTextEdit::SetMarkup(const QString& markup)
 {
-    const bool rich = NotesMarkup::IsSafe(markup);
+    const bool rich = CanRead(markup);
     // Chosen before the text arrives: the editor lays it out at once.
     setWordWrapMode(NotesMarkup::HasLongWord(markup, rich) ? QTextOption::WrapAnywhere
                                                            : QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -68,7 +94,10 @@ void CNotesTextEdit::insertFromMimeData(const QMimeData* source)
     } else if (source->hasHtml()) {
         pasted = markup = source->html();
     }
-    if (acceptRichText() && !markup.isEmpty() && !NotesMarkup::IsSafe(markup)) {
+    int tablesAround = 0;
+    for (QTextFrame* frame = textCursor().currentFrame(); frame && frame->parentFrame(); frame = frame->parentFrame())
+        ++tablesAround;
+    if (acceptRichText() && !markup.isEmpty() && !CanRead(markup, tablesAround)) {
         AllowFor(pasted, false);
         textCursor().insertText(pasted);
         ensureCursorVisible();

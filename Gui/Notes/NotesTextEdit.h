@@ -2,6 +2,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+class QTextFrame;
+
 // A document that never fetches what its markup names: every image, data
 // URL and style sheet is answered here, so neither the document nor the
 // image handler falls back to reading a file.
@@ -29,6 +31,14 @@ public:
     // The editor's setHtml for markup the reader can take; other markup is
     // shown as plain text.
     void SetMarkup(const QString& markup);
+
+    // Whether markup can be read as rich text, inside `tablesAround` tables:
+    // its elements nest at most NotesMarkup::MaxElementDepth deep, and its
+    // tables, as the reader builds them, at most NotesMarkup::MaxTableDepth
+    // with those around them.
+    static bool CanRead(const QString& markup, int tablesAround = 0);
+    // How deep frames (tables) nest below `frame`.
+    static int FrameDepth(QTextFrame* frame);
 
 protected:
     void insertFromMimeData(const QMimeData* source) override;

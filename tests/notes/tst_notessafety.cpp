@@ -27,20 +27,6 @@ QString NestedDivs(int depth)
     return QStringLiteral("<div>").repeated(depth) + QStringLiteral("deep") + QStringLiteral("</div>").repeated(depth);
 }
 
-// How deep frames (tables) nest below `frame`, without recursion.
-int FrameDepth(QTextFrame* root)
-{
-    int deepest = 0;
-    QList<QPair<QTextFrame*, int>> open{{root, 0}};
-    while (!open.isEmpty()) {
-        const auto [frame, depth] = open.takeLast();
-        deepest = qMax(deepest, depth);
-        for (QTextFrame* child : frame->childFrames())
-            open.append({child, depth + 1});
-    }
-    return deepest;
-}
-
 // Lays the editor out and paints it, as showing the note does.
 void Render(QTextEdit* editor)
 {
@@ -142,7 +128,7 @@ private slots:
     {
         QFETCH(QString, markup);
         QFETCH(bool, rich);
-        QCOMPARE(NotesMarkup::IsSafe(markup), rich);
+        QCOMPARE(CNotesTextEdit::CanRead(markup), rich);
         const QString needle = QStringLiteral("<div>");
         for (int way = 0; way < 4; ++way) {
             cnoteswindow* notes = m_pWorkspace->Open();
@@ -181,6 +167,33 @@ private slots:
         Q_UNUSED(needle);
     }
 
+    // Tables pasted into a table count with the tables around them.
+    void pasteIntoATable()
+    {
+        cnoteswindow* notes = m_pWorkspace->Open();
+        notes->SetText(NestedTables(5));
+        QTextCursor cursor = EditorOf(notes)->document()->find(QStringLiteral("deep"));
+        QVERIFY(!cursor.isNull());
+        EditorOf(notes)->setTextCursor(cursor);
+        auto* mime = new QMimeData;
+        mime->setHtml(NestedTables(4));
+        QGuiApplication::clipboard()->setMimeData(mime);
+        QElapsedTimer timer;
+        timer.start();
+        notes->Paste();
+        Render(EditorOf(notes));
+        QVERIFY(timer.elapsed() < 1000);
+        QVERIFY(EditorOf(notes)->toPlainText().contains(QStringLiteral("<table>")));
+        QCOMPARE(CNotesTextEdit::FrameDepth(EditorOf(notes)->document()->rootFrame()), 5);
+
+        // Three more levels fit.
+        mime = new QMimeData;
+        mime->setHtml(NestedTables(3));
+        QGuiApplication::clipboard()->setMimeData(mime);
+        notes->Paste();
+        QCOMPARE(CNotesTextEdit::FrameDepth(EditorOf(notes)->document()->rootFrame()), 8);
+    }
+
     // The scan follows the reader's way of splitting tags: what it hides in
     // comments, quotes and declarations, the reader hides too.
     void scanFollowsTheReader_data()
@@ -200,8 +213,10 @@ private slots:
         QTest::newRow("self-closed") << QStringLiteral("<div/>").repeated(300) << true;
         QTest::newRow("void elements") << QStringLiteral("<br><img src=x><hr>").repeated(300) << true;
         QTest::newRow("entity name") << QStringLiteral("<t&#97;ble><tr><td>").repeated(9) << false;
-        QTest::newRow("quoted table name") << QStringLiteral("<\"table\">").repeated(9) << false;
+        QTest::newRow("quoted table name") << QStringLiteral("<\"table\"><tr><td>").repeated(9) << false;
         QTest::newRow("upper case closes") << QStringLiteral("<DIV></div>").repeated(300) << false;
+        QTest::newRow("tables after a table of loose cells")
+            << QStringLiteral("<table><td></td></table>").repeated(12) + "<td>x" << false;
         QTest::newRow("fragment markers")
             << "<p title=\"<!--StartFragment-->\">" + QStringLiteral("<div>").repeated(300) << false;
     }
@@ -209,12 +224,12 @@ private slots:
     {
         QFETCH(QString, markup);
         QFETCH(bool, safe);
-        QCOMPARE(NotesMarkup::IsSafe(markup), safe);
+        QCOMPARE(CNotesTextEdit::CanRead(markup), safe);
     }
 
     // Against the reader itself: in random markup the nesting the reader
-    // builds (each div indents its blocks by one pixel; tables are frames)
-    // is never deeper than the scan says.
+    // builds (each div indents its blocks by one pixel) is never deeper than
+    // the scan says.
     void scanNeverUndercounts()
     {
         static const char* const pieces[] = {
@@ -230,14 +245,13 @@ private slots:
             const int n = int(rng.bounded(5, 120));
             for (int i = 0; i < n; ++i)
                 markup += QLatin1String(pieces[rng.bounded(int(sizeof(pieces) / sizeof(pieces[0])))]);
-            const NotesMarkup::Depth scanned = NotesMarkup::Measure(markup);
+            const int scanned = NotesMarkup::ElementDepth(markup);
             QTextDocument doc;
             doc.setHtml(markup);
             qreal indent = 0;
             for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
                 indent = qMax(indent, b.blockFormat().leftMargin());
-            QVERIFY2(indent <= scanned.elements, qPrintable(markup));
-            QVERIFY2(FrameDepth(doc.rootFrame()) <= scanned.tables, qPrintable(markup));
+            QVERIFY2(indent <= scanned, qPrintable(markup));
         }
     }
 
