@@ -59,6 +59,27 @@ int ResultCode(double v)
 }
 
 double Signed(const ExprOperand& op) { return op.negative ? -op.value : op.value; }
+
+// The product of 1 to n itself: exact as far as a double holds it, and it
+// stops as soon as it overflows instead of running on to n.
+double Factorial(double n)
+{
+    double v = 1.0;
+    for (double i = 2; i <= n && std::isfinite(v); ++i)
+        v *= i;
+    return v;
+}
+
+// A function outside its domain fails with its own code instead of a value.
+template <typename F>
+double Guarded(bool outside, int failure, F f, int* code)
+{
+    if (outside) {
+        *code = failure;
+        return 0.0;
+    }
+    return f();
+}
 }  // namespace
 
 void CExpressionParser::Lists::Clear()
@@ -466,36 +487,13 @@ double CExpressionParser::ApplyFunction(int k, double x, int* code) const
     double v = 0.0;
     switch (k) {
     case Abs: v = std::fabs(x); break;
-    case Sqrt:
-        if (x < 0)
-            *code = SqrtInvalidOperand;
-        else
-            v = std::sqrt(x);
-        break;
+    case Sqrt: v = Guarded(x < 0, SqrtInvalidOperand, [x] { return std::sqrt(x); }, code); break;
     case Fact:
-        if (x < 0 || x > 2147483647.0 || std::floor(x) != x) {
-            *code = FactorialInvalidOperand;
-        } else {
-            // The product itself: exact as far as a double holds it, and it
-            // stops as soon as it overflows instead of running on to x.
-            const long long n = static_cast<long long>(x);
-            v = 1.0;
-            for (long long i = 2; i <= n && std::isfinite(v); ++i)
-                v *= double(i);
-        }
+        v = Guarded(x < 0 || x > 2147483647.0 || std::floor(x) != x, FactorialInvalidOperand,
+                    [x] { return Factorial(x); }, code);
         break;
-    case Ln:
-        if (x < 0)
-            *code = LnInvalidOperand;
-        else
-            v = std::log(x);
-        break;
-    case Log:
-        if (x < 0)
-            *code = LogInvalidOperand;
-        else
-            v = std::log10(x);
-        break;
+    case Ln: v = Guarded(x < 0, LnInvalidOperand, [x] { return std::log(x); }, code); break;
+    case Log: v = Guarded(x < 0, LogInvalidOperand, [x] { return std::log10(x); }, code); break;
     case Exp: v = std::exp(x); break;
     case Sin: v = std::sin(x * angleIn); break;
     case Cos: v = std::cos(x * angleIn); break;
@@ -512,12 +510,7 @@ double CExpressionParser::ApplyFunction(int k, double x, int* code) const
     case ArcCosh: v = std::acosh(x); break;
     case ArcTanh: v = std::atanh(x); break;
     case Int: v = std::trunc(x); break;
-    case Inverse:
-        if (x == 0)
-            *code = InverseInvalidOperand;
-        else
-            v = 1.0 / x;
-        break;
+    case Inverse: v = Guarded(x == 0, InverseInvalidOperand, [x] { return 1.0 / x; }, code); break;
     default: *code = UnknownFunction; break;
     }
     if (*code == Ok)

@@ -27,7 +27,7 @@ const int s_Alignments[] = {0x0001, 0x0084, 0x0002};
 QImage Image(const char* path) { return QImage(QString::fromLatin1(path)); }
 
 // The colour dialog, answered by a test when one is set; invalid when cancelled.
-QColor ChooseColor(const QColor& initial, QWidget* parent)
+QColor AskColor(const QColor& initial, QWidget* parent)
 {
     QColorDialog dialog(initial, parent);
     dialog.setWindowTitle(QString());
@@ -143,22 +143,24 @@ void cnoteswindow::on_btn_underlined_toggled(bool on)
 
 void cnoteswindow::on_btn_textColor_clicked()
 {
-    const QColor color = ChooseColor(Editor()->textColor(), this);
-    if (color.isValid()) {
-        Editor()->setTextColor(color);
-        m_TextColor = color;
-        SetTextColorIcon(Image(s_TextColorImage));
-    }
-    Editor()->setFocus(Qt::OtherFocusReason);
+    ChooseColor(Editor()->textColor(), &QTextEdit::setTextColor, m_TextColor, &cnoteswindow::SetTextColorIcon,
+                s_TextColorImage);
 }
 
 void cnoteswindow::on_btn_textBackgroundColor_clicked()
 {
-    const QColor color = ChooseColor(Editor()->textBackgroundColor(), this);
+    ChooseColor(Editor()->textBackgroundColor(), &QTextEdit::setTextBackgroundColor, m_BackgroundColor,
+                &cnoteswindow::SetBackgroundColorIcon, s_BackgroundColorImage);
+}
+
+void cnoteswindow::ChooseColor(const QColor& current, void (QTextEdit::*apply)(const QColor&), QColor& kept,
+                               void (cnoteswindow::*setIcon)(const QImage&), const char* image)
+{
+    const QColor color = AskColor(current, this);
     if (color.isValid()) {
-        Editor()->setTextBackgroundColor(color);
-        m_BackgroundColor = color;
-        SetBackgroundColorIcon(Image(s_BackgroundColorImage));
+        (Editor()->*apply)(color);
+        kept = color;
+        (this->*setIcon)(Image(image));
     }
     Editor()->setFocus(Qt::OtherFocusReason);
 }

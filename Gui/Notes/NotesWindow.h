@@ -76,6 +76,10 @@ private:
     void SetTextColorIcon(const QImage& image);
     void SetBackgroundColorIcon(const QImage& image);
     void SettleReadColors();
+    // The colour dialog from `current`; a chosen colour goes to the editor
+    // through `apply`, into `kept` and onto its button's icon.
+    void ChooseColor(const QColor& current, void (QTextEdit::*apply)(const QColor&), QColor& kept,
+                     void (cnoteswindow::*setIcon)(const QImage&), const char* image);
     QTextEdit* Editor() const;
 
     Ui_cnoteswindow* m_pUi;
