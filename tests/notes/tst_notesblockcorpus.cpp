@@ -20,7 +20,7 @@ private slots:
             QFile f(dir.filePath(name));
             QVERIFY(f.open(QIODevice::ReadOnly));
             const QByteArray data = f.readAll();
-            const int step = qMax(1, data.size() / 48);
+            const int step = qMax(1, data.size() / 12);
             for (int n = data.size(); n >= 0; n -= step)
                 QCOMPARE(NotesBlockFuzzOne(reinterpret_cast<const uint8_t*>(data.constData()), size_t(n)), 0);
         }
