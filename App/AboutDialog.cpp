@@ -2,6 +2,7 @@
 
 #include "App/Base/CoreAccess.h"
 #include "Core/Data/SetupInfo.h"
+#include "Core/Logic/LogicManager.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -76,10 +77,15 @@ aboutDialog::aboutDialog(QWidget* parent) : QDialog(parent), ui(new Ui_aboutDial
 {
     ui->setupUi(this);
     int versions[6] = {0, 0, 0, 0, 0, 0};
-    if (CSetupInfo* setup = CoreAccess::SetupInfo()) {
-        if (!setup->m_LoggerSetupList.isEmpty())
-            std::copy(std::begin(setup->m_LoggerSetupList.first().m_Versions),
-                      std::end(setup->m_LoggerSetupList.first().m_Versions), versions);
+    // The connected logger says its own versions (it did so on connecting);
+    // the set-up record only has them once a status answer came in.
+    CLogicManager* logic = CoreAccess::LogicManager();
+    if (ILogger* connected = logic ? logic->GetActiveLogger() : nullptr) {
+        connected->GetVersionInfo(&versions[0], &versions[1], &versions[2], &versions[3], &versions[4],
+                                  &versions[5]);
+    } else if (CSetupInfo* setup = CoreAccess::SetupInfo()) {
+        const CSetupListsRecord reported = setup->LoggerSetup();
+        std::copy(std::begin(reported.m_Versions), std::end(reported.m_Versions), versions);
     }
     ui->appVersionLabel->setText(ProgramVersion());
     ui->FWVersionLabel->setText(tr("Firmware Version: ") + VersionNumber(versions[0], versions[1]));

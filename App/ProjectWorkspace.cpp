@@ -13,6 +13,8 @@
 #include <QDataStream>
 #include <QTextDocument>
 
+#include <memory>
+
 namespace {
 int g_LoadedVideoAnalysisRuns = 0;
 }
@@ -75,8 +77,30 @@ void CProjectWorkspace::ResetWorkspace() { m_pManager->ResetWorkspace(); }
 
 void CProjectWorkspace::CloseAllDataWindows() { m_pManager->CloseAllDataWindows(); }
 
+int CProjectWorkspace::SkipWindowBlock(qint16 tag, QDataStream& stream)
+{
+    std::unique_ptr<CSciventaWindow> reader;
+    switch (tag) {
+    case ProjectTag::GraphWindow: reader = std::make_unique<CGraphWindow>(nullptr); break;
+    case ProjectTag::TableWindow: reader = std::make_unique<CTableWindow>(nullptr); break;
+    case ProjectTag::NotesWindow: reader = std::make_unique<cnoteswindow>(nullptr); break;
+    case ProjectTag::VideoAnalysisWindow: reader = std::make_unique<CVideoAnlysisWindow>(nullptr); break;
+    default: return 0;
+    }
+    return reader->LoadFromStream(stream);
+}
+
 int CProjectWorkspace::LoadWindowBlock(qint16 tag, QDataStream& stream)
 {
+    const bool dataWindow = tag == ProjectTag::GraphWindow || tag == ProjectTag::TableWindow ||
+                            tag == ProjectTag::NotesWindow || tag == ProjectTag::VideoAnalysisWindow;
+    m_nBlocks += dataWindow ? 1 : 0;
+    if (dataWindow && m_nOpened >= MaxOpenedDataWindows) {
+        // Thousands of windows would freeze the program for minutes.
+        ++m_nSkipped;
+        return SkipWindowBlock(tag, stream);
+    }
+    const int videoWindows = m_pManager->GetVideoAnalysisWindowCount();
     CSciventaWindow* w = nullptr;
     switch (tag) {
     case ProjectTag::GraphWindow:
@@ -99,6 +123,8 @@ int CProjectWorkspace::LoadWindowBlock(qint16 tag, QDataStream& stream)
     default:
         return 0;  // history and set-up windows have no block to read
     }
+    if (tag != ProjectTag::VideoAnalysisWindow || m_pManager->GetVideoAnalysisWindowCount() > videoWindows)
+        ++m_nOpened;
     // No window to read the block: the rest of the file cannot be followed.
     return w ? w->LoadFromStream(stream) : -4;
 }

@@ -10,6 +10,11 @@ class CWindowsManager;
 class CProjectWorkspace : public IProjectWorkspace
 {
 public:
+    // Data windows one project read opens at most; the blocks of further
+    // ones are read and dropped (video-analysis windows stay within the
+    // workspace's own limit of four).
+    static constexpr int MaxOpenedDataWindows = 100;
+
     explicit CProjectWorkspace(CWindowsManager* manager) : m_pManager(manager) {}
 
     CDataManager* DataStore() override;
@@ -28,8 +33,20 @@ public:
     // TODO(stand-in): the video-analysis issue numbers its new runs after these.
     static int LoadedVideoAnalysisRuns();
 
+    // Data-window blocks read by LoadWindowBlock, the windows opened for
+    // them and the blocks skipped past the limit.
+    int DataWindowBlocks() const { return m_nBlocks; }
+    int OpenedDataWindows() const { return m_nOpened; }
+    int SkippedDataWindows() const { return m_nSkipped; }
+
 private:
     QList<CSciventaWindow*> KeptWindows();
+    // Reads a block past the limit with a window of its kind that is never
+    // shown, so the stream stays in step with the file.
+    static int SkipWindowBlock(qint16 tag, QDataStream& stream);
 
     CWindowsManager* m_pManager;
+    int m_nBlocks = 0;
+    int m_nOpened = 0;
+    int m_nSkipped = 0;
 };

@@ -88,10 +88,17 @@ CWindowsManager::CWindowsManager(MainWindow* parent)
     m_pFirmwareWatchdog = new QTimer(this);
     m_pFirmwareWatchdog->setSingleShot(true);
     connect(m_pSignals, SIGNAL(HasNewDataToSave()), this, SLOT(onHasNewDataToSave()));
+    // The analysis refuses bad input with a critical box of its own (no
+    // parent window) and runs the cuff evaluation when a deflation ends.
+    CFunctions::SetRefusalReporter([](const QString& title, const QString& text) {
+        Modal::Ask(nullptr, title, text, QMessageBox::Ok, QMessageBox::NoButton, QMessageBox::Critical);
+    });
+    CFunctions::SetBloodPressureInstance(&m_Functions);
 }
 
 CWindowsManager::~CWindowsManager()
 {
+    CFunctions::SetRefusalReporter(nullptr);
     if (CoreAccess::Signals() == m_pSignals)
         CoreAccess::SetSignals(nullptr);
     delete m_pSignals;
@@ -206,6 +213,19 @@ cnoteswindow* CWindowsManager::CreateNotesWindow()
 CGraphWindow* CWindowsManager::CurrentGraphWindow() const { return m_pCurrentGraphWindow; }
 CTableWindow* CWindowsManager::CurrentTableWindow() const { return m_pCurrentTableWindow; }
 CVideoAnlysisWindow* CWindowsManager::CurrentVideoAnalysisWindow() const { return m_pCurrentVideoAnalysisWindow; }
+
+void CWindowsManager::EnableRunButton(bool enabled)
+{
+    // A camera-locked wait keeps the button off whatever the set-up says.
+    if (RunButton())
+        RunButton()->setEnabled(enabled && !m_bLockedWait);
+}
+
+void CWindowsManager::SetRunButtonExtended(bool extended)
+{
+    if (RunButton())
+        RunButton()->SetExtended(extended);
+}
 
 CDataManager* CWindowsManager::DataStore() const
 {

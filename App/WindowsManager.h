@@ -56,6 +56,9 @@ public:
     CGraphWindow* CurrentGraphWindow() const override;
     CTableWindow* CurrentTableWindow() const override;
     CVideoAnlysisWindow* CurrentVideoAnalysisWindow() const override;
+    bool IsLoggerDetected() const override { return m_bLoggerDetected; }
+    void EnableRunButton(bool enabled) override;
+    void SetRunButtonExtended(bool extended) override;
     // The logic manager's store and catalogue, unless a test set its own.
     CDataManager* DataStore() const override;
     const CSensorInfo* Catalogue() const override;
@@ -157,7 +160,7 @@ public Q_SLOTS:
     void VideoTrackingOn(int);
     void VideoTrackingOff();
     void loggerFinishedRunning();
-    void TriggerDelayTimout();
+    void TriggerDelayTimout() override;
     void loggerDetected(bool found);
     void loggerDisconnected();
     void LoggerEnteredBootLoaderMode();

@@ -148,7 +148,8 @@ void CWindowsManager::OnOpen()
         return;
     if (!MayDiscardWorkspace())
         return;
-    EmptyWorkspace();
+    // The loader empties the workspace itself, once it has accepted the
+    // file's header and data tree: a file it refuses costs nothing.
     CProjectWorkspace workspace(this);
     CProjectLoader& loader = CProjectLoader::Instance();
     const int result = loader.Open(&workspace, path);
@@ -157,16 +158,25 @@ void CWindowsManager::OnOpen()
         if (m_pHistoryWindow)
             m_pHistoryWindow->RebuildFromRuns(true);
         onNoMoredataToSave();
+        if (workspace.SkippedDataWindows() > 0)
+            Modal::Ask(this, tr("Sciventa4"),
+                       tr("This project has %1 data windows; only the first %2 were opened. The data of every "
+                          "run has been read. Saving the project keeps only the opened windows.")
+                           .arg(workspace.DataWindowBlocks())
+                           .arg(workspace.OpenedDataWindows()),
+                       QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Information);
         return;
     }
     if (loader.LastImportMessage() == CProjectLoader::CannotOpenMessage)
-        Modal::Ask(this, tr("Sciventa4"), CProjectLoader::CannotOpenText(QString()), QMessageBox::Ok);
+        Modal::Ask(this, tr("Sciventa4"), CProjectLoader::CannotOpenText(), QMessageBox::Ok);
     else if (loader.LastImportMessage() == CProjectLoader::NotSupportedMessage)
         Modal::Ask(this, QStringLiteral("Sciventa4"), CProjectLoader::NotSupportedText(), QMessageBox::Ok,
                    QMessageBox::Ok, QMessageBox::Warning);
     else if (result != -1)
         Modal::Ask(this, QString(), tr("Cannot open the file %1").arg(QDir::toNativeSeparators(path)),
                    QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
+    if (!loader.WorkspaceTouched())
+        return;  // the current project is still there, under its name
     // Whatever was read is not the previous project: a later Save must ask
     // for a name instead of writing over it.
     SaverFileName().clear();
@@ -253,9 +263,7 @@ void CWindowsManager::onFirmWareUpdate()
 int CWindowsManager::CountTimingInputs(const CSetupInfo& setup, const CSensorInfo& catalogue, double loggerType,
                                        bool statusRule)
 {
-    if (setup.m_LoggerSetupList.isEmpty())
-        return 0;
-    const QList<QPair<int, int>>& entries = setup.m_LoggerSetupList.first().m_PortEntries;
+    const QList<QPair<int, int>> entries = setup.LoggerSetup().m_PortEntries;
     if (statusRule && loggerType != 12.0 && (loggerType != 70.0 || entries.isEmpty()))
         return 0;
     auto sensorId = [&](int kind) {
@@ -301,10 +309,12 @@ void CWindowsManager::AcceptExperimentMode(bool accepted)
 {
     if (accepted && m_pExperimentModeDialog && m_pSetupWindow) {
         CSetupInfo* setup = m_pSetupWindow->GetSetupInfo();
-        setup->m_nTimingMeasurement = m_pExperimentModeDialog->m_nTimingMeasurement;
-        setup->m_nTimingMethod = m_pExperimentModeDialog->m_nTimingMethod;
-        setup->m_dFlagWidth = double(m_pExperimentModeDialog->m_fFlagWidth);
-        setup->m_dGateDistance = double(m_pExperimentModeDialog->m_fGateDistance);
+        if (setup->BeginEdit()) {
+            setup->m_nTimingMeasurement = m_pExperimentModeDialog->m_nTimingMeasurement;
+            setup->m_nTimingMethod = m_pExperimentModeDialog->m_nTimingMethod;
+            setup->m_dFlagWidth = double(m_pExperimentModeDialog->m_fFlagWidth);
+            setup->m_dGateDistance = double(m_pExperimentModeDialog->m_fGateDistance);
+        }
     }
     m_pExperimentModeDialog = nullptr;
 }

@@ -19,3 +19,7 @@ CVideoAnlysisWindow* CWorkspaceBase::CurrentVideoAnalysisWindow() const { return
 
 CDataManager* CWorkspaceBase::DataStore() const { return m_pDataStore; }
 const CSensorInfo* CWorkspaceBase::Catalogue() const { return m_pCatalogue; }
+
+bool CWorkspaceBase::IsLoggerDetected() const { return false; }
+void CWorkspaceBase::EnableRunButton(bool) {}
+void CWorkspaceBase::SetRunButtonExtended(bool) {}

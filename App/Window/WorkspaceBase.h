@@ -44,6 +44,12 @@ public:
     virtual CTableWindow* CurrentTableWindow() const;
     virtual CVideoAnlysisWindow* CurrentVideoAnalysisWindow() const;
 
+    // What the set-up controller needs of the run control: whether a logger
+    // has been found, and the run button's state and width.
+    virtual bool IsLoggerDetected() const;
+    virtual void EnableRunButton(bool enabled);
+    virtual void SetRunButtonExtended(bool extended);
+
     // The one seam through which windows reach the core. Windows keep series
     // keys, never series pointers, and look a series up here at each use.
     virtual CDataManager* DataStore() const;
@@ -53,6 +59,11 @@ public:
     void SetCatalogue(const CSensorInfo* catalogue) { m_pCatalogue = catalogue; }
 
     bool m_bAlignToGrid = true;
+public Q_SLOTS:
+    // The set-up's delayed start has waited its time.
+    virtual void TriggerDelayTimout() {}
+
+public:
     CSciventaSignals* m_pSignals = nullptr;
 
 protected:

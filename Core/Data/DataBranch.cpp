@@ -2,6 +2,111 @@
 #include "Core/Data/StoreLock.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#include <unistd.h>
+#if !defined(MADV_POPULATE_WRITE)
+#define MADV_POPULATE_WRITE 23
+#endif
+#endif
+
+namespace {
+// Maps the pages of reserved series room on a thread of its own, ahead of
+// the writer: the parser thread then appends into memory that is already
+// there instead of taking a page fault every 512 values. The kernel fills
+// the pages without writing to them, so the room's content, and whatever
+// else may use the pages meanwhile, is left as it is.
+class CPrefaulter
+{
+public:
+    static CPrefaulter& Instance()
+    {
+        static CPrefaulter prefaulter;
+        return prefaulter;
+    }
+
+    void Request(const void* begin, size_t bytes)
+    {
+#if defined(Q_OS_LINUX)
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        if (!m_bSupported)
+            return;
+        if (!m_Thread.joinable())
+            m_Thread = std::thread([this] { Run(); });
+        m_Queue.emplace_back(reinterpret_cast<std::uintptr_t>(begin), bytes);
+        m_Wake.notify_one();
+#else
+        Q_UNUSED(begin);
+        Q_UNUSED(bytes);
+#endif
+    }
+
+    ~CPrefaulter()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_bStop = true;
+            m_Wake.notify_one();
+        }
+        if (m_Thread.joinable())
+            m_Thread.join();
+    }
+
+private:
+    CPrefaulter() = default;
+
+    void Run()
+    {
+#if defined(Q_OS_LINUX)
+        const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        for (;;) {
+            m_Wake.wait(lock, [this] { return m_bStop || !m_Queue.empty(); });
+            if (m_bStop)
+                return;
+            const auto range = m_Queue.front();
+            m_Queue.pop_front();
+            lock.unlock();
+            // The request takes whole pages: the partial pages at the ends
+            // are left to the writer.
+            const std::uintptr_t first = (range.first + page - 1) / page * page;
+            const std::uintptr_t end = (range.first + range.second) / page * page;
+            const bool ok = end <= first ||
+                            madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE) == 0 ||
+                            errno != EINVAL;
+            lock.lock();
+            // A kernel without the request: no further attempts.
+            if (!ok) {
+                m_bSupported = false;
+                m_Queue.clear();
+            }
+        }
+#endif
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    std::deque<std::pair<std::uintptr_t, size_t>> m_Queue;
+    std::thread m_Thread;
+    bool m_bSupported = true;
+    bool m_bStop = false;
+};
+
+// Where the next slot of a list of doubles lies (valid also for an empty
+// list with reserved room).
+const char* NextSlot(const QList<double>& list)
+{
+    return reinterpret_cast<const char*>(list.cend().i);
+}
+}  // namespace
 
 bool CDataBranch::AddSample(double x, double y)
 {
@@ -27,21 +132,51 @@ void CDataBranch::AddRepeatedSample(double x)
     }
 }
 
+namespace {
+// Grows a list of doubles by n slots at once and answers the first of them,
+// to be filled by the caller: a batch costs one growth step instead of an
+// out-of-line append per value. Doubles sit in the list's own slots.
+double* GrowBy(QList<double>& list, int n)
+{
+    static_assert(!QTypeInfo<double>::isLarge && !QTypeInfo<double>::isStatic &&
+                      sizeof(double) == sizeof(void*),
+                  "a list of doubles keeps them in its own slots");
+    list.detach();
+    return reinterpret_cast<double*>(reinterpret_cast<QListData&>(list).append(n));
+}
+
+void Truncate(QList<double>& list, int size)
+{
+    if (list.size() > size)
+        list.erase(list.begin() + size, list.end());
+}
+
+// Appends x[i] and, through `fill`, the Y values of a batch to both lists
+// (the caller holds X and Y); when memory runs out neither list grows.
+template <typename FillY>
+void AppendBatch(QList<double>& xs, QList<double>& ys, const double* x, int count, FillY fill)
+{
+    const int oldX = xs.size();
+    const int oldY = ys.size();
+    try {
+        std::copy(x, x + count, GrowBy(xs, count));
+        fill(GrowBy(ys, count));
+    } catch (...) {
+        Truncate(xs, oldX);
+        Truncate(ys, oldY);
+    }
+}
+}  // namespace
+
 void CDataBranch::AddSamples(const double* x, const double* y, int count)
 {
     if (!x || !y || count <= 0)
         return;
     CStoreLock lockX(&m_XValues.m_Mutex);
     CStoreLock lockY(&m_YValues.m_Mutex);
-    try {
-        m_XValues.m_List.reserve(m_XValues.m_List.size() + count);
-        m_YValues.m_List.reserve(m_YValues.m_List.size() + count);
-        for (int i = 0; i < count; ++i) {
-            m_XValues.m_List.append(x[i]);
-            m_YValues.m_List.append(y[i]);
-        }
-    } catch (...) {
-    }
+    AppendBatch(m_XValues.m_List, m_YValues.m_List, x, count,
+                [&](double* out) { std::copy(y, y + count, out); });
+    Prefault();
 }
 
 void CDataBranch::AddConvertedSamples(const double* x, const double* y, int count, double repeatMark)
@@ -50,15 +185,17 @@ void CDataBranch::AddConvertedSamples(const double* x, const double* y, int coun
         return;
     CStoreLock lockX(&m_XValues.m_Mutex, CStoreLock::SpinFirst);
     CStoreLock lockY(&m_YValues.m_Mutex, CStoreLock::SpinFirst);
-    try {
-        QList<double>& xs = m_XValues.m_List;
-        QList<double>& ys = m_YValues.m_List;
+    QList<double>& ys = m_YValues.m_List;
+    const double before = ys.isEmpty() ? 0.0 : ys.last();
+    AppendBatch(m_XValues.m_List, ys, x, count, [&](double* out) {
+        double last = before;
         for (int i = 0; i < count; ++i) {
-            xs.append(x[i]);
-            ys.append(y[i] != repeatMark ? y[i] : ys.isEmpty() ? 0.0 : ys.last());
+            if (y[i] != repeatMark)
+                last = y[i];
+            out[i] = last;
         }
-    } catch (...) {
-    }
+    });
+    Prefault();
 }
 
 void CDataBranch::Reserve(int count)
@@ -69,7 +206,36 @@ void CDataBranch::Reserve(int count)
         m_XValues.m_List.reserve(count);
         m_YValues.m_List.reserve(count);
     } catch (...) {
+        return;
     }
+    // Room of an empty series is mapped ahead of the writer, step by step.
+    if (count > 0 && m_XValues.m_List.isEmpty() && m_YValues.m_List.isEmpty()) {
+        m_nPrefaultRoom = count;
+        m_nPrefaulted = 0;
+        m_pPrefaultBase[0] = NextSlot(m_XValues.m_List);
+        m_pPrefaultBase[1] = NextSlot(m_YValues.m_List);
+        Prefault();
+    }
+}
+
+void CDataBranch::Prefault()
+{
+    if (m_nPrefaulted >= m_nPrefaultRoom)
+        return;
+    const int size = m_XValues.m_List.size();
+    if (size + PrefaultStep / 2 < m_nPrefaulted)
+        return;
+    // Room that moved (grown past its reserve, or copied) is not followed.
+    if (size > m_nPrefaultRoom || NextSlot(m_XValues.m_List) != m_pPrefaultBase[0] + size_t(size) * sizeof(double) ||
+        NextSlot(m_YValues.m_List) != m_pPrefaultBase[1] + size_t(m_YValues.m_List.size()) * sizeof(double)) {
+        m_nPrefaultRoom = 0;
+        return;
+    }
+    const int from = std::max(m_nPrefaulted, size);
+    const int to = std::min(m_nPrefaultRoom, from + PrefaultStep);
+    for (const char* base : m_pPrefaultBase)
+        CPrefaulter::Instance().Request(base + size_t(from) * sizeof(double), size_t(to - from) * sizeof(double));
+    m_nPrefaulted = to;
 }
 
 double CDataBranch::GetValue(int i) const
@@ -97,25 +263,95 @@ int CDataBranch::Count() const
     return std::min(m_XValues.m_List.size(), m_YValues.m_List.size());
 }
 
-int CDataBranch::CopyRange(int from, int count, QList<double>* x, QList<double>* y) const
+namespace {
+void AppendSlice(const QList<double>& from, int first, int n, QVector<double>* out)
 {
-    CStoreLock lockX(&m_XValues.m_Mutex);
-    CStoreLock lockY(&m_YValues.m_Mutex);
-    const int n = std::min(m_XValues.m_List.size(), m_YValues.m_List.size());
-    if (from < 0)
-        from = 0;
-    if (from > n)
-        from = n;
+    const int old = out->size();
+    out->resize(old + n);
+    std::copy(from.cbegin() + first, from.cbegin() + first + n, out->begin() + old);
+}
+
+void AppendSlice(const QList<double>& from, int first, int n, QList<double>* out)
+{
+    out->reserve(out->size() + n);
+    for (auto it = from.cbegin() + first, end = it + n; it != end; ++it)
+        out->append(*it);
+}
+
+void Truncate(QVector<double>* out, int size)
+{
+    if (out && out->size() > size)
+        out->resize(size);
+}
+
+void Truncate(QList<double>* out, int size)
+{
+    if (out && out->size() > size)
+        out->erase(out->begin() + size, out->end());
+}
+
+// One chunk of a range read under one X and one Y lock: both outputs grow
+// by the same number of samples or, when memory runs out, not at all.
+template <typename Out>
+int CopyChunk(const CDataBranch& b, int from, int count, Out* x, Out* y, int* total)
+{
+    CStoreLock lockX(&b.m_XValues.m_Mutex);
+    CStoreLock lockY(&b.m_YValues.m_Mutex);
+    const int n = std::min(b.m_XValues.m_List.size(), b.m_YValues.m_List.size());
+    if (total)
+        *total = n;
+    from = std::clamp(from, 0, n);
     if (count < 0 || count > n - from)
         count = n - from;
-    // Lists of their own, never sharing the series' data with the writer.
+    count = std::min(count, int(CDataBranch::ChunkSamples));
+    if (count <= 0)
+        return 0;
+    const int oldX = x ? x->size() : 0;
+    const int oldY = y ? y->size() : 0;
     try {
         if (x)
-            *x = DetachedMid(m_XValues.m_List, from, count);
+            AppendSlice(b.m_XValues.m_List, from, count, x);
         if (y)
-            *y = DetachedMid(m_YValues.m_List, from, count);
+            AppendSlice(b.m_YValues.m_List, from, count, y);
     } catch (...) {
+        Truncate(x, oldX);
+        Truncate(y, oldY);
         return 0;
     }
     return count;
+}
+}  // namespace
+
+int CDataBranch::AppendChunk(int from, int count, QVector<double>* x, QVector<double>* y, int* total) const
+{
+    return CopyChunk(*this, from, count, x, y, total);
+}
+
+int CDataBranch::CopyRange(int from, int count, QList<double>* x, QList<double>* y) const
+{
+    // Lists of their own, never sharing the series' data with the writer.
+    if (x)
+        x->clear();
+    if (y)
+        y->clear();
+    const int n = Count();
+    from = std::clamp(from, 0, n);
+    if (count < 0 || count > n - from)
+        count = n - from;
+    try {
+        if (x)
+            x->reserve(count);
+        if (y)
+            y->reserve(count);
+    } catch (...) {
+        return 0;
+    }
+    int done = 0;
+    while (done < count) {
+        const int step = CopyChunk(*this, from + done, count - done, x, y, nullptr);
+        if (step <= 0)
+            break;
+        done += step;
+    }
+    return done;
 }

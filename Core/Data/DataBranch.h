@@ -4,18 +4,40 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QVector>
 
 // One data series: X and Y lists of equal length (each under its own mutex),
 // how to show it, and the keys that tie it to its run, its source and the
 // series computed from it.
+//
+// Threads: the appends run on the parser thread of the recording logger (or
+// on the GUI thread for loaded, imported and computed series); every read
+// may run on any thread. A series is freed on the GUI thread only, so code
+// that keeps it across events keeps its key and looks it up at each use
+// (CDataManager::CopyRange and AppendTo do lookup and copy under one lock).
+//
+// Reads come in two kinds:
+// - single values: GetValue, GetTime, GetLastTime and Count, one short lock
+//   each; for a few values, never in a loop over a series;
+// - ranges: CopyRange (and the store's CopyRange and AppendTo by key), which
+//   copy in chunks of at most ChunkSamples under one X and one Y lock each,
+//   so a writer never waits for more than one chunk, however long the range.
 class CDataBranch
 {
 public:
+    // Samples copied under one lock pair by a range read: about 0.1 ms of
+    // copying, far below what the parser thread can wait.
+    static constexpr int ChunkSamples = 8192;
+
+    // Made and freed by the store (any thread makes, the GUI thread frees).
     CDataBranch() = default;
     CDataBranch(const CDataBranch&) = delete;
     CDataBranch& operator=(const CDataBranch&) = delete;
 
-    // Appends one sample: X mutex, then Y mutex (the only nested pair).
+    // ---- Writer: the one thread that fills the series (the recording
+    // logger's parser thread, or the GUI thread for a series it makes) ----
+    // Appends one sample: X mutex, then Y mutex, so no reader sees one
+    // without the other.
     bool AddSample(double x, double y);
     // Appends x and a repeat of the last Y (0.0 for an empty series).
     void AddRepeatedSample(double x);
@@ -27,27 +49,46 @@ public:
     // empty series), as AddRepeatedSample does.
     void AddConvertedSamples(const double* x, const double* y, int count, double repeatMark);
     // Room for `count` samples in both lists, so a run that knows its length
-    // does not copy its lists as they grow.
+    // does not copy its lists as they grow; the room is mapped ahead of the
+    // writer on a thread of its own.
     void Reserve(int count);
+    // ---- Readers: any thread ----
+    // Single values (any thread): Y or X of sample i, 0.0 outside the list.
     double GetValue(int i) const;
     double GetTime(int i) const;
     // The last X truncated toward zero, -1 for an empty series.
     int GetLastTime() const;
     // Number of complete samples (the shorter of the two lists).
     int Count() const;
-    // Copies samples [from, from + count) of both lists under one X and one
-    // Y lock, so a reader sees equal lengths; count < 0 copies to the end.
-    // Answers the number copied.
+    // Range (any thread): copies samples [from, from + count) of both lists,
+    // chunk by chunk under one X and one Y lock each, so a reader sees equal
+    // lengths; count < 0 copies to the end as it stood at the call. Answers
+    // the number copied. Samples are only ever appended, so the chunks join
+    // into one consistent range.
     int CopyRange(int from, int count, QList<double>* x, QList<double>* y) const;
+    // One chunk of a range read: appends at most ChunkSamples samples of
+    // [from, from + count) to x and y (either may be null) under one X and
+    // one Y lock. Answers the number appended; *total, when given, receives
+    // the series' sample count.
+    int AppendChunk(int from, int count, QVector<double>* x, QVector<double>* y, int* total = nullptr) const;
 
+    // The lists themselves (any thread, under their own locks): the appends
+    // above and the range reads are the ways in; code that locks them by
+    // hand holds X before Y.
     CLockedList<double> m_XValues;
     CLockedList<double> m_YValues;
+    // The fields below without a lock are set by the thread that makes the
+    // series before the store publishes it. Afterwards only the GUI thread
+    // changes them (texts and colour) and reads the texts and colour; other
+    // threads read only the numbers, which never change.
     QString m_Name;
     QString m_Unit;
     qint16 m_UnitPrefix = 0;
     qint32 m_Key = -1;
+    // Any thread, under its own lock.
     CLockedList<int> m_FunctionResultKeys;
     qint32 m_FunctionSourceKey = -1;
+    // Any thread, under its own lock.
     CLockedList<int> m_DerivedKeys;
     qint32 m_ParentKey = -1;
     double m_Rate = 0.0;
@@ -57,4 +98,18 @@ public:
     qint32 m_MeasurementIndex = -1;
     QString m_ResultText;
     QColor m_Color;
+
+private:
+    // Samples of reserved room mapped ahead of the writer in one request.
+    static constexpr int PrefaultStep = 1 << 17;
+
+    // Asks for the next step of reserved room to be mapped when the writer
+    // comes near the end of what is mapped; X and Y are locked.
+    void Prefault();
+
+    // Under the X and Y locks: the reserved room, how much of it is asked
+    // for, and where the two lists' room begins.
+    int m_nPrefaultRoom = 0;
+    int m_nPrefaulted = 0;
+    const char* m_pPrefaultBase[2] = {nullptr, nullptr};
 };

@@ -3,16 +3,24 @@
 
 #include "App/Base/CoreAccess.h"
 #include "App/Base/Helpers.h"
+#include "App/Base/SciventaSignals.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 CDataManager::CDataManager() : m_pSetupInfo(CoreAccess::SetupInfo()) {}
 
 CDataManager::~CDataManager()
 {
+    {
+        CStoreLock run(&m_RunMutex);
+        if (m_pGateSetup)
+            m_pGateSetup->WithdrawRunStore(this);
+    }
     // The store owns what it still holds at exit.
     qDeleteAll(m_Folders.m_List);
     qDeleteAll(m_Branches.m_List);
@@ -38,13 +46,92 @@ void CDataManager::ResetRunTables()
 
 // ---- lookups ---------------------------------------------------------------
 
-CDataBranch* CDataManager::GetBranch(int key) const
+CDataBranch* CDataManager::FindBranchLocked(int key) const
 {
-    CStoreLock lock(&m_Branches.m_Mutex);
     for (CDataBranch* b : m_Branches.m_List)
         if (b && b->m_Key == key)
             return b;
     return nullptr;
+}
+
+CDataBranch* CDataManager::GetBranch(int key) const
+{
+    CStoreLock lock(&m_Branches.m_Mutex);
+    return FindBranchLocked(key);
+}
+
+int CDataManager::AppendByKey(int key, int from, int count, QVector<double>* x, QVector<double>* y) const
+{
+    // The range ends where the series ended at the call: a reader never
+    // chases a writer that appends as fast as it copies.
+    int end = 0;
+    {
+        CStoreLock lock(&m_Branches.m_Mutex);
+        const CDataBranch* b = FindBranchLocked(key);
+        if (!b)
+            return -1;
+        end = b->Count();
+    }
+    from = std::clamp(from, 0, end);
+    if (count >= 0 && count < end - from)
+        end = from + count;
+    // Room grows geometrically: a follower appending a little every frame
+    // must not copy all it holds each time.
+    auto makeRoom = [n = end - from](QVector<double>* v) {
+        const int need = v ? v->size() + n : 0;
+        if (v && v->capacity() < need)
+            v->reserve(std::max(need, v->capacity() + v->capacity() / 2));
+    };
+    try {
+        makeRoom(x);
+        makeRoom(y);
+    } catch (...) {
+        return 0;
+    }
+    int done = 0;
+    while (from + done < end) {
+        if (done > 0)
+            LetWriterIn();
+        // Looked up again for every chunk: a deletion between two chunks
+        // ends the copy instead of freeing the series under it.
+        CStoreLock lock(&m_Branches.m_Mutex);
+        const CDataBranch* b = FindBranchLocked(key);
+        const int step = b ? b->AppendChunk(from + done, end - from - done, x, y) : 0;
+        if (step <= 0)
+            break;
+        done += step;
+    }
+    return done;
+}
+
+void CDataManager::LetWriterIn() const
+{
+    // A batch is stored in microseconds, once the woken writer runs. On a
+    // busy machine it may wait for this very core: after a few yields the
+    // reader sleeps, which frees the core. A writer that keeps appending
+    // without a break must not stop the reader for good either.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(2);
+    for (int i = 0; m_nAppending.load(std::memory_order_acquire) > 0 && Clock::now() < until; ++i) {
+        if (i < 64)
+            std::this_thread::yield();
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+    }
+}
+
+int CDataManager::CopyRange(int key, int from, int count, QVector<double>* x, QVector<double>* y) const
+{
+    if (x)
+        x->clear();
+    if (y)
+        y->clear();
+    return AppendByKey(key, from, count, x, y);
+}
+
+int CDataManager::AppendTo(int key, int from, QVector<double>* x, QVector<double>* y) const
+{
+    return AppendByKey(key, from, -1, x, y);
 }
 
 int CDataManager::FindBranchIndex(int key) const
@@ -165,7 +252,10 @@ CDataBranch* CDataManager::MakeBranch(int seriesKind, double rate, int portIndex
     b->m_RateIndex = setup ? setup->m_nRateIndex : -1;
     b->m_PortIndex = portIndex;
     b->m_MeasurementIndex = measurementIndex;
-    b->m_Key = m_NextId.fetch_add(1);
+    if (!TakeNumber(&b->m_Key)) {
+        delete b;
+        return nullptr;
+    }
     b->m_ParentKey = parentKey;
     b->m_Color = NextDefaultColor();
     return b;
@@ -175,6 +265,8 @@ int CDataManager::CreateBranch(int seriesKind, double rate, int portIndex, int m
                                int parentKey)
 {
     CDataBranch* b = MakeBranch(seriesKind, rate, portIndex, measurementIndex, parentKey);
+    if (!b)
+        return -1;
     const int key = b->m_Key;
     m_Branches.append(b);  // other threads may see it from here on
     return key;
@@ -182,14 +274,23 @@ int CDataManager::CreateBranch(int seriesKind, double rate, int portIndex, int m
 
 CDataFolder* CDataManager::CreateFolder()
 {
+    qint32 id = 0;
+    if (!TakeNumber(&id))
+        return nullptr;
     auto* f = new CDataFolder;
-    f->m_Id = m_NextId.fetch_add(1);
+    f->m_Id = id;
+    AppendNamedFolder(f);
+    return f;
+}
+
+void CDataManager::AppendNamedFolder(CDataFolder* folder, bool named)
+{
     const QString name = QObject::tr("Run", "Expriement Folder Name");
     CStoreLock lock(&m_Folders.m_Mutex);
-    m_Folders.m_List.append(f);
+    m_Folders.m_List.append(folder);
     // Named before the list is released, so no reader sees it half made.
-    f->m_Name = name + QStringLiteral(" %1").arg(m_Folders.m_List.size());
-    return f;
+    if (!named)
+        folder->m_Name = name + QStringLiteral(" %1").arg(m_Folders.m_List.size());
 }
 
 void CDataManager::AddDerivedKey(int derivedKey, int baseKey)
@@ -198,11 +299,49 @@ void CDataManager::AddDerivedKey(int derivedKey, int baseKey)
         b->m_DerivedKeys.append(derivedKey);
 }
 
+qint32 CDataManager::NumberAfter(qint32 id)
+{
+    return id >= NumbersUsedUp ? NumbersUsedUp : id + 1;
+}
+
+bool CDataManager::TakeNumber(qint32* number)
+{
+    qint32 next = m_NextId.load();
+    do {
+        if (next >= NumbersUsedUp || next < 0) {
+            ReportNumbersUsedUp();
+            return false;
+        }
+    } while (!m_NextId.compare_exchange_weak(next, next + 1));
+    *number = next;
+    return true;
+}
+
+bool CDataManager::HasNumbersFor(int count) const
+{
+    const qint32 next = m_NextId.load();
+    return next >= 0 && count >= 0 && next <= NumbersUsedUp - count;
+}
+
+void CDataManager::ReportNumbersUsedUp()
+{
+    if (CSciventaSignals* hub = CoreAccess::Signals())
+        hub->SignalGuiModallessMsg(
+            QCoreApplication::translate("CDataManager", "Sciventa4"),
+            QCoreApplication::translate("CDataManager",
+                                        "This project has no free run or series numbers left, so nothing new "
+                                        "can be added to it. Save it and start a new project."),
+            true);
+}
+
 void CDataManager::NoteLoadedId(int id)
 {
-    // One past the largest number loaded, whatever the order of the records.
+    // One past the largest number loaded, whatever the order of the records;
+    // a number at the top of the range leaves none to give out, never one
+    // that is taken.
+    const qint32 after = NumberAfter(id);
     int next = m_NextId.load();
-    while (next <= id && !m_NextId.compare_exchange_weak(next, id + 1)) {
+    while (next < after && !m_NextId.compare_exchange_weak(next, after)) {
     }
 }
 
@@ -220,6 +359,12 @@ bool CDataManager::IsRecordingFolder(int id) const
 {
     CStoreLock run(&m_RunMutex);
     return IsRecordingLocked(id);
+}
+
+bool CDataManager::IsRunLive() const
+{
+    CStoreLock run(&m_RunMutex);
+    return IsRecordingLocked(m_nRunFolderId);
 }
 
 bool CDataManager::IsRecordingLocked(int id) const
@@ -357,9 +502,9 @@ bool CDataManager::Clear()
     // or series outside every run): then past the largest one kept.
     int next = 0;
     for (CDataFolder* f : m_Folders.copy())
-        next = std::max(next, f->m_Id + 1);
+        next = std::max(next, NumberAfter(f->m_Id));
     for (CDataBranch* b : m_Branches.copy())
-        next = std::max(next, b->m_Key + 1);
+        next = std::max(next, NumberAfter(b->m_Key));
     m_NextId = next;
     return all;
 }

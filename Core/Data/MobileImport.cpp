@@ -35,6 +35,10 @@ public:
         if (!m_pRun)
             return;  // a series before any run has nowhere to go
         const int key = m_pStore->CreateBranch(-1, -1.0, -1, -1, m_pRun->m_Id);
+        if (key < 0) {  // no number left: the store has told the user
+            m_pSeries = nullptr;
+            return;
+        }
         m_pRun->m_Keys.append(key);
         m_pSeries = m_pStore->GetBranch(key);
         if (m_pSeries) {

@@ -2,6 +2,7 @@
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/StoreLock.h"
 
+#include <QString>
 #include <QtGlobal>
 
 // Markers and repairs shared by the project reader, writer and importer.
@@ -22,5 +23,18 @@ inline void TrimToShorter(CDataBranch* branch)
         xs.erase(xs.begin() + n, xs.end());
     if (ys.size() > n)
         ys.erase(ys.begin() + n, ys.end());
+}
+
+// The file-name part of a run's video file, which is what a project keeps:
+// the reader finds the video beside the project, so a folder written into
+// the file would only carry one machine's paths to another. Both
+// separators end a folder part, whichever platform wrote the name. A null
+// name (no video) stays null, an empty one empty.
+inline QString VideoFileName(const QString& path)
+{
+    if (path.isEmpty())
+        return path;
+    const int cut = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(cut + 1);
 }
 }  // namespace ProjectFormat

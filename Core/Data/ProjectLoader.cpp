@@ -6,6 +6,7 @@
 #include "Core/Data/MobileImport.h"
 #include "Core/Data/ProjectFormat.h"
 #include "Core/Data/ProjectWorkspace.h"
+#include "Core/Data/StoreLock.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QtEndian>
 
-#include <climits>
 #include <memory>
 #include <vector>
 
@@ -71,28 +71,24 @@ int ReadArray(QDataStream& s, CLockedList<double>& list)
     return 0;
 }
 
-// Keeps the store's next number below the top of the int range, so a
-// hostile key cannot make it wrap.
-int SafeId(int id) { return qMin(id, INT_MAX - 1); }
-
 }  // namespace
 
 QString CProjectLoader::ResolveVideoFile(const QString& projectPath, const QString& stored)
 {
+    // No video (null) and an empty name stay as they are, so a resave
+    // writes back what was read.
     if (stored.isEmpty())
-        return QString();
-    // Written on either platform: both separators end a folder part.
-    const int cut = qMax(stored.lastIndexOf(QLatin1Char('/')), stored.lastIndexOf(QLatin1Char('\\')));
-    const QString name = stored.mid(cut + 1);
+        return stored;
+    const QString name = ProjectFormat::VideoFileName(stored);
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return QString();
+        return QStringLiteral("");
     return QDir(QFileInfo(projectPath).absolutePath()).filePath(name);
 }
 
 int CProjectLoader::LoadFolder(CDataFolder* folder, QDataStream& s, int keyOffset,
-                               const QString& projectPath, bool* videoAnalysis)
+                               const QString& projectPath, FolderRecord* record)
 {
-    *videoAnalysis = false;
+    *record = FolderRecord();
     for (;;) {
         if (Ended(s))
             return Truncated;
@@ -101,10 +97,12 @@ int CProjectLoader::LoadFolder(CDataFolder* folder, QDataStream& s, int keyOffse
         switch (tag) {
         case 700:
             s >> folder->m_Name;
+            record->m_bNamed = true;
             break;
         case 701:
             s >> folder->m_Id;
             folder->m_Id += keyOffset;
+            record->m_bNumbered = true;
             break;
         case 702: {
             qint32 key = 0;
@@ -133,7 +131,7 @@ int CProjectLoader::LoadFolder(CDataFolder* folder, QDataStream& s, int keyOffse
             break;
         case 706:
             s >> folder->m_VideoAnalysis;
-            *videoAnalysis = folder->m_VideoAnalysis;
+            record->m_bVideoAnalysis = folder->m_VideoAnalysis;
             break;
         case 707: {
             QString name;
@@ -200,12 +198,19 @@ int CProjectLoader::ReadProjectStream(QIODevice& device)
     bool magicSeen = false;
     bool workspaceEmptied = false;
     int recordError = 0;  // the first record that could not be read whole
-    std::vector<std::unique_ptr<CDataFolder>> folders;
+    struct StagedRun {
+        std::unique_ptr<CDataFolder> m_pFolder;
+        FolderRecord m_Record;
+    };
+    std::vector<StagedRun> folders;
     std::vector<std::unique_ptr<CDataBranch>> branches;
-    int videoRuns = 0;
+    // Runs read without their own number: numbered once every number of the
+    // file is known, so theirs can collide with none.
+    QList<CDataFolder*> unnumbered;
 
     // Hands what was read to the store; the first call empties the
-    // workspace, which happens only once the file has proved to be a project.
+    // workspace, which happens only once the header and the data tree have
+    // been read and accepted.
     const auto commit = [&]() {
         if (!workspaceEmptied) {
             ws->ResetWorkspace();
@@ -219,20 +224,42 @@ int CProjectLoader::ReadProjectStream(QIODevice& device)
             branches.clear();
             return;
         }
-        for (auto& f : folders) {
-            store->NoteLoadedId(SafeId(f->m_Id));
+        // Ids and keys stay as read; only the store's counter is capped.
+        for (StagedRun& run : folders) {
+            CDataFolder* f = run.m_pFolder.release();
+            if (run.m_Record.m_bNumbered) {
+                store->NoteLoadedId(f->m_Id);
+            } else {
+                f->m_Id = -1;  // unset until finish: no window may take it for run 0
+                unnumbered.append(f);
+            }
             for (int key : f->m_Keys.copy())
-                store->NoteLoadedId(SafeId(key));
-            store->m_Folders.append(f.release());
+                store->NoteLoadedId(key);
+            store->AppendNamedFolder(f, run.m_Record.m_bNamed);
+            if (run.m_Record.m_bVideoAnalysis)
+                ws->NoteVideoAnalysisRun();
         }
-        for (auto& b : branches) {
-            b->m_Key = SafeId(b->m_Key);
+        for (auto& b : branches)
             store->AdoptLoadedBranch(b.release());
-        }
-        for (; videoRuns > 0; --videoRuns)
-            ws->NoteVideoAnalysisRun();
         folders.clear();
         branches.clear();
+    };
+    // The runs without a number take the next ones; a run for which none is
+    // left is not kept (the store has told the user).
+    const auto finish = [&](int result) {
+        CDataManager* store = ws->DataStore();
+        if (!store)
+            return result;
+        for (CDataFolder* f : unnumbered) {
+            if (!store->TakeNumber(&f->m_Id)) {
+                {
+                    CStoreLock lock(&store->m_Folders.m_Mutex);
+                    store->m_Folders.m_List.removeOne(f);
+                }
+                delete f;
+            }
+        }
+        return result;
     };
 
     while (!s.atEnd() && s.status() == QDataStream::Ok) {
@@ -264,13 +291,11 @@ int CProjectLoader::ReadProjectStream(QIODevice& device)
         case 10: {
             if (!magicSeen)
                 return BadMagic;
-            auto folder = std::make_unique<CDataFolder>();
-            bool video = false;
+            StagedRun run{std::make_unique<CDataFolder>(), FolderRecord()};
             // A run stays whatever its reader answers.
-            const int r = LoadFolder(folder.get(), s, 0, m_FileName, &video);
+            const int r = LoadFolder(run.m_pFolder.get(), s, 0, m_FileName, &run.m_Record);
             recordError = recordError ? recordError : r;
-            videoRuns += video ? 1 : 0;
-            folders.push_back(std::move(folder));
+            folders.push_back(std::move(run));
             if (workspaceEmptied)
                 commit();
             break;
@@ -297,10 +322,14 @@ int CProjectLoader::ReadProjectStream(QIODevice& device)
         case ProjectTag::MinimalSetupWindow: {
             if (!magicSeen)
                 return BadMagic;
+            // A data tree that could not be read whole is refused before
+            // anything of the workspace is given up.
+            if (!workspaceEmptied && recordError != 0)
+                return recordError;
             commit();
             const int r = ws->LoadWindowBlock(tag, s);
             if (r != 0)
-                return r;
+                return finish(r);
             break;
         }
         default:
@@ -310,8 +339,10 @@ int CProjectLoader::ReadProjectStream(QIODevice& device)
     }
     if (!magicSeen)
         return BadMagic;
+    if (!workspaceEmptied && recordError != 0)
+        return recordError;
     commit();
-    return recordError;
+    return finish(recordError);
 }
 
 int CProjectLoader::ImportMobileFile(QIODevice& device)
@@ -361,7 +392,7 @@ int CProjectLoader::Open(IProjectWorkspace* workspace, const QString& path)
     const int r = mobile ? ImportMobileFile(file) : ReadProjectStream(file);
     if (r == 0) {
         if (mobile)
-            m_FileName.replace(m_FileName.indexOf(QStringLiteral("osb")), 3, ProjectFileExtension);
+            m_FileName = ProjectNameForImport(path);
         return 0;
     }
     // A file refused before the workspace was touched leaves the current
@@ -371,9 +402,43 @@ int CProjectLoader::Open(IProjectWorkspace* workspace, const QString& path)
     return r;
 }
 
+QString CProjectLoader::ProjectNameForImport(const QString& path)
+{
+    // Only the file's own suffix changes: folders named "osborne" stay, and
+    // a name without the suffix gets one, so a save never overwrites the
+    // imported file.
+    const QString suffix = QLatin1Char('.') + MobileFileExtension;
+    QString name = path;
+    if (name.endsWith(suffix, Qt::CaseInsensitive))
+        name.chop(suffix.size());
+    return name + QLatin1Char('.') + ProjectFileExtension;
+}
+
+namespace {
+#ifndef SV_SUPPORT_ADDRESS
+#define SV_SUPPORT_ADDRESS ""
+#endif
+QString& SupportAddressSetting()
+{
+    static QString address = QStringLiteral(SV_SUPPORT_ADDRESS);
+    return address;
+}
+}  // namespace
+
+QString CProjectLoader::DefaultSupportAddress() { return QStringLiteral("support@") + OrganisationDomain; }
+
+QString CProjectLoader::SupportAddress()
+{
+    const QString address = SupportAddressSetting().trimmed();
+    return address.isEmpty() ? DefaultSupportAddress() : address;
+}
+
+void CProjectLoader::SetSupportAddress(const QString& address) { SupportAddressSetting() = address; }
+
 QString CProjectLoader::CannotOpenText(const QString& supportAddress)
 {
-    const QString link = QStringLiteral("<a href=\"mailto:%1\"> %1 </a>").arg(supportAddress.toHtmlEscaped());
+    const QString address = supportAddress.trimmed().isEmpty() ? SupportAddress() : supportAddress.trimmed();
+    const QString link = QStringLiteral("<a href=\"mailto:%1\"> %1 </a>").arg(address.toHtmlEscaped());
     return QCoreApplication::translate("CProjectLoader",
                                        "Sorry, Sciventa4 cannot open this file. Try upgrading to a more recent "
                                        "version of Sciventa4. If that doesn't help you can contact support at %1")

@@ -38,28 +38,52 @@ public:
 
     // A project file from the device's position to its end: the header and
     // the data tree are read first; only then is the workspace emptied and
-    // the windows created. 0; -3 (workspace untouched); -4, -5 or -6 for the
-    // first record that could not be read (the rest is kept); or a window's
-    // result.
+    // the windows created. 0; -3, or -4, -5 or -6 for a data tree that
+    // could not be read whole (workspace untouched); -4, -5 or -6 for a
+    // record after the first window (the rest is kept); or a window's
+    // result (what was read so far is kept).
     int ReadProjectStream(QIODevice& device);
     // Mobile-product file in either layout; 0 or -1 (see LastImportMessage).
     // A file refused before its first field leaves the workspace untouched.
     int ImportMobileFile(QIODevice& device);
 
-    // Record readers with the key offset added to every key and id. 0, -4,
-    // -5 or -6. They never allocate more than the stream still holds.
+    // What a run record held besides its fields: its own name (700) and
+    // number (701), and the video-analysis flag.
+    struct FolderRecord {
+        bool m_bVideoAnalysis = false;
+        bool m_bNamed = false;
+        bool m_bNumbered = false;
+    };
+
+    // Record readers with the key offset added to every key and id, each
+    // kept as read. 0, -4, -5 or -6. They never allocate more than the
+    // stream still holds.
     static int LoadFolder(CDataFolder* folder, QDataStream& stream, int keyOffset,
-                          const QString& projectPath, bool* videoAnalysis);
+                          const QString& projectPath, FolderRecord* record);
     static int LoadBranch(CDataBranch* branch, QDataStream& stream, int keyOffset);
 
     // The video file of a run read from a project: only the file-name part of
     // `stored` is kept and joined to the project's folder; empty for a name
-    // that does not resolve inside it.
+    // that does not resolve inside it; null (no video) stays null.
     static QString ResolveVideoFile(const QString& projectPath, const QString& stored);
 
     ImportMessage LastImportMessage() const { return m_LastMessage; }
-    // The user-facing texts of the import messages (translated).
-    static QString CannotOpenText(const QString& supportAddress);
+    // Whether the last Open emptied the workspace: a failure that did not
+    // leaves the current project, and its name, as they were.
+    bool WorkspaceTouched() const { return m_bWorkspaceTouched; }
+    // The name a save uses after importing the mobile file `path`: its
+    // ".osb" suffix (any case) replaced by ".svb", or ".svb" appended.
+    static QString ProjectNameForImport(const QString& path);
+
+    // The support address offered by the "cannot open" message: a setting
+    // (built in with SV_SUPPORT_ADDRESS, or set at run time), never empty.
+    static QString SupportAddress();
+    static QString DefaultSupportAddress();
+    static void SetSupportAddress(const QString& address);
+
+    // The user-facing texts of the import messages (translated); an empty
+    // `supportAddress` takes the setting.
+    static QString CannotOpenText(const QString& supportAddress = QString());
     static QString NotSupportedText();
 
     IProjectWorkspace* m_pWorkspace = nullptr;

@@ -84,7 +84,8 @@ int CProjectSaver::SaveFolder(CDataFolder* folder, QDataStream& s)
             s << qint32(704) << m.m_FrameKey << m.m_DataKey;  // this entry tag is 32 bits wide
         s << qint16(705);
     }
-    s << qint16(706) << folder->m_VideoAnalysis << qint16(707) << folder->m_VideoFile << qint16(11);
+    s << qint16(706) << folder->m_VideoAnalysis << qint16(707) << ProjectFormat::VideoFileName(folder->m_VideoFile)
+      << qint16(11);
     return 0;
 }
 

@@ -25,6 +25,10 @@ constexpr int kMaxReserve = 1 << 20;
 // Room that is never filled stays untouched address space.
 constexpr double kReserveSeconds = 30.0;
 constexpr int kMaxSeriesReserve = 1 << 22;
+// Numbers a run can take: the run, a series per port and measurement, and
+// one per online function.
+constexpr int kMostNumbersOfRun =
+    1 + CDataManager::Channels * CDataManager::RunMeasurements + MaxOnLineFunctions;
 
 // Samples a series of the run gets room for ahead.
 int ReserveFor(int sampleCount, double period)
@@ -86,14 +90,31 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
     quint8 list[kLoggerListBytes] = {};
     const int listed = std::clamp(download ? logger->GetSensorKinds(list) : logger->GetChannelMap(list),
                                   0, int(MaxLoggerChannels));
-    {
+    const auto announce = [download]() {
+        if (!download)
+            if (CSciventaSignals* hub = CoreAccess::Signals())
+                hub->SignalLoggerStartedRun();
+    };
+    // A run is numbered whole or not at all. Without numbers left there is no
+    // run to record into: its rows are refused (never added to an older run)
+    // and the user is told; the logger's run goes on, so it can be stopped.
+    const bool numbered = HasNumbersFor(kMostNumbersOfRun);
+    do {  // once; a break leaves the run's lock
         CStoreLock run(&m_RunMutex);
         ClearRunPlan();
         ResetRunTables();
-        CDataFolder* folder = CreateFolder();
-        m_nRunFolderId = folder->m_Id;
+        CDataFolder* folder = numbered ? CreateFolder() : nullptr;
+        m_nRunFolderId = folder ? folder->m_Id : -1;
         m_pRunFolder = folder;
         m_pRunLogger = logger;
+        m_bRunHasSeries = false;
+        // The set-up refuses edits while this run is live.
+        if (setup) {
+            setup->SetRunStore(this);
+            m_pGateSetup = setup;
+        }
+        if (!folder)
+            break;
 
         SamplePeriodRecord period;
         if (timing) {
@@ -108,10 +129,13 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
             logic->m_RunSamplePeriod = period;
 
         // Each series is finished before it is published to reader threads.
+        // Null only when another thread took the last numbers meanwhile.
         auto newSeries = [&](int kind, double rate, int port, int m) {
             return MakeBranch(kind, rate, port, m, folder->m_Id);
         };
         auto publish = [&](CDataBranch* b) {
+            if (!b)
+                return b;
             m_Branches.append(b);
             folder->AddKey(b->m_Key);
             return b;
@@ -126,6 +150,8 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
                                         short(listed)).m_Period;
             for (int i = 0; i < listed; ++i) {
                 CDataBranch* b = addSeries(list[i], rate, i, 0);
+                if (!b)
+                    break;
                 m_RunSeries[i][0] = RunSeries{b->m_Key, b};
                 m_RunPorts[i].m_nRow = i;
                 m_RunPorts[i].m_nKind = list[i];
@@ -134,6 +160,8 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
             }
         } else if (timing) {
             CDataBranch* b = newSeries(-1, 1.0, 0, 0);
+            if (!b)
+                break;
             b->m_SeriesKind = TimerKind;
             b->m_Rate = 1.0;
             b->m_RateIndex = -1;
@@ -175,6 +203,8 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
                     if (!Enabled(sensor, m) || m_RunSeries[row][m].m_nKey != -1)
                         continue;
                     CDataBranch* b = newSeries(kind, period.m_Period, row, m);
+                    if (!b)
+                        break;
                     if (const int room = ReserveFor(setup->m_nSampleCount, period.m_Period))
                         b->Reserve(room);
                     publish(b);
@@ -189,6 +219,8 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
             for (int k = 0; k < functions; ++k) {
                 OnLineFunctionRecord& r = logic->m_OnLineFunctionRecords[k];
                 CDataBranch* result = newSeries(-1, logic->m_RunSamplePeriod.m_Period, -1, -1);
+                if (!result)
+                    break;
                 result->m_Name = r.m_Name;
                 result->m_Unit = r.m_Unit;
                 result->m_UnitPrefix = r.m_UnitPrefix;
@@ -213,10 +245,11 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
             }
         }
         m_bRunHasSeries = folder->GetKeyCount() > 0;
-    }
-    if (!download)
-        if (CSciventaSignals* hub = CoreAccess::Signals())
-            hub->SignalLoggerStartedRun();
+        m_bRunAnyChannel = setup && AnyChannel(setup);
+    } while (false);
+    if (!numbered)
+        ReportNumbersUsedUp();
+    announce();
 }
 
 bool CDataManager::ConvertAndStore(ILogger* logger, const double* values, int channelCount,
@@ -236,14 +269,19 @@ bool CDataManager::ConvertAndStoreRows(ILogger* logger, const double* rows, int 
 bool CDataManager::StoreRows(ILogger* logger, const double* rows, int rowCount, int stride, int channelCount,
                              const quint8* channelMap, bool newRow, bool kindsFromLogger)
 {
-    CSetupInfo* setup = Setup();
-    if (!logger || !rows || !setup || !AnyChannel(setup))
+    // The set-up record is read only through the run plan fixed when the
+    // run began, which also knows each port's kind, wherever it came from.
+    Q_UNUSED(kindsFromLogger);
+    if (!logger || !rows)
         return false;
     LoggerChannelBlock* block = logger->m_pChannelValues;
     CLogicManager* logic = m_pLogicManager;
     bool pending = false;
     {
         CStoreLock run(&m_RunMutex);
+        // A set-up without channels when the run began records nothing.
+        if (m_pRunFolder && !m_bRunAnyChannel)
+            return false;
         // The recording run is known; the folder list is only searched to
         // say why a row has nowhere to go.
         if (!m_pRunFolder || !m_bRunHasSeries) {
@@ -280,14 +318,13 @@ bool CDataManager::StoreRows(ILogger* logger, const double* rows, int rowCount, 
         Lane lanes[Channels];
         int laneCount = 0;
         int seriesCount = 0;
-        const QList<CSelectedSensor*>& selected = setup->m_SelectedSensorList;
         const int channels = std::clamp(channelCount, 0, int(Channels));
         for (int c = 0; c < channels; ++c) {
             const int port = channelMap ? channelMap[c] : c;
             if (port >= Channels)
                 continue;
             const RunPort& plan = m_RunPorts[port];
-            if (plan.m_nRow < 0 || (!kindsFromLogger && (port >= selected.size() || !selected.at(port))))
+            if (plan.m_nRow < 0)
                 continue;
             if (logic)
                 m_WindowSize = plan.m_nWindow;
@@ -350,7 +387,9 @@ bool CDataManager::StoreRows(ILogger* logger, const double* rows, int rowCount, 
             }
         }
 
-        // Each series takes its X and Y locks once for the whole batch.
+        // Each series takes its X and Y locks once for the whole batch; range
+        // readers step aside meanwhile.
+        m_nAppending.fetch_add(1, std::memory_order_acq_rel);
         for (int l = 0; l < laneCount; ++l) {
             const Lane& lane = lanes[l];
             const RunPort& plan = *lane.m_pPlan;
@@ -362,46 +401,32 @@ bool CDataManager::StoreRows(ILogger* logger, const double* rows, int rowCount, 
                     b->AddConvertedSamples(xs + at, ys + at, filled[slot], RepeatValueMark);
             }
         }
-    }
-    // The live functions are told once per stored row.
-    if (logic)
-        for (int r = 0; r < rowCount; ++r)
+        m_nAppending.fetch_sub(1, std::memory_order_acq_rel);
+        // The live functions learn of the batch once, still under the run
+        // lock: the series their records point to cannot be freed meanwhile.
+        if (logic)
             logic->CalculateOnLineFunctions();
+    }
     return pending;
-}
-
-void CDataManager::StoreConvertedValue(ILogger* logger, double value, int position, int channel,
-                                       qint16 xOffset)
-{
-    if (!logger || !logger->m_pChannelValues || channel < 0 || channel >= Channels)
-        return;
-    CStoreLock run(&m_RunMutex);
-    CDataBranch* b = m_Branches.at(position);
-    if (!b)
-        return;
-    const double x = double(logger->m_pChannelValues->m_SampleCounts[channel] + xOffset);
-    if (value == RepeatValueMark)
-        b->AddRepeatedSample(x);
-    else
-        b->AddSample(x, value);
 }
 
 void CDataManager::ConvertAndStoreAll(ILogger* logger, int channelCount, const quint8* channelMap)
 {
-    CSetupInfo* setup = Setup();
-    if (!logger || !logger->m_pChannelValues || !setup)
+    if (!logger || !logger->m_pChannelValues)
         return;
     LoggerChannelBlock* block = logger->m_pChannelValues;
     CStoreLock run(&m_RunMutex);
     const int channels = std::clamp(channelCount, 0, int(Channels));
     for (int c = 0; c < channels; ++c) {
         const int port = channelMap ? channelMap[c] : c;
-        const CSelectedSensor* sensor = setup->GetSelectedSensor(port);
-        if (!sensor || sensor->m_nSensorKind != kDistanceKind)
+        // The run plan, not the set-up record, says what the port carries.
+        if (port >= Channels || m_RunPorts[port].m_nKind != kDistanceKind)
             continue;
-        const int row = sensor->m_nRow;
-        for (int m = 0; m < std::min(sensor->Count(), int(EchoMeasurements)); ++m) {
-            if (!Enabled(sensor, m))
+        const RunPort& plan = m_RunPorts[port];
+        const int row = plan.m_nRow;
+        for (int j = 0; j < plan.m_nCount; ++j) {
+            const int m = plan.m_Measurements[j];
+            if (m >= EchoMeasurements)
                 continue;
             block->m_EchoStarts[c][m] = block->m_SampleCounts[c];
             CDataBranch* b = (row >= 0 && row < Channels) ? m_RunSeries[row][m].m_pBranch : nullptr;

@@ -1,6 +1,7 @@
 #include "Core/Data/SetupInfo.h"
 
 #include "App/Base/Trace.h"
+#include "Core/Data/DataManager.h"
 
 #include <cstring>
 
@@ -39,8 +40,45 @@ CSetupInfo::~CSetupInfo()
     qDeleteAll(m_SelectedSensorList);
 }
 
+bool CSetupInfo::IsRunLive() const
+{
+    const CDataManager* store = m_pRunStore.load(std::memory_order_acquire);
+    return store && store->IsRunLive();
+}
+
+bool CSetupInfo::BeginEdit() const
+{
+    const bool live = IsRunLive();
+    Q_ASSERT_X(!live, "CSetupInfo::BeginEdit", "the set-up is edited while a run records from it");
+    return !live;
+}
+
+void CSetupInfo::SetRunStore(const CDataManager* store)
+{
+    m_pRunStore.store(store, std::memory_order_release);
+}
+
+void CSetupInfo::WithdrawRunStore(const CDataManager* store)
+{
+    const CDataManager* expected = store;
+    m_pRunStore.compare_exchange_strong(expected, nullptr);
+}
+
+CSetupListsRecord CSetupInfo::LoggerSetup() const
+{
+    CListLocker lock(&m_LoggerSetupMutex);
+    return m_LoggerSetupList.isEmpty() ? InitSetupRecord() : m_LoggerSetupList.first();
+}
+
+void CSetupInfo::SetLoggerSetup(const CSetupListsRecord& record)
+{
+    EditLoggerSetup([&](CSetupListsRecord& r) { r = record; });
+}
+
 void CSetupInfo::Reset()
 {
+    if (!BeginEdit())
+        return;
     Trace("Reset() --> m_SelectedSensorList cleared", 2);
     qDeleteAll(m_SelectedSensorList);
     m_SelectedSensorList.clear();

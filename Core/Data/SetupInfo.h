@@ -1,9 +1,15 @@
 #pragma once
+#include "App/Base/LockedList.h"
+
 #include <QColor>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QPair>
 #include <QString>
+#include <atomic>
+
+class CDataManager;
 
 // Logger port rows the set-up knows about (per-row factory corrections).
 constexpr int SetupPortRows = 14;
@@ -80,8 +86,10 @@ struct SensorFactor {
 };
 
 // The experiment set-up record: a plain data holder, written on the GUI
-// thread and read by the protocol threads without a lock (the set-up is
-// locked against edits while a run is active).
+// thread and read by the protocol threads without a lock. Edits go through
+// one gate, BeginEdit, which refuses them while a run records from the
+// record. The logger's reported set-up is the exception: the parser thread
+// rewrites it, so it has a lock of its own.
 class CSetupInfo : public QObject
 {
     Q_OBJECT
@@ -89,6 +97,35 @@ public:
     explicit CSetupInfo(QObject* parent = nullptr);
     ~CSetupInfo() override;
 
+    // The edit gate (GUI thread): true when the set-up may be changed now;
+    // false while a run is live, when the store and the protocol threads
+    // read it without a lock. A refused edit is a fault of the caller and
+    // stops a debug build.
+    bool BeginEdit() const;
+    // Any thread: a logger records into a run of the store that registered.
+    bool IsRunLive() const;
+    // The store that starts a run registers here (parser thread); it
+    // withdraws when it goes.
+    void SetRunStore(const CDataManager* store);
+    void WithdrawRunStore(const CDataManager* store);
+
+    // The set-up the logger reported (its first record), any thread. The
+    // parser thread refills it at every status report while the GUI reads
+    // it, so each access holds one small mutex; readers take a copy.
+    CSetupListsRecord LoggerSetup() const;
+    void SetLoggerSetup(const CSetupListsRecord& record);
+    // Changes the record in place under the mutex: `edit` gets the record
+    // and must not call back into this set-up.
+    template <typename Edit>
+    void EditLoggerSetup(Edit&& edit)
+    {
+        CListLocker lock(&m_LoggerSetupMutex);
+        if (m_LoggerSetupList.isEmpty())
+            m_LoggerSetupList.append(InitSetupRecord());
+        edit(m_LoggerSetupList.first());
+    }
+
+    // GUI thread, through the edit gate.
     void Reset();
     CSelectedSensor* GetSelectedSensor(int index) const;
     CSelectedSensor* FindSelectedSensor(int kind) const;
@@ -120,10 +157,14 @@ public:
     int m_nTimingMethod = -1;       // 0 one gate, 1 between gates, 2 pendulum
     double m_dFlagWidth = 3.0;      // cm
     double m_dGateDistance = 20.0;  // cm
-    QList<CSetupListsRecord> m_LoggerSetupList;
     QList<CalibrationEntry> m_CalibrationList;
     SensorFactor m_SensorFactors[SetupPortRows];
 
 private:
     static bool IsActive(const CSelectedSensor* sensor);
+
+    mutable QMutex m_LoggerSetupMutex;
+    // Always exactly one record; only through the accessors above.
+    QList<CSetupListsRecord> m_LoggerSetupList;
+    std::atomic<const CDataManager*> m_pRunStore{nullptr};
 };

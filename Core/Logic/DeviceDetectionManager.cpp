@@ -154,6 +154,13 @@ void CDeviceDetectionManager::DevicePluged(const QextPortInfo& port)
         return;
     }
 
+    if (t->IsDetectingPort(port.portName)) {
+        // The port a detection is probing (or about to) reappeared on the
+        // port list: a second detection would close and reset that logger.
+        Trace("<< port already under detection - arrival ignored >>", TracePlug);
+        return;
+    }
+
     if (t->m_bUpdateFinished) {
         Trace("<< Detection After Firmware burned                           >>", TracePlug);
         QString last;
@@ -173,7 +180,6 @@ void CDeviceDetectionManager::DevicePluged(const QextPortInfo& port)
 void CDeviceDetectionManager::DeviceUnPluged(const QextPortInfo& port)
 {
     Trace("<<    DeviceUnPluged    >>", TracePlug);
-    qCritical("%s", qPrintable(QString("Device UnPluged: %1").arg(port.portName)));
     CLogicManager* logic = m_pLogicManager;
     if (!logic)
         return;
@@ -184,11 +190,23 @@ void CDeviceDetectionManager::DeviceUnPluged(const QextPortInfo& port)
         return;
 
     ILogger* family = logic->GetLogger(int(qordane ? QordaneLoggerType : TallyonLoggerType));
-    // The same loss reported again (the line's hang-up, then the port list):
-    // the logger was closed already.
-    if (!port.portName.isEmpty() && port.portName == m_LastRemovedPort && family && !family->IsLoggerConnected()
-        && !family->IsPortOpen())
+    // One loss is reported once: a removal that finds no logger of the family
+    // connected (the loss was reported already by the line's hang-up or the
+    // port list, or nothing was ever connected) closes what a detection may
+    // have opened and tells nobody.
+    if (family && !family->IsLoggerConnected() && !(tallyon && logic->IsLoggerOnFirmwareUpdate())) {
+        CQordaneManager* q = qordane ? logic->m_pQordaneManager : nullptr;
+        CTallyonManager* t = tallyon ? Tallyon() : nullptr;
+        const QString probed = q ? q->PortName() : t ? t->PortName() : QString();
+        if (family->IsPortOpen() && !port.portName.isEmpty() && port.portName == probed) {
+            if (q)
+                q->CloseLogger(true);
+            else if (t)
+                t->CloseLogger(true);
+        }
         return;
+    }
+    qCritical("%s", qPrintable(QString("Device UnPluged: %1").arg(port.portName)));
 
     bool wasRunning = false;
     if (qordane) {
@@ -234,8 +252,8 @@ void CDeviceDetectionManager::DeviceUnPluged(const QextPortInfo& port)
     CSciventaSignals* hub = Hub();
     if (wasRunning && hub)
         hub->SignalLoggerExperimentEnd();
-    if (setup && !setup->m_LoggerSetupList.isEmpty())
-        setup->m_LoggerSetupList.first().m_PortEntries.clear();
+    if (setup)
+        setup->EditLoggerSetup([](CSetupListsRecord& r) { r.m_PortEntries.clear(); });
     if (hub)
         hub->SignalLoggerDisconnected();
     if (!port.portName.isEmpty())

@@ -251,9 +251,11 @@ void CLogicManager::UpdateSetupInfoFromCore(ILogger* logger)
 {
     Trace("UpdateSetupInfoFromCore", kLogicTrace);
     CSetupInfo* setup = CoreAccess::SetupInfo();
-    if (!logger || !setup || setup->m_LoggerSetupList.isEmpty())
+    if (!logger || !setup)
         return;
-    CSetupListsRecord& r = setup->m_LoggerSetupList.first();
+    // Gathered from the logger first, then put into the record in one step
+    // under its lock: the GUI reads it meanwhile.
+    CSetupListsRecord r;
     r.m_nRateIndex = logger->DeviceCodeToRateIndex(logger->GetDeviceRateCode());
     r.m_nSampleCount = logger->GetSampleCount();
     r.m_PortEntries.clear();
@@ -270,6 +272,13 @@ void CLogicManager::UpdateSetupInfoFromCore(ILogger* logger)
     }
     logger->GetVersionInfo(&r.m_Versions[0], &r.m_Versions[1], &r.m_Versions[2], &r.m_Versions[3],
                            &r.m_Versions[4], &r.m_Versions[5]);
+    setup->EditLoggerSetup([&r](CSetupListsRecord& record) {
+        record.m_nRateIndex = r.m_nRateIndex;
+        record.m_nSampleCount = r.m_nSampleCount;
+        record.m_PortEntries = r.m_PortEntries;
+        record.m_bAutoDetection = r.m_bAutoDetection;
+        std::copy(std::begin(r.m_Versions), std::end(r.m_Versions), std::begin(record.m_Versions));
+    });
 }
 
 void CLogicManager::ResetCalibrations(ILogger* logger)

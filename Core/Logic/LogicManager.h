@@ -52,7 +52,10 @@ public:
     int CountConnectedLoggers();
     ILogger* GetLogger(int type);
 
-    // Runs the live functions over the samples stored since the last call.
+    // Runs the live functions over the samples stored since the last call:
+    // once per stored batch, on the parser thread, under the store's run
+    // lock (so the series its records point to stay alive); it must not
+    // call back into store operations that take that lock.
     void CalculateOnLineFunctions();
     // ---- User requests and logger commands ----
     // Each command function traces its name, does nothing more for a null

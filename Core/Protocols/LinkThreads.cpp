@@ -1,5 +1,7 @@
 #include "Core/Protocols/LinkThreads.h"
 
+#include "App/Base/CoreAccess.h"
+#include "App/Base/SciventaSignals.h"
 #include "App/Base/ThreadWorker.h"
 #include "App/Base/Timing.h"
 #include "App/Base/Trace.h"
@@ -8,8 +10,21 @@
 #include "Core/Protocols/SerialPort.h"
 #include "Core/Sensors/SensorInfo.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+
+void ReportLoggerNotAnswering()
+{
+    if (CSciventaSignals* hub = CoreAccess::Signals())
+        hub->SignalGuiModallessMsg(
+            QCoreApplication::translate("CLogicManager", "Sciventa4"),
+            QCoreApplication::translate("CLogicManager",
+                                        "The logger is not answering. The experiment was stopped and the data "
+                                        "received so far is kept. Make sure the logger is turned on and connected, "
+                                        "then start again or reconnect it."),
+            true);
+}
 
 void CWakeSignal::Wake()
 {
@@ -69,4 +84,17 @@ void DrainRing(const CCyclicBuffer& ring, CWakeSignal& parserWake, const std::at
     const int total = Timing::Ms(ms);
     while (!stop && ring.HasNeededBytes() && t.elapsed() < total)
         QThread::msleep(2);
+}
+
+bool CatchUpForAnswer(const CCyclicBuffer& ring, CWakeSignal& parserWake, const std::atomic<bool>& stop,
+                      const std::function<bool(int)>& tryWait, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    const int total = Timing::Ms(ms);
+    parserWake.Wake();
+    while (!stop && ring.HasNeededBytes() && t.elapsed() < total)
+        if (tryWait(5))
+            return true;
+    return tryWait(0);
 }

@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QWaitCondition>
 #include <atomic>
+#include <functional>
 
 class CCyclicBuffer;
 class CLogicManager;
@@ -40,10 +41,20 @@ void ReceiveIntoRing(CSerialPort& port, CCyclicBuffer& ring, CThreadWorker& pars
 // drops no sample that was already received.
 void DrainRing(const CCyclicBuffer& ring, CWakeSignal& parserWake, const std::atomic<bool>& stop, int ms);
 
+// Tells the user that the logger left a Stop unanswered, so the run was
+// ended on this side with the rows already received.
+void ReportLoggerNotAnswering();
+
 // The catalogue row of a sensor kind for a protocol stack: from its own
 // catalogue when a test gave one, else the logic manager's; null outside
 // the catalogue.
 const CSensorRecord* CatalogueRow(const CSensorInfo* own, CLogicManager* logic, int kind);
+
+// Lets the parser work through what the ring holds (at most `ms`, scaled)
+// before an unanswered request counts as unanswered; true when
+// `tryWait(slice)` found its answer meanwhile.
+bool CatchUpForAnswer(const CCyclicBuffer& ring, CWakeSignal& parserWake, const std::atomic<bool>& stop,
+                      const std::function<bool(int)>& tryWait, int ms);
 
 // Waits up to `ms` milliseconds (scaled) for `tryWait(slice)` to succeed,
 // in short slices so that a stop ends the wait at once.

@@ -67,6 +67,38 @@ QString CLoggerDetection::CandidatePortName() const
     return m_CandidatePortName;
 }
 
+bool CLoggerDetection::IsDetectionInProgress() const
+{
+    const quint16 s = DetectionState();
+    return m_DetectionWorker.IsRunning() && (s == DETECTION_NEXT_PORT || s == DETECTION_PROBE);
+}
+
+bool CLoggerDetection::IsDetectingPort(const QString& portName) const
+{
+    if (!IsDetectionInProgress() || portName.isEmpty())
+        return false;
+    // A detection that has not searched yet will list the port itself.
+    if (m_bFreshDetection)
+        return true;
+    QMutexLocker lock(&m_CandidateMutex);
+    if (portName == m_ProbePortName || portName == m_CandidatePortName)
+        return true;
+    for (const QextPortInfo& p : m_CandidatePorts)
+        if (p.portName == portName)
+            return true;
+    return false;
+}
+
+bool CLoggerDetection::BeginDetectionUnlessBusy(bool connected)
+{
+    if (connected || IsDetectionInProgress()) {
+        Trace("StartDetection: a detection is under way or the logger is connected - not started", TraceDetection);
+        return false;
+    }
+    BeginDetection();
+    return true;
+}
+
 bool CLoggerDetection::IsLastValidPort(const QString& portName)
 {
     CSettings* s = DetectionSettings();
@@ -141,6 +173,10 @@ void CLoggerDetection::CheckDeviceOnComPort(const QString& portName)
     if (CSettings* s = DetectionSettings()) {
         QMutexLocker lock(&s->m_Mutex);
         s->m_LastPortName = portName;
+    }
+    {
+        QMutexLocker lock(&m_CandidateMutex);
+        m_ProbePortName = portName;
     }
     SetProbePortName(portName);
     BeforeOpenProbePort();

@@ -74,6 +74,13 @@ public:
     bool IsDetectionBusy() const { return m_DetectionWorker.IsBusy(); }
 
     quint16 DetectionState() const { return m_pState->load(); }
+    // A detection is under way (searching or probing a port).
+    bool IsDetectionInProgress() const;
+    // A detection under way is probing this port or still has it to try.
+    bool IsDetectingPort(const QString& portName) const;
+    // Starts a detection unless one is under way or the logger is connected
+    // on an open port: a second detection would close and reset it.
+    bool BeginDetectionUnlessBusy(bool connected);
     int DetectionTicks() const { return m_nDetectionTicks.load(); }
     QList<QextPortInfo> DetectionCandidates() const;
     QString CandidatePortName() const;
@@ -122,6 +129,7 @@ private:
     mutable QMutex m_CandidateMutex;
     QList<QextPortInfo> m_CandidatePorts;
     QString m_CandidatePortName;
+    QString m_ProbePortName;  // the port opened for the current probe
     std::atomic<int> m_nDetectionTicks{0};
     std::atomic<bool> m_bDetectionStop{false};
     std::atomic<bool> m_bFreshDetection{false};  // the next port step starts with the search

@@ -140,8 +140,10 @@ QByteArray Setup2Frame(const TimingSetup& timing, uint16_t triggerValue, uint16_
     f.append(char(timing.m_GateCount));
     f.append(char(timing.m_FlagWidth));
     f.append(char(timing.m_GateDistance));
-    f.append(char(triggerValue / 256));
-    f.append(char(triggerValue % 256));
+    // The value is signed: a switched-off trigger's -1 gives 00 FF.
+    const int value = int16_t(triggerValue);
+    f.append(char(value / 256));
+    f.append(char(value % 256));
     f.append(char(uint8_t((triggerType & 0xFF) * 16 + (triggerRow & 0xFF))));
     return f;
 }

@@ -20,6 +20,7 @@ constexpr int PreCommandPeriodMs = 250;
 constexpr int PreCommandTicks = 9;  // status requests before the device counts as stuck
 constexpr int SendCmdSleepMs = 50;
 constexpr int CloseSleepMs = 100;
+constexpr int StopCatchUpMs = 5000;  // the longest an unanswered Stop waits for the parser
 constexpr int LinkDrainMs = 1000;  // the longest a lost link waits for the parser
 
 DetectionProfile QordaneProfile()
@@ -239,7 +240,11 @@ void CQordaneManager::Pause(int ms)
 
 bool CQordaneManager::WaitAckOrStop(int ms)
 {
-    return WaitUnlessStopped([this](int slice) { return WaitForAck(slice); }, ms, m_bStop);
+    // A Run whose data is coming in was received, whatever became of its answer.
+    const bool run = m_CurrentCommand.m_Command == quint8(LoggerCommandCode::Run);
+    return WaitUnlessStopped(
+        [this, run](int slice) { return WaitForAck(slice) || (run && m_bRunning); }, ms,
+        m_bStop);
 }
 
 void CQordaneManager::QordaneTx()
@@ -254,6 +259,7 @@ void CQordaneManager::QordaneTx()
             next = m_Commands.m_Vector.takeFirst();
         }
         const quint8 code = next.m_Command;
+        bool wasRunning = false;
         {
             // The parser acknowledges under this lock, so no acknowledgement
             // of the previous command can count for this one.
@@ -262,8 +268,11 @@ void CQordaneManager::QordaneTx()
             ResetAck();
             // A timing run always opens a run of its own, also right after a
             // normal run; its resends must not open another.
-            if (code == quint8(LoggerCommandCode::TimingRun))
+            // So does a Run: its data opens its run even when the
+            // acknowledgement is lost, never joining the previous run.
+            if (code == quint8(LoggerCommandCode::TimingRun) || code == quint8(LoggerCommandCode::Run))
                 m_SamplesReceived = -1;
+            wasRunning = m_bRunning;
             SendCommand(&m_CurrentCommand, &m_Spare);
         }
         Trace("<< << CMD SENT >>  >>", TraceManager);
@@ -273,8 +282,15 @@ void CQordaneManager::QordaneTx()
                 Trace("<< << CMD ACK  >>  >>", TraceManager);
                 break;
             }
-            if (code == quint8(LoggerCommandCode::Stop))
-                break;  // a stop is never repeated
+            if (code == quint8(LoggerCommandCode::Stop)) {
+                // A stop is never repeated; a run it ended unanswered is
+                // reported to the user.
+                if (wasRunning
+                    && !CatchUpForAnswer(*this, m_DataWake, m_bStop,
+                                         [this](int slice) { return WaitForAck(slice); }, StopCatchUpMs))
+                    ReportLoggerNotAnswering();
+                break;
+            }
             Trace("<< << ***CMD RESEND*** >>  >>", TraceManager);
             {
                 QMutexLocker lock(&m_CurrentMutex);
@@ -411,7 +427,7 @@ void CQordaneManager::CloseManager()
 void CQordaneManager::StartDetection()
 {
     Trace("StartDetection", TraceManager);
-    BeginDetection();
+    BeginDetectionUnlessBusy(m_bConnected && m_bPortOpen);
 }
 
 QList<QextPortInfo> CQordaneManager::FindCandidatePorts()

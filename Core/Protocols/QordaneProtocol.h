@@ -66,7 +66,8 @@ public:
     quint16 m_TriggerValue = 0;
     quint8 m_TriggerRow = 0;
     quint8 m_TriggerType = 0;
-    double m_LoggerType = 0.0;
+    // Written by the parser thread, read by the GUI.
+    std::atomic<double> m_LoggerType{0.0};
     QDateTime m_RunStart;
     quint8 m_TimingCode = 0;
     quint8 m_GateCount = 0;

@@ -315,6 +315,11 @@ void CQordaneProtocolHandler::BootLoaderHandShake()
 void CQordaneProtocolHandler::RunAckHandler()
 {
     Trace("RunAckHandler", TraceQordane);
+    if (m_SamplesReceived >= 0 && m_bRunning) {
+        // The run was opened by its first data pack before this (late or
+        // repeated) acknowledgement: it stays the one run of the request.
+        return;
+    }
     m_SamplesReceived = -1;
     m_RunStart = QDateTime::currentDateTime();
     m_StopRepeats = 0;
@@ -390,6 +395,12 @@ int CQordaneProtocolHandler::SetsPerPack() const
 
 void CQordaneProtocolHandler::DataPackHandler(const quint8* payload)
 {
+    if (m_SamplesReceived >= 0 && !m_bRunning) {
+        // The run these rows would join has ended; a new one opens only
+        // after a new Run request.
+        Trace("data pack outside a run - not stored", TraceQordane);
+        return;
+    }
     if (m_SamplesReceived < 0) {
         if ((m_TriggerType == 1 || m_TriggerType == 2 || m_TriggerType == 3) && m_TriggerRow < 8) {
             DecodeDataPack(payload, false, false);
@@ -433,7 +444,8 @@ void CQordaneProtocolHandler::DecodeDataPack(const quint8* payload, bool limit, 
             return;
         const bool more = index < count && (count > done || count == EndlessSampleCount);
         if (!more && limit) {
-            if (m_StopRepeats <= StopRepeatLimit)
+            // Counted with the stops sent at the end of the run: nine at most.
+            if (++m_StopRepeats <= StopRepeatLimit)
                 StopReq(4);
             return;
         }
@@ -519,19 +531,17 @@ void CQordaneProtocolHandler::SnapShotDataPackHandler(const quint8* payload)
     Trace("SnapShotDataPackHandler", TraceQordane);
     m_bSnapshotPending = false;
     DecodeDataPack(payload, false, false);
-    CSetupInfo* s = Setup();
-    CSetupListsRecord* record = s && !s->m_LoggerSetupList.isEmpty() ? &s->m_LoggerSetupList.first() : nullptr;
-    if (record)
-        record->m_SnapshotReadings.clear();
+    QList<int> readings;
     const int channels = qBound(0, int(m_nSensors), int(Channels));
     for (int c = 0; c < channels; ++c) {
         const qint32 reading = TruncToInt(m_ChannelBlock.m_Values[c]);
         m_SnapshotReadings[c] = reading;
-        if (record)
-            record->m_SnapshotReadings.append(reading);
+        readings.append(reading);
         if (m_pSettings)
             m_pSettings->Save();
     }
+    if (CSetupInfo* s = Setup())
+        s->EditLoggerSetup([&readings](CSetupListsRecord& r) { r.m_SnapshotReadings = readings; });
     if (CSciventaSignals* hub = Hub())
         hub->SingnalLoggerSnapShotArrived();
 }
@@ -547,8 +557,7 @@ void CQordaneProtocolHandler::GateTimesHandler(const quint8* payload, int bytes)
         if (series) {
             const double r = store->ComputeLinkTimingResult(m_TimingCode, g.a, g.b, g.c, g.d, g.e, m_pLogger);
             if (r >= -1000.0) {
-                series->m_XValues.append(double(m_ChannelBlock.m_Started));
-                series->m_YValues.append(r);
+                series->AddSample(double(m_ChannelBlock.m_Started), r);
                 ++m_ChannelBlock.m_Started;
             }
         }
@@ -588,6 +597,9 @@ void CQordaneProtocolHandler::SendCommand(LoggerCommand* current, quint8* spare)
         break;
     case LoggerCommandCode::Stop:
         StopReq(1);
+        // The run ends at once, answered or not.
+        m_bRunning = false;
+        m_bDataRequestOpen = false;
         EndOfData();
         // The user's stop always gets its answer; its acknowledgement then adds none.
         m_bEndPending = false;

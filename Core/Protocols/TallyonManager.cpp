@@ -22,6 +22,7 @@ constexpr int Resends = 3;
 constexpr int OpenRetryMs = 1000;
 constexpr int ExitWaitMs = 1000;
 constexpr int LinkDrainMs = 1000;  // the longest a lost link waits for the parser
+constexpr int StopCatchUpMs = 5000;  // the longest an unanswered Stop waits for the parser
 
 const DetectionProfile& TallyonProfile()
 {
@@ -70,9 +71,15 @@ void CTallyonManager::AddSafeCommand(const LoggerCommand& command, bool wake)
         return;
     {
         QMutexLocker lock(&m_Commands.m_Mutex);
-        // A Stop goes out next: whatever still waits is dropped.
-        if (command.m_Command == quint8(LoggerCommandCode::Stop))
+        // A Stop goes out next: whatever still waits is dropped. A run asked
+        // for and dropped so still gets its end from this Stop.
+        if (command.m_Command == quint8(LoggerCommandCode::Stop)) {
+            for (const LoggerCommand& waiting : m_Commands.m_Vector)
+                if (waiting.m_Command == quint8(LoggerCommandCode::Run)
+                    || waiting.m_Command == quint8(LoggerCommandCode::TimingRun))
+                    m_bRunRequested = true;
             m_Commands.m_Vector.clear();
+        }
         m_Commands.m_Vector.append(command);
     }
     if (wake)
@@ -140,7 +147,10 @@ void CTallyonManager::Pause(int ms)
 
 bool CTallyonManager::WaitForAck(int ms)
 {
-    return WaitUnlessStopped([this](int slice) { return WaitAck(slice); }, ms, m_bStop);
+    // A Run whose data is streaming was received, whatever became of its answer.
+    const bool run = m_CurrentCommand.m_Command == quint8(LoggerCommandCode::Run);
+    return WaitUnlessStopped([this, run](int slice) { return WaitAck(slice) || (run && m_bRunOpenedByData); }, ms,
+                             m_bStop);
 }
 
 void CTallyonManager::TallyonTx()
@@ -163,10 +173,13 @@ void CTallyonManager::TallyonTx()
             Pause(FirmwareGapMs);
             continue;
         }
-        const int wait = code == quint8(LoggerCommandCode::Run) ? RunAckWaitMs : AckWaitMs;
+        const bool run = code == quint8(LoggerCommandCode::Run);
+        const int wait = run ? RunAckWaitMs : AckWaitMs;
         // At most three resends; the last one gets no wait of its own.
+        bool answered = false;
         for (int resend = 0; resend < Resends; ++resend) {
-            if (WaitForAck(wait)) {
+            answered = WaitForAck(wait);
+            if (answered) {
                 Trace("<< << CMD ACK  >>  >>", TraceManager);
                 break;
             }
@@ -174,6 +187,20 @@ void CTallyonManager::TallyonTx()
                 return;
             SendCommandHandler(&m_CurrentCommand);
             Trace("<< << ***CMD RESEND*** >>  >>", TraceManager);
+        }
+        if (!answered && code == quint8(LoggerCommandCode::Stop)) {
+            // Its last copy gets the usual wait too, and bytes already
+            // received may still hold the answer: only a logger that stays
+            // silent leaves the run to be ended here.
+            const auto ack = [this](int slice) { return WaitAck(slice); };
+            if (!WaitForAck(AckWaitMs) && !CatchUpForAnswer(*this, m_DataWake, m_bStop, ack, StopCatchUpMs)
+                && !m_bStop) {
+                // A frame the silent logger left half-sent is no start for
+                // the next one.
+                QMutexLocker parse(&m_ParseMutex);
+                ResetParser();
+                StopUnanswered();
+            }
         }
         Pause(CommandGapMs);
     }
@@ -259,6 +286,9 @@ void CTallyonManager::CloseLogger(bool skipGoodBye)
     }
     m_bPortOpen = false;
     m_bConnected = false;
+    // A Run asked of this connection opens nothing on the next one.
+    m_bRunRequested = false;
+    m_bRunOpenedByData = false;
     QMutexLocker lock(&m_Commands.m_Mutex);
     m_Commands.m_Vector.clear();
 }
@@ -293,7 +323,7 @@ void CTallyonManager::CloseManager()
 
 void CTallyonManager::StartDetection()
 {
-    BeginDetection();
+    BeginDetectionUnlessBusy(m_bConnected && m_bPortOpen);
 }
 
 QList<QextPortInfo> CTallyonManager::FindCandidatePorts()

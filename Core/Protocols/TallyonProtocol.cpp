@@ -92,9 +92,9 @@ QVector<Port> CTallyonProtocol::PortList() const
 {
     QVector<Port> ports;
     const CSetupInfo* s = Setup();
-    if (!s || s->m_LoggerSetupList.isEmpty())
+    if (!s)
         return ports;
-    for (const auto& e : s->m_LoggerSetupList.first().m_PortEntries)
+    for (const auto& e : s->LoggerSetup().m_PortEntries)
         ports.append({e.first, e.second});
     return ports;
 }
@@ -136,7 +136,8 @@ void CTallyonProtocol::RunReq()
 
 void CTallyonProtocol::StopReq()
 {
-    Reset();
+    // What was received is kept: the logger streams on until it handles the
+    // Stop, and every row it sent belongs to the run.
     SendTraced(FixedFrame(OpStop), "StopReq");
 }
 

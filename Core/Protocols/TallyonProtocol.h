@@ -5,6 +5,8 @@
 #include "Core/Protocols/SerialPort.h"
 #include "Core/Protocols/TallyonFrames.h"
 
+#include <atomic>
+
 class CLogicManager;
 class CSensorInfo;
 class CSensorRecord;
@@ -79,7 +81,8 @@ public:
     qint32 m_ExpectedPackets = 0;
     TallyonChannel m_Channels[MaxChannels];
     qint32 m_nChannels = 0;
-    double m_LoggerType = 0.0;
+    // Written by the parser thread, read by the GUI.
+    std::atomic<double> m_LoggerType{0.0};
     qint32 m_SnapshotReadings[MaxChannels] = {};
     quint16 m_FirmwareCrc = 0;
     bool m_bLeaveResult = false;

@@ -7,6 +7,7 @@
 #include "Core/Data/DataManager.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
+#include "Core/Protocols/LinkThreads.h"
 #include "Core/Protocols/PortEnumerator.h"
 #include "Core/Sensors/SensorInfo.h"
 
@@ -518,10 +519,15 @@ void CTallyonProtocolHandler::DownloadAckHandler()
 void CTallyonProtocolHandler::DataPacketHeader(const quint8* h)
 {
     if (!m_bSnapshot) {
-        const CSetupInfo* s = Setup();
-        const int trigger = s ? s->m_nTriggerType : 0;
-        if (m_PacketCounter == 0 && !m_bDownload && (trigger == 1 || trigger == 2))
+        // Data for a Run that was sent belongs to that Run: a level-triggered
+        // run opens here, and so does any run whose acknowledgement is late
+        // or lost (that acknowledgement then opens nothing).
+        if (!m_bDownload && m_bRunRequested.exchange(false)) {
+            const CSetupInfo* s = Setup();
+            m_nRunRateIndex = s ? s->m_nRateIndex : 0;
+            m_bRunOpenedByData = true;
             ExperimentStartedHandler(1);
+        }
         if (!m_bSnapshot)
             ++m_PacketCounter;
     }
@@ -530,6 +536,11 @@ void CTallyonProtocolHandler::DataPacketHeader(const quint8* h)
 
 void CTallyonProtocolHandler::DataPacketHandler(const quint8* data, int bytes)
 {
+    if (!m_bDownload && !m_bRunning) {
+        // No run is open (it has ended): its rows are never appended to it.
+        Trace("data packet outside a run - not stored", TraceTallyon);
+        return;
+    }
     DecodeSamples(data, bytes, false);
     if (!m_bDownload && m_bBluetoothPort && m_nRunRateIndex != -1)
         StampKeepAliveData();
@@ -546,16 +557,14 @@ void CTallyonProtocolHandler::DataPacketHandler(const quint8* data, int bytes)
 
 void CTallyonProtocolHandler::SnapShotHandler(const quint8* data, int bytes)
 {
-    CSetupInfo* s = Setup();
-    CSetupListsRecord* record = s && !s->m_LoggerSetupList.isEmpty() ? &s->m_LoggerSetupList.first() : nullptr;
-    if (record)
-        record->m_SnapshotReadings.clear();
     DecodeSamples(data, bytes, true);
+    QList<int> readings;
     for (int c = 0; c < qBound(0, int(m_nChannels), int(MaxChannels)); ++c) {
         m_SnapshotReadings[c] = qint32(m_ChannelBlock.m_Values[c]);
-        if (record)
-            record->m_SnapshotReadings.append(m_SnapshotReadings[c]);
+        readings.append(m_SnapshotReadings[c]);
     }
+    if (CSetupInfo* s = Setup())
+        s->EditLoggerSetup([&readings](CSetupListsRecord& r) { r.m_SnapshotReadings = readings; });
     if (CSciventaSignals* hub = Hub())
         hub->SingnalLoggerSnapShotArrived();
     m_bSnapshot = false;
@@ -563,18 +572,33 @@ void CTallyonProtocolHandler::SnapShotHandler(const quint8* data, int bytes)
 
 void CTallyonProtocolHandler::RunAckHandler()
 {
-    m_KeepAliveDataTimeStamp = 0;
     const CSetupInfo* s = Setup();
-    m_nRunRateIndex = s ? s->m_nRateIndex : 0;
+    const int rateIndex = s ? s->m_nRateIndex : 0;
+    if (rateIndex != -1 && m_bRunning && !m_bRunRequested) {
+        // The run is open already (its data came first, or this answers a
+        // resend): counting starts over nowhere and no second run is opened.
+        Trace("RunAckHandler: the run is open already", TraceTallyon);
+        return;
+    }
+    m_KeepAliveDataTimeStamp = 0;
+    m_nRunRateIndex = rateIndex;
     if (m_nRunRateIndex == -1) {
-        if (!m_bSnapshot && m_PacketCounter == 0)
+        if (!m_bSnapshot && m_PacketCounter == 0) {
+            m_bRunRequested = false;
             ExperimentStartedHandler(1);
+        }
         return;
     }
     m_PacketCounter = 0;
     const int trigger = s ? s->m_nTriggerType : 0;
-    if (!m_bSnapshot && trigger != 1 && trigger != 2)
+    if (m_bSnapshot)
+        return;
+    if (trigger != 1 && trigger != 2) {
+        m_bRunRequested = false;
         ExperimentStartedHandler(1);
+    } else {
+        m_bRunRequested = true;  // the first data packet opens the run
+    }
 }
 
 void CTallyonProtocolHandler::ExperimentStartedHandler(quint8 kind)
@@ -613,10 +637,27 @@ void CTallyonProtocolHandler::ExperimentEndedHandler()
 {
     if (m_bBluetoothPort)
         StopKeepAlive();
+    // A run counts from its request (a timing run waiting for its trigger
+    // too) to its end, which is announced once however many Stops and
+    // acknowledgements arrive.
+    const bool waitingTrigger = m_PacketCounter < 0;
     m_PacketCounter = 0;
-    m_bRunning = false;
+    const bool requested = m_bRunRequested.exchange(false);
+    const bool open = m_bRunning.exchange(false);
+    m_bRunOpenedByData = false;
+    if (!open && !requested && !waitingTrigger) {
+        Trace("ExperimentEnded: no run open", TraceTallyon);
+        return;
+    }
     if (CSciventaSignals* hub = Hub())
         hub->SignalLoggerExperimentEnd();
+}
+
+void CTallyonProtocolHandler::StopUnanswered()
+{
+    Trace("Stop unanswered - the run ends here", TraceTallyon);
+    ExperimentEndedHandler();
+    ReportLoggerNotAnswering();
 }
 
 void CTallyonProtocolHandler::TriggerReachedHandler()
@@ -650,8 +691,7 @@ void CTallyonProtocolHandler::TimingEventHandler(const quint8* p)
             bool ok = false;
             const double result = store->ComputeTimingResult(gate, time, edge, m_pOwnLogger, &ok);
             if (ok) {
-                series->m_XValues.append(double(m_ChannelBlock.m_Started));
-                series->m_YValues.append(result);
+                series->AddSample(double(m_ChannelBlock.m_Started), result);
                 ++m_ChannelBlock.m_Started;
             }
         }
@@ -667,7 +707,7 @@ void CTallyonProtocolHandler::ShutDownAckHAndler()
         // A nameless removal: the logger switched itself off.
         ReportLoggerRemoved(QString());
     }
-    // TODO(stand-in): the set-up controller's status poll is stopped by the set-up window, not built yet.
+    // The set-up controller stops its status poll on this signal.
     if (CSciventaSignals* hub = Hub())
         hub->SignalLoggerShutDown();
 }
@@ -686,7 +726,15 @@ void CTallyonProtocolHandler::SendCommandHandler(const LoggerCommand* command, q
         return;
     switch (LoggerCommandCode(command->m_Command)) {
     case LoggerCommandCode::Status: StatusReq(); break;
-    case LoggerCommandCode::Run: PreRunReqHandler(); RunReq(); break;
+    case LoggerCommandCode::Run:
+        // A resend of the Run whose data already streams would restart it.
+        if (m_bRunOpenedByData && m_bRunning)
+            break;
+        PreRunReqHandler();
+        m_bRunOpenedByData = false;
+        m_bRunRequested = true;
+        RunReq();
+        break;
     case LoggerCommandCode::Download: PreRunReqHandler(); DownloadDataReq(); break;
     case LoggerCommandCode::Stop: StopReq(); break;
     case LoggerCommandCode::TimingRun: PreRunReqHandler(); TimingByTriggerAfterReq(); break;
@@ -883,7 +931,9 @@ void CTallyonProtocolHandler::StampKeepAliveData()
 {
     // A monotonic wall clock: CPU time would stand still while the program waits.
     m_KeepAliveDataTimeStamp = m_Clock.elapsed() + 1;
-    if (!m_KeepAliveWorker.IsBusy())
+    // Every stamp re-arms a stopped watchdog, also while its stopped loop
+    // has not yet left its last period.
+    if (!m_KeepAliveWorker.IsRunning())
         StartKeepAliveTimer();
 }
 

@@ -57,6 +57,8 @@ public:
     bool WaitAck(int milliseconds);
 
     void PreRunReqHandler();
+    // A Stop went unanswered through all its resends: the run ends here.
+    void StopUnanswered();
     // Turns a queued command into its request; codes without one send nothing.
     void SendCommandHandler(const LoggerCommand* command, quint32 unused = 0);
     void StartKeepAliveTimer();
@@ -89,6 +91,11 @@ public:
     std::atomic<bool> m_bSnapshot{false};
     std::atomic<bool> m_bUpdateFinished{false};
     std::atomic<bool> m_bBluetoothPort{false};
+    // A Run request went out and its run is not open yet: its first data
+    // packet opens it when the acknowledgement is late or lost.
+    std::atomic<bool> m_bRunRequested{false};
+    // The open run was opened by its first data packet.
+    std::atomic<bool> m_bRunOpenedByData{false};
     std::atomic<qint32> m_nRunRateIndex{0};
     std::atomic<quint16> m_ParserState{TALLYON_STATE_WAIT_SYNC1};
     std::atomic<quint16> m_DetectionState{0};

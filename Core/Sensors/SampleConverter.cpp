@@ -936,9 +936,11 @@ double CSampleConverter::PulleyTallyonKind(const Context& c)
     const int n = static_cast<int>(std::trunc(c.raw));
     const int mantissa = n & 0x3FFF;
     const int exponent = (n & 0xC000) >> 14;
-    static const float divisors[4] = {1000000.0f, 100000.0f, 10000.0f, 1000.0f};
-    const float t = mantissa / divisors[exponent];
-    const double v = t == 0.0f ? 0.0 : 0.02 / t;
+    // The period stays in double: a single-precision period would turn
+    // 0.05 s into 0.0500000007 s and 0.4 m/s into 0.3999999940 m/s.
+    static const double divisors[4] = {1000000.0, 100000.0, 10000.0, 1000.0};
+    const double t = mantissa / divisors[exponent];
+    const double v = t == 0.0 ? 0.0 : 0.02 / t;
     const double step = t;
 
     switch (c.measurement) {
@@ -1203,8 +1205,7 @@ void CSampleConverter::BloodPressureWatch(double pressure, short channel, ILogge
     const int key = branch->m_Key;
     QPointer<CLogicManager> guard(logic);
     QMetaObject::invokeMethod(app, [guard, key] {
-        // TODO(stand-in): the analysis object's CFunctions::BloodPressure
-        // registers itself here once the analysis subsystem exists.
+        // The workspace registers its analysis object's blood-pressure run.
         const BloodPressureHandler handler = g_bloodPressureHandler.load();
         if (!guard || !handler)
             return;

@@ -47,8 +47,8 @@ struct Shell {
     {
         int n = 0;
         for (QMdiSubWindow* sub : w.m_WindowsManager.subWindowList())
-            if (sub->widget() && sub->widget() != w.m_WindowsManager.m_pHistoryWindow
-                && !sub->widget()->inherits("CFullSetupWindow") && !sub->widget()->inherits("CMinimalSetupWindow"))
+            if (sub != w.m_WindowsManager.m_pHistoryWindow && !sub->inherits("CFullSetupWindow")
+                && !sub->inherits("CMinimalSetupWindow"))
                 ++n;
         return n;
     }
@@ -477,7 +477,8 @@ void TestActions::openFlows_data()
     QTest::newRow("cancelled file dialog") << "" << true << QList<int>{} << false << false;
     QTest::newRow("unsaved, cancel the question") << "project" << true << QList<int>{cancel} << false << false;
     QTest::newRow("project opened") << "project" << true << QList<int>{no} << true << true;
-    QTest::newRow("bad magic") << "garbage" << false << QList<int>{} << false << true;
+    // A file refused before its data tree is accepted costs nothing.
+    QTest::newRow("bad magic") << "garbage" << false << QList<int>{} << false << false;
     QTest::newRow("truncated") << "truncated" << false << QList<int>{} << false << true;
 }
 
@@ -533,6 +534,7 @@ void TestActions::openFlows()
         QCOMPARE(shell.w.windowTitle(), QStringLiteral("Sciventa"));
         QVERIFY(wm.CurrentProjectFile().isEmpty());
     } else {
+        QCOMPARE(boxes.seen.size(), content.isEmpty() ? 0 : 1);  // the question, or why the file failed
         QCOMPARE(shell.DataWindows(), before);
         QCOMPARE(shell.w.windowTitle(), QStringLiteral("Sciventa-previous"));
         QCOMPARE(QFileInfo(wm.CurrentProjectFile()).fileName(), QStringLiteral("previous.svb"));
@@ -601,7 +603,7 @@ void TestActions::aboutTexts()
     CSetupInfo* setup = CoreAccess::SetupInfo();
     QVERIFY(setup);
     if (!versions.isEmpty())
-        std::copy(versions.begin(), versions.end(), setup->m_LoggerSetupList.first().m_Versions);
+        setup->EditLoggerSetup([&](CSetupListsRecord& r) { std::copy(versions.begin(), versions.end(), r.m_Versions); });
     QStringList labels;
     Modal::SetResponder([&](QDialog* dialog) {
         for (const char* name : {"appVersionLabel", "FWVersionLabel", "bootloaderVersionLabel"})
@@ -705,7 +707,7 @@ void TestActions::timingInputs()
         record.m_PortEntries.append(qMakePair(i, reported));
         PutSelectedSensor(setup, i, c == 'E' || c == 'V' ? 2 : reported, 1, inputs[i].isUpper() ? "0" : "");
     }
-    setup.m_LoggerSetupList.first() = record;
+    setup.SetLoggerSetup(record);
     QCOMPARE(CWindowsManager::CountTimingInputs(setup, catalogue, loggerType, false), buttonCount);
     QCOMPARE(CWindowsManager::CountTimingInputs(setup, catalogue, loggerType, true), statusCount);
 }

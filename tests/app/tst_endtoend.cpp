@@ -12,6 +12,7 @@
 #include "fakes/FakePortEnumerator.h"
 #include "sim/TallyonSim.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -25,6 +26,7 @@ class TestEndToEnd : public QObject
 private Q_SLOTS:
     void initTestCase();
     void runAndStopASimulatedLogger();
+    void aboutBoxShowsTheConnectedLoggersVersions();
 };
 
 void TestEndToEnd::initTestCase()
@@ -77,14 +79,14 @@ void TestEndToEnd::runAndStopASimulatedLogger()
     CSetupInfo* setup = CoreAccess::SetupInfo();
     QVERIFY(setup);
     // The status report reached the set-up record: ports, kinds and versions.
-    const CSetupListsRecord& reported = setup->m_LoggerSetupList.first();
+    const CSetupListsRecord reported = setup->LoggerSetup();
     QCOMPARE(reported.m_PortEntries.size(), 2);
     for (int row = 0; row < 2; ++row)
         QCOMPARE(reported.m_PortEntries[row],
                  qMakePair(int(manager->m_Channels[row].m_PortCode), manager->m_Channels[row].m_SensorKind & 0xFF));
     QCOMPARE(reported.m_Versions[0], 1);
     QCOMPARE(reported.m_Versions[1], 9);
-    setup->m_LoggerSetupList.first().m_PortEntries.clear();
+    setup->EditLoggerSetup([](CSetupListsRecord& r) { r.m_PortEntries.clear(); });
     for (int row = 0; row < 2; ++row) {
         auto* sensor = new CSelectedSensor;
         sensor->m_nRow = row;
@@ -94,8 +96,8 @@ void TestEndToEnd::runAndStopASimulatedLogger()
         measurement->m_bEnabled = true;
         sensor->m_Measurements.append(measurement);
         setup->m_SelectedSensorList.append(sensor);
-        setup->m_LoggerSetupList.first().m_PortEntries.append(
-            {sensor->m_nPortCode, sensor->m_nSensorKind});
+        setup->EditLoggerSetup(
+            [&](CSetupListsRecord& r) { r.m_PortEntries.append({sensor->m_nPortCode, sensor->m_nSensorKind}); });
     }
     setup->m_nRateIndex = 9;
     setup->m_nSampleCount = 1000000;  // runs until stopped
@@ -130,6 +132,36 @@ void TestEndToEnd::runAndStopASimulatedLogger()
     w.onExit(&close);
     QVERIFY(close.isAccepted());
     QVERIFY(!w.m_pLogicManager);
+}
+
+// The about box with the simulated logger connected and nothing asked of it
+// yet: the versions its hello answer gave (firmware 1.02, boot loader 2.03,
+// the simulator's own), not 0.00.
+void TestEndToEnd::aboutBoxShowsTheConnectedLoggersVersions()
+{
+    CFakePortEnumerator ports;
+    CTallyonSim sim;  // as the tallyon-sim program starts it
+    sim.SetSensors({{0, 0x10, 0x64, 0x00}, {1, 0x11, 0x64, 0x00}});
+    QVERIFY(sim.Start());
+    ports.AddPort(sim.SlavePath(), PortIds::TallyonVendorId, PortIds::TallyonProductId);
+    MainWindow w;
+    w.m_MultiLanguage.LoadSelectedLanguage();
+    CSciventaSignals* hub = w.m_WindowsManager.m_pSignals;
+    QSignalSpy detection(hub, SIGNAL(LoggerEndDtetection(bool)));
+    w.Init();
+    QTRY_VERIFY_WITH_TIMEOUT(!detection.isEmpty() && detection.last().at(0).toBool(), 20000);
+    QCOMPARE(w.m_pLogicManager->GetConnectedLoggerType(), 70.0);
+
+    QStringList labels;
+    Modal::SetResponder([&](QDialog* dialog) {
+        for (const char* name : {"FWVersionLabel", "bootloaderVersionLabel"})
+            if (auto* label = dialog->findChild<QLabel*>(QLatin1String(name)))
+                labels << label->text();
+        return int(QDialog::Accepted);
+    });
+    w.m_pAboutAction->trigger();
+    Modal::SetResponder([](QDialog*) { return int(QMessageBox::Ok); });
+    QCOMPARE(labels, QStringList({"Firmware Version: 1.02", "Boot-Loader Version: 2.03"}));
 }
 
 QTEST_MAIN(TestEndToEnd)

@@ -2,6 +2,7 @@
 #include "Core/Data/DataManager.h"
 
 #include <QSet>
+#include <climits>
 #include <QThread>
 #include <QtTest>
 
@@ -24,6 +25,9 @@ private Q_SLOTS:
     void lastTime_data();
     void lastTime();
     void copyRangeSeesEqualLengths();
+    void copyByKey_data();
+    void copyByKey();
+    void followerAppendsOnlyWhatIsNew();
     void frameForTime_data();
     void frameForTime();
     void iconPath_data();
@@ -77,6 +81,10 @@ void TestDataStore::nextNumberAfterLoad_data()
     QTest::newRow("a run has the largest id") << QList<int>{0, 50} << QList<int>{1, 41} << 51;
     QTest::newRow("series out of order") << QList<int>{0} << QList<int>{30, 7} << 31;
     QTest::newRow("runs only") << QList<int>{3, 9} << QList<int>{} << 10;
+    // Numbers are never reused: past the top of the range none is given.
+    QTest::newRow("largest key") << QList<int>{0} << QList<int>{INT_MAX} << -1;
+    QTest::newRow("largest run id") << QList<int>{INT_MAX} << QList<int>{1} << -1;
+    QTest::newRow("one below the top") << QList<int>{0} << QList<int>{INT_MAX - 2} << INT_MAX - 1;
 }
 
 void TestDataStore::nextNumberAfterLoad()
@@ -269,6 +277,92 @@ void TestDataStore::copyRangeSeesEqualLengths()
     QVERIFY(x.isEmpty() && y.isEmpty());
     b.AddRepeatedSample(11.0);
     QCOMPARE(b.GetValue(10), 90.0);
+}
+
+namespace {
+// A series of `n` samples (X = i, Y = 2 i) with a key of the store, in
+// batches as the sample path stores them.
+int SeriesOf(CDataManager& store, int n)
+{
+    const int key = store.CreateBranch(-1, 1.0, 0, 0, -1);
+    QVector<double> x, y;
+    for (int i = 0; i < n; ++i) {
+        x.append(i);
+        y.append(2.0 * i);
+    }
+    for (int at = 0; at < n; at += 1000)
+        store.GetBranch(key)->AddSamples(x.constData() + at, y.constData() + at, std::min(1000, n - at));
+    return key;
+}
+}  // namespace
+
+// Ranges longer than one chunk are joined without a gap or a repeat.
+void TestDataStore::copyByKey_data()
+{
+    constexpr int chunk = CDataBranch::ChunkSamples;
+    constexpr int n = 2 * chunk + 5;
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("copied");
+    QTest::newRow("whole series") << 0 << -1 << 0 << n;
+    QTest::newRow("across a chunk border") << chunk - 3 << 10 << chunk - 3 << 10;
+    QTest::newRow("exactly two chunks") << 5 << 2 * chunk << 5 << 2 * chunk;
+    QTest::newRow("past the end") << n - 2 << 10 << n - 2 << 2;
+    QTest::newRow("from beyond the end") << n + 5 << 3 << n << 0;
+    QTest::newRow("negative start") << -4 << 3 << 0 << 3;
+    QTest::newRow("nothing asked") << 7 << 0 << 7 << 0;
+}
+
+void TestDataStore::copyByKey()
+{
+    QFETCH(int, from);
+    QFETCH(int, count);
+    QFETCH(int, first);
+    QFETCH(int, copied);
+    CDataManager store;
+    const int key = SeriesOf(store, 2 * CDataBranch::ChunkSamples + 5);
+    QVector<double> x{-1.0}, y{-1.0};  // replaced, not appended to
+    QCOMPARE(store.CopyRange(key, from, count, &x, &y), copied);
+    QCOMPARE(x.size(), copied);
+    QCOMPARE(y.size(), copied);
+    for (int i = 0; i < copied; ++i) {
+        QCOMPARE(x[i], double(first + i));
+        QCOMPARE(y[i], 2.0 * (first + i));
+    }
+    // Only Y, only X, and a key that names nothing.
+    QVector<double> only;
+    QCOMPARE(store.CopyRange(key, from, count, nullptr, &only), copied);
+    QCOMPARE(only.size(), copied);
+    QCOMPARE(store.CopyRange(key, from, count, &only, nullptr), copied);
+    QCOMPARE(store.CopyRange(key + 100, 0, -1, &x, &y), -1);
+    QVERIFY(x.isEmpty() && y.isEmpty());
+    QCOMPARE(store.AppendTo(key + 100, 0, &x, &y), -1);
+}
+
+void TestDataStore::followerAppendsOnlyWhatIsNew()
+{
+    CDataManager store;
+    const int key = SeriesOf(store, 10);
+    QVector<double> x, y;
+    QCOMPARE(store.AppendTo(key, x.size(), &x, &y), 10);
+    QCOMPARE(store.AppendTo(key, x.size(), &x, &y), 0);
+    CDataBranch* b = store.GetBranch(key);
+    const double more[] = {10, 11, 12};
+    const double values[] = {20, 22, 24};
+    b->AddSamples(more, values, 3);
+    b->m_XValues.append(13.0);  // a writer between its two appends
+    QCOMPARE(store.AppendTo(key, x.size(), &x, &y), 3);
+    QCOMPARE(x.size(), 13);
+    QCOMPARE(y.size(), 13);
+    for (int i = 0; i < 13; ++i) {
+        QCOMPARE(x[i], double(i));
+        QCOMPARE(y[i], 2.0 * i);
+    }
+    // A deleted series is gone for its follower too.
+    QVERIFY(store.DeleteBranch(key));
+    QCOMPARE(store.AppendTo(key, x.size(), &x, &y), -1);
+    QCOMPARE(x.size(), 13);
 }
 
 void TestDataStore::frameForTime_data()

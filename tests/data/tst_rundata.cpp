@@ -27,9 +27,11 @@ private Q_SLOTS:
     void setupChangeBetweenAndDuringRuns();
     void recordingRunCannotBeFreed();
     void rowsWithoutRunOrWithBadChannels();
+    void runWithoutNumbersStoresNothing();
     void downloadTakesKindsFromTheLogger();
     void timingRunAndLiveFunctions();
     void distanceFlushEndsWhenNothingIsConsumed();
+    void setupEditsWaitForTheRunToEnd();
 
 private:
     // "row:kind:measurements" per selected sensor, e.g. "0:82:02 2:31:1",
@@ -304,9 +306,34 @@ void TestRunData::rowsWithoutRunOrWithBadChannels()
     double wide[MaxLoggerChannels + 8] = {};
     store.ConvertAndStore(m_pLogger, wide, MaxLoggerChannels + 8, badMap, true, false);
     QCOMPARE(Series(0, 0)->Count(), 1);  // channel 1 carries port 0
-    store.StoreConvertedValue(m_pLogger, 1.0, 100000, 0, 0);
-    store.StoreConvertedValue(m_pLogger, 1.0, 0, MaxLoggerChannels, 0);
-    QCOMPARE(Series(0, 0)->Count(), 1);
+}
+
+// A project whose numbers are used up: a new run gets no run and no series,
+// none of its rows reach the previous run, the user is told, and the run
+// is still announced so that it can be stopped.
+void TestRunData::runWithoutNumbersStoresNothing()
+{
+    CDataManager& store = m_pLogic->m_DataManager;
+    SetUp("0:82:0", {0});
+    StartRun(1);
+    SendRows(store, *m_pLogger, 3);
+    CDataFolder* previous = store.GetLastFolder();
+    QCOMPARE(Ys(0, 0).size(), 3);
+    const int seriesBefore = store.m_Branches.count();
+
+    store.m_NextId = CDataManager::NumbersUsedUp - 5;  // fewer than a run may need
+    QSignalSpy started(m_pHub, &CSciventaSignals::LoggerStartedRun);
+    QSignalSpy messages(m_pHub, &CSciventaSignals::GuiModallessMsg);
+    StartRun(1);
+    SendRows(store, *m_pLogger, 4);
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(store.GetFolderCount(), 1);
+    QCOMPARE(store.GetLastFolder(), previous);
+    QCOMPARE(store.m_Branches.count(), seriesBefore);
+    QCOMPARE(store.GetBranch(previous->m_Keys.at(0))->Count(), 3);
+    QCOMPARE(store.RunSeriesKey(0, 0), -1);
+    QCOMPARE(store.m_NextId.load(), CDataManager::NumbersUsedUp - 5);
 }
 
 void TestRunData::downloadTakesKindsFromTheLogger()
@@ -394,6 +421,46 @@ void TestRunData::distanceFlushEndsWhenNothingIsConsumed()
     QCOMPARE(Series(0, 0)->Count(), stored);
     store.ConvertAndStoreAll(nullptr, 1, map);
     store.ConvertAndStoreAll(m_pLogger, 1000, nullptr);
+}
+
+// The set-up record refuses edits while a run records from it, and the run
+// stores by the plan it began with even when the record changes under it.
+void TestRunData::setupEditsWaitForTheRunToEnd()
+{
+    CDataManager& store = m_pLogic->m_DataManager;
+    SetUp("0:82:0", {0});
+    QVERIFY(!m_pSetup->IsRunLive());
+    QVERIFY(m_pSetup->BeginEdit());
+    StartRun(1);
+    QVERIFY(m_pSetup->IsRunLive());
+#ifdef QT_NO_DEBUG
+    // A debug build stops at the refused edit instead.
+    QVERIFY(!m_pSetup->BeginEdit());
+    m_pSetup->Reset();
+    QCOMPARE(m_pSetup->m_SelectedSensorList.size(), 1);
+#endif
+    SendRows(store, *m_pLogger, 2);
+    // The record emptied behind the gate's back: the rows still go where
+    // the run's plan says.
+    qDeleteAll(m_pSetup->m_SelectedSensorList);
+    m_pSetup->m_SelectedSensorList.clear();
+    SendRows(store, *m_pLogger, 3);
+    QCOMPARE(Series(0, 0)->Count(), 5);
+
+    m_pLogger->m_bRunning = false;
+    QVERIFY(!m_pSetup->IsRunLive());
+    QVERIFY(m_pSetup->BeginEdit());
+
+    // A store that goes away leaves the gate open, not dangling.
+    SetUp("0:82:0", {0});
+    m_pLogger->m_bRunning = true;
+    StartRun(1);
+    QVERIFY(m_pSetup->IsRunLive());
+    delete m_pLogic;
+    m_pLogic = nullptr;
+    QVERIFY(!m_pSetup->IsRunLive());
+    m_pSetup->Reset();
+    QVERIFY(m_pSetup->m_SelectedSensorList.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRunData)

@@ -83,7 +83,7 @@ void TestSetupInfo::lookups()
 void TestSetupInfo::resetKeepsTimingAndLoggerSetup()
 {
     CSetupInfo setup;
-    QCOMPARE(setup.m_LoggerSetupList.size(), 1);
+    QCOMPARE(setup.LoggerSetup().m_nSampleCount, 0);
     Fill(setup, {"k0"});
     setup.m_dFlagWidth = 5.0;
     setup.m_nTimingMethod = 1;
@@ -91,7 +91,7 @@ void TestSetupInfo::resetKeepsTimingAndLoggerSetup()
     setup.m_nRateIndex = 9;
     setup.m_nTriggerRow = 2;
     setup.m_bAutoDetection = false;
-    setup.m_LoggerSetupList[0].m_nSampleCount = 123;
+    setup.EditLoggerSetup([](CSetupListsRecord& r) { r.m_nSampleCount = 123; });
     setup.Reset();
     QVERIFY(setup.m_SelectedSensorList.isEmpty());
     QCOMPARE(setup.m_nRateIndex, -1);
@@ -100,7 +100,7 @@ void TestSetupInfo::resetKeepsTimingAndLoggerSetup()
     QCOMPARE(setup.m_dFlagWidth, 5.0);
     QCOMPARE(setup.m_nTimingMethod, 1);
     QCOMPARE(setup.m_nTriggerLevel, 77);
-    QCOMPARE(setup.m_LoggerSetupList[0].m_nSampleCount, 123);
+    QCOMPARE(setup.LoggerSetup().m_nSampleCount, 123);
 }
 
 QTEST_GUILESS_MAIN(TestSetupInfo)

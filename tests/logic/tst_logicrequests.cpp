@@ -10,7 +10,9 @@
 
 #include <QStandardPaths>
 #include <QtTest>
+#include <atomic>
 #include <functional>
+#include <thread>
 
 namespace {
 // A fake that also records the wake flags and whose conversions show the
@@ -170,6 +172,7 @@ private Q_SLOTS:
     void allowToRunAndStatusRule();
     void setupPushTakesStatusFirstPath();
     void loggerSetupCopiedIntoRecord();
+    void loggerRecordReadWhileReported();
     void stopKeepAliveOnlyForTallyon();
     void bluetoothFlag();
     void samplePeriodInfo();
@@ -564,8 +567,9 @@ void TestLogicRequests::setupPushTakesStatusFirstPath()
 void TestLogicRequests::loggerSetupCopiedIntoRecord()
 {
     CLogicManager lm;
-    CSetupListsRecord& r = m_pSetup->m_LoggerSetupList.first();
+    CSetupListsRecord r;
     r.m_PortEntries = {qMakePair(7, 7)};  // a previous report is replaced
+    m_pSetup->SetLoggerSetup(r);
 
     CRecordingLogger link(12.0);
     link.m_DeviceRateCode = 9;  // the fake's rate index is its device code
@@ -574,6 +578,7 @@ void TestLogicRequests::loggerSetupCopiedIntoRecord()
     link.m_Versions[4] = 1;
     link.m_SensorKinds = {5, 9, 0};
     lm.UpdateSetupInfoFromCore(&link);
+    r = m_pSetup->LoggerSetup();
     QCOMPARE(r.m_nRateIndex, 9);
     QCOMPARE(r.m_nSampleCount, 0);
     QCOMPARE(r.m_bAutoDetection, true);
@@ -583,6 +588,7 @@ void TestLogicRequests::loggerSetupCopiedIntoRecord()
     // A logger that claims more sensors than a channel table holds stays in bounds.
     link.m_SensorKinds.fill(3, 40);
     lm.UpdateSetupInfoFromCore(&link);
+    r = m_pSetup->LoggerSetup();
     QCOMPARE(r.m_PortEntries.size(), MaxLoggerChannels);
 
     // The Tallyon logger's entries carry the ports it reported.
@@ -595,13 +601,52 @@ void TestLogicRequests::loggerSetupCopiedIntoRecord()
     tallyon->m_Channels[1].m_PortCode = 0;
     tallyon->m_Channels[1].m_SensorKind = 95;
     lm.UpdateSetupInfoFromCore(tallyon->Face());
+    r = m_pSetup->LoggerSetup();
     QCOMPARE(r.m_PortEntries, (QList<QPair<int, int>>{{3, 80}, {0, 95}}));
 
     lm.UpdateSetupInfoFromCore(nullptr);  // nothing to copy
+    r = m_pSetup->LoggerSetup();
     QCOMPARE(r.m_PortEntries.size(), 2);
     lm.m_pTallyonManager = nullptr;
     tallyon->CloseManager();
     delete tallyon;
+}
+
+// Status reports and snapshots rewrite the logger's record on the parser
+// thread while the GUI reads it (the about box, the timing-input count):
+// each read is one whole report. Run it under ThreadSanitizer as well.
+void TestLogicRequests::loggerRecordReadWhileReported()
+{
+    CLogicManager lm;
+    CRecordingLogger link(12.0);
+    link.m_Versions[0] = 2;
+    link.m_Versions[1] = 3;
+    link.m_SensorKinds = {5, 9, 0};
+    std::atomic<bool> done{false};
+    std::thread parser([&] {
+        for (int i = 0; i < 2000; ++i) {
+            lm.UpdateSetupInfoFromCore(&link);
+            m_pSetup->EditLoggerSetup([i](CSetupListsRecord& r) { r.m_SnapshotReadings = {i, i}; });
+        }
+        done = true;
+    });
+    int reads = 0;
+    int torn = 0;
+    while (!done) {
+        const CSetupListsRecord r = m_pSetup->LoggerSetup();
+        if (!r.m_PortEntries.isEmpty() && (r.m_PortEntries.size() != 3 || r.m_Versions[0] != 2 || r.m_Versions[1] != 3))
+            ++torn;
+        if (!r.m_SnapshotReadings.isEmpty() &&
+            (r.m_SnapshotReadings.size() != 2 || r.m_SnapshotReadings[0] != r.m_SnapshotReadings[1]))
+            ++torn;
+        ++reads;
+    }
+    parser.join();
+    QCOMPARE(torn, 0);
+    QVERIFY(reads > 0);
+    const CSetupListsRecord last = m_pSetup->LoggerSetup();
+    QCOMPARE(last.m_SnapshotReadings, (QList<int>{1999, 1999}));
+    QCOMPARE(last.m_PortEntries.size(), 3);
 }
 
 namespace {

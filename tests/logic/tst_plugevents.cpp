@@ -74,10 +74,18 @@ private Q_SLOTS:
     void firmwareUpdateThroughTheBootloader_data();
     void firmwareUpdateThroughTheBootloader();
     void exitWhileAPlugEventWaits();
+    void portReappearingDuringDetection();
+    void oneDisconnectionPerLoss();
 
 private:
     // Plugs the simulated Tallyon logger in and waits until it is found.
     bool ConnectTallyon(const QextPortInfo& port);
+    // Two sensors the catalogue knows on the simulated logger; their kinds,
+    // empty when the catalogue has no two.
+    QVector<int> UseTwoPlainSensors();
+    // Asks the connected logger's status and selects the sensors it reports,
+    // as the set-up window would.
+    void SelectReportedSensors();
 
     std::unique_ptr<CSciventaSignals> m_pHub;
     std::unique_ptr<CFakePortEnumerator> m_pPorts;
@@ -132,6 +140,30 @@ bool TestPlugEvents::ConnectTallyon(const QextPortInfo& port)
     if (!QTest::qWaitFor([&] { return !ended.isEmpty(); }, kWaitMs))
         return false;
     return ended.last().at(0).toBool() && m_pLogic->GetConnectedLoggerType() == TallyonLoggerType;
+}
+
+QVector<int> TestPlugEvents::UseTwoPlainSensors()
+{
+    const CSensorInfo& catalogue = m_pLogic->m_SensorInfo;
+    const QVector<int> kinds = TwoPlainRunKinds(catalogue);
+    if (kinds.size() != 2)
+        return {};
+    m_pSim->SetSensors({{0, quint16(catalogue.m_Sensors[kinds[0]].m_SensorId), 0, 0, 2},
+                        {1, quint16(catalogue.m_Sensors[kinds[1]].m_SensorId), 0, 0, 2}});
+    return kinds;
+}
+
+void TestPlugEvents::SelectReportedSensors()
+{
+    CTallyonManager* manager = m_pLogic->m_pTallyonManager;
+    QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
+    LoggerCommand statusCommand;
+    statusCommand.m_Command = quint8(LoggerCommandCode::Status);
+    manager->Face()->SendCmd(statusCommand, true);
+    QTRY_VERIFY_WITH_TIMEOUT(status.count() >= 1, kWaitMs);
+    for (int row = 0; row < manager->m_nChannels; ++row)
+        TallyonFixtures::AddSensor(*m_pSetup, manager->m_Channels[row].m_PortCode,
+                                   manager->m_Channels[row].m_SensorKind);
 }
 
 void TestPlugEvents::arrivalStartsDetection_data()
@@ -214,22 +246,10 @@ void TestPlugEvents::tallyonRemovalLeavesConnectedLinkDevice()
 
 void TestPlugEvents::unplugMidRunKeepsEverySample()
 {
-    // Two sensors the catalogue knows, as the set-up window would choose them.
-    const CSensorInfo& catalogue = m_pLogic->m_SensorInfo;
-    const QVector<int> kinds = TwoPlainRunKinds(catalogue);
-    QCOMPARE(kinds.size(), 2);
-    m_pSim->SetSensors({{0, quint16(catalogue.m_Sensors[kinds[0]].m_SensorId), 0, 0, 2},
-                        {1, quint16(catalogue.m_Sensors[kinds[1]].m_SensorId), 0, 0, 2}});
+    QVERIFY(!UseTwoPlainSensors().isEmpty());
     QVERIFY(ConnectTallyon(TallyonUsb(m_pSim->SlavePath())));
     CTallyonManager* manager = m_pLogic->m_pTallyonManager;
-    QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
-    LoggerCommand statusCommand;
-    statusCommand.m_Command = quint8(LoggerCommandCode::Status);
-    manager->Face()->SendCmd(statusCommand, true);
-    QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, kWaitMs);
-    for (int row = 0; row < 2; ++row)
-        TallyonFixtures::AddSensor(*m_pSetup, manager->m_Channels[row].m_PortCode,
-                                   manager->m_Channels[row].m_SensorKind);
+    SelectReportedSensors();
     m_pSetup->m_nRateIndex = 13;
     m_pSetup->m_nSampleCount = 0;  // until stopped
     m_pSim->SetFastAsPossible(true);
@@ -250,7 +270,7 @@ void TestPlugEvents::unplugMidRunKeepsEverySample()
     QVERIFY(!m_pLogic->IsLoggerConnected());
     QVERIFY(!m_pLogic->IsLoggerRunning());
     QVERIFY(!manager->IsOpen());
-    QVERIFY(m_pSetup->m_LoggerSetupList.first().m_PortEntries.isEmpty());
+    QVERIFY(m_pSetup->LoggerSetup().m_PortEntries.isEmpty());
 
     CDataManager& store = m_pLogic->m_DataManager;
     const int sent = m_pSim->Rows().size();
@@ -451,6 +471,71 @@ void TestPlugEvents::exitWhileAPlugEventWaits()
     QVERIFY(closed);
     QVERIFY(!g_pLogicManager);
     QVERIFY(m_pSim->ReceivedImage().isEmpty());
+}
+
+// The logger's port reappears on the port list while a detection probes it,
+// and later an enumeration asks for a detection while the logger runs:
+// neither starts a second detection, so the connected logger keeps its
+// channel table and its run, and gets no goodbye.
+void TestPlugEvents::portReappearingDuringDetection()
+{
+    const QVector<int> kinds = UseTwoPlainSensors();
+    QVERIFY(!kinds.isEmpty());
+    const QextPortInfo port = TallyonUsb(m_pSim->SlavePath());
+    QSignalSpy reappeared(m_pPorts.get(), SIGNAL(deviceDiscovered(QextPortInfo)));
+    m_pSim->SetReplyDelayMs(Timing::Ms(500));
+    m_pSim->OnRequest(0x08, [this, port] { m_pPorts->Plug(port); });
+    QVERIFY(ConnectTallyon(port));
+    QTRY_COMPARE_WITH_TIMEOUT(reappeared.count(), 2, kWaitMs);
+    m_pSim->SetReplyDelayMs(0);
+
+    CTallyonManager* manager = m_pLogic->m_pTallyonManager;
+    SelectReportedSensors();
+    QCOMPARE(int(manager->m_nChannels), 2);
+    m_pSetup->m_nRateIndex = 9;
+    m_pSetup->m_nSampleCount = 0;
+    m_pLogic->m_pActiveLogger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
+    QTRY_VERIFY_WITH_TIMEOUT(m_pLogic->IsLoggerRunning(), kWaitMs);
+
+    m_pLogic->StartLoggersDetection();
+    QTest::qWait(Timing::Ms(3000));
+    QVERIFY(m_pLogic->IsLoggerRunning());
+    QVERIFY(m_pLogic->IsLoggerConnected());
+    QCOMPARE(int(manager->m_nChannels), 2);
+    QCOMPARE(manager->m_Channels[0].m_SensorKind, kinds[0]);
+    QCOMPARE(m_pLogic->GetConnectedLoggerType(), TallyonLoggerType);
+    int goodbyes = 0;
+    int hellos = 0;
+    for (const QByteArray& f : m_pSim->ReceivedFrames()) {
+        goodbyes += uint8_t(f[3]) == 0x0B ? 1 : 0;
+        hellos += uint8_t(f[3]) == 0x08 ? 1 : 0;
+    }
+    QCOMPARE(goodbyes, 0);
+    QCOMPARE(hellos, 1);
+    QVERIFY(m_pSim->IsStreaming());
+}
+
+// A loss is reported once: the line's hang-up, the port that the port list
+// still shows for a moment (a detection probes it, nothing answers), then the
+// port leaving give one "disconnected".
+void TestPlugEvents::oneDisconnectionPerLoss()
+{
+    const QextPortInfo port = TallyonUsb(m_pSim->SlavePath());
+    QVERIFY(ConnectTallyon(port));
+    QSignalSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
+    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
+    RemoveFromWorker(port);
+    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, kWaitMs);
+    m_pSim->SetSilent(true);  // the logger is gone; its port lingers
+    m_pPorts->Plug(port);
+    QTRY_VERIFY_WITH_TIMEOUT(m_pLogic->m_pTallyonManager->IsPortOpen(), kWaitMs);
+    QVERIFY(m_pPorts->Unplug(port.portName));
+    RemoveFromWorker(port);
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), kWaitMs);
+    QTest::qWait(Timing::Ms(1000));
+    QCOMPARE(lost.count(), 1);
+    QVERIFY(!m_pLogic->IsLoggerConnected());
+    QVERIFY(!m_pLogic->m_pTallyonManager->IsPortOpen());
 }
 
 QTEST_GUILESS_MAIN(TestPlugEvents)

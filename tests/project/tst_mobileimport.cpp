@@ -3,6 +3,7 @@
 #include "FakeProjectWorkspace.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -228,13 +229,55 @@ private slots:
         QCOMPARE(i, index);
     }
 
+    // The name a later save uses: only the file's suffix changes.
+    void rememberedName_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << "/d/data.osb" << "/d/data.svb";
+        QTest::newRow("folder starting with osb") << "/home/osborne/x.osb" << "/home/osborne/x.svb";
+        QTest::newRow("osb inside the name") << "/d/osbx.osb" << "/d/osbx.svb";
+        QTest::newRow("upper-case suffix") << "/d/X.OSB" << "/d/X.svb";
+        QTest::newRow("double suffix") << "/d/a.osb.osb" << "/d/a.osb.svb";
+        QTest::newRow("suffix only in a folder") << "/d/a.osb.d/notes" << "/d/a.osb.d/notes.svb";
+    }
+    void rememberedName()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        QCOMPARE(CProjectLoader::ProjectNameForImport(path), expected);
+    }
+
+    // The "cannot open" message always ends with a mail link to a support
+    // address: the setting's, or the default on the program's domain.
+    void cannotOpenAddress_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("default") << QString() << "support@vantorq.example";
+        QTest::newRow("blank setting") << "  " << "support@vantorq.example";
+        QTest::newRow("set") << "help@school.example" << "help@school.example";
+        QTest::newRow("escaped") << "a<b>@x.example" << "a&lt;b&gt;@x.example";
+    }
+    void cannotOpenAddress()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, shown);
+        CProjectLoader::SetSupportAddress(setting);
+        const QString text = CProjectLoader::CannotOpenText();
+        CProjectLoader::SetSupportAddress(QString());
+        QVERIFY2(text.endsWith(QStringLiteral("<a href=\"mailto:%1\"> %1 </a>").arg(shown)), qPrintable(text));
+        QVERIFY(!CProjectLoader::SupportAddress().isEmpty());
+    }
+
     // Through the reader: an ".osb" name imports, opens the plot of the last
     // run and the note as plain text, and is remembered as ".svb"; a refused
     // file leaves the workspace alone.
     void openThroughReader()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath("data.osb");
+        QVERIFY(QDir(dir.path()).mkdir("osborne"));
+        const QString path = dir.filePath("osborne/data.osb");
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(V2().tag(10).tag(8).block(806, {1}).block(807, {2}).str(1008, "<i>x</i>").b);
@@ -242,7 +285,7 @@ private slots:
         CFakeProjectWorkspace ws;
         CProjectLoader& loader = CProjectLoader::Instance();
         QCOMPARE(loader.Open(&ws, path), 0);
-        QCOMPARE(loader.m_FileName, dir.filePath("data.svb"));
+        QCOMPARE(loader.m_FileName, dir.filePath("osborne/data.svb"));
         QCOMPARE(ws.m_ImportedPlots.size(), 1);
         QCOMPARE(ws.m_Notes, QStringList{"<i>x</i>"});
 

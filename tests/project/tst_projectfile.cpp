@@ -1,78 +1,22 @@
+#include "App/Base/CoreAccess.h"
+#include "App/Base/SciventaSignals.h"
 #include "Core/Data/ProjectLoader.h"
 #include "Core/Data/ProjectSaver.h"
 #include "FakeProjectWorkspace.h"
+#include "ProjectFiles.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QStandardPaths>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <climits>
 #include <unistd.h>
 
 namespace {
 
-// Expected bytes are spelled out by hand, independent of QDataStream.
-struct Bytes {
-    QByteArray b;
-    Bytes& i16(int v) { b.append(char((v >> 8) & 0xFF)).append(char(v & 0xFF)); return *this; }
-    Bytes& i32(qint64 v) { for (int s = 24; s >= 0; s -= 8) b.append(char((v >> s) & 0xFF)); return *this; }
-    Bytes& f64(double v)
-    {
-        quint64 bits;
-        memcpy(&bits, &v, 8);
-        for (int s = 56; s >= 0; s -= 8) b.append(char((bits >> s) & 0xFF));
-        return *this;
-    }
-    Bytes& text(const QString& t)
-    {
-        if (t.isNull())
-            return i32(0xFFFFFFFFLL);
-        i32(t.size() * 2);
-        for (QChar c : t) i16(c.unicode());
-        return *this;
-    }
-    Bytes& raw(const QByteArray& r) { b.append(r); return *this; }
-};
-
-const QDateTime SaveTime(QDate(2014, 3, 7), QTime(9, 41, 5));
-
-QByteArray Header()
-{
-    return Bytes()
-        .i16(0).text("sciventa4 project").i16(1).text("SCIVENTA4 FILE")
-        .i16(2).i32(0).i32(0).i16(3).i32(0).i32(0)
-        .i16(5).i32(7).i32(3).i32(2014).i16(6).i32(9).i32(41).i32(5)
-        .i16(7).text("this is a comment").b;
-}
-
-// One run with a frame mark, one series with values, a derived key and an
-// unset unit, a graph window and the bare full set-up tag.
-void BuildSmallProject(CFakeProjectWorkspace& ws)
-{
-    CDataFolder* f = ws.m_Store.CreateFolder();  // id 0, "Run 1"
-    const int key = ws.m_Store.CreateBranch(-1, 0.5, -1, -1, f->m_Id);
-    f->AddKey(key);
-    f->AddFrameMark(3, 7);
-    CDataBranch* b = ws.m_Store.GetBranch(key);
-    b->m_Name = QStringLiteral("T");
-    b->m_Unit = QString();
-    b->m_SeriesKind = 5;
-    b->m_UnitPrefix = -3;
-    b->m_ResultText = QStringLiteral("");
-    b->AddSample(0.0, 2.5);
-    b->AddSample(1.0, -1.0);
-    b->m_DerivedKeys.append(9);
-    ws.m_Windows.append({ProjectTag::GraphWindow, QStringLiteral("G"), 1, 2, 300, 200});
-    ws.m_Windows.append({ProjectTag::FullSetupWindow, QString(), 0, 0, 0, 0});
-}
-
-QByteArray Write(CFakeProjectWorkspace& ws)
-{
-    QBuffer buf;
-    buf.open(QIODevice::WriteOnly);
-    CProjectSaver::WriteProject(&ws, &buf, SaveTime);
-    return buf.data();
-}
+using namespace ProjectFiles;
 
 bool WriteFile(const QString& path, const QByteArray& data)
 {
@@ -97,7 +41,23 @@ int ReadBytes(CFakeProjectWorkspace& ws, const QByteArray& data)
     return loader.ReadProjectStream(buf);
 }
 
-constexpr int HeaderDateAt = 82;  // tags 5 and 6 (the save time) span 28 bytes
+// A run record as the writer puts it, with one key and a video name.
+QByteArray RunRecord(qint32 id, qint32 key, const QString& video)
+{
+    return Bytes().i16(10).i16(700).text("Run 1").i16(701).i32(id).i16(702).i32(key)
+        .i16(706).raw(QByteArray(1, 0)).i16(707).text(video).i16(11).b;
+}
+
+// A series record as the writer puts it, with one point.
+QByteArray SeriesRecord(qint32 key, qint32 parent)
+{
+    return Bytes().i16(12).i16(800).text("T").i16(801).f64(0.5).i16(802).i32(5).i16(804).text("V")
+        .i16(820).i16(0).i16(806).i16(1000).i32(1).i16(1001).f64(0).i16(807).i16(1000).i32(1)
+        .i16(1001).f64(3).i16(809).i32(key).i16(815).i32(-1).i16(817).i32(parent)
+        .i16(819).text(QString()).i16(821).f64(0.5).i16(13).b;
+}
+
+constexpr int HeaderDateAt = 94;  // tags 5 and 6 (the save time) span 28 bytes
 QByteArray WithoutSaveTime(const QByteArray& d) { return d.left(HeaderDateAt) + d.mid(HeaderDateAt + 28); }
 
 }  // namespace
@@ -136,6 +96,9 @@ private slots:
 
         CFakeProjectWorkspace empty;  // no runs or series: header, then windows only
         QCOMPARE(Write(empty), Header());
+        // The save time is where the resave comparisons leave it out.
+        QCOMPARE(Header().mid(HeaderDateAt, 2), Bytes().i16(5).b);
+        QCOMPARE(Header().size(), HeaderDateAt + 28 + Bytes().i16(7).text("this is a comment").b.size());
     }
 
     void roundTrip()
@@ -188,6 +151,90 @@ private slots:
         QCOMPARE(WithoutSaveTime(ReadFile(second)), WithoutSaveTime(ReadFile(first)));
     }
 
+    // Open, then save into the same folder: the data tree comes back byte
+    // for byte, every key and id as it was read.
+    void resaveKeepsDataTree_data()
+    {
+        QTest::addColumn<QByteArray>("tree");
+        QTest::addColumn<QString>("video");  // the run's video after the open, "" for none
+        QTest::newRow("no video") << RunRecord(0, 1, QString()) + SeriesRecord(1, 0) << QString();
+        QTest::newRow("empty video name") << RunRecord(0, 1, "") + SeriesRecord(1, 0) << QString();
+        QTest::newRow("video beside the project") << RunRecord(0, 1, "p.avi") + SeriesRecord(1, 0) << "p.avi";
+        QTest::newRow("largest key") << RunRecord(0, INT_MAX, QString()) + SeriesRecord(INT_MAX, 0) << QString();
+        QTest::newRow("largest run id")
+            << RunRecord(INT_MAX, 1, QString()) + SeriesRecord(1, INT_MAX) << QString();
+    }
+    void resaveKeepsDataTree()
+    {
+        QFETCH(QByteArray, tree);
+        QFETCH(QString, video);
+        QTemporaryDir dir;
+        const QString first = dir.filePath("p.svb"), second = dir.filePath("q.svb");
+        QVERIFY(WriteFile(first, Header() + tree));
+        CFakeProjectWorkspace ws;
+        QCOMPARE(CProjectLoader::Instance().Open(&ws, first), 0);
+        const CDataFolder* run = ws.m_Store.GetFolderAt(0);
+        QVERIFY(run);
+        QCOMPARE(run->m_VideoFile, video.isEmpty() ? QString() : dir.filePath(video));
+        QCOMPARE(CProjectSaver::Instance().Save(&ws, second), 0);
+        const QByteArray saved = ReadFile(second);
+        QCOMPARE(saved.size(), Header().size() + tree.size());
+        QCOMPARE(saved.mid(Header().size()).toHex(' '), tree.toHex(' '));
+    }
+
+    // A key at the top of the int range is kept; the next number cannot
+    // follow it, so new runs and series are refused with a message rather
+    // than given a number that is taken.
+    void largestKeyLeavesNoNumber()
+    {
+        CSciventaSignals hub;
+        CoreAccess::SetSignals(&hub);
+        QSignalSpy messages(&hub, &CSciventaSignals::GuiModallessMsg);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.svb");
+        QVERIFY(WriteFile(path, Header() + RunRecord(0, INT_MAX, QString()) + SeriesRecord(INT_MAX, 0)));
+        CFakeProjectWorkspace ws;
+        QCOMPARE(CProjectLoader::Instance().Open(&ws, path), 0);
+        QVERIFY(ws.m_Store.GetBranch(INT_MAX));
+        QCOMPARE(ws.m_Store.GetFolder(0)->m_Keys.copy(), QList<int>{INT_MAX});
+        QCOMPARE(ws.m_Store.m_NextId.load(), CDataManager::NumbersUsedUp);
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(ws.m_Store.CreateFolder(), nullptr);
+        QCOMPARE(ws.m_Store.CreateBranch(-1, 1.0, -1, -1, 0), -1);
+        QCOMPARE(ws.m_Store.GetFolderCount(), 1);
+        QCOMPARE(ws.m_Store.m_Branches.count(), 1);
+        QCOMPARE(messages.size(), 2);
+        QVERIFY(!messages.at(0).at(1).toString().isEmpty());
+        // One below the top: that number is the last one given out.
+        CFakeProjectWorkspace below;
+        QVERIFY(WriteFile(path, Header() + RunRecord(0, INT_MAX - 2, QString()) + SeriesRecord(INT_MAX - 2, 0)));
+        QCOMPARE(CProjectLoader::Instance().Open(&below, path), 0);
+        QCOMPARE(below.m_Store.CreateBranch(-1, 1.0, -1, -1, 0), INT_MAX - 1);
+        QCOMPARE(below.m_Store.CreateBranch(-1, 1.0, -1, -1, 0), -1);
+        CoreAccess::SetSignals(nullptr);
+    }
+
+    // A run record without its name or number gets the default name and
+    // the next number past everything in the file.
+    void runWithoutNameOrNumber()
+    {
+        const QByteArray file = Bytes().raw(Header()).raw(RunRecord(0, 1, QString()))
+                                    .i16(10).i16(702).i32(2).i16(11)
+                                    .i16(10).i16(700).text("Named").i16(11)
+                                    .raw(SeriesRecord(1, 0)).raw(SeriesRecord(2, 5)).b;
+        CFakeProjectWorkspace ws;
+        QCOMPARE(ReadBytes(ws, file), 0);
+        QCOMPARE(ws.m_Store.GetFolderCount(), 3);
+        const CDataFolder* second = ws.m_Store.GetFolderAt(1);
+        const CDataFolder* third = ws.m_Store.GetFolderAt(2);
+        QCOMPARE(second->m_Name, QStringLiteral("Run 2"));
+        QCOMPARE(second->m_Keys.copy(), QList<int>{2});
+        QCOMPARE(third->m_Name, QStringLiteral("Named"));
+        QCOMPARE(second->m_Id, 3);
+        QCOMPARE(third->m_Id, 4);
+        QCOMPARE(ws.m_Store.CreateBranch(-1, 1.0, -1, -1, 0), 5);
+    }
+
     // Damaged files: never a crash; refusals before the data leave the
     // workspace (and the remembered name) as they were.
     void damagedFiles_data()
@@ -195,27 +242,8 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("result");
         QTest::addColumn<bool>("untouched");
-        CFakeProjectWorkspace ws;
-        BuildSmallProject(ws);
-        const QByteArray good = Write(ws);
-        const QByteArray tail = good.mid(Header().size());
-        const auto withMagic = [&](const QString& magic) {
-            return Bytes().i16(0).text("x").i16(1).text(magic).raw(tail).b;
-        };
-        QTest::newRow("magic with blank") << withMagic("SCIVENTA4 FILE ") << -3 << true;
-        QTest::newRow("magic lower case") << withMagic("sciventa4 file") << -3 << true;
-        QTest::newRow("text file") << QByteArray("Just some notes\nand more\n") << -3 << true;
-        QTest::newRow("empty file") << QByteArray() << -3 << true;
-        QTest::newRow("no magic before data") << tail << -3 << true;
-        const QByteArray head = Bytes().raw(Header()).i16(12).i16(800).text("S").b;
-        QTest::newRow("huge array count")
-            << Bytes().raw(head).i16(806).i16(1000).i32(0x7FFFFFFF).i16(1001).f64(1).b << -4 << false;
-        QTest::newRow("huge text length") << Bytes().raw(Header()).i16(12).i16(800).i32(0x7FFFFFF0).b << -4 << false;
-        QTest::newRow("bad array start") << Bytes().raw(head).i16(806).i16(999).b << -5 << false;
-        QTest::newRow("bad array marker") << Bytes().raw(head).i16(806).i16(1000).i32(1).i16(7).b << -6 << false;
-        QTest::newRow("truncated window block") << good.left(good.size() - 8) << -4 << false;
-        QTest::newRow("unknown tags skipped")
-            << Bytes().raw(Header()).i16(4242).raw("z").i16(10).i16(4243).i16(700).text("R").i16(11).b << 0 << false;
+        for (const DamagedFile& f : DamagedProjectFiles())
+            QTest::newRow(f.m_Name) << f.m_Bytes << f.m_Result << f.m_bUntouched;
     }
     void damagedFiles()
     {
@@ -293,12 +321,16 @@ private slots:
         QTest::newRow("dot dot") << ".." << "";
         QTest::newRow("trailing separator") << "videos/" << "";
         QTest::newRow("empty") << "" << "";
+        QTest::newRow("none") << QString() << QString();
     }
     void videoFileStaysInProjectFolder()
     {
         QFETCH(QString, stored);
         QFETCH(QString, expected);
-        QCOMPARE(CProjectLoader::ResolveVideoFile("/work/p/x.svb", stored), expected);
+        const QString resolved = CProjectLoader::ResolveVideoFile("/work/p/x.svb", stored);
+        QCOMPARE(resolved, expected);
+        // No video stays no video; an empty name stays an empty name.
+        QCOMPARE(resolved.isNull(), expected.isNull());
     }
 
     void failedSaveKeepsOldFile()

@@ -68,6 +68,6 @@ inline void AddSensor(CSetupInfo& setup, int portCode, int kind)
     m->m_bEnabled = true;
     s->m_Measurements.append(m);
     setup.m_SelectedSensorList.append(s);
-    setup.m_LoggerSetupList.first().m_PortEntries.append({portCode, kind});
+    setup.EditLoggerSetup([&](CSetupListsRecord& r) { r.m_PortEntries.append({portCode, kind}); });
 }
 }  // namespace TallyonFixtures

@@ -199,8 +199,10 @@ void TestQordaneFrames::setup2_data()
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("velocity between gates, flag 3.9 sent as 3, trigger 300")
         << 1 << 1 << 3.9 << 20.0 << 300 << 1 << 2 << Hex("BC 9E 07 0B 02 03 14 01 2C 12");
-    QTest::newRow("pendulum time, switched-off trigger -1 is FF FF")
-        << 0 << 2 << 5.0 << 10.0 << -1 << 0 << 0 << Hex("BC 9E 07 14 01 05 0A FF FF 00");
+    QTest::newRow("pendulum time, switched-off trigger -1 is 00 FF")
+        << 0 << 2 << 5.0 << 10.0 << -1 << 0 << 0 << Hex("BC 9E 07 14 01 05 0A 00 FF 00");
+    QTest::newRow("negative trigger -300 is FF D4")
+        << 0 << 0 << 0.0 << 0.0 << -300 << 0 << 0 << Hex("BC 9E 07 00 01 00 00 FF D4 00");
     QTest::newRow("velocity pendulum, two gates")
         << 1 << 2 << 1.0 << 1.0 << 0 << 0 << 0 << Hex("BC 9E 07 15 02 01 01 00 00 00");
     QTest::newRow("acceleration between gates, wide values wrap to their low byte")

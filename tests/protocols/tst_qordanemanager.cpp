@@ -139,13 +139,16 @@ private Q_SLOTS:
     void snapshotReadings();
     void manualSamplesAreRecorded();
     void hangUpMidRunKeepsSamples();
+    void countEndedRunStopsAtMostNineTimes();
+    void runAcknowledgementLost();
+    void silentDeviceStopEndsTheRun();
 
 private:
     void UseSensors(const QVector<int>& kinds);
     void Connect();
     QByteArray ExpectedSetup1(const QByteArray& timing, int samples, int code, bool timingMode) const;
     void RunToEnd(int samples);
-    void CompareRows(int first, int count) const;
+    void CompareRows(int first, int count, int from = 0) const;
 
     std::unique_ptr<CSciventaSignals> m_pHub;
     std::unique_ptr<CFakePortEnumerator> m_pPorts;
@@ -277,17 +280,17 @@ void TestQordaneManager::RunToEnd(int samples)
     QCOMPARE(ended.count(), 1);
 }
 
-// Every stored row is the device's row `first + i`, decoded.
-void TestQordaneManager::CompareRows(int first, int count) const
+// Every stored row from `from` on is the device's row `first + i`, decoded.
+void TestQordaneManager::CompareRows(int first, int count, int from) const
 {
     const auto sent = m_pSim->Rows();
     const auto got = m_pManager->Rows();
     QVERIFY(sent.size() >= first + count);
-    QCOMPARE(got.size(), count);
+    QCOMPARE(got.size(), from + count);
     for (int i = 0; i < count; ++i) {
         for (int c = 0; c < m_Kinds.size(); ++c) {
             const double want = Decode(sent[first + i][c], m_pLogic->m_SensorInfo.m_Sensors[m_Kinds[c]].m_SampleFormat, m_Adc);
-            if (got[i].value(c) != want)
+            if (got[from + i].value(c) != want)
                 QFAIL(qPrintable(QString("row %1 channel %2: %3, want %4").arg(i).arg(c).arg(got[i].value(c)).arg(want)));
         }
     }
@@ -385,8 +388,8 @@ void TestQordaneManager::statusFirstRunStoresEverySample()
     QVERIFY(ops.mid(3).contains(0x02));
     QVERIFY(FixedFramesExact(frames));
     QCOMPARE(FirstFrame(frames, 0x06).toHex(' '), setup1.toHex(' '));
-    // Timing code 0 at one gate, flag 3 cm, gates 20 cm apart, no trigger value.
-    QCOMPARE(FirstFrame(frames, 0x07).toHex(' '), QByteArray("bc 9e 07 00 01 03 14 ff ff 00"));
+    // Timing code 0 at one gate, flag 3 cm, gates 20 cm apart, the trigger off (-1).
+    QCOMPARE(FirstFrame(frames, 0x07).toHex(' '), QByteArray("bc 9e 07 00 01 03 14 00 ff 00"));
     QCOMPARE(m_pManager->GetDeviceRateCode(), code);
     QCOMPARE(m_pManager->GetSampleCount(), samples);
 
@@ -484,9 +487,9 @@ void TestQordaneManager::gateReportsBecomeTimingResults_data()
     QTest::addColumn<QByteArray>("setup2");
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<QVector<double>>("results");
-    QTest::newRow("time at one gate") << 0 << Hex("BC 9E 07 00 01 03 14 FF FF 00") << Hex("BC 9E 0C 01")
+    QTest::newRow("time at one gate") << 0 << Hex("BC 9E 07 00 01 03 14 00 FF 00") << Hex("BC 9E 0C 01")
                                       << QVector<double>{0.5, 0.25};
-    QTest::newRow("time between gates") << 1 << Hex("BC 9E 07 0A 02 03 14 FF FF 00") << Hex("BC 9E 0C 02")
+    QTest::newRow("time between gates") << 1 << Hex("BC 9E 07 0A 02 03 14 00 FF 00") << Hex("BC 9E 0C 02")
                                         << QVector<double>{1.0, 2.0};
 }
 
@@ -580,7 +583,7 @@ void TestQordaneManager::snapshotReadings()
     QCOMPARE(sent.size(), 1);
     QCOMPARE(m_pManager->m_SnapshotReadings[0], qint32(Decode(sent[0][0], 0x1000, m_Adc)));
     QCOMPARE(m_pManager->m_SnapshotReadings[1], qint32(Decode(sent[0][1], 0x3000, m_Adc)));
-    QCOMPARE(m_pSetup->m_LoggerSetupList.first().m_SnapshotReadings.size(), 2);
+    QCOMPARE(m_pSetup->LoggerSetup().m_SnapshotReadings.size(), 2);
     // Nothing of a snapshot is recorded as a run.
     QCOMPARE(m_pManager->Rows().size(), 0);
     QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), 0x03), 1);
@@ -645,6 +648,88 @@ void TestQordaneManager::hangUpMidRunKeepsSamples()
     c.m_Command = quint8(LoggerCommandCode::Status);
     m_pManager->Face()->SendCmd(c, true);
     QCOMPARE(m_pManager->QueuedCommands(), 0);
+}
+
+// After a run ended by its count the device may stream on until it handles
+// the stop: at most nine stop requests follow, and nothing more is stored.
+void TestQordaneManager::countEndedRunStopsAtMostNineTimes()
+{
+    Connect();
+    m_pSetup->m_nRateIndex = 11;
+    m_pSetup->m_nSampleCount = 100;
+    m_pSim->SetFastAsPossible(true);
+    m_pSim->SetStopAckDelayMs(300);
+    m_pSim->ClearReceived();
+    RunToEnd(100);
+    QTest::qWait(Timing::Ms(1500));
+    CompareRows(0, 100);
+    const int stops = CountOpcode(m_pSim->ReceivedFrames(), 0x02);
+    QVERIFY2(stops >= 1 && stops <= 9, qPrintable(QString::number(stops)));
+}
+
+// The link device's run opens at its first data pack when the run
+// acknowledgement is lost; it never joins the run before.
+void TestQordaneManager::runAcknowledgementLost()
+{
+    Connect();
+    m_pSetup->m_nRateIndex = 11;
+    m_pSetup->m_nSampleCount = 100;
+    RunToEnd(100);
+    CompareRows(0, 100);
+    CDataManager& store = m_pLogic->m_DataManager;
+    CDataBranch* first = store.GetBranch(store.RunSeriesKey(0, 0));
+    QVERIFY(first);
+    QCOMPARE(first->Count(), 100);
+
+    m_pSetup->m_nSampleCount = 150;
+    m_pSim->DropAck(0x01, -1);
+    m_pSim->ClearReceived();
+    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
+    QTest::qWait(Timing::Ms(500));
+    m_pSim->DropAck(0x01, 0);
+    QCOMPARE(ended.count(), 1);
+    CompareRows(0, 150, 100);
+    QCOMPARE(first->Count(), 100);
+    CDataBranch* second = store.GetBranch(store.RunSeriesKey(0, 0));
+    QVERIFY(second && second != first);
+    QCOMPARE(second->Count(), 150);
+    // Its data showed the run request arrived: it was not sent again.
+    QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), 0x01), 1);
+}
+
+// A device that falls silent mid-run: the stop ends the run at once, with
+// every row kept, and the user hears that the device is not answering.
+void TestQordaneManager::silentDeviceStopEndsTheRun()
+{
+    Connect();
+    m_pSetup->m_nRateIndex = 11;
+    m_pSetup->m_nSampleCount = 89;  // the count that never ends a run
+    m_pSim->FallSilentAfterPackets(20);
+    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    QSignalSpy messages(m_pHub.get(), SIGNAL(GuiModallessMsg(QString, QString, bool)));
+    ILogger* logger = m_pManager->Face();
+    logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
+    QTRY_COMPARE_WITH_TIMEOUT(m_pManager->Rows().size(), 20, 10000);
+    QVERIFY(logger->IsLoggerRunning());
+    LoggerCommand stop;
+    stop.m_Command = quint8(LoggerCommandCode::Stop);
+    logger->SendCmd(stop, true);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 5000);
+    QVERIFY(!logger->IsLoggerRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(messages.count(), 1, 5000);
+    QVERIFY(messages.first().at(1).toString().contains("not answering"));
+    CompareRows(0, 20);
+
+    // Answering again: the next run is a run of its own.
+    m_pSim->FallSilentAfterPackets(-1);
+    m_pSim->SetSilent(false);
+    m_pSetup->m_nSampleCount = 50;
+    logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 30000);
+    CompareRows(0, 50, 20);
+    QCOMPARE(ended.count(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestQordaneManager)

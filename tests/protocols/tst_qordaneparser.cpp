@@ -11,6 +11,8 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+#include <atomic>
+#include <thread>
 
 using namespace Qordane;
 using namespace QordaneFixtures;
@@ -80,6 +82,7 @@ private Q_SLOTS:
     void acknowledgements_data();
     void acknowledgements();
     void gateReportsIntoTimingResults();
+    void timingResultsNeverSeenHalfAppended();
     void timingRunAfterARunOpensItsOwnRun();
     void exitJoinsEveryWorker();
 
@@ -107,7 +110,6 @@ void TestQordaneParser::init()
     m_pHub = std::make_unique<CSciventaSignals>();
     CoreAccess::SetSignals(m_pHub.get());
     m_pSetup = std::make_unique<CSetupInfo>();
-    m_pSetup->m_LoggerSetupList.append(CSetupListsRecord());
     m_pPty = std::make_unique<CPty>();
     QVERIFY(m_pPty->IsValid());
     m_pProbe = std::make_unique<CProbe>();
@@ -396,7 +398,7 @@ void TestQordaneParser::splitSnapshotAcknowledgement()
     QCOMPARE(p.m_Rows.size(), 0);
     QCOMPARE(p.m_SnapshotReadings[0], 0x456);
     QCOMPARE(p.m_SnapshotReadings[1], 99);
-    QCOMPARE(m_pSetup->m_LoggerSetupList.first().m_SnapshotReadings, (QList<int>{0x456, 99}));
+    QCOMPARE(m_pSetup->LoggerSetup().m_SnapshotReadings, (QList<int>{0x456, 99}));
 }
 
 void TestQordaneParser::handshakes()
@@ -507,6 +509,41 @@ void TestQordaneParser::gateReportsIntoTimingResults()
     QCOMPARE(series->m_YValues.count(), 3);
     QVERIFY(qAbs(series->m_YValues.at(2) - 0.2) < 1e-12);
     QCOMPARE(int(p.m_ParserState), int(QORDANE_STATE_WAIT_SYNC1));
+}
+
+// A window counting a timing series while results arrive: the X of a
+// result never shows without its Y (which would read as a phantom 0.0).
+void TestQordaneParser::timingResultsNeverSeenHalfAppended()
+{
+    CDataManager store;
+    StartWithStore(store);
+    CProbe& p = *m_pProbe;
+    p.m_bCapture = false;
+    p.Expect(LoggerCommandCode::TimingRun);
+    p.SendCommand(&p.m_Command, nullptr);
+    CDataFolder* folder = store.GetLastFolder();
+    QVERIFY(folder && folder->m_Keys.count() == 1);
+    const CDataBranch* series = store.GetBranch(folder->m_Keys.at(0));
+    QVERIFY(series);
+    p.Feed(DeviceFrame(DevTimingRunAck));
+    constexpr int kResults = 3000;
+    std::atomic<bool> done{false};
+    std::atomic<int> phantoms{0};
+    std::thread reader([&] {
+        while (!done) {
+            const int n = series->m_XValues.count();
+            if (n > 0 && series->GetValue(n - 1) == 0.0)
+                ++phantoms;
+        }
+    });
+    const QByteArray frame = DeviceFrame(DevGateTimes, Be32(24000000) + Be32(36000000));  // 0.5 s at one gate
+    for (int i = 0; i < kResults; ++i)
+        p.Feed(frame);
+    done = true;
+    reader.join();
+    QCOMPARE(series->Count(), kResults);
+    QCOMPARE(series->m_YValues.count(), kResults);
+    QCOMPARE(phantoms.load(), 0);
 }
 
 void TestQordaneParser::timingRunAfterARunOpensItsOwnRun()

@@ -24,7 +24,8 @@ using namespace Tallyon;
 using namespace TallyonFixtures;
 
 namespace {
-// Keeps the rows the data store would receive (the store has its own tests).
+// Keeps the rows the data store would receive (the store has its own tests),
+// each in the run it would join.
 class CProbeManager : public CTallyonManager
 {
 public:
@@ -35,17 +36,30 @@ public:
         QMutexLocker lock(&m_RowMutex);
         return m_Rows;
     }
+    QVector<QVector<QVector<double>>> Runs() const
+    {
+        QMutexLocker lock(&m_RowMutex);
+        return m_Runs;
+    }
 
 protected:
     void StoreRow(const double* values, int count, const quint8*, bool) override
     {
         QMutexLocker lock(&m_RowMutex);
+        // The store's own mark of a run's first row: the started flag that
+        // every run start clears.
+        if (m_ChannelBlock.m_Started == 0 || m_Runs.isEmpty()) {
+            m_ChannelBlock.m_Started = 1;
+            m_Runs.append(QVector<QVector<double>>());
+        }
         m_Rows.append(QVector<double>(values, values + count));
+        m_Runs.last().append(m_Rows.last());
     }
 
 private:
     mutable QMutex m_RowMutex;
     QVector<QVector<double>> m_Rows;
+    QVector<QVector<QVector<double>>> m_Runs;
 };
 
 LoggerCommand Command(LoggerCommandCode code)
@@ -117,9 +131,16 @@ private Q_SLOTS:
     void firmwareUpdate();
     void closeManagerThatNeverOpened();
     void samplesLandInTheirSeries();
+    void runAcknowledgementLostOrLate_data();
+    void runAcknowledgementLostOrLate();
+    void stopKeepsEveryRowAndEndsOnce_data();
+    void stopKeepsEveryRowAndEndsOnce();
+    void loggerSilentDuringARun();
+    void bluetoothLoggerSilentEarlyInARun();
 
 private:
     void Connect();
+    void KeepChannels(int channels);
 
     std::unique_ptr<CSensorInfo> m_pCatalogue;
     std::unique_ptr<CSciventaSignals> m_pHub;
@@ -176,9 +197,15 @@ void TestTallyonManager::Connect()
     QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
     ILogger* logger = m_pManager->Face();
     logger->SendCmd(Command(LoggerCommandCode::Status), true);
-    QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(status.count() >= 1, 5000);  // a late answer may come twice
     for (int row = 0; row < m_pManager->m_nChannels; ++row)
         AddSensor(*m_pSetup, m_pManager->m_Channels[row].m_PortCode, m_pManager->m_Channels[row].m_SensorKind);
+}
+
+void TestTallyonManager::KeepChannels(int channels)
+{
+    while (m_pSetup->m_SelectedSensorList.size() > channels)
+        delete m_pSetup->m_SelectedSensorList.takeLast();
 }
 
 void TestTallyonManager::detectionAndQueries()
@@ -281,6 +308,19 @@ void TestTallyonManager::stopEndsARunAndJumpsTheQueue()
     QCOMPARE(CountOpcode(frames, OpStatus), 0);
     QVERIFY(!m_pSim->IsStreaming());
     QVERIFY(!logger->IsLoggerRunning());
+
+    // A Run the Stop drops from the queue still ends, once; a Stop with no
+    // run at all ends nothing.
+    QTest::qWait(Timing::Ms(500));
+    m_pSim->ClearReceived();
+    logger->SendCmd(Command(LoggerCommandCode::Run), false);
+    logger->SendCmd(Command(LoggerCommandCode::Stop), true);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 5000);
+    logger->SendCmd(Command(LoggerCommandCode::Stop), true);
+    QTRY_COMPARE_WITH_TIMEOUT(CountOpcode(m_pSim->ReceivedFrames(), OpStop), 2, 5000);
+    QTest::qWait(Timing::Ms(500));
+    QCOMPARE(ended.count(), 2);
+    QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), OpRun), 0);
 }
 
 void TestTallyonManager::acknowledgementLostOnceOrForever()
@@ -503,6 +543,175 @@ void TestTallyonManager::closeManagerThatNeverOpened()
     CTallyonManager manager(nullptr);
     manager.CloseManager();
     QVERIFY(!manager.IsPortOpen());
+}
+
+// A Run's data belongs to that Run: when its acknowledgement is lost the
+// first data packet opens its run, and a late one (after a resend) opens no
+// second run. Neither joins the run before.
+void TestTallyonManager::runAcknowledgementLostOrLate_data()
+{
+    QTest::addColumn<bool>("lost");
+    QTest::addColumn<int>("runFrames");
+    QTest::addColumn<int>("trigger");
+    QTest::newRow("acknowledgement lost, the data arrives") << true << 1 << 0;
+    QTest::newRow("acknowledgement late, Run resent") << false << 2 << 0;
+    QTest::newRow("level trigger, acknowledgement lost") << true << 1 << 1;
+}
+
+void TestTallyonManager::runAcknowledgementLostOrLate()
+{
+    QFETCH(bool, lost);
+    QFETCH(int, runFrames);
+    QFETCH(int, trigger);
+    Connect();
+    KeepChannels(2);
+    m_pSetup->m_nTriggerType = trigger;
+    m_pSetup->m_nTriggerRow = 0;
+    m_pSim->SetTriggerDelayMs(trigger ? 30 : 0);
+    m_pSetup->m_nRateIndex = 11;  // 1000/s, 10 to a packet
+    m_pSetup->m_nSampleCount = 200;
+    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    ILogger* logger = m_pManager->Face();
+    logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 10000);
+    const auto first = m_pSim->Rows();
+    QCOMPARE(first.size(), 200);
+
+    m_pSetup->m_nSampleCount = 300;
+    m_pSim->ClearReceived();
+    if (lost)
+        m_pSim->DropAck(OpRun, -1);
+    else
+        m_pSim->SetReplyDelayMs(Timing::Ms(2700));  // past the 1800 ms wait
+    QTest::qWait(Timing::Ms(200));
+    logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 10000);
+    QTest::qWait(Timing::Ms(2000));
+    m_pSim->DropAck(OpRun, 0);
+    m_pSim->SetReplyDelayMs(0);
+    const auto second = m_pSim->Rows();
+    QCOMPARE(second.size(), 300);
+
+    const auto runs = m_pManager->Runs();
+    QCOMPARE(runs.size(), 2);
+    QVERIFY(SameRows(runs[0], first));
+    QVERIFY(SameRows(runs[1], second));
+    QCOMPARE(ended.count(), 2);
+    QVERIFY(!logger->IsLoggerRunning());
+    // Data stops the resends; a late answer may cost more than one.
+    const int sent = CountOpcode(m_pSim->ReceivedFrames(), OpRun);
+    QVERIFY2(lost ? sent == runFrames : sent >= runFrames, qPrintable(QString::number(sent)));
+}
+
+// Stop never throws received bytes away: the logger streams on until it
+// handles the Stop, and every row it sent is stored in order. A Stop resent
+// because its acknowledgement came late ends the run once.
+void TestTallyonManager::stopKeepsEveryRowAndEndsOnce_data()
+{
+    QTest::addColumn<int>("rateIndex");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("ackDelayMs");
+    QTest::newRow("100,000/s, 2000-row packets, Stop answered after 500 ms") << 13 << 1 << 500;
+    QTest::newRow("fastest, three channels, Stop answered after 500 ms") << 13 << 3 << 500;
+    QTest::newRow("1000/s, Stop answered at once") << 11 << 2 << 0;
+}
+
+void TestTallyonManager::stopKeepsEveryRowAndEndsOnce()
+{
+    QFETCH(int, rateIndex);
+    QFETCH(int, channels);
+    QFETCH(int, ackDelayMs);
+    Connect();
+    KeepChannels(channels);
+    m_pSetup->m_nRateIndex = rateIndex;
+    m_pSetup->m_nSampleCount = 0;  // until stopped
+    m_pSim->SetFastAsPossible(rateIndex == 13);
+    m_pSim->SetStopAckDelayMs(Timing::Ms(ackDelayMs));
+    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    ILogger* logger = m_pManager->Face();
+    logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
+    QTRY_VERIFY_WITH_TIMEOUT(m_pManager->Rows().size() >= 3 * CalcPacketSize(rateIndex, channels), 10000);
+    m_pSim->ClearReceived();
+    logger->SendCmd(Command(LoggerCommandCode::Stop), true);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_pSim->IsStreaming(), 5000);
+    QTest::qWait(Timing::Ms(1500));
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!logger->IsLoggerRunning());
+    const auto sent = m_pSim->Rows();
+    const auto runs = m_pManager->Runs();
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs[0].size(), sent.size());
+    QVERIFY(SameRows(runs[0], sent));
+    const int stops = CountOpcode(m_pSim->ReceivedFrames(), OpStop);
+    QVERIFY2(stops >= (ackDelayMs ? 2 : 1), qPrintable(QString::number(stops)));
+}
+
+// A logger that falls silent during a run: its Stop goes unanswered through
+// every resend, so the run ends here, once, with every row kept and the user
+// told; the next Run works.
+void TestTallyonManager::loggerSilentDuringARun()
+{
+    Connect();
+    KeepChannels(2);
+    m_pSetup->m_nRateIndex = 11;
+    m_pSetup->m_nSampleCount = 0;
+    m_pSim->FallSilentAfterPackets(5);
+    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    QSignalSpy messages(m_pHub.get(), SIGNAL(GuiModallessMsg(QString, QString, bool)));
+    ILogger* logger = m_pManager->Face();
+    logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
+    QTRY_COMPARE_WITH_TIMEOUT(m_pManager->Rows().size(), 50, 10000);
+    QVERIFY(logger->IsLoggerRunning());
+    m_pSim->ClearReceived();
+    logger->SendCmd(Command(LoggerCommandCode::Stop), true);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 10000);
+    QVERIFY(!logger->IsLoggerRunning());
+    QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), OpStop), 4);
+    QVERIFY(SameRows(m_pManager->Runs().value(0), m_pSim->Rows()));
+    QCOMPARE(messages.count(), 1);
+    QVERIFY(messages.first().at(1).toString().contains("not answering"));
+
+    // Back again: the next run is a run of its own.
+    m_pSim->FallSilentAfterPackets(-1);
+    m_pSim->SetSilent(false);
+    m_pSetup->m_nSampleCount = 100;
+    logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 10000);
+    QTest::qWait(Timing::Ms(500));
+    QCOMPARE(ended.count(), 2);
+    const auto runs = m_pManager->Runs();
+    QCOMPARE(runs.size(), 2);
+    QCOMPARE(runs[0].size(), 50);
+    QVERIFY(SameRows(runs[1], m_pSim->Rows()));
+    QCOMPARE(runs[1].size(), 100);
+}
+
+// Over Bluetooth the watchdog, stopped by the run start, is re-armed by the
+// next data stamp even while its stopped loop still sleeps: a logger silent
+// early in the run is reported gone.
+void TestTallyonManager::bluetoothLoggerSilentEarlyInARun()
+{
+    PlugEvents plug(m_pManager.get());
+    Connect();
+    KeepChannels(1);
+    m_pManager->m_bBluetoothPort = true;
+    QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
+    m_pManager->Face()->SendCmd(Command(LoggerCommandCode::Status), true);  // starts the idle watchdog
+    QTRY_VERIFY_WITH_TIMEOUT(status.count() >= 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_pManager->m_KeepAliveWorker.IsRunning(), 5000);
+    m_pSetup->m_nRateIndex = 9;  // 100/s, a packet each sample
+    m_pSetup->m_nSampleCount = 0;
+    m_pSim->FallSilentAfterPackets(3);
+    QSignalSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
+    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
+    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 10000);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(m_pManager->Rows().size(), 3);
+    QVERIFY(SameRows(m_pManager->Rows(), m_pSim->Rows()));
+    QTest::qWait(Timing::Ms(1000));
+    QCOMPARE(lost.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestTallyonManager)

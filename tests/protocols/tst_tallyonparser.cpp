@@ -145,7 +145,7 @@ void TestTallyonParser::statusAnswer()
     QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
     // Hello marks a logger whose ports 0..5 are not channels.
     m_pHandler->Feed(LoggerFrame(OpHello, Hex("00 01 08 02 03 05 10 0000000000000000")), 3);
-    QCOMPARE(m_pHandler->m_LoggerType, TallyonLoggerType);
+    QCOMPARE(m_pHandler->m_LoggerType.load(), TallyonLoggerType);
     QVERIFY(m_pHandler->m_bConnected);
     QCOMPARE(int(m_pHandler->m_DetectionState), 4);
 
@@ -295,7 +295,7 @@ void TestTallyonParser::snapshotAndDownload()
     QVERIFY(!h.m_bSnapshot);
     QCOMPARE(h.m_SnapshotReadings[0], 0xFFF);
     QCOMPARE(h.m_SnapshotReadings[1], 0x8001);
-    QCOMPARE(m_pSetup->m_LoggerSetupList.first().m_SnapshotReadings, (QList<int>{0xFFF, 0x8001}));
+    QCOMPARE(m_pSetup->LoggerSetup().m_SnapshotReadings, (QList<int>{0xFFF, 0x8001}));
     QCOMPARE(h.m_Rows.size(), 0);
     QCOMPARE(newData.count(), 0);
 

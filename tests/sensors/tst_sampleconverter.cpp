@@ -226,7 +226,9 @@ void TestSampleConverter::singleSample_data()
     row("distance logger 60", 25, 0, 35, 3.5, false, 60, 0, 0, 0);
     row("pulley velocity", 36, 0, 100, (0.20475 / 100) * double(0.0396f));
     row("pulley stopped", 36, 0, 0, 0.0);
-    row("tallyon pulley velocity", 110, 0, 0x8000 + 500, 0.02 / double(500 / 10000.0f));
+    row("tallyon pulley velocity", 110, 0, 0x8000 + 500, 0.4, false, 70, 0, 0, 1, 1e-15);
+    row("tallyon pulley velocity exponent 0", 110, 0, 250, 80.0, false, 70, 0, 0, 1, 1e-13);
+    row("tallyon pulley velocity exponent 3", 110, 0, 0xC000 + 8, 2.5, false, 70, 0, 0, 1, 1e-15);
     row("tallyon pulley stopped", 110, 0, 0x8000, 0.0);
     row("drop counter first sample", 33, 0, 5, 0.0, false, 70, 0, 0, 0);
     row("co2 warming up", 104, 0, 1500, 0.0, false, 70, 0, 0, 0);

@@ -64,6 +64,61 @@ void CPtyDevice::SetReplyDelayMs(int ms) { m_nDelayMs = ms; }
 void CPtyDevice::SetSingleByteWrites(bool on) { m_bSingleByte = on; }
 void CPtyDevice::SetGarbageBetweenFrames(bool on) { m_bGarbage = on; }
 void CPtyDevice::SetSilent(bool on) { m_bSilent = on; }
+void CPtyDevice::FallSilentAfterPackets(int packets) { m_nSilentAfter = packets; }
+void CPtyDevice::SetStopAckDelayMs(int ms) { m_nStopAckDelayMs = ms; }
+
+namespace {
+int64_t SteadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+}  // namespace
+
+bool CPtyDevice::DeferStop()
+{
+    const int delay = m_nStopAckDelayMs.load();
+    if (delay <= 0)
+        return false;
+    m_StopsDue.append(SteadyNs() + int64_t(delay) * 1000000);
+    return true;
+}
+
+void CPtyDevice::DropAck(uint8_t opcode, int count)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_DropOpcode = opcode;
+    m_nDropAcks = count;
+}
+
+void CPtyDevice::OnRequest(uint8_t opcode, std::function<void()> fn)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_HookOpcode = opcode;
+    m_Hook = std::move(fn);
+}
+
+bool CPtyDevice::DropThisAck(uint8_t opcode)
+{
+    QMutexLocker lock(&m_Mutex);
+    if (m_nDropAcks == 0 || opcode != m_DropOpcode)
+        return false;
+    if (m_nDropAcks > 0)
+        --m_nDropAcks;
+    return true;
+}
+
+bool CPtyDevice::PacketSentFallsSilent(int packetsSent)
+{
+    const int after = m_nSilentAfter.load();
+    if (after < 0 || packetsSent < after)
+        return false;
+    // A logger that died mid-run: nothing more is sent or answered.
+    m_bStreaming = false;
+    m_bSilent = true;
+    return true;
+}
 
 QList<QByteArray> CPtyDevice::ReceivedFrames() const
 {
@@ -136,6 +191,10 @@ void CPtyDevice::Loop()
             m_Input.append(buf, int(r));
         }
         ParseInput();
+        while (!m_StopsDue.isEmpty() && m_nMaster >= 0 && SteadyNs() >= m_StopsDue.first()) {
+            m_StopsDue.removeFirst();
+            ActOnStop();
+        }
         if (m_nMaster >= 0)
             Pump();
     }
@@ -159,10 +218,15 @@ void CPtyDevice::ParseInput()
             return;
         const QByteArray frame = m_Input.left(total);
         m_Input.remove(0, total);
+        std::function<void()> hook;
         {
             QMutexLocker lock(&m_Mutex);
             m_Received.append(frame);
+            if (m_Hook && RequestOpcode(frame) == m_HookOpcode)
+                hook.swap(m_Hook);
         }
+        if (hook)
+            hook();
         HandleFrame(frame);
         {
             // Waiters see a frame once its effects are in place.

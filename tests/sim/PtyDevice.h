@@ -3,9 +3,11 @@
 #include <QList>
 #include <QMutex>
 #include <QString>
+#include <QVector>
 #include <QWaitCondition>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <thread>
 
 // A device behind a pseudo-terminal: the line (opened raw before the host
@@ -30,6 +32,19 @@ public:
     void SetSingleByteWrites(bool on);
     void SetGarbageBetweenFrames(bool on);
     void SetSilent(bool on);      // reads everything, sends nothing
+    // Drops the next `count` replies with this opcode (-1: every one), so
+    // one chosen acknowledgement is lost while the others come.
+    void DropAck(uint8_t opcode, int count = 1);
+    // Falls silent after this many data packets (streaming stops, nothing is
+    // answered any more, the line stays up); -1 never.
+    void FallSilentAfterPackets(int packets);
+    // A Stop is acted on this long after it arrives: the device streams on
+    // meanwhile, then stops and acknowledges it. Each Stop gets its answer.
+    void SetStopAckDelayMs(int ms);
+    // Calls `fn` once, on the device thread, when the next request with this
+    // opcode arrives (before it is acted on): a test acts at that moment,
+    // for example makes the port reappear on the port list.
+    void OnRequest(uint8_t opcode, std::function<void()> fn);
 
     // What happened.
     QList<QByteArray> ReceivedFrames() const;
@@ -51,8 +66,19 @@ protected:
     // Called on every pass of the device thread while the line is up.
     virtual void Pump() {}
 
+    // The opcode of a host request (its place differs between the families).
+    virtual uint8_t RequestOpcode(const QByteArray& frame) const = 0;
+
     // Writes bytes with the write knobs; a reply also obeys drop and delay.
     void SendRaw(const QByteArray& bytes, bool reply);
+    // True when the reply with this opcode is to be dropped (DropAck).
+    bool DropThisAck(uint8_t opcode);
+    // Counts a data packet sent; true once the device has fallen silent.
+    bool PacketSentFallsSilent(int packetsSent);
+    // A Stop arrived: true when it is to be acted on later (SetStopAckDelayMs).
+    bool DeferStop();
+    // Stops streaming and acknowledges a Stop.
+    virtual void ActOnStop() = 0;
     // Pulls the cable once the host has read what was sent.
     void HangUpWhenRead();
     bool IsLineUp() const { return m_nMaster >= 0; }
@@ -80,7 +106,15 @@ private:
     std::atomic<bool> m_bGarbage{false};
     std::atomic<bool> m_bSilent{false};
     std::atomic<bool> m_bHungUp{false};
+    std::atomic<int> m_nSilentAfter{-1};
+    std::atomic<int> m_nStopAckDelayMs{0};
+    // Guarded by m_Mutex.
+    uint8_t m_DropOpcode = 0;
+    int m_nDropAcks = 0;
+    uint8_t m_HookOpcode = 0;
+    std::function<void()> m_Hook;
     // Thread-only state.
+    QVector<int64_t> m_StopsDue;  // when each deferred Stop is acted on
     QByteArray m_Input;
     uint32_t m_nGarbageSeed;
 };

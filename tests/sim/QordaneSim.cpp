@@ -179,6 +179,8 @@ QByteArray CQordaneSim::MakeStatus() const
 
 void CQordaneSim::Reply(uint8_t opcode, const QByteArray& payload)
 {
+    if (DropThisAck(opcode))
+        return;
     QByteArray f;
     f.append(char(kSync1));
     f.append(char(kSync2));
@@ -223,6 +225,8 @@ void CQordaneSim::SendPack(const QByteArray& data)
     f.append(data);
     SendRaw(f, false);
     const int sent = ++m_nPacks;
+    if (PacketSentFallsSilent(sent))
+        return;
     const int hangUp = m_nHangUpAfter.load();
     if (hangUp >= 0 && sent >= hangUp) {
         HangUpWhenRead();
@@ -245,6 +249,12 @@ void CQordaneSim::Pump()
         SendPack(NextPackData(m_nSetsPerPack));
         m_nStreamSets += m_nSetsPerPack;
     }
+}
+
+void CQordaneSim::ActOnStop()
+{
+    m_bStreaming = false;
+    Reply(0x02);
 }
 
 void CQordaneSim::HandleFrame(const QByteArray& f)
@@ -288,6 +298,10 @@ void CQordaneSim::HandleFrame(const QByteArray& f)
         break;
     }
     case 0x01: {
+        if (m_bStreaming) {
+            Reply(0x01);  // the run asked for is under way
+            break;
+        }
         QMutexLocker lock(&m_Mutex);
         m_Rows.clear();
         const int code = uint8_t(m_Setup1[24]);
@@ -309,8 +323,8 @@ void CQordaneSim::HandleFrame(const QByteArray& f)
         break;
     }
     case 0x02:
-        m_bStreaming = false;
-        Reply(0x02);
+        if (!DeferStop())
+            ActOnStop();
         break;
     case 0x03: {
         const QByteArray data = NextPackData(1);

@@ -24,7 +24,9 @@
 // - a snapshot is answered with opcode 03 and a 29-byte pack that the host
 //   skips, then an ordinary data pack (opcode 09) with one sample set;
 // - a timing run is acknowledged (0C), then each configured gate event is
-//   reported (opcode 11) with 2 times, or 4 when the request asked for 2 gates.
+//   reported (opcode 11) with 2 times, or 4 when the request asked for 2 gates;
+// - a Run that arrives while the run it asked for streams (a resend whose
+//   first copy was received) is acknowledged and the run goes on.
 class CQordaneSim : public CPtyDevice
 {
 public:
@@ -73,8 +75,10 @@ public:
 
 protected:
     int FrameLength(const QByteArray& input) const override;
+    uint8_t RequestOpcode(const QByteArray& frame) const override { return uint8_t(frame[2]); }
     void HandleFrame(const QByteArray& f) override;
     void Pump() override;
+    void ActOnStop() override;
 
 private:
     void Reply(uint8_t opcode, const QByteArray& payload = QByteArray());

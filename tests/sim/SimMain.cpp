@@ -2,6 +2,7 @@
 
 #include "sim/PtyDevice.h"
 
+#include <QStringList>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -26,4 +27,23 @@ int RunUntilInterrupted(CPtyDevice& device, const char* program)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     device.Stop();
     return 0;
+}
+
+const char* const SimFaultOptions =
+    "       [--drop-ack=OP[:N]] [--stop-ack-delay=MS] [--silent-after=PACKETS]\n";
+
+void ApplyFaultOptions(CPtyDevice& device, const QStringList& args)
+{
+    for (const QString& a : args) {
+        const QString value = a.section(QLatin1Char('='), 1);
+        if (a.startsWith(QLatin1String("--drop-ack="))) {
+            const int op = value.section(QLatin1Char(':'), 0, 0).toInt(nullptr, 16);
+            const QString count = value.section(QLatin1Char(':'), 1);
+            device.DropAck(uint8_t(op), count.isEmpty() ? 1 : count.toInt());
+        } else if (a.startsWith(QLatin1String("--stop-ack-delay="))) {
+            device.SetStopAckDelayMs(value.toInt());
+        } else if (a.startsWith(QLatin1String("--silent-after="))) {
+            device.FallSilentAfterPackets(value.toInt());
+        }
+    }
 }

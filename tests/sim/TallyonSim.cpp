@@ -121,6 +121,8 @@ int CTallyonSim::FrameLength(const QByteArray& input) const
 
 void CTallyonSim::Reply(uint8_t opcode, const QByteArray& payload, int lengthExtra)
 {
+    if (DropThisAck(opcode))
+        return;
     QByteArray f;
     f.append(char(kSync1));
     f.append(char(kSync2));
@@ -159,6 +161,8 @@ void CTallyonSim::SendPacket(Stream& s, int samples)
     }
     SendRaw(f, false);
     const int sent = ++m_nPackets;
+    if (PacketSentFallsSilent(sent))
+        return;
     const int hangUp = m_nHangUpAfter.load();
     if (hangUp >= 0 && sent >= hangUp)
         HangUpWhenRead();
@@ -175,6 +179,12 @@ void CTallyonSim::StartStream(int total, int perPacket, double rate, const QVect
     m_Stream.download = download;
     m_Stream.startNs = NowNs();
     m_bStreaming = true;
+}
+
+void CTallyonSim::ActOnStop()
+{
+    m_bStreaming = false;
+    Reply(0x02);
 }
 
 void CTallyonSim::Pump()
@@ -306,6 +316,10 @@ void CTallyonSim::HandleFrame(const QByteArray& f)
         const int total = int(BE(f, 9, 3));
         const int perPacket = int(BE(f, 16, 2));
         const int triggerMode = uint8_t(f[12]);
+        if (word != 0 && m_bStreaming && !m_Stream.download) {
+            Reply(0x01);  // the run asked for is under way
+            break;
+        }
         Reply(0x01);
         if (word == 0) {  // manual sampling: one sample per request
             QMutexLocker lock(&m_Mutex);
@@ -332,8 +346,8 @@ void CTallyonSim::HandleFrame(const QByteArray& f)
         break;
     }
     case 0x02:
-        m_bStreaming = false;
-        Reply(0x02);
+        if (!DeferStop())
+            ActOnStop();
         break;
     case 0x07: {
         Reply(0x07);

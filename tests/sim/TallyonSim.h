@@ -12,6 +12,10 @@
 // real link shows. Runs on its own thread; every setter is safe at any time.
 // Frames carry a length byte after the sync pair; image blocks in the
 // bootloader announce theirs in the block head instead.
+//
+// Where the frame layouts leave the logger open: a Run that arrives while the
+// run it asked for streams (a resend whose first copy was received) is
+// acknowledged and the run goes on; each Stop gets its own acknowledgement.
 class CTallyonSim : public CPtyDevice
 {
 public:
@@ -56,6 +60,7 @@ public:
 
 protected:
     int FrameLength(const QByteArray& input) const override;
+    uint8_t RequestOpcode(const QByteArray& frame) const override { return uint8_t(frame[3]); }
     void HandleFrame(const QByteArray& f) override;
     void Pump() override;
 
@@ -76,6 +81,7 @@ private:
     void Reply(uint8_t opcode, const QByteArray& payload = QByteArray(), int lengthExtra = 0);
     void SendPacket(Stream& s, int samples);
     void StartStream(int total, int perPacket, double rate, const QVector<int>& widths, bool download);
+    void ActOnStop() override;
 
     // Guarded by m_Mutex.
     QByteArray m_HelloId;

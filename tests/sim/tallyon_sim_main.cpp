@@ -13,7 +13,9 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.contains("--help")) {
         std::printf("usage: tallyon-sim [--fast] [--garbage] [--single-byte] [--bootloader]\n"
-                    "Prints the pseudo-terminal to open and runs until Ctrl+C.\n");
+                    "%s"
+                    "Prints the pseudo-terminal to open and runs until Ctrl+C.\n",
+                    SimFaultOptions);
         return 0;
     }
     CTallyonSim sim;
@@ -24,5 +26,6 @@ int main(int argc, char** argv)
     sim.SetGarbageBetweenFrames(args.contains("--garbage"));
     sim.SetSingleByteWrites(args.contains("--single-byte"));
     sim.SetBootloaderMode(args.contains("--bootloader"));
+    ApplyFaultOptions(sim, args);
     return RunUntilInterrupted(sim, "tallyon-sim");
 }

@@ -1,0 +1,297 @@
+// Calculus and signal functions: difference from the first sample,
+// derivative, integral, envelopes, cycle frequency, spectrum, alignment.
+#include "Analysis/Functions.h"
+
+#include "Analysis/FunctionsPrivate.h"
+#include "App/Base/Helpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+using namespace AnalysisDetail;
+
+namespace {
+
+const char* const TooFew = QT_TRANSLATE_NOOP("CFunctions", "Too few samples.");
+
+// Walks the range for extrema (maxima, or minima when `upper` is false) and
+// calls accept(c, r) for each accepted candidate c, r being the previous
+// accepted one (-1000 before the first). The shape test's lower bound is
+// `first`, or the last accepted extremum when `boundByReference`.
+template <typename Accept>
+void ExtremumScan(const RangeCopy& r, double a, bool upper, bool boundByReference, Accept accept)
+{
+    const int first = r.first;
+    const int last = r.last;
+    auto V = [&](int i) { return r.V(i); };
+    // "b is beyond a" in the direction of the extremum sought.
+    auto beyond = [upper](double x, double y) { return upper ? x > y : x < y; };
+    auto notBelow = [upper](double x, double y) { return upper ? x >= y : x <= y; };
+    int i = first;
+    int ref = -1000;
+    while (i < last) {
+        int c = -1;
+        // Descent: walk on while the next sample is not beyond this one.
+        while (notBelow(V(i), V(i + 1))) {
+            if (last <= i + 1) {
+                c = i + 1;
+                break;
+            }
+            ++i;
+        }
+        // Ascent: the candidate is the last sample of the run towards the extremum.
+        for (int k = i; c < 0; ++k) {
+            if (beyond(V(k), V(k + 1)))
+                c = k;
+            else if (last <= k + 1)
+                c = k + 1;
+        }
+        if (!(double(c) > double(ref) + a)) {
+            i = c;
+            continue;
+        }
+        const int lower = boundByReference && ref != -1000 ? ref : first;
+        if (c + 3 < last && c - 3 > lower) {
+            const double vc = V(c);
+            const bool shape = notBelow(vc, V(c - 1)) && beyond(vc, V(c - 2)) && beyond(vc, V(c - 3)) &&
+                               notBelow(vc, V(c + 1)) && beyond(vc, V(c + 2)) && beyond(vc, V(c + 3));
+            if (!shape) {
+                i = c;
+                continue;
+            }
+        }
+        accept(c, ref);
+        ref = c;
+        i = c;
+    }
+}
+
+}  // namespace
+
+CDataBranch* CFunctions::DeltaY(CDataBranch* g1, int first, int last, QString* name)
+{
+    if (!g1)
+        return nullptr;
+    const RangeCopy r = ReadRange(g1, first, last);
+    std::vector<double> rx, rv;
+    if (r.Size() > 0) {
+        const double base = r.V(r.first);
+        for (int i = r.first; i <= r.last; ++i) {
+            rx.push_back(r.X(i));
+            rv.push_back(r.V(i) - base);
+        }
+    }
+    if (rx.size() < 2)
+        return Refuse(TooFew);
+    const QString text = name ? *name : QString();
+    return CreateResultBranch(g1->m_Key, rx, rv, text, text, g1->m_Rate, g1->m_Unit, g1->m_UnitPrefix, MathKind);
+}
+
+CDataBranch* CFunctions::Derivative(CDataBranch* g1, bool time, int first, int last, QString* name)
+{
+    if (!g1)
+        return nullptr;
+    const double dt = g1->m_Rate;
+    QString unit;
+    QString text = name ? *name : QString();
+    if (text == QString()) {
+        unit = QStringLiteral("%1/%2").arg(g1->m_Unit, tr("s"));
+        text = QStringLiteral("%1(%2) / %3").arg(tr("d"), g1->m_Name, tr("dt"));
+        if (name)
+            *name = text;
+    }
+    // Without a usable interval every step would divide by zero or flip sign.
+    if (!UsableInterval(dt))
+        return Refuse(TooFew);
+    const RangeCopy r = ReadRange(g1, first, last);
+    std::vector<double> rx, rv;
+    for (int i = r.first + 1; i <= r.last; ++i) {
+        const double d = (r.X(i) - r.X(i - 1)) * dt;
+        if (d == 0.0)
+            continue;
+        const double v1 = time ? r.X(i) * dt : r.V(i);
+        const double v0 = time ? r.X(i - 1) * dt : r.V(i - 1);
+        rx.push_back(r.X(i));
+        rv.push_back((v1 - v0) / d);
+    }
+    if (rx.size() < 2)
+        return Refuse(TooFew);
+    return CreateResultBranch(g1->m_Key, rx, rv, text, text, dt, unit, time ? 0 : g1->m_UnitPrefix, MathKind);
+}
+
+CDataBranch* CFunctions::Integral(CDataBranch* g1, bool time, int first, int last, double a, double b)
+{
+    if (!g1)
+        return nullptr;
+    const double dt = g1->m_Rate;
+    const QString name = QStringLiteral("%1(%2)").arg(tr("Integral"), g1->m_Name);
+    const QString unit = g1->m_Unit + QStringLiteral("*") + tr("s");
+    if (!UsableInterval(dt))
+        return Refuse(TooFew);
+    const RangeCopy r = ReadRange(g1, first, last);
+    if (r.Size() < 2)
+        return Refuse(TooFew);
+    std::vector<double> rx, rv;
+    rx.reserve(size_t(r.Size()));
+    rv.reserve(size_t(r.Size()));
+    rx.push_back(r.X(r.first));
+    rv.push_back(a);
+    // The rectangle rule with the right-hand sample, over elapsed seconds.
+    for (int i = r.first + 1; i <= r.last; ++i) {
+        const double v = time ? r.X(i) * dt : r.V(i);
+        rv.push_back(rv.back() + (((r.X(i) - r.X(i - 1)) * dt) * v) * b);
+        rx.push_back(r.X(i));
+    }
+    return CreateResultBranch(g1->m_Key, rx, rv, name, name, dt, unit, time ? 0 : g1->m_UnitPrefix, MathKind);
+}
+
+CDataBranch* CFunctions::Envelope(CDataBranch* g1, double a, int first, int last, bool upper, QString* name)
+{
+    if (!g1)
+        return nullptr;
+    const RangeCopy r = ReadRange(g1, first, last);
+    std::vector<double> rx, rv;
+    ExtremumScan(r, a, upper, true, [&](int c, int ref) {
+        if (ref == -1000) {
+            rx.push_back(r.X(c));
+            rv.push_back(r.V(c));
+            return;
+        }
+        const double slope = (r.V(c) - r.V(ref)) / double(c - ref);
+        for (int k = ref + 1; k <= c; ++k) {
+            rx.push_back(r.X(k));
+            rv.push_back(rv.back() + slope);
+        }
+    });
+    if (rx.size() < 2)
+        return Refuse(TooFew);
+    const QString text = name ? *name : QString();
+    return CreateResultBranch(g1->m_Key, rx, rv, text, text, g1->m_Rate, g1->m_Unit, g1->m_UnitPrefix, MathKind);
+}
+
+CDataBranch* CFunctions::Frequency(CDataBranch* g1, double a, int first, int last, QString* name, QString* unit)
+{
+    if (!g1)
+        return nullptr;
+    const double dt = g1->m_Rate;
+    if (!UsableInterval(dt))
+        return Refuse(TooFew);
+    const RangeCopy r = ReadRange(g1, first, last);
+    std::vector<double> rx, rv;
+    ExtremumScan(r, a, true, false, [&](int c, int ref) {
+        if (ref == -1000)
+            return;
+        const double p = r.X(c) - r.X(ref);
+        if (p == 0.0)
+            return;
+        rx.push_back(r.X(c));
+        rv.push_back(1.0 / (p * dt));
+    });
+    if (rx.size() < 2)
+        return Refuse(TooFew);
+    const QString text = name ? *name : QString();
+    return CreateResultBranch(g1->m_Key, rx, rv, text, text, dt, unit ? *unit : QString(), g1->m_UnitPrefix,
+                              MathKind);
+}
+
+CDataBranch* CFunctions::SpectrumTransform(CDataBranch* g1, int first, int last, QString* name, QString*,
+                                           CDataBranch** frequency)
+{
+    if (!g1)
+        return nullptr;
+    const double dt = g1->m_Rate;
+    if (!UsableInterval(dt))
+        return nullptr;
+    const RangeCopy r = ReadRange(g1, first, last);
+    const int n = r.Size();
+    // Fewer than three samples give fewer than two bins: nothing is created.
+    if (n < 3)
+        return nullptr;
+    const QString text = name ? *name : QString();
+    const QString frequencyName = QStringLiteral("%1(0 - %2%3) %4 %5")
+                                      .arg(tr("Frequency"), FormatNumber(1.0 / (2.0 * dt), 3, false, false),
+                                           tr("Hz"), tr("for"), text);
+    std::vector<double> rx(static_cast<size_t>(n)), rv(static_cast<size_t>(n));
+    std::vector<double> cosines(static_cast<size_t>(n)), sines(static_cast<size_t>(n)), values(static_cast<size_t>(n));
+    const double twoPi = 6.283185307179586;
+    for (int j = 0; j < n; ++j) {
+        rx[size_t(j)] = r.X(r.first + j);
+        rv[size_t(j)] = double(j) / (double(n) * dt);
+        cosines[size_t(j)] = std::cos(twoPi * j / n);
+        sines[size_t(j)] = std::sin(twoPi * j / n);
+        values[size_t(j)] = r.V(r.first + j);
+    }
+    CDataBranch* frequencies =
+        CreateResultBranch(g1->m_Key, rx, rv, frequencyName, frequencyName, dt, g1->m_Unit, 0, MathKind);
+    if (frequency)
+        *frequency = frequencies;
+
+    const int bins = (n - 1) / 2 + 1;
+    std::vector<double> mx(static_cast<size_t>(bins)), mv(static_cast<size_t>(bins));
+    for (int k = 0; k < bins; ++k) {
+        double re = 0.0;
+        double im = 0.0;
+        int t = 0;
+        for (int j = 0; j < n; ++j) {
+            re += values[size_t(j)] * cosines[size_t(t)];
+            im -= values[size_t(j)] * sines[size_t(t)];
+            t += k;
+            if (t >= n)
+                t -= n;
+        }
+        mx[size_t(k)] = r.X(r.first + k);
+        mv[size_t(k)] = std::sqrt(re * re + im * im) / n;
+    }
+    return CreateResultBranch(g1->m_Key, mx, mv, text, text, dt, g1->m_Unit, 0, MathKind);
+}
+
+int CFunctions::AlignSeries(const CLockedList<double>* valuesA, const CLockedList<double>* xA,
+                            const CLockedList<double>* valuesB, const CLockedList<double>* xB,
+                            CLockedList<double>* commonX, CLockedList<double>* outB, CLockedList<double>* outA)
+{
+    const QList<double> ax = xA ? xA->copy() : QList<double>();
+    const QList<double> av = valuesA ? valuesA->copy() : QList<double>();
+    const QList<double> bx = xB ? xB->copy() : QList<double>();
+    const QList<double> bv = valuesB ? valuesB->copy() : QList<double>();
+    const int na = std::min(ax.size(), av.size());
+    const int nb = std::min(bx.size(), bv.size());
+    // Both walks only go forward; entries without a partner are dropped.
+    std::vector<std::pair<int, int>> pairs;
+    for (int i = 0, j = 0; j < nb;) {
+        if (i >= na) {
+            ++j;
+        } else if (ax.at(i) == bx.at(j)) {
+            pairs.emplace_back(i++, j++);
+        } else if (bx.at(j) > ax.at(i)) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    std::vector<int> order(pairs.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (order.size() >= 2) {
+        // Ascending by B's value, equal values in their order; NaN last.
+        std::stable_sort(order.begin(), order.end(), [&](int p, int q) {
+            const double u = bv.at(pairs[size_t(p)].second);
+            const double w = bv.at(pairs[size_t(q)].second);
+            if (std::isnan(u) || std::isnan(w))
+                return !std::isnan(u) && std::isnan(w);
+            return u < w;
+        });
+    }
+    QList<double> cx, ob, oa;
+    for (int p : order) {
+        cx.append(ax.at(pairs[size_t(p)].first));
+        ob.append(bv.at(pairs[size_t(p)].second));
+        oa.append(av.at(pairs[size_t(p)].first));
+    }
+    if (commonX)
+        commonX->setList(cx);
+    if (outB)
+        outB->setList(ob);
+    if (outA)
+        outA->setList(oa);
+    return int(pairs.size());
+}

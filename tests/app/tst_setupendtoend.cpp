@@ -1,0 +1,132 @@
+#include "App/Base/CoreAccess.h"
+#include "App/Base/SciventaSignals.h"
+#include "App/Base/Timing.h"
+#include "App/CustomRunButton.h"
+#include "App/MainWindow.h"
+#include "App/Modal.h"
+#include "Core/Data/DataBranch.h"
+#include "Core/Data/DataManager.h"
+#include "Core/Data/SetupInfo.h"
+#include "Core/Logic/LogicManager.h"
+#include "Gui/Setup/SetupCells.h"
+#include "Gui/Setup/SetupWindow.h"
+#include "fakes/CatalogueKinds.h"
+#include "fakes/FakePortEnumerator.h"
+#include "sim/TallyonSim.h"
+#include "ui_FullSetupWindow.h"
+
+#include <QComboBox>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QtTest>
+
+// The set-up windows against a simulated Tallyon logger: polled status
+// builds the rows, snapshots bring readings, the chosen rate and sample
+// count make the run, and a hang-up takes the rows away.
+class TestSetupEndToEnd : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        Timing::SetScale(0.2);
+        Modal::SetResponder([](QDialog*) { return int(QMessageBox::Ok); });
+    }
+    void setupAgainstTheSimulator();
+};
+
+void TestSetupEndToEnd::setupAgainstTheSimulator()
+{
+    CFakePortEnumerator ports;
+    MainWindow w;
+    w.m_MultiLanguage.LoadSelectedLanguage();
+    CSciventaSignals* hub = w.m_WindowsManager.m_pSignals;
+    QSignalSpy detection(hub, SIGNAL(LoggerEndDtetection(bool)));
+    w.Init();
+    QTRY_VERIFY_WITH_TIMEOUT(detection.count() >= 1, 10000);
+
+    CLogicManager* logic = w.m_pLogicManager;
+    const CSensorInfo& catalogue = logic->m_SensorInfo;
+    const QVector<int> kinds = TwoPlainRunKinds(catalogue);
+    QCOMPARE(kinds.size(), 2);
+    CTallyonSim sim;
+    sim.SetHelloId(QByteArray::fromHex("010902030405"));
+    sim.SetSensors({{0, quint16(catalogue.m_Sensors[kinds[0]].m_SensorId), 0, 0, 2},
+                    {1, quint16(catalogue.m_Sensors[kinds[1]].m_SensorId), 0, 0, 2}});
+    QVERIFY(sim.Start());
+
+    CSetupWindow* controller = w.m_WindowsManager.m_pSetupWindow;
+    controller->SetMode(1);
+    CFullSetupWindow* full = controller->m_pFullSetupWindow;
+    QTableWidget* table = full->Table();
+    detection.clear();
+    ports.AddPort(sim.SlavePath(), PortIds::TallyonVendorId, PortIds::TallyonProductId);
+    logic->StartLoggersDetection();
+    QTRY_VERIFY_WITH_TIMEOUT(!detection.isEmpty() && detection.last().at(0).toBool(), 10000);
+
+    // The status poll builds one row per simulated sensor.
+    QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 2, 10000);
+    for (int row = 0; row < 2; ++row)
+        QCOMPARE(full->SensorIdAtRow(row), kinds[row]);
+
+    // Snapshots bring readings to each row.
+    auto readingOf = [&](int row) {
+        auto* cell = qobject_cast<FullSetupSetZeroColumn*>(table->cellWidget(row, CFullSetupWindow::ReadingColumn));
+        return cell ? cell->Text() : QString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(readingOf(0) != QStringLiteral("Wait") && !readingOf(0).isEmpty(), 10000);
+
+    // Both measurements recorded, 100 samples per second, 20 samples.
+    for (int row = 0; row < 2; ++row) {
+        QList<bool> flags;
+        flags << true;
+        controller->measurementChanged(flags, row);
+    }
+    Ui::CFullSetupWindow* ui = full->m_pUi;
+    ui->SamplingTypeCombo->setCurrentIndex(1);
+    emit ui->SamplingTypeCombo->activated(1);
+    const int rateIndex = controller->m_RateCodes.indexOf(9);
+    QVERIFY(rateIndex >= 0);
+    ui->RateComboBox->setCurrentIndex(rateIndex);
+    emit ui->RateComboBox->activated(rateIndex);
+    const int countIndex = controller->m_SampleCounts.indexOf(20);
+    ui->DurationComboBox->setCurrentIndex(countIndex);
+    emit ui->DurationComboBox->activated(countIndex);
+    CSetupInfo* setup = controller->GetSetupInfo();
+    QCOMPARE(setup->m_nRateIndex, 9);
+    QCOMPARE(setup->m_nSampleCount, 20);
+    QCOMPARE(ui->DurationLabel->text(), QStringLiteral("0.2 seconds"));
+
+    // The run takes exactly that set-up: the logger sends 20 samples and ends.
+    QSignalSpy ended(hub, SIGNAL(LoggerExperimentEnd()));
+    w.m_WindowsManager.OnRun();
+    QTRY_VERIFY_WITH_TIMEOUT(ended.count() >= 1, 15000);
+    CDataManager& store = logic->m_DataManager;
+    for (int row = 0; row < 2; ++row) {
+        CDataBranch* series = store.GetBranch(store.RunSeriesKey(row, 0));
+        QVERIFY(series);
+        QCOMPARE(series->Count(), 20);
+        QCOMPARE(series->m_Rate, 0.01);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(w.m_pRunButton->m_State, int(RunIdle), 10000);
+
+    // Other sensors on the logger rebuild the rows.
+    sim.SetSensors({{0, quint16(catalogue.m_Sensors[kinds[1]].m_SensorId), 0, 0, 2}});
+    QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 1, 10000);
+    QCOMPARE(full->SensorIdAtRow(0), kinds[1]);
+
+    // A hang-up removes the rows and stops the poll.
+    sim.Stop();
+    QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 0, 10000);
+    QVERIFY(!controller->m_SetupTimer.isActive());
+
+    QCloseEvent close;
+    w.onExit(&close);
+    QVERIFY(close.isAccepted());
+}
+
+QTEST_MAIN(TestSetupEndToEnd)
+#include "tst_setupendtoend.moc"

@@ -1,0 +1,118 @@
+#pragma once
+// Project files for the reader's tests: bytes spelled out by hand, a small
+// project written through the fake workspace, and damaged files with what
+// opening each must give.
+#include "Core/Data/ProjectSaver.h"
+#include "tests/project/FakeProjectWorkspace.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QList>
+#include <cstring>
+
+namespace ProjectFiles {
+
+// Expected bytes are spelled out by hand, independent of QDataStream.
+struct Bytes {
+    QByteArray b;
+    Bytes& i16(int v) { b.append(char((v >> 8) & 0xFF)).append(char(v & 0xFF)); return *this; }
+    Bytes& i32(qint64 v) { for (int s = 24; s >= 0; s -= 8) b.append(char((v >> s) & 0xFF)); return *this; }
+    Bytes& f64(double v)
+    {
+        quint64 bits;
+        memcpy(&bits, &v, 8);
+        for (int s = 56; s >= 0; s -= 8) b.append(char((bits >> s) & 0xFF));
+        return *this;
+    }
+    Bytes& text(const QString& t)
+    {
+        if (t.isNull())
+            return i32(0xFFFFFFFFLL);
+        i32(t.size() * 2);
+        for (QChar c : t) i16(c.unicode());
+        return *this;
+    }
+    Bytes& raw(const QByteArray& r) { b.append(r); return *this; }
+};
+
+inline const QDateTime SaveTime(QDate(2014, 3, 7), QTime(9, 41, 5));
+
+inline QByteArray Header()
+{
+    return Bytes()
+        .i16(0).text("sciventa4 project").i16(1).text("SCIVENTA4 FILE")
+        .i16(2).i32(0).i32(0).i16(3).i32(0).i32(0)
+        .i16(5).i32(7).i32(3).i32(2014).i16(6).i32(9).i32(41).i32(5)
+        .i16(7).text("this is a comment").b;
+}
+
+// One run with a frame mark, one series with values, a derived key and an
+// unset unit, a graph window and the bare full set-up tag.
+inline void BuildSmallProject(CFakeProjectWorkspace& ws)
+{
+    CDataFolder* f = ws.m_Store.CreateFolder();  // id 0, "Run 1"
+    const int key = ws.m_Store.CreateBranch(-1, 0.5, -1, -1, f->m_Id);
+    f->AddKey(key);
+    f->AddFrameMark(3, 7);
+    CDataBranch* b = ws.m_Store.GetBranch(key);
+    b->m_Name = QStringLiteral("T");
+    b->m_Unit = QString();
+    b->m_SeriesKind = 5;
+    b->m_UnitPrefix = -3;
+    b->m_ResultText = QStringLiteral("");
+    b->AddSample(0.0, 2.5);
+    b->AddSample(1.0, -1.0);
+    b->m_DerivedKeys.append(9);
+    ws.m_Windows.append({ProjectTag::GraphWindow, QStringLiteral("G"), 1, 2, 300, 200});
+    ws.m_Windows.append({ProjectTag::FullSetupWindow, QString(), 0, 0, 0, 0});
+}
+
+inline QByteArray Write(CFakeProjectWorkspace& ws)
+{
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    CProjectSaver::WriteProject(&ws, &buf, SaveTime);
+    return buf.data();
+}
+
+// A damaged file, the reader's result for it, and whether the workspace
+// must be left as it was (a refusal before the header and data tree were
+// accepted).
+struct DamagedFile {
+    const char* m_Name;
+    QByteArray m_Bytes;
+    int m_Result;
+    bool m_bUntouched;
+};
+
+inline QList<DamagedFile> DamagedProjectFiles()
+{
+    CFakeProjectWorkspace ws;
+    BuildSmallProject(ws);
+    const QByteArray good = Write(ws);
+    const QByteArray tail = good.mid(Header().size());
+    const auto withMagic = [&](const QString& magic) {
+        return Bytes().i16(0).text("x").i16(1).text(magic).raw(tail).b;
+    };
+    const QByteArray head = Bytes().raw(Header()).i16(12).i16(800).text("S").b;
+    return {
+        {"magic with blank", withMagic("SCIVENTA4 FILE "), -3, true},
+        {"magic lower case", withMagic("sciventa4 file"), -3, true},
+        {"text file", QByteArray("Just some notes\nand more\n"), -3, true},
+        {"empty file", QByteArray(), -3, true},
+        {"random bytes", QByteArray::fromHex("8f3a01c2d4e5f60718293a4b5c6d7e8f90a1b2c3d4e5f6a7b8c9"), -3, true},
+        {"no magic before data", tail, -3, true},
+        // A data tree that cannot be read whole is refused as a whole.
+        {"huge array count", Bytes().raw(head).i16(806).i16(1000).i32(0x7FFFFFFF).i16(1001).f64(1).b, -4, true},
+        {"huge text length", Bytes().raw(Header()).i16(12).i16(800).i32(0x7FFFFFF0).b, -4, true},
+        {"bad array start", Bytes().raw(head).i16(806).i16(999).b, -5, true},
+        {"bad array marker", Bytes().raw(head).i16(806).i16(1000).i32(1).i16(7).b, -6, true},
+        {"truncated run", Bytes().raw(Header()).i16(10).i16(700).text("R").b, -4, true},
+        // Past the data tree the windows read so far stay.
+        {"truncated window block", good.left(good.size() - 8), -4, false},
+        {"unknown tags skipped",
+         Bytes().raw(Header()).i16(4242).raw("z").i16(10).i16(4243).i16(700).text("R").i16(11).b, 0, false},
+    };
+}
+
+}  // namespace ProjectFiles

@@ -1,0 +1,359 @@
+#include "App/Base/CoreAccess.h"
+#include "App/Base/SciventaSignals.h"
+#include "App/Window/WorkspaceBase.h"
+#include "Core/Data/SetupInfo.h"
+#include "Core/Logic/LogicManager.h"
+#include "Core/Sensors/SensorInfo.h"
+#include "fakes/FakeLogger.h"
+#include "Gui/Setup/FullSetupWindow.h"
+#include "Gui/Setup/SetupCells.h"
+#include "Gui/Setup/SetupLists.h"
+#include "Gui/Setup/SetupWindow.h"
+#include "ui_FullSetupWindow.h"
+
+#include <QComboBox>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+struct Workspace : CWorkspaceBase {
+    bool IsLoggerDetected() const override { return detected; }
+    void EnableRunButton(bool on) override { runEnabled = on; }
+    void SetRunButtonExtended(bool on) override { extended = on; }
+    bool detected = true;
+    bool runEnabled = false;
+    bool extended = false;
+};
+
+// The controller on a workspace of its own, with a logic manager whose active
+// logger is a fake of the given type.
+struct Rig {
+    explicit Rig(double type)
+    {
+        CoreAccess::SetSignals(&hub);
+        logic.reset(new CLogicManager);
+        logic->m_SensorInfo.BuildSensorsList();
+        logger.m_LoggerType = type;
+        logger.m_bConnected = true;
+        logic->m_pActiveLogger = &logger;
+        logic->m_Loggers[0] = &logger;
+        workspace.m_pSignals = &hub;
+        workspace.resize(1400, 900);
+        controller = new CSetupWindow(&workspace);
+        controller->Open();
+        controller->SetMode(1);
+        workspace.show();
+    }
+    ~Rig()
+    {
+        logic->m_Loggers[0] = nullptr;
+        delete controller;
+        logic.reset();
+        CoreAccess::SetSignals(nullptr);
+    }
+    CSetupInfo* Setup() { return controller->GetSetupInfo(); }
+    CFullSetupWindow* Full() { return controller->m_pFullSetupWindow; }
+    QTableWidget* Table() { return Full()->Table(); }
+    // The logger reports these kinds on ports 0, 1, ...; then the report arrives.
+    void Report(const QList<int>& kinds)
+    {
+        CSetupListsRecord record;
+        for (int i = 0; i < kinds.size(); ++i)
+            record.m_PortEntries.append(qMakePair(i + 1, kinds.at(i)));
+        record.m_nRateIndex = 9;
+        record.m_nSampleCount = 100;
+        Setup()->SetLoggerSetup(record);
+        controller->updateSetupWindow(1);
+    }
+    int Kind(int row) { return Setup()->GetSelectedSensor(row) ? Setup()->GetSelectedSensor(row)->m_nSensorKind : -1; }
+
+    CSciventaSignals hub;
+    std::unique_ptr<CLogicManager> logic;
+    CFakeLogger logger;
+    Workspace workspace;
+    CSetupWindow* controller = nullptr;
+};
+
+// Sensor kinds 1..69 of the catalogue with this many measurements.
+int KindWithMeasurements(const CSensorInfo& catalogue, int count, int after = 0)
+{
+    for (int k = after + 1; k < 70; ++k) {
+        const CSensorRecord& r = catalogue.m_Sensors[k];
+        if (r.m_MeasurementCount == count && r.m_SampleFormat != SetupLists::AnyFormatCode)
+            return k;
+    }
+    return -1;
+}
+}  // namespace
+
+class TestSetupWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // A lost answer costs four polls; a snapshot waits behind older requests.
+    void requestQueue()
+    {
+        Rig rig(70.0);
+        QSignalSpy status(rig.controller, SIGNAL(statusRequest(int)));
+        QSignalSpy snapshot(rig.controller, SIGNAL(requestSnapshot()));
+        QSignalSpy range(rig.controller, SIGNAL(requestSetRange()));
+        const QList<int> expected{1, 1, 1, 1, 2};
+        for (int poll = 0; poll < 5; ++poll) {
+            rig.controller->setupTimout();
+            QCOMPARE(status.count(), expected.at(poll));
+        }
+        QCOMPARE(rig.controller->RequestBusy(), 1);
+        // Busy with a status: a range and a snapshot wait in order.
+        rig.controller->QueueRequest(CSetupWindow::SetRangeRequest);
+        rig.controller->ClearRequestBusy();
+        rig.controller->QueueRequest(CSetupWindow::SnapshotRequest);
+        QCOMPARE(range.count(), 1);
+        QCOMPARE(snapshot.count(), 0);
+        rig.controller->setRangeFinished();
+        rig.controller->QueueRequest(CSetupWindow::StatusRequest);
+        QCOMPARE(snapshot.count(), 1);
+    }
+
+    void pollConditions()
+    {
+        Rig rig(70.0);
+        QSignalSpy status(rig.controller, SIGNAL(statusRequest(int)));
+        rig.workspace.detected = false;
+        rig.controller->setupTimout();
+        rig.workspace.detected = true;
+        rig.Setup()->m_bAutoDetection = false;
+        rig.controller->setupTimout();
+        rig.Setup()->m_bAutoDetection = true;
+        rig.controller->disableSetup(true);
+        rig.controller->setupTimout();
+        QCOMPARE(status.count(), 0);
+        rig.controller->enableSetup();
+        rig.controller->setupTimout();
+        QCOMPARE(status.count(), 1);
+    }
+
+    void statusReports_data()
+    {
+        QTest::addColumn<double>("type");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("rebuilt");
+        for (double type : {70.0, 12.0}) {
+            const QString t = type == 70.0 ? "Tallyon " : "link device ";
+            QTest::newRow(qPrintable(t + "same sensors")) << type << "same" << false;
+            QTest::newRow(qPrintable(t + "one port more")) << type << "more" << true;
+            QTest::newRow(qPrintable(t + "one port fewer")) << type << "fewer" << true;
+            QTest::newRow(qPrintable(t + "another kind")) << type << "kind" << true;
+            QTest::newRow(qPrintable(t + "id-writable row")) << type << "idwritable" << false;
+            QTest::newRow(qPrintable(t + "windows hidden")) << type << "hidden" << false;
+        }
+    }
+    void statusReports()
+    {
+        QFETCH(double, type);
+        QFETCH(QString, change);
+        QFETCH(bool, rebuilt);
+        Rig rig(type);
+        const CSensorInfo& cat = rig.logic->m_SensorInfo;
+        const int one = KindWithMeasurements(cat, 1);
+        const int three = KindWithMeasurements(cat, 3);
+        const int other = KindWithMeasurements(cat, 1, one);
+        QVERIFY(one > 0 && three > 0 && other > 0);
+        rig.Report({one, three});
+        QCOMPARE(rig.Table()->rowCount(), 2);
+        QCOMPARE(rig.Kind(1), three);
+        // A mark on the entry tells a kept entry from a rebuilt one.
+        rig.Setup()->GetSelectedSensor(0)->m_Name = QStringLiteral("kept");
+
+        QList<int> next{one, three};
+        if (change == "more")
+            next << one;
+        else if (change == "fewer")
+            next.removeLast();
+        else if (change == "kind")
+            next[1] = other;
+        else if (change == "idwritable") {
+            rig.Setup()->GetSelectedSensor(1)->m_bIdWritable = true;
+            next[1] = other;
+        } else if (change == "hidden") {
+            rig.controller->Hide();
+            next << one;
+        }
+        rig.Report(next);
+        QCOMPARE(rig.Setup()->GetSelectedSensor(0)->m_Name != QStringLiteral("kept"), rebuilt);
+        if (rebuilt) {
+            QCOMPARE(rig.Table()->rowCount(), next.size());
+            QCOMPARE(rig.Setup()->m_SelectedSensorList.size(), next.size());
+            for (int r = 0; r < next.size(); ++r) {
+                QCOMPARE(rig.Kind(r), next.at(r));
+                QCOMPARE(rig.Full()->SensorIdAtRow(r), next.at(r));
+            }
+        }
+        // The settings remember what the ports carry (not while hidden).
+        if (change != "hidden")
+            QCOMPARE(rig.logic->m_Settings.GetSensorKind(0), one);
+    }
+
+    void rowsLookAsTheyShould()
+    {
+        Rig rig(70.0);
+        const CSensorInfo& cat = rig.logic->m_SensorInfo;
+        const int one = KindWithMeasurements(cat, 1);
+        const int three = KindWithMeasurements(cat, 3);
+        rig.Report({one, three, 0, one});
+        QCOMPARE(rig.Table()->rowCount(), 4);
+        QCOMPARE(rig.Table()->item(0, 0)->background().color(), QColor(255, 255, 255));
+        QCOMPARE(rig.Table()->item(1, 0)->background().color(), QColor(227, 227, 227));
+        QCOMPARE(rig.Table()->item(1, CFullSetupWindow::ColorColumn)->background().color(), QColor(179, 203, 227));
+        QCOMPARE(rig.Table()->item(2, CFullSetupWindow::ColorColumn)->background().color(), QColor(255, 255, 255));
+        QCOMPARE(rig.Table()->rowHeight(0), 70);
+        QCOMPARE(rig.Table()->rowHeight(1), 111);
+        // A row without a sensor has its cells off.
+        for (int c : {CFullSetupWindow::RangeColumn, CFullSetupWindow::ColorColumn, CFullSetupWindow::TriggerColumn,
+                      CFullSetupWindow::CalibrateColumn})
+            QVERIFY(!rig.Table()->cellWidget(2, c)->isEnabled());
+        auto* measurements = qobject_cast<FullSetupMeasurementsColumn*>(
+            rig.Table()->cellWidget(1, CFullSetupWindow::MeasurementsColumn));
+        QCOMPARE(measurements->LineCount(), 3);
+        QCOMPARE(measurements->Table()->rowCount(), 6);
+        // The Tallyon logger's detection is always automatic.
+        QVERIFY(!rig.Full()->m_pUi->DetectionModeCombo->isEnabled());
+        // The rate and samples the logger reported are shown on the first fill.
+        QVERIFY(rig.Full()->m_pUi->RateComboBox->count() > 0);
+        // The combos and the record agree (the logger's own choice on the
+        // process's first fill, the record's or the fallback later).
+        QCOMPARE(rig.Setup()->m_nSampleCount,
+                 rig.controller->m_SampleCounts.value(rig.Full()->m_pUi->DurationComboBox->currentIndex()));
+        const bool manual = rig.Full()->m_pUi->SamplingTypeCombo->currentIndex() == 0;
+        QCOMPARE(rig.Setup()->m_nRateIndex, manual ? -1 : rig.Full()->SelectedRateCode());
+        QCOMPARE(rig.Full()->m_pUi->XAxisTypeCombo->itemText(0), manual ? QStringLiteral("Sample") : QStringLiteral("Time"));
+        QVERIFY(!rig.Full()->m_pUi->DurationLabel->text().isEmpty());
+        if (qEnvironmentVariableIsSet("SV_SETUP_SCREENSHOT"))
+            rig.Full()->grab().save(qEnvironmentVariable("SV_SETUP_SCREENSHOT"));
+    }
+
+    // Manual detection: eight rows, and a later report keeps the user's rows.
+    void manualDetection()
+    {
+        Rig rig(12.0);
+        const CSensorInfo& cat = rig.logic->m_SensorInfo;
+        const int one = KindWithMeasurements(cat, 1);
+        const int other = KindWithMeasurements(cat, 1, one);
+        rig.Report({one, one, one});
+        rig.controller->detectionTypeChanged(1);
+        QCOMPARE(rig.Setup()->m_SelectedSensorList.size(), 8);
+        QCOMPARE(rig.Table()->rowCount(), 8);
+        QCOMPARE(rig.Kind(5), 0);
+        rig.controller->detectionTypeChanged(1);  // again: nothing
+        QCOMPARE(rig.Setup()->m_SelectedSensorList.size(), 8);
+        rig.controller->sensorChanged(other, 5);
+        QCOMPARE(rig.Kind(5), other);
+        for (int i = 0; i < 2; ++i) {
+            rig.Report({one, one, one, one});
+            QCOMPARE(rig.Setup()->m_SelectedSensorList.size(), 8);
+            QCOMPARE(rig.Table()->rowCount(), 8);
+            QCOMPARE(rig.Kind(5), other);
+        }
+        for (CSelectedSensor* s : rig.Setup()->m_SelectedSensorList)
+            QVERIFY(s->m_Measurements.size() == cat.m_Sensors[s->m_nSensorKind].m_MeasurementCount);
+    }
+
+    // While a run holds the set-up, or a cell's dialog is open, a report
+    // changes nothing; the dialog's report is applied when it closes.
+    void reportsWaitForRunsAndDialogs()
+    {
+        Rig rig(70.0);
+        const CSensorInfo& cat = rig.logic->m_SensorInfo;
+        const int one = KindWithMeasurements(cat, 1);
+        const int other = KindWithMeasurements(cat, 1, one);
+        rig.Report({one});
+        CSelectedSensor* entry = rig.Setup()->GetSelectedSensor(0);
+        entry->m_Name = QStringLiteral("kept");
+        rig.controller->disableSetup(true);
+        rig.controller->QueueRequest(CSetupWindow::StatusRequest);
+        rig.Report({other, other});
+        QCOMPARE(rig.Setup()->GetSelectedSensor(0)->m_Name, QStringLiteral("kept"));
+        QCOMPARE(rig.controller->RequestBusy(), 0);
+        rig.controller->enableSetup();
+        {
+            CSetupWindow::DialogGuard guard(rig.controller);
+            QPointer<QWidget> cell = rig.Table()->cellWidget(0, CFullSetupWindow::NameColumn);
+            rig.Report({other, other});
+            QVERIFY(cell);
+            QCOMPARE(rig.Table()->rowCount(), 1);
+            QCOMPARE(rig.Setup()->GetSelectedSensor(0)->m_Name, QStringLiteral("kept"));
+        }
+        QTRY_COMPARE(rig.Table()->rowCount(), 2);
+        QCOMPARE(rig.Kind(0), other);
+    }
+
+    void editsReachTheRecord()
+    {
+        Rig rig(70.0);
+        const CSensorInfo& cat = rig.logic->m_SensorInfo;
+        const int three = KindWithMeasurements(cat, 3);
+        rig.Report({three});
+        // More flags than entries, or a row beyond the list, reach nothing.
+        rig.controller->measurementChanged({true, false, true, true, true}, 0);
+        QVERIFY(rig.Setup()->GetSelectedSensor(0)->m_Measurements.at(2)->m_bEnabled);
+        QVERIFY(rig.workspace.runEnabled);
+        QVERIFY(rig.logic->m_Settings.IsActive(0, 2));
+        rig.controller->measurementChanged({true}, 9);
+        rig.controller->sensorChanged(three, 9);
+        rig.controller->colorChanged(Qt::red, 0, 7);
+        // X axis: time, then one entry per enabled measurement.
+        QCOMPARE(rig.Full()->m_pUi->XAxisTypeCombo->count(), 3);
+        rig.controller->XAxisChanged(2);
+        QCOMPARE(rig.Setup()->m_nXAxisMeasurement, 2);
+        QVERIFY(!rig.Setup()->m_bXAxisTime);
+        rig.controller->XAxisChanged(99);
+        QCOMPARE(rig.Setup()->m_nXAxisMeasurement, 2);
+        // Rate and samples.
+        rig.controller->durationChanged(99);
+        QCOMPARE(rig.Setup()->m_nSampleCount, 0);
+        rig.controller->durationChanged(2);
+        QCOMPARE(rig.Setup()->m_nSampleCount, 50);
+        rig.controller->samplingTypeChanged(0);
+        QCOMPARE(rig.Setup()->m_nRateIndex, -1);
+        QVERIFY(rig.workspace.extended);
+        QCOMPARE(rig.Full()->m_pUi->XAxisTypeCombo->itemText(0), QStringLiteral("Sample"));
+        rig.controller->samplingTypeChanged(1);
+        QVERIFY(rig.Setup()->m_nRateIndex >= 0);
+        // Trigger on and off.
+        rig.controller->triggerChanged(true, 0, 3, 2048, 1);
+        QCOMPARE(rig.Setup()->m_nTriggerType, 1);
+        rig.controller->triggerChanged(false, 0, 3, 2048, 1);
+        QCOMPARE(rig.Setup()->m_nTriggerRow, -1);
+        QCOMPARE(rig.Setup()->m_nTriggerValue, -1);
+        QCOMPARE(rig.Setup()->m_nTriggerLevel, 0);
+    }
+
+    void portDisc_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("left");
+        QTest::newRow("45") << 45 << 6;
+        QTest::newRow("46") << 46 << 6;
+        QTest::newRow("47") << 47 << 7;
+    }
+    void portDisc()
+    {
+        QFETCH(int, width);
+        QFETCH(int, left);
+        FullSetupPortColumn cell(3, nullptr);
+        cell.resize(width, 70);
+        QCOMPARE(FullSetupPortColumn::DiscRect(width), QRect(QPoint(left, 6), QPoint(left + 32, 38)));
+        QImage image(width, 70, QImage::Format_ARGB32);
+        image.fill(Qt::green);
+        cell.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        QCOMPARE(QColor(image.pixel(left + 3, 22)), QColor(Qt::black));
+        QCOMPARE(QColor(image.pixel(left + 16, 60)), QColor(Qt::green));  // nothing below the disc
+        QCOMPARE(QColor(image.pixel(left - 2, 22)), QColor(Qt::green));
+    }
+};
+
+QTEST_MAIN(TestSetupWindow)
+#include "tst_setupwindow.moc"
