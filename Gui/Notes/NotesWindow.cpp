@@ -36,6 +36,14 @@ QColor AskColor(const QColor& initial, QWidget* parent)
     return dialog.currentColor();
 }
 
+// A value of the block; false when the stream ended inside it.
+template <typename T>
+bool Read(QDataStream& stream, T& value)
+{
+    stream >> value;
+    return stream.status() == QDataStream::Ok;
+}
+
 QColor ReadColor(QDataStream& stream)
 {
     qint32 red = 0, green = 0, blue = 0;
@@ -282,35 +290,34 @@ int cnoteswindow::LoadFromStream(QDataStream& stream)
             break;
         QString text;
         bool on = false;
+        qint32 index = 0;
         switch (tag) {
         case CSciventaWindow::TagRecordStart:
             CSciventaWindow::LoadFromStream(stream);
             break;
         case NotesBlockTag::Html:
-            stream >> text;
-            if (stream.status() == QDataStream::Ok)
+            if (Read(stream, text))
                 m_pUi->textEdit->SetMarkup(text);
             break;
         case NotesBlockTag::FontFamily:
-            stream >> text;
-            if (stream.status() == QDataStream::Ok)
+            if (Read(stream, text))
                 m_pUi->cb_fontFamilies->setCurrentText(text);
             break;
         case NotesBlockTag::FontSize:
-            stream >> text;
-            if (stream.status() == QDataStream::Ok)
+            if (Read(stream, text))
                 m_pUi->cb_fontSize->setCurrentText(text);
             break;
         case NotesBlockTag::Bold:
+            if (Read(stream, on))
+                m_pUi->btn_bold->setChecked(on);
+            break;
         case NotesBlockTag::Italic:
+            if (Read(stream, on))
+                m_pUi->btn_italic->setChecked(on);
+            break;
         case NotesBlockTag::Underline:
-            stream >> on;
-            if (stream.status() == QDataStream::Ok) {
-                QAbstractButton* button = tag == NotesBlockTag::Bold     ? m_pUi->btn_bold
-                                          : tag == NotesBlockTag::Italic ? m_pUi->btn_italic
-                                                                         : m_pUi->btn_underlined;
-                button->setChecked(on);
-            }
+            if (Read(stream, on))
+                m_pUi->btn_underlined->setChecked(on);
             break;
         case NotesBlockTag::TextColor:
         case NotesBlockTag::BackgroundColor: {
@@ -319,15 +326,12 @@ int cnoteswindow::LoadFromStream(QDataStream& stream)
                 (tag == NotesBlockTag::TextColor ? m_TextColor : m_BackgroundColor) = color;
             break;
         }
-        case NotesBlockTag::Alignment: {
-            qint32 index = 0;
-            stream >> index;
-            if (stream.status() == QDataStream::Ok) {
+        case NotesBlockTag::Alignment:
+            if (Read(stream, index)) {
                 m_pUi->cb_textAlignment->setCurrentIndex(index);
                 on_cb_textAlignment_activated(index);
             }
             break;
-        }
         default:
             break;  // a bare tag, 1110 included
         }
