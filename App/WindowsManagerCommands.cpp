@@ -188,7 +188,7 @@ namespace {
 cnoteswindow* ActiveNotes(QMdiArea* area)
 {
     QMdiSubWindow* sub = area->activeSubWindow();
-    return sub ? qobject_cast<cnoteswindow*>(sub->widget()) : nullptr;
+    return qobject_cast<cnoteswindow*>(sub);
 }
 }  // namespace
 
