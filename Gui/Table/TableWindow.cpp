@@ -51,6 +51,12 @@ bool IsAnalysis(int kind) { return kind >= MathFunctionKind; }
 
 CTableDataView::CTableDataView(QWidget* parent) : QTableView(parent) {}
 
+void CTableDataView::ScrollToRow(int row)
+{
+    updateGeometries();
+    verticalScrollBar()->setValue(row);
+}
+
 void CTableDataView::paintEvent(QPaintEvent* event)
 {
     if (!m_pFrameDelegate || !model()) {
@@ -249,9 +255,9 @@ void CTableWindow::SetupWindow()
     m_pUi->cb_trackData->setChecked(true);
     m_pUi->cb_trackData->setText(tr("Track Data"));
     m_pUi->cb_trackData->setFixedSize(0, 0);
+    // The base's tracking makes an activated table the current one; it stays
+    // safe while the window is being destroyed.
     FollowActivation();
-    connect(this, SIGNAL(windowStateChanged(Qt::WindowStates, Qt::WindowStates)), this,
-            SLOT(onTableWindowStateChanged(Qt::WindowStates, Qt::WindowStates)));
 
     ResizeToContents();
     BuildToolBar();
@@ -536,7 +542,7 @@ void CTableWindow::RefreshNow()
     }
     m_pUi->tableView_data->viewport()->update();
     if (m_pUi->cb_trackData->isChecked())
-        m_pUi->tableView_data->verticalScrollBar()->setValue(needed - RowsPerPage());
+        m_pUi->tableView_data->ScrollToRow(needed - RowsPerPage());
 }
 
 void CTableWindow::EndRunning()
@@ -619,7 +625,7 @@ void CTableWindow::OnVideoPlaybackSample(int sample)
     m_pDataDelegate->m_PlaybackRow = sample;
     m_pUi->tableView_data->viewport()->update();
     if (m_pUi->cb_trackData->isChecked())
-        m_pUi->tableView_data->verticalScrollBar()->setValue(std::max(sample - RowsPerPage() + 1, RowsPerPage()));
+        m_pUi->tableView_data->ScrollToRow(std::max(sample - RowsPerPage() + 1, RowsPerPage()));
 }
 
 void CTableWindow::OnVideoPlaybackStop()

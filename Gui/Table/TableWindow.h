@@ -38,6 +38,9 @@ class CTableDataView : public QTableView
     Q_OBJECT
 public:
     explicit CTableDataView(QWidget* parent = nullptr);
+    // Scrolls so that `row` is the top row, with the scroll range brought up
+    // to date first (the view lays itself out late, after the model grew).
+    void ScrollToRow(int row);
     CTableDelegate* m_pFrameDelegate = nullptr;
 
 protected:
