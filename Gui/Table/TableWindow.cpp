@@ -149,13 +149,13 @@ CTableWindow::CTableWindow(CWorkspaceBase* workspace, Qt::WindowFlags flags)
         connect(hub, SIGNAL(VideoPlaybackStop()), this, SLOT(OnVideoPlaybackStop()));
     }
     m_pRefreshTimer = new QTimer(this);
-    m_pRefreshTimer->setSingleShot(true);
     m_pRefreshTimer->setInterval(RefreshIntervalMs);
     connect(m_pRefreshTimer, &QTimer::timeout, this, &CTableWindow::RefreshNow);
 }
 
 CTableWindow::~CTableWindow()
 {
+    disconnect(m_NewDataConnection);
     while (!m_Columns.isEmpty())
         delete m_Columns.takeLast();
     if (m_pHeaderDelegate) {
@@ -238,7 +238,11 @@ void CTableWindow::SetupWindow()
     if (CSciventaSignals* hub = Signals()) {
         connect(hub, SIGNAL(LoggerStartedRun()), this, SLOT(StartRunning()));
         connect(hub, SIGNAL(LoggerExperimentEnd()), this, SLOT(EndRunning()));
-        connect(hub, SIGNAL(LoggerNewDataArrived()), this, SLOT(UpdateNewData()));
+        // One notification per stored sample, up to 100,000 a second: each
+        // only sets a flag, on the announcing thread, with no event queued
+        // for the window; the refresh timer does the rest.
+        m_NewDataConnection = connect(hub, &CSciventaSignals::LoggerNewDataArrived,
+                                      [flag = m_pNewData] { flag->store(true, std::memory_order_relaxed); });
         connect(hub, SIGNAL(LoggerDownloadFinshed()), this, SLOT(LoggerDownloadNewData()));
         connect(hub, SIGNAL(VideoPlaybackStart(int)), this, SLOT(onVideoPlaybackStart(int)));
         connect(hub, SIGNAL(VideoPlaybackSample(int)), this, SLOT(onVideoPlaybackSample(int)));
@@ -479,6 +483,8 @@ void CTableWindow::StartFilling()
     SetToolBarEnabled(false);
     m_pUi->cb_trackData->setChecked(true);
     m_bRunning = true;
+    m_pNewData->store(false);
+    m_pRefreshTimer->start();
 }
 
 void CTableWindow::StartRunning()
@@ -520,20 +526,14 @@ void CTableWindow::StartRunning()
 
 void CTableWindow::UpdateNewData()
 {
-    if (!m_bRunning)
-        return;
-    // One call per stored sample: only note it, the timer repaints.
-    m_bDirty = true;
-    if (!m_pRefreshTimer->isActive())
-        m_pRefreshTimer->start();
+    // Only noted: the refresh timer repaints while the window is running.
+    m_pNewData->store(true, std::memory_order_relaxed);
 }
 
 void CTableWindow::RefreshNow()
 {
-    m_pRefreshTimer->stop();
-    if (!m_bDirty || !m_pDataModel)
+    if (!m_pNewData->exchange(false) || !m_bRunning || !m_pDataModel)
         return;
-    m_bDirty = false;
     const int needed = m_pDataDelegate->RowCountNeeded();
     if (needed > m_pDataModel->rowCount()) {
         // Grow ahead in steps, so a long run resizes the grid rarely.
@@ -548,11 +548,14 @@ void CTableWindow::RefreshNow()
 void CTableWindow::EndRunning()
 {
     SetToolBarEnabled(true);
-    m_bRunning = false;
     // The last samples of the run are shown at once, and rows are there for
     // every one of them, whatever the set-up's count said.
-    m_bDirty = true;
-    RefreshNow();
+    if (m_bRunning) {
+        m_pNewData->store(true);
+        RefreshNow();
+    }
+    m_pRefreshTimer->stop();
+    m_bRunning = false;
     EnsureModelSize();
     m_pUi->tableView_data->viewport()->update();
 }

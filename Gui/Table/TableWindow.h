@@ -7,7 +7,9 @@
 #include <QSize>
 #include <QTableView>
 #include <QVector>
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class CDataManager;
 class CSetupInfo;
@@ -204,5 +206,9 @@ private:
 
     QList<CTableColumn*> m_Columns;
     QTimer* m_pRefreshTimer = nullptr;
-    bool m_bDirty = false;
+    // Set by every new-data notification, on whichever thread announces it;
+    // the refresh timer takes it. Shared with the hub's connection, which
+    // may still be running on a logger thread while the window goes.
+    std::shared_ptr<std::atomic<bool>> m_pNewData = std::make_shared<std::atomic<bool>>(false);
+    QMetaObject::Connection m_NewDataConnection;
 };

@@ -330,6 +330,7 @@ private Q_SLOTS:
             QCOMPARE(u->Columns().size(), int(CTableWindow::MaxLoadedColumns));
             QVERIFY(u->Columns().first()->m_Icon.isNull());
             QCOMPARE(u->m_pDataDelegate->LockedCellText(0, 0), QString());
+            QCOMPARE(u->m_pDataDelegate->RowTimeText(0), QString());  // index column empty too
             QCOMPARE(u->m_pDataModel->columnCount(), CTableWindow::MaxLoadedColumns + 2);
             // Drag enter then behaves as for an empty table.
             std::unique_ptr<QMimeData> mime(DataKeyDrag::MakeMimeData("R", {source->Columns().first()->m_DataKey}));
