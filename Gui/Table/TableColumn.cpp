@@ -11,6 +11,14 @@ QFont DefaultTableFont()
     return font;
 }
 
+bool ReadTableTag(QDataStream& stream, qint16* tag)
+{
+    if (stream.atEnd() || stream.status() != QDataStream::Ok)
+        return false;
+    stream >> *tag;
+    return stream.status() == QDataStream::Ok;
+}
+
 CTableColumn::CTableColumn() { Init(); }
 
 CTableColumn::~CTableColumn() { delete m_pFont; }
@@ -66,11 +74,8 @@ int CTableColumn::Save(QDataStream& s) const
 int CTableColumn::Load(QDataStream& s, int keyOffset)
 {
     for (;;) {
-        if (s.atEnd() || s.status() != QDataStream::Ok)
-            return TruncatedRecord;
         qint16 tag = 0;
-        s >> tag;
-        if (s.status() != QDataStream::Ok)
+        if (!ReadTableTag(s, &tag))
             return TruncatedRecord;
         switch (tag) {
         case TagEnd: return 0;

@@ -62,5 +62,9 @@ public:
     QFont* m_pFont = nullptr;
 };
 
+// Reads the next i16 tag of a table block or column record; false at the
+// end of the stream or after a failed read.
+bool ReadTableTag(QDataStream& stream, qint16* tag);
+
 // The table's default text font.
 QFont DefaultTableFont();

@@ -645,18 +645,31 @@ void CTableWindow::onVideoPlaybackStop() {}
 
 // ---- Drag and drop ----
 
-void CTableWindow::dragEnterEvent(QDragEnterEvent* event)
+bool CTableWindow::IsOwnWidget(const QObject* object) const
+{
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    return widget && (widget == this || isAncestorOf(widget));
+}
+
+bool CTableWindow::TakeDrag(QDropEvent* event, DataKeyDrag::Payload* payload)
 {
     // A header dragged back onto its own table: taken, nothing changes.
-    if (event->source() && (event->source() == this || isAncestorOf(qobject_cast<QWidget*>(event->source())))) {
+    if (IsOwnWidget(event->source())) {
         event->acceptProposedAction();
-        return;
+        return false;
     }
-    DataKeyDrag::Payload payload;
-    if (m_bRunning || !DataKeyDrag::Read(event->mimeData(), event->source(), &payload)) {
+    if (m_bRunning || !DataKeyDrag::Read(event->mimeData(), event->source(), payload)) {
         event->ignore();
-        return;
+        return false;
     }
+    return true;
+}
+
+void CTableWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    DataKeyDrag::Payload payload;
+    if (!TakeDrag(event, &payload))
+        return;
     const CDataBranch* first =
         (!m_Columns.isEmpty() && m_pDataManager) ? m_pDataManager->GetBranch(m_Columns.first()->m_DataKey) : nullptr;
     if (first) {
@@ -676,15 +689,9 @@ void CTableWindow::dragMoveEvent(QDragMoveEvent* event) { event->accept(); }
 
 void CTableWindow::dropEvent(QDropEvent* event)
 {
-    if (event->source() && (event->source() == this || isAncestorOf(qobject_cast<QWidget*>(event->source())))) {
-        event->acceptProposedAction();
-        return;
-    }
     DataKeyDrag::Payload payload;
-    if (m_bRunning || !DataKeyDrag::Read(event->mimeData(), event->source(), &payload)) {
-        event->ignore();
+    if (!TakeDrag(event, &payload))
         return;
-    }
     bool reached = false;
     for (int key : payload.m_Keys) {
         if (HasColumnForKey(key))
@@ -721,8 +728,7 @@ void CTableWindow::onTableHeaderPressed(QModelIndex index)
         drag->exec(Qt::MoveAction);
         target = drag->target();
     }
-    auto* targetWidget = qobject_cast<QWidget*>(target);
-    if (target != this && !(targetWidget && isAncestorOf(targetWidget)))
+    if (!IsOwnWidget(target))
         ConfirmRemoveColumn(c);
     delete drag;
 }
@@ -953,11 +959,8 @@ int CTableWindow::LoadFromStream(QDataStream& s)
     CTableColumn* rowNumber = m_pHeaderDelegate ? m_pHeaderDelegate->m_pRowNumberColumn : &spareRowNumber;
     CTableColumn* index = m_pHeaderDelegate ? m_pHeaderDelegate->m_pIndexColumn : &spareIndex;
     for (;;) {
-        if (s.atEnd() || s.status() != QDataStream::Ok)
-            return TruncatedRecord;
         qint16 tag = 0;
-        s >> tag;
-        if (s.status() != QDataStream::Ok)
+        if (!ReadTableTag(s, &tag))
             return TruncatedRecord;
         if (tag == TagBlockEnd)
             break;

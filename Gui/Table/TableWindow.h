@@ -1,4 +1,5 @@
 #pragma once
+#include "App/Window/DataKeyDrag.h"
 #include "App/Window/SciventaWindow.h"
 
 #include <QFont>
@@ -23,6 +24,7 @@ class MultiAction;
 class QBoxLayout;
 class QCheckBox;
 class QDrag;
+class QDropEvent;
 class QGroupBox;
 class QHBoxLayout;
 class QMenu;
@@ -197,6 +199,12 @@ protected:
 
 private:
     bool IsCurrentTable() const;
+    // The window itself or one of its widgets.
+    bool IsOwnWidget(const QObject* object) const;
+    // The payload of a drag over the window; false when there is none to
+    // read, the event then handled (a header of this table taken, anything
+    // else refused).
+    bool TakeDrag(QDropEvent* event, DataKeyDrag::Payload* payload);
     CSetupInfo* SetupRecord() const;
     CTableColumn* RecordOfViewColumn(int viewColumn) const;
     bool ChooseFont(const QFont& start, QFont* chosen);
