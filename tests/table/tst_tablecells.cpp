@@ -292,6 +292,42 @@ private Q_SLOTS:
         QCOMPARE(Bytes([&](QDataStream& s) { t->SaveToStream(s); }), firstBlock);
     }
 
+    // The width of a column comes from the catalogue range of a sensor kind,
+    // and from "0" for kinds the catalogue does not hold.
+    void columnWidths_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("sample");
+        QTest::newRow("sensor -40 to 125") << 4 << "-40.0000";
+        QTest::newRow("none") << int(GenericSensorKind) << "0.0000";
+        QTest::newRow("function") << int(MathFunctionKind) << "0.0000";
+        QTest::newRow("timer") << int(TimerKind) << "0.0000";
+    }
+    void columnWidths()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, sample);
+        TableTestWorkspace ws;
+        ws.catalogue.m_Sensors[4].m_Measurements[0].m_Min = -40.7;
+        ws.catalogue.m_Sensors[4].m_Measurements[0].m_Max = 125.2;
+        CTableWindow* t = ws.CreateTableWindow();
+        CDataFolder* run = ws.store.CreateFolder();
+        run->m_Name = QStringLiteral("R");
+        QVERIFY(t->AddColumn(ws.AddSeries(run, kind, Ramp(3), QStringLiteral("N")), nullptr));
+        const QFontMetrics fm(t->Columns().first()->Font());
+        QString expected = sample;
+        if (kind == 4 && fm.horizontalAdvance("-40") < fm.horizontalAdvance("125"))
+            expected = QStringLiteral("125.0000");
+        const QSize size = t->ComputeColumnWidths(fm, 2);
+        QCOMPARE(size.width(), fm.horizontalAdvance(expected));
+        QCOMPARE(size.height(), 2 * fm.height());
+        QCOMPARE(t->ComputeColumnWidths(fm, 3), QSize(0, 0));
+        // The views paint every kind of cell without a fault.
+        t->m_pDataDelegate->m_PlaybackRow = 1;
+        QVERIFY(!t->m_pUi->tableView_data->grab().isNull());
+        QVERIFY(!t->m_pUi->tableView_header->grab().isNull());
+    }
+
     // Blocks cut short, without columns, or with far too many columns.
     void hostileBlocks()
     {

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -379,6 +380,25 @@ private Q_SLOTS:
         QCOMPARE(t->m_pDataDelegate->m_pIndexColumn->m_Height, h);
         QCOMPARE(t->m_pUi->tableView_data->verticalHeader()->defaultSectionSize(), h);
         QCOMPARE(t->m_pUi->tableView_header->height(), t->m_pDataDelegate->m_pRowNumberColumn->m_Height + 50);
+    }
+
+    // Header tips: "Time" over the index column whatever its caption, the
+    // run, name and unit over a data column, no brackets without a unit.
+    void headerTips()
+    {
+        TableTestWorkspace ws;
+        CTableWindow* t = ws.CreateTableWindow();
+        CDataFolder* run = ws.store.CreateFolder();
+        run->m_Name = QStringLiteral("Run 7");
+        t->AddColumn(ws.AddSeries(run, 4, Ramp(3), "Temperature", "C"), nullptr);
+        t->AddColumn(ws.AddSeries(run, 2, Ramp(3), "Count"), nullptr);
+        t->m_pDataDelegate->m_pIndexColumn->m_Name = QStringLiteral("Samples");
+        t->onTableHeaderMouseEntered(t->m_pHeaderModel->index(0, 1));
+        QCOMPARE(QToolTip::text(), QStringLiteral("Time"));
+        t->onTableHeaderMouseEntered(t->m_pHeaderModel->index(0, 2));
+        QCOMPARE(QToolTip::text(), QStringLiteral("Run 7\nTemperature(C)"));
+        t->onTableHeaderMouseEntered(t->m_pHeaderModel->index(0, 3));
+        QCOMPARE(QToolTip::text(), QStringLiteral("Run 7\nCount"));
     }
 
     // The whole-table font: rows 2 x height + 30, header 50 higher.
