@@ -29,11 +29,14 @@ struct FuzzWorkspace {
             store.GetBranch(key)->AddSamples(xs, ys, 3);
             run->AddKey(key);
         }
+        window = new CTableWindow(&base, Qt::SubWindow);
+        window->SetupWindow();
     }
     CSciventaSignals hub;
     CDataManager store;
     CSensorInfo catalogue;
     CWorkspaceBase base;
+    CTableWindow* window = nullptr;
 };
 
 void Check(bool ok)
@@ -64,8 +67,12 @@ int TableFuzzOne(const uint8_t* data, size_t size)
     }
     {
         QDataStream s(bytes);
-        CTableWindow t(&ws->base, Qt::SubWindow);
-        t.SetupWindow();
+        // One window for every input, emptied as a fresh one is.
+        CTableWindow& t = *ws->window;
+        t.ClearColumns(false);
+        t.m_pDataDelegate->m_pRowNumberColumn->Init();
+        t.m_pDataDelegate->m_pIndexColumn->Init();
+        t.m_pDataModel->SetSize(CTableModel::DefaultColumns, CTableModel::DefaultRows);
         const int result = t.LoadFromStream(s);
         Check(result == 0 || result == -4);
         Check(t.Columns().size() <= CTableWindow::MaxLoadedColumns);
