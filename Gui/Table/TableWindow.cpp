@@ -939,10 +939,12 @@ void CTableWindow::on_btn_font_clicked()
 int CTableWindow::SaveToStream(QDataStream& s)
 {
     CSciventaWindow::SaveToStream(s);
+    // A window never set up has default records.
+    const CTableColumn defaults;
     s << qint16(TagRowNumberColumn);
-    m_pHeaderDelegate->m_pRowNumberColumn->Save(s);
+    (m_pHeaderDelegate ? *m_pHeaderDelegate->m_pRowNumberColumn : defaults).Save(s);
     s << qint16(TagIndexColumn);
-    m_pHeaderDelegate->m_pIndexColumn->Save(s);
+    (m_pHeaderDelegate ? *m_pHeaderDelegate->m_pIndexColumn : defaults).Save(s);
     for (const CTableColumn* c : m_Columns) {
         s << qint16(TagDataColumn);
         c->Save(s);
