@@ -15,6 +15,8 @@
 #include "Gui/Table/TableWindow.h"
 
 #include <QDataStream>
+#include <QFontDialog>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QVector>
@@ -139,4 +141,27 @@ struct ModifiedCounter : QObject {
         connect(hub, &CSciventaSignals::HasNewDataToSave, this, [this] { ++count; });
     }
     int count = 0;
+};
+
+// Answers every font dialog with `font`, and records message boxes, answering
+// them with `answer`.
+struct Answers {
+    QFont font;
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    QStringList asked;
+    Answers()
+    {
+        Modal::SetResponder([this](QDialog* d) {
+            if (auto* f = qobject_cast<QFontDialog*>(d)) {
+                f->setCurrentFont(font);
+                return int(QDialog::Accepted);
+            }
+            if (auto* m = qobject_cast<QMessageBox*>(d)) {
+                asked << m->text();
+                return int(answer);
+            }
+            return int(QDialog::Rejected);
+        });
+    }
+    ~Answers() { Modal::SetResponder(nullptr); }
 };

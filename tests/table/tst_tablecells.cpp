@@ -40,19 +40,6 @@ struct Cells {
     CTableDelegate delegate;
 };
 
-// Answers message boxes and counts them.
-struct MessageCount {
-    QStringList texts;
-    MessageCount()
-    {
-        Modal::SetResponder([this](QDialog* d) {
-            if (auto* m = qobject_cast<QMessageBox*>(d))
-                texts << m->text();
-            return int(QMessageBox::Ok);
-        });
-    }
-    ~MessageCount() { Modal::SetResponder(nullptr); }
-};
 }  // namespace
 
 class TestTableCells : public QObject
@@ -157,18 +144,18 @@ private Q_SLOTS:
         QVERIFY(edit);
         d->setEditorData(edit, t->m_pDataModel->index(3, 2));
         QCOMPARE(edit->text(), QStringLiteral("10"));
-        MessageCount messages;
+        Answers messages;
         ModifiedCounter modified(&ws.hub);
         edit->setText(text);
         d->setModelData(edit, t->m_pDataModel, t->m_pDataModel->index(3, 2));
         const double now = ws.store.GetBranch(key)->GetValue(0);
         if (stored) {
             QCOMPARE(now, value);
-            QVERIFY(messages.texts.isEmpty());
+            QVERIFY(messages.asked.isEmpty());
             QCOMPARE(modified.count, 1);
         } else {
             QCOMPARE(now, 10.0);
-            QCOMPARE(messages.texts, QStringList{"Only real numbers can be inserted to table"});
+            QCOMPARE(messages.asked, QStringList{"Only real numbers can be inserted to table"});
             QCOMPARE(modified.count, 0);
         }
         QCOMPARE(ws.store.GetBranch(key)->Count(), 3);

@@ -36,28 +36,6 @@ void Drop(CTableWindow* t, QMimeData* mime)
     QApplication::sendEvent(t, &e);
 }
 
-// Answers every font dialog with `font`, and counts message boxes, answering
-// them with `answer`.
-struct Answers {
-    QFont font;
-    QMessageBox::StandardButton answer = QMessageBox::Yes;
-    QStringList asked;
-    Answers()
-    {
-        Modal::SetResponder([this](QDialog* d) {
-            if (auto* f = qobject_cast<QFontDialog*>(d)) {
-                f->setCurrentFont(font);
-                return int(QDialog::Accepted);
-            }
-            if (auto* m = qobject_cast<QMessageBox*>(d)) {
-                asked << m->text();
-                return int(answer);
-            }
-            return int(QDialog::Rejected);
-        });
-    }
-    ~Answers() { Modal::SetResponder(nullptr); }
-};
 }  // namespace
 
 class TestTableWindow : public QObject
