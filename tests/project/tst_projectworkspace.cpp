@@ -59,10 +59,13 @@ Bytes& Block(Bytes& b, qint16 tag, const QString& title)
 {
     b.i16(tag).i16(1113).i16(1100).text(title).i16(1101).i32(20).i16(1102).i32(40)
         .i16(1103).i32(300).i16(1104).i32(200).i16(1114);
+    // Graph, table and video blocks end with their own tags.
     if (tag == ProjectTag::VideoAnalysisWindow)
-        b.i16(1112);  // the video block's own end
+        b.i16(1112);
     else if (tag == ProjectTag::GraphWindow)
-        b.i16(1106);  // the graph block's own end
+        b.i16(1106);
+    else if (tag == ProjectTag::TableWindow)
+        b.i16(1108);
     return b;
 }
 

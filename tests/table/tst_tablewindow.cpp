@@ -1,0 +1,477 @@
+#include "TableTestWorkspace.h"
+
+#include "Gui/Table/PrintTableDialog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDrag>
+#include <QFontDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QToolTip>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QScrollBar* VScroll(CTableWindow* t) { return t->m_pUi->tableView_data->verticalScrollBar(); }
+
+// A drop event of this process's drag payload onto the table.
+bool Enter(CTableWindow* t, QMimeData* mime)
+{
+    QDragEnterEvent e(QPoint(50, 50), Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(t, &e);
+    return e.isAccepted();
+}
+// The toolkit delivers a drop only to the widget that took the drag's entry.
+void Drop(CTableWindow* t, QMimeData* mime)
+{
+    Enter(t, mime);
+    QDropEvent e(QPointF(50, 50), Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(t, &e);
+}
+
+}  // namespace
+
+class TestTableWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // A run fills only the current table, live and following; both tables
+    // leave the running state at its end, and every row of the data can be
+    // reached whatever the set-up's sample count said.
+    void runFillsTheCurrentTable_data()
+    {
+        QTest::addColumn<int>("setupSamples");
+        QTest::addColumn<int>("rateIndex");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("indexName");
+        QTest::newRow("60 samples set, 60 stored") << 60 << 6 << 60 << "Time";
+        QTest::newRow("manual sampling, count unset, 700 stored") << -1 << -1 << 700 << "Samples";
+        QTest::newRow("500 set, 2000 stored") << 500 << 6 << 2000 << "Time";
+    }
+    void runFillsTheCurrentTable()
+    {
+        QFETCH(int, setupSamples);
+        QFETCH(int, rateIndex);
+        QFETCH(int, stored);
+        QFETCH(QString, indexName);
+        TableTestWorkspace ws;
+        ws.setup.m_nSampleCount = setupSamples;
+        CTableWindow* first = ws.CreateTableWindow();
+        CTableWindow* second = ws.CreateTableWindow();
+        ws.setActiveSubWindow(first);
+        ws.setActiveSubWindow(second);
+        QCOMPARE(ws.current.data(), second);
+        CDataFolder* run = ws.store.CreateFolder();
+        QList<int> keys;
+        for (int i = 0; i < 3; ++i)
+            keys << ws.AddSeries(run, 2, {}, QStringLiteral("S%1").arg(i), "V", 0.0, 0.1, rateIndex);
+        emit ws.hub.LoggerStartedRun();
+        QVERIFY(first->Columns().isEmpty());
+        QCOMPARE(second->Columns().size(), 3);
+        QVERIFY(second->m_bRunning && !first->m_bRunning);
+        QCOMPARE(second->m_pDataDelegate->m_pIndexColumn->m_Name, indexName);
+        QCOMPARE(second->m_pDataModel->rowCount(), std::max(setupSamples, 100));
+        QCOMPARE(second->m_pDataModel->columnCount(), 50);
+        QVERIFY(!second->m_pToolBar->isEnabled());
+        // Samples arrive one notification each; the repaint is timed.
+        for (int k : keys) {
+            const QVector<double> ys = Ramp(stored);
+            const QVector<double> xs = Ramp(stored);
+            ws.store.GetBranch(k)->AddSamples(xs.constData(), ys.constData(), stored);
+        }
+        for (int i = 0; i < 50; ++i)
+            emit ws.hub.LoggerNewDataArrived();
+        QTRY_VERIFY(second->m_pDataModel->rowCount() >= stored && VScroll(second)->value() > 0);
+        QCOMPARE(VScroll(second)->value(), std::min(stored - second->RowsPerPage(), VScroll(second)->maximum()));
+        QVERIFY(second->RowsPerPage() > 0);
+        emit ws.hub.LoggerExperimentEnd();
+        QVERIFY(!first->m_bRunning && !second->m_bRunning);
+        QVERIFY(second->m_pToolBar->isEnabled());
+        QVERIFY(second->m_pDataModel->rowCount() >= stored);
+        QCOMPARE(second->m_pDataDelegate->LockedCellText(stored - 1, 2), QString::number(stored - 1));
+    }
+
+    // Grabbing the slider stops the following until the next run.
+    void sliderStopsTracking()
+    {
+        TableTestWorkspace ws;
+        CTableWindow* t = ws.CreateTableWindow();
+        ws.current = t;
+        CDataFolder* run = ws.store.CreateFolder();
+        const int key = ws.AddSeries(run, 2, Ramp(10));
+        emit ws.hub.LoggerStartedRun();
+        QVERIFY(t->m_pUi->cb_trackData->isChecked());
+        emit VScroll(t)->sliderPressed();
+        QVERIFY(!t->m_pUi->cb_trackData->isChecked());
+        const QVector<double> more = Ramp(3000);
+        ws.store.GetBranch(key)->AddSamples(more.constData(), more.constData(), more.size());
+        emit ws.hub.LoggerNewDataArrived();
+        t->RefreshNow();
+        QCOMPARE(VScroll(t)->value(), 0);
+        emit ws.hub.LoggerExperimentEnd();
+        emit ws.hub.LoggerStartedRun();
+        QVERIFY(t->m_pUi->cb_trackData->isChecked());
+    }
+
+    // The download fills the current table with the newest run, each series
+    // followed by its derived ones; nothing else changes state.
+    void downloadFillsWithDerivedSeries()
+    {
+        TableTestWorkspace ws;
+        CTableWindow* t = ws.CreateTableWindow();
+        ws.current = t;
+        CDataFolder* run = ws.store.CreateFolder();
+        const int a = ws.AddSeries(run, 2, Ramp(5));
+        const int b = ws.AddSeries(run, 2, Ramp(5));
+        const int d = ws.AddSeries(nullptr, MathFunctionKind, Ramp(5));
+        ws.store.AddDerivedKey(d, a);
+        emit ws.hub.LoggerDownloadFinshed();
+        QCOMPARE(t->Columns().size(), 3);
+        QCOMPARE(t->Columns().at(0)->m_DataKey, a);
+        QCOMPARE(t->Columns().at(1)->m_DataKey, d);
+        QCOMPARE(t->Columns().at(2)->m_DataKey, b);
+        QVERIFY(!t->m_bRunning);
+    }
+
+    // Video analysis adds only the tracking series, and blocks closing.
+    void videoAnalysisAndRefusedClose()
+    {
+        TableTestWorkspace ws;
+        CTableWindow* t = ws.CreateTableWindow();
+        ws.current = t;
+        CDataFolder* run = ws.store.CreateFolder();
+        ws.AddSeries(run, 2, Ramp(5));
+        const int x = ws.AddSeries(run, VideoTrackKind, Ramp(5));
+        const int y = ws.AddSeries(run, VideoTrackKind, Ramp(5));
+        emit ws.hub.VideoAnalysisStart(run->m_Id);
+        QCOMPARE(t->Columns().size(), 2);
+        QCOMPARE(t->Columns().at(0)->m_DataKey, x);
+        QCOMPARE(t->Columns().at(1)->m_DataKey, y);
+        QVERIFY(t->m_bRunning);
+        QPointer<CTableWindow> guard(t);
+        QVERIFY(!t->close());
+        QVERIFY(guard);
+        emit ws.hub.VideoAnalysisStop();
+        QVERIFY(!t->m_bRunning);
+        QVERIFY(t->close());
+        QTRY_VERIFY(!guard);
+        QVERIFY(!ws.current);
+    }
+
+    // Playback: the current table is refilled; one that already showed the
+    // folder follows, rows past the played sample empty until the stop.
+    void playbackFollowsShownFolder()
+    {
+        TableTestWorkspace ws;
+        CTableWindow* current = ws.CreateTableWindow();
+        CTableWindow* other = ws.CreateTableWindow();
+        ws.current = current;
+        CDataFolder* run = ws.store.CreateFolder();
+        const int a = ws.AddSeries(run, 2, Ramp(40));
+        CDataFolder* elsewhere = ws.store.CreateFolder();
+        const int b = ws.AddSeries(elsewhere, 2, Ramp(40));
+        QVERIFY(current->AddColumn(b, nullptr));
+        QVERIFY(other->AddColumn(a, nullptr));
+        emit ws.hub.VideoPlaybackStart(run->m_Id);
+        QVERIFY(!current->m_bFollowPlayback);  // it showed another folder
+        QVERIFY(other->m_bFollowPlayback);
+        QCOMPARE(current->Columns().size(), 1);
+        QCOMPARE(current->Columns().at(0)->m_DataKey, a);
+        emit ws.hub.VideoPlaybackSample(10);
+        QCOMPARE(other->m_pDataDelegate->m_PlaybackRow, 10);
+        QCOMPARE(current->m_pDataDelegate->m_PlaybackRow, -1);
+        emit ws.hub.VideoPlaybackStop();
+        QCOMPARE(other->m_pDataDelegate->m_PlaybackRow, -1);
+        // A second playback of the same video is followed by the refilled table.
+        emit ws.hub.VideoPlaybackStart(run->m_Id);
+        QVERIFY(current->m_bFollowPlayback);
+    }
+
+    // A deleted series leaves every table, each of its columns, and marks
+    // the project modified.
+    void deletionRemovesEveryColumnOfTheKey()
+    {
+        TableTestWorkspace ws;
+        CTableWindow* t = ws.CreateTableWindow();
+        CTableWindow* u = ws.CreateTableWindow();
+        CDataFolder* run = ws.store.CreateFolder();
+        const int a = ws.AddSeries(run, 2, Ramp(5));
+        const int b = ws.AddSeries(run, 2, Ramp(5));
+        t->AddColumn(a, nullptr);
+        t->AddColumn(b, nullptr);
+        t->AddColumn(a, nullptr);
+        u->AddColumn(a, nullptr);
+        ModifiedCounter modified(&ws.hub);
+        emit ws.hub.dataKeyIsDeleted(a);
+        QCOMPARE(t->Columns().size(), 1);
+        QCOMPARE(t->Columns().at(0)->m_DataKey, b);
+        QVERIFY(u->Columns().isEmpty());
+        QCOMPARE(modified.count, 2);
+    }
+
+    // Closing the current table hands the mark to the last other one; the
+    // next run fills no table once none is left.
+    void currentHandOff()
+    {
+        TableTestWorkspace ws;
+        CTableWindow* a = ws.CreateTableWindow();
+        CTableWindow* b = ws.CreateTableWindow();
+        CTableWindow* c = ws.CreateTableWindow();
+        ws.setActiveSubWindow(b);
+        QCOMPARE(ws.current.data(), b);
+        QVERIFY(b->close());
+        QCOMPARE(ws.current.data(), c);
+        QVERIFY(c->close());
+        QCOMPARE(ws.current.data(), a);
+        QVERIFY(a->close());
+        QVERIFY(!ws.current);
+    }
+
+    // Drops: the analysis-kind rule, duplicates, texts without keys, the
+    // running state, drags from elsewhere; each add sizes rows and columns.
+    void drops()
+    {
+        TableTestWorkspace ws;
+        CTableWindow* t = ws.CreateTableWindow();
+        CDataFolder* run = ws.store.CreateFolder();
+        run->m_Name = QStringLiteral("Run 1");
+        const int temp = ws.AddSeries(run, 4, Ramp(30), "T", "C");
+        const int volt = ws.AddSeries(run, 2, Ramp(250, 1.0), "U", "V", 5.0);
+        const int fn = ws.AddSeries(nullptr, MathFunctionKind, Ramp(10));
+        ModifiedCounter modified(&ws.hub);
+
+        std::unique_ptr<QMimeData> all(DataKeyDrag::MakeMimeData("Run 1", {temp, volt}));
+        QVERIFY(Enter(t, all.get()));
+        Drop(t, all.get());
+        QCOMPARE(t->Columns().size(), 2);
+        QCOMPARE(t->Columns().at(0)->m_RunName, QStringLiteral("Run 1"));
+        QCOMPARE(t->m_pDataModel->rowCount(), 255);
+        QCOMPARE(modified.count, 1);
+        Drop(t, all.get());  // already shown
+        QCOMPARE(t->Columns().size(), 2);
+        QCOMPARE(modified.count, 1);
+
+        std::unique_ptr<QMimeData> function(DataKeyDrag::MakeMimeData("f", {fn}));
+        QVERIFY(!Enter(t, function.get()));
+        std::unique_ptr<QMimeData> noComma(DataKeyDrag::MakeMimeData("Run 1", {}));
+        Drop(t, noComma.get());
+        QCOMPARE(t->Columns().size(), 2);
+        // Plain text from another program is no payload of ours.
+        QMimeData foreign;
+        foreign.setText(QStringLiteral("Run 1,%1").arg(fn));
+        QVERIFY(!Enter(t, &foreign));
+        Drop(t, &foreign);
+        QCOMPARE(t->Columns().size(), 2);
+
+        CTableWindow* empty = ws.CreateTableWindow();
+        QVERIFY(Enter(empty, function.get()));
+        Drop(empty, function.get());
+        QVERIFY(!Enter(empty, all.get()));  // sensors after an analysis series
+        empty->m_bRunning = true;
+        QVERIFY(!Enter(empty, function.get()));
+        Drop(empty, all.get());
+        QCOMPARE(empty->Columns().size(), 1);
+        empty->m_bRunning = false;
+
+        // A 49th column and more are shown: the model widens.
+        QList<int> many;
+        for (int i = 0; i < 60; ++i)
+            many << ws.AddSeries(run, 2, Ramp(3));
+        std::unique_ptr<QMimeData> wide(DataKeyDrag::MakeMimeData("Run 1", many));
+        Drop(t, wide.get());
+        QCOMPARE(t->Columns().size(), 62);
+        QCOMPARE(t->m_pDataModel->columnCount(), 64);
+        QCOMPARE(t->m_pHeaderModel->columnCount(), 64);
+    }
+
+    // The header drag: out of the window asks, back on it keeps silently;
+    // the column menu offers removal only on data columns.
+    void headerDragAndColumnMenu()
+    {
+        TableTestWorkspace ws;
+        CTableWindow* t = ws.CreateTableWindow();
+        CDataFolder* run = ws.store.CreateFolder();
+        for (int i = 0; i < 3; ++i)
+            t->AddColumn(ws.AddSeries(run, 2, Ramp(5), QStringLiteral("S%1").arg(i)), nullptr);
+        Answers answers;
+        QObject* target = nullptr;
+        QString payload;
+        t->m_RunHeaderDrag = [&](QDrag* drag) {
+            payload = drag->mimeData()->text();
+            return target;
+        };
+        const QModelIndex c2 = t->m_pHeaderModel->index(0, 2);
+        target = t;
+        t->onTableHeaderPressed(c2);
+        QVERIFY(answers.asked.isEmpty());
+        QCOMPARE(t->Columns().size(), 3);
+        QCOMPARE(payload, QStringLiteral("S0,") + run->m_Name);
+        target = nullptr;
+        answers.answer = QMessageBox::No;
+        t->onTableHeaderPressed(c2);
+        QCOMPARE(answers.asked, QStringList{"Remove column?"});
+        QCOMPARE(t->Columns().size(), 3);
+        answers.answer = QMessageBox::Yes;
+        t->onTableHeaderPressed(t->m_pHeaderModel->index(0, 3));
+        QCOMPARE(t->Columns().size(), 2);
+        QCOMPARE(t->Columns().at(1)->m_Name, QStringLiteral("S2"));
+        payload.clear();
+        t->onTableHeaderPressed(t->m_pHeaderModel->index(0, 1));  // index column: no drag
+        QVERIFY(payload.isEmpty());
+
+        QStringList entries;
+        QString choose;
+        t->m_RunColumnMenu = [&](QMenu* menu) -> QAction* {
+            entries.clear();
+            QAction* chosen = nullptr;
+            for (QAction* a : menu->actions()) {
+                entries << a->text();
+                if (a->text() == choose)
+                    chosen = a;
+            }
+            return chosen;
+        };
+        t->onTableContextMenuRequested(t->m_pDataModel->index(0, 0));
+        QCOMPARE(entries, QStringList{"Change Column Font"});
+        t->onTableContextMenuRequested(t->m_pDataModel->index(0, 1));
+        QCOMPARE(entries, QStringList{"Change Column Font"});
+        choose = QStringLiteral("Remove Column");
+        t->onTableContextMenuRequested(t->m_pDataModel->index(0, 2));
+        QCOMPARE(entries, (QStringList{"Change Column Font", "Remove Column"}));
+        QCOMPARE(t->Columns().size(), 1);
+
+        // A larger font on one column raises every row and the header.
+        choose = QStringLiteral("Change Column Font");
+        answers.font = QFont(QStringLiteral("Helvetica [Cronyx]"), 30);
+        t->onTableContextMenuRequested(t->m_pDataModel->index(0, 2));
+        QCOMPARE(t->Columns().at(0)->Font().pointSize(), 30);
+        const int h = t->m_pDataDelegate->m_pRowNumberColumn->m_Height;
+        QVERIFY(h > 40);
+        QCOMPARE(t->Columns().at(0)->m_Height, h);
+        QCOMPARE(t->m_pDataDelegate->m_pIndexColumn->m_Height, h);
+        QCOMPARE(t->m_pUi->tableView_data->verticalHeader()->defaultSectionSize(), h);
+        QCOMPARE(t->m_pUi->tableView_header->height(), t->m_pDataDelegate->m_pRowNumberColumn->m_Height + 50);
+    }
+
+    // Header tips: "Time" over the index column whatever its caption, the
+    // run, name and unit over a data column, no brackets without a unit.
+    void headerTips()
+    {
+        TableTestWorkspace ws;
+        CTableWindow* t = ws.CreateTableWindow();
+        CDataFolder* run = ws.store.CreateFolder();
+        run->m_Name = QStringLiteral("Run 7");
+        t->AddColumn(ws.AddSeries(run, 4, Ramp(3), "Temperature", "C"), nullptr);
+        t->AddColumn(ws.AddSeries(run, 2, Ramp(3), "Count"), nullptr);
+        t->m_pDataDelegate->m_pIndexColumn->m_Name = QStringLiteral("Samples");
+        t->onTableHeaderMouseEntered(t->m_pHeaderModel->index(0, 1));
+        QCOMPARE(QToolTip::text(), QStringLiteral("Time"));
+        t->onTableHeaderMouseEntered(t->m_pHeaderModel->index(0, 2));
+        QCOMPARE(QToolTip::text(), QStringLiteral("Run 7\nTemperature(C)"));
+        t->onTableHeaderMouseEntered(t->m_pHeaderModel->index(0, 3));
+        QCOMPARE(QToolTip::text(), QStringLiteral("Run 7\nCount"));
+    }
+
+    // The whole-table font: rows 2 x height + 30, header 50 higher.
+    void tableFont()
+    {
+        TableTestWorkspace ws;
+        CTableWindow* t = ws.CreateTableWindow();
+        CDataFolder* run = ws.store.CreateFolder();
+        t->AddColumn(ws.AddSeries(run, 2, Ramp(5)), nullptr);
+        Answers answers;
+        answers.font = QFont(QStringLiteral("Helvetica [Cronyx]"), 20);
+        ModifiedCounter modified(&ws.hub);
+        t->on_btn_font_clicked();
+        const int row = 2 * QFontMetrics(t->m_pDataDelegate->m_DefaultFont).height() + 30;
+        QCOMPARE(t->m_pDataDelegate->m_DefaultFont.pointSize(), 20);
+        QCOMPARE(t->Columns().at(0)->Font().pointSize(), 20);
+        QCOMPARE(t->m_pUi->tableView_data->verticalHeader()->defaultSectionSize(), row);
+        QCOMPARE(t->m_pUi->tableView_header->height(), row + 50);
+        QCOMPARE(t->m_pDataDelegate->m_pIndexColumn->m_Height, row);
+        QCOMPARE(modified.count, 1);
+    }
+
+    // Printing into a PDF: the range, the numbering, the page breaks and
+    // the capped font.
+    void printing_data()
+    {
+        QTest::addColumn<bool>("lines");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("firstRow");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("All of 250") << false << "" << "" << 0 << 250;
+        QTest::newRow("Lines 20 to 30") << true << "20" << "30" << 19 << 11;
+        QTest::newRow("first line 40 past last 30") << true << "40" << "30" << 39 << 1;
+    }
+    void printing()
+    {
+        QFETCH(bool, lines);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(int, firstRow);
+        QFETCH(int, rows);
+        TableTestWorkspace ws;
+        CTableWindow* t = ws.CreateTableWindow();
+        CDataFolder* run = ws.store.CreateFolder();
+        t->AddColumn(ws.AddSeries(run, 2, Ramp(250)), nullptr);
+        t->Columns().at(0)->SetFont(QFont(QStringLiteral("Helvetica [Cronyx]"), 48));
+        t->on_btn_print_clicked();
+        Dialog_printTable* d = t->m_pPrintDialog;
+        QVERIFY(d->isVisible());
+        if (lines) {
+            d->ui->RB_printLines->setChecked(true);
+            QVERIFY(d->ui->LE_fromLine->isEnabled());
+            d->ui->LE_toLine->setText(to);
+            emit d->ui->LE_toLine->editingFinished();
+            d->ui->LE_fromLine->setText(from);
+            emit d->ui->LE_fromLine->editingFinished();
+            if (from == "40")
+                QCOMPARE(d->ui->LE_toLine->text(), QStringLiteral("40"));
+        }
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("t.pdf"));
+        t->on_print(&printer);
+        QCOMPARE(t->m_LastPrint.size(), rows);
+        QCOMPARE(t->m_LastPrint.first().row, firstRow);
+        QCOMPARE(t->m_pDataDelegate->RowNumberText(t->m_LastPrint.first().row), QString::number(firstRow + 1));
+        QCOMPARE(t->m_LastPrintFont.pointSize(), 36);
+        QVERIFY(t->m_LastPrintFont.bold());
+        if (!lines) {
+            int page1 = 0, page2 = 0;
+            for (const auto& r : t->m_LastPrint) {
+                page1 += r.page == 1;
+                page2 += r.page == 2;
+            }
+            QVERIFY(t->m_LastPrint.last().page > 2);
+            QCOMPARE(page1, page2 - 2);
+        }
+        QVERIFY(QFileInfo(dir.filePath("t.pdf")).size() > 0);
+    }
+
+    // An empty table leaves only Cancel.
+    void printingEmptyTable()
+    {
+        TableTestWorkspace ws;
+        CTableWindow* t = ws.CreateTableWindow();
+        t->on_btn_print_clicked();
+        Dialog_printTable* d = t->m_pPrintDialog;
+        QCOMPARE(d->ui->LE_fromLine->text(), QStringLiteral("0"));
+        QCOMPARE(d->ui->LE_toLine->text(), QStringLiteral("0"));
+        QVERIFY(!d->ui->btn_print->isEnabled() && !d->ui->btn_preview->isEnabled());
+        QVERIFY(d->ui->btn_cancel->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestTableWindow)
+#include "tst_tablewindow.moc"
