@@ -77,7 +77,8 @@ public:
     quint32 m_LoggerSampleCount = 0;
     qint32 m_DownloadTotal = 0;
     qint16 m_SamplesPerPacket = 1;
-    qint32 m_PacketCounter = 0;
+    // Reset by the run request (transmit thread), counted by the parser thread.
+    std::atomic<qint32> m_PacketCounter{0};
     qint32 m_ExpectedPackets = 0;
     TallyonChannel m_Channels[MaxChannels];
     qint32 m_nChannels = 0;
