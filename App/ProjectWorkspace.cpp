@@ -135,10 +135,8 @@ int CProjectWorkspace::LoadedVideoAnalysisRuns() { return g_LoadedVideoAnalysisR
 
 void CProjectWorkspace::ShowImportedRun(const QList<int>& keys)
 {
-    m_pManager->CreateGraphWindow();
-    // TODO(stand-in): the graph window's issue adds the plots of `keys`
-    // (CGraphWindow::AddBranchPlots); until then the window opens empty.
-    Q_UNUSED(keys);
+    if (CGraphWindow* graph = m_pManager->CreateGraphWindow())
+        graph->AddBranchPlots(keys);
 }
 
 void CProjectWorkspace::ShowImportedNote(const QString& plainText)

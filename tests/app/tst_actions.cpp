@@ -254,7 +254,7 @@ void TestActions::updateActionsRules()
     if (has('G')) {
         wm.CreateGraphWindow();
         QVERIFY(wm.m_pCurrentGraphWindow);
-        wm.m_pCurrentGraphWindow->m_DataSourceMode = has('T') ? 3 : 0;
+        wm.m_pCurrentGraphWindow->m_SourceMode = has('T') ? 3 : 1;
     } else {
         wm.m_pCurrentGraphWindow = nullptr;
     }

@@ -250,8 +250,9 @@ void TestWorkspace::updateArrangement_data()
     const QRect setup2(0, 0, 380, 600), history1(0, 600, 380, 300);
     QTest::newRow("both shown, graph right of the column")
         << true << true << QRect(400, 20, 700, 500) << setup2 << history1 << QRect(400, 20, 700, 500);
+    // The arrangement asks for 320 pixels; a graph window is never narrower than 500.
     QTest::newRow("both shown, graph under the column")
-        << true << true << QRect(379, 20, 700, 500) << setup2 << history1 << QRect(380, 20, 320, 500);
+        << true << true << QRect(379, 20, 700, 500) << setup2 << history1 << QRect(380, 20, 500, 500);
     QTest::newRow("history hidden stretches the set-up")
         << true << false << QRect(380, 0, 820, 902) << QRect(0, 0, 380, 902) << QRect() << QRect(380, 0, 820, 902);
     QTest::newRow("set-up hidden stretches the history")
@@ -317,7 +318,7 @@ void TestWorkspace::factoriesAndCurrentWindows()
     QCOMPARE(m.m_pCurrentGraphWindow.data(), second);
     QVERIFY(m.m_pTableWindow->close());
     QVERIFY(!m.m_pCurrentTableWindow);
-    second->m_bNoClose = true;
+    second->m_bRunning = true;
     QVERIFY(!second->close());
     QCOMPARE(m.m_pCurrentGraphWindow.data(), second);
 
