@@ -312,7 +312,7 @@ const CSelectedMeasurement* EntryOf(CSetupWindow* controller, int row, int measu
 
 void CFullSetupWindow::CreateColorCell(int row)
 {
-    auto* cell = new FullSetupColorSelection(row);
+    auto* cell = new FullSetupColorSelection(row, m_pSetupWindow);
     cell->Build();
     const CSelectedMeasurement* entry = EntryOf(m_pSetupWindow, row, 0);
     cell->SetColor(entry ? entry->m_Color : QColor(Qt::black));
