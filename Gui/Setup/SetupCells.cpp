@@ -377,7 +377,7 @@ void FullSetupColorSelection::buttonClicked()
     const int result = Modal::Exec(dialog);
     if (!self || !dialog)
         return;
-    const QColor chosen = dialog->selectedColor();
+    const QColor chosen = dialog->currentColor();
     delete dialog;
     if (result == QDialog::Accepted && chosen.isValid())
         setColor(chosen);
