@@ -28,6 +28,8 @@ CMinimalSetupWindow::CMinimalSetupWindow(CWorkspaceBase* workspace, Qt::WindowFl
     setWindowTitle(m_pMainWidget->windowTitle());
     m_pRateLabel = m_pUi->RateLabel;
     m_pDurationLabel = m_pUi->DurationLabel;
+    // The separator rows are thinner than a header section may be by default.
+    Table()->verticalHeader()->setMinimumSectionSize(SeparatorHeight);
 }
 
 CMinimalSetupWindow::~CMinimalSetupWindow() { delete m_pUi; }

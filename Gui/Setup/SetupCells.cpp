@@ -238,6 +238,8 @@ FullSetupMeasurementsColumn::FullSetupMeasurementsColumn(int row, QWidget* paren
     m_pTable->setCornerButtonEnabled(false);
     m_pTable->horizontalHeader()->hide();
     m_pTable->verticalHeader()->hide();
+    // Its 2-pixel separator rows are thinner than a section may be by default.
+    m_pTable->verticalHeader()->setMinimumSectionSize(2);
     m_pTable->horizontalHeader()->setDefaultSectionSize(200);
     m_pTable->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_pTable);
