@@ -45,34 +45,47 @@ private Q_SLOTS:
     void triggerRuns();
 };
 
+namespace {
+// The shell finds a simulated Tallyon logger with two sensors of `kinds`
+// and shows the full set-up window.
+void ConnectSimulator(MainWindow& w, CFakePortEnumerator& ports, CTallyonSim& sim, QVector<int>& kinds)
+{
+    CSciventaSignals* hub = w.m_WindowsManager.m_pSignals;
+    QSignalSpy detection(hub, SIGNAL(LoggerEndDtetection(bool)));
+    w.Init();
+    QTRY_VERIFY_WITH_TIMEOUT(detection.count() >= 1, 10000);
+    CLogicManager* logic = w.m_pLogicManager;
+    const CSensorInfo& catalogue = logic->m_SensorInfo;
+    kinds = TwoPlainRunKinds(catalogue);
+    QCOMPARE(kinds.size(), 2);
+    sim.SetHelloId(QByteArray::fromHex("010902030405"));
+    sim.SetSensors({{0, quint16(catalogue.m_Sensors[kinds[0]].m_SensorId), 0, 0, 2},
+                    {1, quint16(catalogue.m_Sensors[kinds[1]].m_SensorId), 0, 0, 2}});
+    QVERIFY(sim.Start());
+    w.m_WindowsManager.m_pSetupWindow->SetMode(1);
+    detection.clear();
+    ports.AddPort(sim.SlavePath(), PortIds::TallyonVendorId, PortIds::TallyonProductId);
+    logic->StartLoggersDetection();
+    QTRY_VERIFY_WITH_TIMEOUT(!detection.isEmpty() && detection.last().at(0).toBool(), 10000);
+}
+}  // namespace
+
 void TestSetupEndToEnd::setupAgainstTheSimulator()
 {
     CFakePortEnumerator ports;
     MainWindow w;
     w.m_MultiLanguage.LoadSelectedLanguage();
     CSciventaSignals* hub = w.m_WindowsManager.m_pSignals;
-    QSignalSpy detection(hub, SIGNAL(LoggerEndDtetection(bool)));
-    w.Init();
-    QTRY_VERIFY_WITH_TIMEOUT(detection.count() >= 1, 10000);
-
+    CTallyonSim sim;
+    QVector<int> kinds;
+    ConnectSimulator(w, ports, sim, kinds);
+    if (QTest::currentTestFailed())
+        return;
     CLogicManager* logic = w.m_pLogicManager;
     const CSensorInfo& catalogue = logic->m_SensorInfo;
-    const QVector<int> kinds = TwoPlainRunKinds(catalogue);
-    QCOMPARE(kinds.size(), 2);
-    CTallyonSim sim;
-    sim.SetHelloId(QByteArray::fromHex("010902030405"));
-    sim.SetSensors({{0, quint16(catalogue.m_Sensors[kinds[0]].m_SensorId), 0, 0, 2},
-                    {1, quint16(catalogue.m_Sensors[kinds[1]].m_SensorId), 0, 0, 2}});
-    QVERIFY(sim.Start());
-
     CSetupWindow* controller = w.m_WindowsManager.m_pSetupWindow;
-    controller->SetMode(1);
     CFullSetupWindow* full = controller->m_pFullSetupWindow;
     QTableWidget* table = full->Table();
-    detection.clear();
-    ports.AddPort(sim.SlavePath(), PortIds::TallyonVendorId, PortIds::TallyonProductId);
-    logic->StartLoggersDetection();
-    QTRY_VERIFY_WITH_TIMEOUT(!detection.isEmpty() && detection.last().at(0).toBool(), 10000);
 
     // The status poll builds one row per simulated sensor.
     QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 2, 10000);
@@ -172,29 +185,18 @@ void TestSetupEndToEnd::triggerRuns()
     CFakePortEnumerator ports;
     MainWindow w;
     CSciventaSignals* hub = w.m_WindowsManager.m_pSignals;
-    QSignalSpy detection(hub, SIGNAL(LoggerEndDtetection(bool)));
-    w.Init();
-    QTRY_VERIFY_WITH_TIMEOUT(detection.count() >= 1, 10000);
-    CLogicManager* logic = w.m_pLogicManager;
-    const CSensorInfo& catalogue = logic->m_SensorInfo;
-    const QVector<int> kinds = TwoPlainRunKinds(catalogue);
-    QCOMPARE(kinds.size(), 2);
     CTallyonSim sim;
-    sim.SetHelloId(QByteArray::fromHex("010902030405"));
-    sim.SetSensors({{0, quint16(catalogue.m_Sensors[kinds[0]].m_SensorId), 0, 0, 2},
-                    {1, quint16(catalogue.m_Sensors[kinds[1]].m_SensorId), 0, 0, 2}});
     // A level-triggered run streams only once the level is passed.
     const int levelWaitMs = 300;
     sim.SetTriggerDelayMs(levelWaitMs);
-    QVERIFY(sim.Start());
+    QVector<int> kinds;
+    ConnectSimulator(w, ports, sim, kinds);
+    if (QTest::currentTestFailed())
+        return;
+    CLogicManager* logic = w.m_pLogicManager;
     CSetupWindow* controller = w.m_WindowsManager.m_pSetupWindow;
-    controller->SetMode(1);
     CFullSetupWindow* full = controller->m_pFullSetupWindow;
     QTableWidget* table = full->Table();
-    detection.clear();
-    ports.AddPort(sim.SlavePath(), PortIds::TallyonVendorId, PortIds::TallyonProductId);
-    logic->StartLoggersDetection();
-    QTRY_VERIFY_WITH_TIMEOUT(!detection.isEmpty() && detection.last().at(0).toBool(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 2, 10000);
 
     controller->measurementChanged({true}, 0);
