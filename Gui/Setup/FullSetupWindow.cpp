@@ -259,6 +259,9 @@ void CFullSetupWindow::UpdateIconCell(int row, int kind)
 void CFullSetupWindow::CreateMeasurementsCell(int row)
 {
     auto* cell = new FullSetupMeasurementsColumn(row, nullptr);
+    // In the table before it is filled and styled: a styled cell moved in
+    // afterwards would have its whole tree styled a second time.
+    Table()->setCellWidget(row, MeasurementsColumn, cell);
     const int kind = SensorIdAtRow(row);
     const CSensorRecord* record = RecordOf(kind);
     CSetupInfo* setup = m_pSetupWindow ? m_pSetupWindow->GetSetupInfo() : nullptr;
@@ -281,7 +284,6 @@ void CFullSetupWindow::CreateMeasurementsCell(int row)
     connect(cell, SIGNAL(measurementModified(QList<bool>,int)), m_pSetupWindow,
             SLOT(measurementChanged(QList<bool>,int)));
     connect(cell, SIGNAL(configureMeasurement(int,int)), this, SLOT(highlightMeasurementInfo(int,int)));
-    Table()->setCellWidget(row, MeasurementsColumn, cell);
     Table()->horizontalHeader()->resizeSection(MeasurementsColumn, ColumnWidths[MeasurementsColumn]);
 }
 
