@@ -60,8 +60,9 @@ void CMinimalSetupWindow::AddSummaryRow(int position)
     Table()->setRowHeight(position, SeparatorHeight);
     for (int c = 0; c < Table()->columnCount(); ++c) {
         auto* line = new QWidget;
-        line->setStyleSheet(QStringLiteral("background-color: rgb(227,227,227);"));
+        // Styled in place: styled first, it would be styled again on the move.
         Table()->setCellWidget(position, c, line);
+        line->setStyleSheet(QStringLiteral("background-color: rgb(227,227,227);"));
     }
 }
 
