@@ -259,6 +259,9 @@ void CFullSetupWindow::UpdateIconCell(int row, int kind)
 void CFullSetupWindow::CreateMeasurementsCell(int row)
 {
     auto* cell = new FullSetupMeasurementsColumn(row, nullptr);
+    // In the table before it is filled and styled: a styled cell moved in
+    // afterwards would have its whole tree styled a second time.
+    Table()->setCellWidget(row, MeasurementsColumn, cell);
     const int kind = SensorIdAtRow(row);
     const CSensorRecord* record = RecordOf(kind);
     CSetupInfo* setup = m_pSetupWindow ? m_pSetupWindow->GetSetupInfo() : nullptr;
@@ -281,7 +284,6 @@ void CFullSetupWindow::CreateMeasurementsCell(int row)
     connect(cell, SIGNAL(measurementModified(QList<bool>,int)), m_pSetupWindow,
             SLOT(measurementChanged(QList<bool>,int)));
     connect(cell, SIGNAL(configureMeasurement(int,int)), this, SLOT(highlightMeasurementInfo(int,int)));
-    Table()->setCellWidget(row, MeasurementsColumn, cell);
     Table()->horizontalHeader()->resizeSection(MeasurementsColumn, ColumnWidths[MeasurementsColumn]);
 }
 
@@ -312,7 +314,7 @@ const CSelectedMeasurement* EntryOf(CSetupWindow* controller, int row, int measu
 
 void CFullSetupWindow::CreateColorCell(int row)
 {
-    auto* cell = new FullSetupColorSelection(row);
+    auto* cell = new FullSetupColorSelection(row, m_pSetupWindow);
     cell->Build();
     const CSelectedMeasurement* entry = EntryOf(m_pSetupWindow, row, 0);
     cell->SetColor(entry ? entry->m_Color : QColor(Qt::black));

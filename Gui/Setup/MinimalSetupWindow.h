@@ -4,30 +4,60 @@
 class CSetupWindow;
 class CWorkspaceBase;
 class QLabel;
-class QPushButton;
+class QTableWidget;
+namespace Ui {
+class CMinimalSetupWindow;
+}
 
-// TODO(stand-in): the minimal set-up window ("Current Setup Summary"); its
-// summary rows come with the set-up cells' issue. It mirrors the rate and the
-// duration and switches to the full window.
+// The compact set-up window, "Current Setup Summary": one summary row per
+// selected sensor with a bubble per enabled measurement, the rate and duration
+// mirrored from the full window, and the switch to it. It holds no set-up data:
+// it reads the set-up record through the controller and writes every change
+// back through it. GUI thread only.
 class CMinimalSetupWindow : public CSciventaWindow
 {
     Q_OBJECT
 public:
+    static constexpr int RowHeight = 40;
+    static constexpr int SeparatorHeight = 2;
+
     CMinimalSetupWindow(CWorkspaceBase* workspace, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~CMinimalSetupWindow() override;
+
     void SetupWindow() override;
+    // The window keeps no data of its own in a project: only its tag.
     int SaveToStream(QDataStream&) override { return 0; }
     int LoadFromStream(QDataStream&) override { return 0; }
-    void RebuildSummaryRows() {}
-    void ClearRows() {}
 
+    QLabel* SamplingRateLabel() const { return m_pRateLabel; }
+    QLabel* DurationLabel() const { return m_pDurationLabel; }
+    QTableWidget* Table() const;
+    bool IsRunning() const { return m_bRunning; }
+
+    void RebuildSummaryRows();
+    void ClearRows();
+    void AddSummaryRow(int position);
+
+    Ui::CMinimalSetupWindow* m_pUi;
+    QWidget* m_pMainWidget;
     QLabel* m_pRateLabel;
     QLabel* m_pDurationLabel;
-    QPushButton* m_pFullSetupButton;
     CSetupWindow* m_pSetupWindow = nullptr;
+
+public Q_SLOTS:
+    void on_FullSetupButton_clicked();
+    void SensorActiveCheckBoxClicked(int sensor, int measurement, bool on);
+    void SensorMeasurementClosed(int sensor, int measurement);
+    void StartRunning();
+    void EndRunning();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
-private Q_SLOTS:
-    void onFullSetupButton();
+private:
+    void SetRowsActive(bool active);
+    // The workspace manager re-counts the experiment modes the set-up allows.
+    void RecountExperimentModes();
+
+    bool m_bRunning = false;
 };

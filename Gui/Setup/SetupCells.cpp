@@ -4,9 +4,19 @@
 #include "Core/Logic/LogicManager.h"
 #include "Core/Protocols/ILogger.h"
 #include "Core/Sensors/SensorInfo.h"
+#include "Gui/Setup/CalibrationStandIns.h"
+#include "Gui/Setup/FullSetupWindow.h"
 #include "Gui/Setup/SetupLists.h"
+#include "Gui/Setup/SetupWindow.h"
+#include "Gui/Setup/TriggerDialog.h"
+#include "App/Window/Modal.h"
+#include "ui_FullSetupCalibrateColumn.h"
+#include "ui_FullSetupTriggerColumn.h"
+#include "ui_SensorScaleSetupColumn.h"
 
 #include <QButtonGroup>
+#include <QColorDialog>
+#include <QPointer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -18,6 +28,8 @@
 #include <QSignalMapper>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 const CSensorRecord* RecordOf(int kind)
@@ -226,6 +238,8 @@ FullSetupMeasurementsColumn::FullSetupMeasurementsColumn(int row, QWidget* paren
     m_pTable->setCornerButtonEnabled(false);
     m_pTable->horizontalHeader()->hide();
     m_pTable->verticalHeader()->hide();
+    // Its 2-pixel separator rows are thinner than a section may be by default.
+    m_pTable->verticalHeader()->setMinimumSectionSize(2);
     m_pTable->horizontalHeader()->setDefaultSectionSize(200);
     m_pTable->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_pTable);
@@ -317,45 +331,437 @@ void FullSetupMeasurementsColumn::measurmentSelected(int index)
 
 void FullSetupMeasurementsColumn::setMeasurementClicked(int index) { emit configureMeasurement(m_Row, index); }
 
-// ---- Stand-in cells of columns 5 to 10 ----
+// ---- Colour ----
 
-FullSetupColorSelection::FullSetupColorSelection(int row, QWidget* parent) : QWidget(parent), m_Row(row) {}
-
-void FullSetupColorSelection::SetColor(const QColor& c)
+FullSetupColorSelection::FullSetupColorSelection(int row, CSetupWindow* controller, QWidget* parent)
+    : QWidget(parent), m_pButton(new QPushButton(this)), m_pLayout(new QHBoxLayout(this)),
+      m_pSetupWindow(controller), m_Color(Qt::black), m_Row(row)
 {
-    m_Color = c;
-    setStyleSheet(QStringLiteral("background-color: %1").arg(c.name()));
+    setObjectName(QStringLiteral("FullSetupColorSelection"));
 }
 
-FullSetupPenStyleColumn::FullSetupPenStyleColumn(int row, QWidget* parent) : QWidget(parent), m_Row(row) {}
+FullSetupColorSelection::~FullSetupColorSelection() = default;
 
-FullSetupSensorScaleColumn::FullSetupSensorScaleColumn(int row, QWidget* parent) : QWidget(parent), m_Row(row) {}
-
-FullSetupSetZeroColumn::FullSetupSetZeroColumn(int row, CSetupWindow*, QWidget* parent)
-    : QWidget(parent), m_Row(row), m_pLabel(new QLabel(this))
+void FullSetupColorSelection::Build()
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_pLabel);
+    m_pLayout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_pLayout->addWidget(m_pButton);
+    connect(m_pButton, SIGNAL(clicked()), this, SLOT(buttonClicked()));
+    StyleButton();
 }
 
-void FullSetupSetZeroColumn::SetMeasurement(int m)
+void FullSetupColorSelection::StyleButton()
 {
-    m_Measurement = m;
-    m_pLabel->setText(tr("Wait"));
+    m_pButton->setStyleSheet(QStringLiteral("background-color: %1").arg(m_Color.name()));
 }
 
-void FullSetupSetZeroColumn::ShowNotAvailable() { m_pLabel->setText(tr("N/A")); }
-
-void FullSetupSetZeroColumn::setReading(float value) { m_pLabel->setText(QString::number(double(value), 'g', 6)); }
-
-QString FullSetupSetZeroColumn::Text() const { return m_pLabel->text(); }
-
-FullSetupTriggerColumn::FullSetupTriggerColumn(int row, int kind, CSetupWindow*, QWidget* parent)
-    : QWidget(parent), m_Row(row), m_Kind(kind), m_pRadio(new QRadioButton(this))
+void FullSetupColorSelection::SetColor(const QColor& colour)
 {
+    m_Color = colour;
+    StyleButton();
 }
 
-FullSetupCalibrateColumn::FullSetupCalibrateColumn(int row, CSetupWindow*, QWidget* parent)
-    : QWidget(parent), m_Row(row)
+void FullSetupColorSelection::setColor(QColor colour)
 {
+    SetColor(colour);
+    emit colorModified(m_Color, m_Row, m_Measurement);
 }
+
+void FullSetupColorSelection::buttonClicked()
+{
+    // No row is rebuilt under the dialog; should the cell go all the same,
+    // its answer is dropped.
+    CSetupWindow::DialogGuard guard(m_pSetupWindow);
+    QPointer<FullSetupColorSelection> self(this);
+    QPointer<QColorDialog> dialog = new QColorDialog(m_Color, this);
+    dialog->setWindowTitle(QString());
+    dialog->setOptions(QColorDialog::ColorDialogOptions());
+    const int result = Modal::Exec(dialog);
+    if (!self || !dialog)
+        return;
+    const QColor chosen = dialog->currentColor();
+    delete dialog;
+    if (result == QDialog::Accepted && chosen.isValid())
+        setColor(chosen);
+}
+
+void FullSetupColorSelection::SetDisabled(bool disabled) { m_pButton->setDisabled(disabled); }
+
+// ---- Plot style ----
+
+FullSetupPenStyleColumn::FullSetupPenStyleColumn(int row, QWidget* parent)
+    : QWidget(parent), m_pLayout(new QVBoxLayout(this)), m_pCombo(new QComboBox(this)), m_Row(row)
+{
+    setObjectName(QStringLiteral("FullSetupPenStyleColumn"));
+    m_pCombo->setAutoFillBackground(false);
+    m_pCombo->setIconSize(QSize(50, 20));
+    m_pLayout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_pLayout->addWidget(m_pCombo);
+}
+
+void FullSetupPenStyleColumn::FillCombo()
+{
+    m_pCombo->addItem(QIcon(QStringLiteral(":/images/line_solid.png")), QString());
+    m_pCombo->addItem(QIcon(QStringLiteral(":/images/line_dotted.png")), QString());
+    connect(m_pCombo, SIGNAL(activated(int)), this, SLOT(comboModified(int)));
+}
+
+void FullSetupPenStyleColumn::SetPenStyle(int style)
+{
+    m_PenStyle = style ? 1 : 0;
+    m_pCombo->setCurrentIndex(m_PenStyle);
+}
+
+void FullSetupPenStyleColumn::comboModified(int index)
+{
+    m_PenStyle = index;
+    emit PenStyleModified(index, m_Row, m_Measurement);
+}
+
+void FullSetupPenStyleColumn::SetDisabled(bool disabled) { m_pCombo->setDisabled(disabled); }
+
+// ---- Scale ----
+
+FullSetupSensorScaleColumn::FullSetupSensorScaleColumn(int row, QWidget* parent)
+    : QWidget(parent), m_pForm(new Ui::SensorScaleSetupColumn), m_Row(row)
+{
+    m_pForm->setupUi(this);
+    m_pForm->horizontalLayout_2->setAlignment(m_pForm->verticalLayout, Qt::AlignHCenter | Qt::AlignTop);
+}
+
+FullSetupSensorScaleColumn::~FullSetupSensorScaleColumn() { delete m_pForm; }
+
+void FullSetupSensorScaleColumn::ConnectSignals()
+{
+    connect(m_pForm->ScaleTypeCombo, SIGNAL(currentIndexChanged(int)), this, SLOT(typeChanged(int)));
+    connect(m_pForm->MaxTextEdit, SIGNAL(textEdited(QString)), this, SLOT(maxChanged(QString)));
+    connect(m_pForm->MinTextEdit, SIGNAL(textEdited(QString)), this, SLOT(minChanged(QString)));
+    typeChanged(0);
+}
+
+void FullSetupSensorScaleColumn::SetScale(double min, double max)
+{
+    m_Min = min;
+    m_Max = max;
+    m_pForm->MinTextEdit->setText(QStringLiteral("%1").arg(min));
+    m_pForm->MaxTextEdit->setText(QStringLiteral("%1").arg(max));
+}
+
+void FullSetupSensorScaleColumn::SetScaleType(int type) { m_pForm->ScaleTypeCombo->setCurrentIndex(type); }
+
+void FullSetupSensorScaleColumn::typeChanged(int type)
+{
+    m_Type = type;
+    m_pForm->MinTextEdit->setVisible(type != 0);
+    m_pForm->MaxTextEdit->setVisible(type != 0);
+    emit sensorScaleTypeChanged(type, m_Row, m_Measurement);
+}
+
+namespace {
+// A limit typed in: only a finite number counts; anything else is kept as 0.
+bool ReadLimit(const QString& text, double* value)
+{
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    ok = ok && std::isfinite(v);
+    *value = ok ? v : 0.0;
+    return ok;
+}
+}  // namespace
+
+void FullSetupSensorScaleColumn::minChanged(const QString& text)
+{
+    if (ReadLimit(text, &m_Min))
+        emit sensorScaleModified(m_Min, m_Max, m_Row, m_Measurement);
+}
+
+void FullSetupSensorScaleColumn::maxChanged(const QString& text)
+{
+    if (ReadLimit(text, &m_Max))
+        emit sensorScaleModified(m_Min, m_Max, m_Row, m_Measurement);
+}
+
+void FullSetupSensorScaleColumn::SetDisabled(bool disabled) { m_pForm->ScaleTypeCombo->setDisabled(disabled); }
+
+// ---- Current reading and zero ----
+
+FullSetupSetZeroColumn::FullSetupSetZeroColumn(int row, CSetupWindow* controller, QWidget* parent)
+    : QWidget(parent), m_pSetupWindow(controller), m_Row(row)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("FullSetupSetZeroColumn"));
+    resize(100, 83);
+    setWindowTitle(QStringLiteral("Form"));
+    auto* outer = new QHBoxLayout(this);
+    auto* column = new QVBoxLayout;
+    column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    currentReadingLabel = new QLabel(this);
+    currentReadingLabel->setObjectName(QStringLiteral("currentReadingLabel"));
+    currentReadingLabel->setAlignment(Qt::AlignCenter);
+    currentReadingLabel->setTextInteractionFlags(Qt::NoTextInteraction);
+    setButton = new QPushButton(this);
+    setButton->setObjectName(QStringLiteral("setButton"));
+    setButton->setCursor(Qt::PointingHandCursor);
+    setButton->setCheckable(true);
+    setButton->setFlat(false);
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/images/Setup/checked_icon.png"), QSize(), QIcon::Normal, QIcon::On);
+    icon.addFile(QStringLiteral(":/images/Setup/unchecked-icon.png"), QSize(), QIcon::Normal, QIcon::Off);
+    setButton->setIcon(icon);
+    column->addWidget(currentReadingLabel);
+    column->addWidget(setButton);
+    outer->addLayout(column);
+    currentReadingLabel->setText(tr("Wait"));
+    setButton->setText(tr("Set"));
+    QMetaObject::connectSlotsByName(this);
+    UpdateButton();
+}
+
+void FullSetupSetZeroColumn::ConnectSignals()
+{
+    connect(setButton, SIGNAL(toggled(bool)), this, SLOT(setPressed(bool)));
+}
+
+void FullSetupSetZeroColumn::UpdateButton()
+{
+    // "Set" needs a reading of the measurement shown; "Reset" always works.
+    setButton->setEnabled(!m_bDisabled && (m_bPressed || m_bHasReading));
+}
+
+void FullSetupSetZeroColumn::SetMeasurement(int measurement)
+{
+    m_Measurement = measurement;
+    m_bHasReading = false;
+    currentReadingLabel->setText(tr("Wait"));
+    UpdateButton();
+}
+
+void FullSetupSetZeroColumn::ShowNotAvailable()
+{
+    m_bHasReading = false;
+    currentReadingLabel->setText(tr("N/A"));
+    currentReadingLabel->setEnabled(false);
+    UpdateButton();
+}
+
+QString FullSetupSetZeroColumn::Text() const { return currentReadingLabel->text(); }
+
+void FullSetupSetZeroColumn::setReading(double value)
+{
+    m_CurrentReading = value;
+    m_bHasReading = true;
+    QString unit;
+    const int kind = m_pSetupWindow && m_pSetupWindow->m_pFullSetupWindow
+                         ? m_pSetupWindow->m_pFullSetupWindow->SensorIdAtRow(m_Row)
+                         : 0;
+    if (kind == 79 || kind == 93) {
+        unit = tr("V");
+    } else if (m_pSetupWindow) {
+        const CSelectedSensor* sensor = m_pSetupWindow->GetSetupInfo()->GetSelectedSensor(m_Row);
+        const CSelectedMeasurement* entry = sensor ? sensor->GetMeasurement(m_Measurement) : nullptr;
+        if (entry)
+            unit = entry->m_Unit;
+    }
+    QString text = QStringLiteral("%1").arg(value, 0, 'f', 3);
+    if (!unit.isEmpty())
+        text += QStringLiteral(" (") + unit + QLatin1Char(')');
+    currentReadingLabel->setText(text);
+    UpdateButton();
+}
+
+void FullSetupSetZeroColumn::setPressed(bool pressed)
+{
+    if (pressed && !m_bHasReading) {
+        // No reading to zero at: the press does not count.
+        const QSignalBlocker block(setButton);
+        setButton->setChecked(false);
+        UpdateButton();
+        return;
+    }
+    m_bPressed = pressed;
+    setButton->setText(pressed ? tr("Reset") : tr("Set"));
+    UpdateButton();
+    emit zeroModified(pressed, m_CurrentReading, m_Row, m_Measurement);
+}
+
+void FullSetupSetZeroColumn::UsingCalibration(bool on, int)
+{
+    if (on)
+        return;
+    if (setButton->isChecked())
+        setButton->setChecked(false);  // its toggled signal runs setPressed(false)
+    else
+        setPressed(false);
+}
+
+void FullSetupSetZeroColumn::SetDisabled(bool disabled)
+{
+    m_bDisabled = disabled;
+    currentReadingLabel->setDisabled(disabled);
+    UpdateButton();
+}
+
+// ---- Trigger ----
+
+namespace {
+bool CanTrigger(int kind)
+{
+    const CSensorRecord* record = RecordOf(kind);
+    return record && record->m_CanTrigger;
+}
+}  // namespace
+
+FullSetupTriggerColumn::FullSetupTriggerColumn(int row, int sensorKind, CSetupWindow* controller, QWidget* parent)
+    : QWidget(parent), m_pForm(new Ui::FullSetupTriggerColumn), m_Row(row), m_SensorKind(sensorKind),
+      m_pSetupWindow(controller)
+{
+    m_pForm->setupUi(this);
+    m_pDialog = new TriggerDialog(this, row, sensorKind, controller);
+    m_pForm->horizontalLayout_2->setAlignment(m_pForm->verticalLayout, Qt::AlignHCenter | Qt::AlignTop);
+    m_pForm->SetButton->hide();
+    connect(m_pForm->TriggerRadioButton, SIGNAL(toggled(bool)), this, SLOT(TriggerToggled(bool)));
+    connect(m_pForm->TriggerRadioButton, SIGNAL(clicked(bool)), this, SLOT(TriggerClicked(bool)));
+}
+
+FullSetupTriggerColumn::~FullSetupTriggerColumn() { delete m_pForm; }
+
+QRadioButton* FullSetupTriggerColumn::RadioButton() const { return m_pForm->TriggerRadioButton; }
+QPushButton* FullSetupTriggerColumn::SetButton() const { return m_pForm->SetButton; }
+
+void FullSetupTriggerColumn::InitDialog() { m_pDialog->InitDialog(); }
+
+void FullSetupTriggerColumn::TriggerToggled(bool on)
+{
+    m_pForm->SetButton->setVisible(on);
+    // Another row of the group took over as trigger source.
+    if (!on)
+        m_bTriggerSource = false;
+}
+
+void FullSetupTriggerColumn::ClearSource()
+{
+    m_bTriggerSource = false;
+    QRadioButton* radio = m_pForm->TriggerRadioButton;
+    QButtonGroup* group = radio->group();
+    // An exclusive group keeps one of its buttons on.
+    if (group)
+        group->setExclusive(false);
+    radio->setChecked(false);
+    if (group)
+        group->setExclusive(true);
+    emit sensorTriggerModified(false, m_Row, -1, -1, 0);
+}
+
+void FullSetupTriggerColumn::TriggerClicked(bool)
+{
+    if (m_bTriggerSource) {
+        ClearSource();
+        return;
+    }
+    m_bTriggerSource = true;
+    if (!CanTrigger(m_SensorKind)) {
+        emit sensorTriggerModified(false, m_Row, -1, -1, 0);
+        return;
+    }
+    switch (m_pDialog->AcceptedType()) {
+    case TriggerDialog::TriggerDelay:
+        emit sensorTriggerModified(true, m_Row, m_pDialog->AcceptedDelay(), -1, TriggerDialog::TriggerDelay);
+        break;
+    case TriggerDialog::TriggerAbove:
+    case TriggerDialog::TriggerBelow: {
+        const int index = m_pDialog->AcceptedLevelIndex();
+        const int code = m_pDialog->LevelCode(index);
+        // No level to wait for: the row holds no trigger.
+        if (code < 0)
+            emit sensorTriggerModified(false, m_Row, -1, -1, 0);
+        else
+            emit sensorTriggerModified(true, m_Row, index, code, m_pDialog->AcceptedType());
+        break;
+    }
+    default:
+        emit sensorTriggerModified(false, m_Row, 0, 0, 0);
+        break;
+    }
+}
+
+void FullSetupTriggerColumn::on_SetButton_released()
+{
+    // Nothing of the cell is touched after the dialog: a rebuild that still
+    // reached the table may have taken the cell and its dialog with it.
+    CSetupWindow::DialogGuard guard(m_pSetupWindow);
+    Modal::Exec(m_pDialog);
+}
+
+void FullSetupTriggerColumn::SetSensor(int sensorKind)
+{
+    m_SensorKind = sensorKind;
+    m_pDialog->SetSensor(m_Row, sensorKind);
+    m_pForm->SetButton->hide();
+    ClearSource();
+}
+
+void FullSetupTriggerColumn::SetDisabled(bool disabled) { m_pForm->TriggerRadioButton->setDisabled(disabled); }
+
+// ---- Calibrate ----
+
+FullSetupCalibrateColumn::FullSetupCalibrateColumn(int row, CSetupWindow* controller, QWidget* parent)
+    : QWidget(parent), m_pForm(new Ui::FullSetupCalibrateColumn), m_Row(row), m_pSetupWindow(controller)
+{
+    m_pForm->setupUi(this);
+    const int kind = controller && controller->m_pFullSetupWindow ? controller->m_pFullSetupWindow->SensorIdAtRow(row)
+                                                                   : 0;
+    m_pCalibrationDialog = new CalibrationDialog(this, kind);
+    m_pDropCounterDialog = new DropCounterCalibration(this);
+    m_pForm->verticalLayout_3->setAlignment(m_pForm->verticalLayout_2, Qt::AlignHCenter | Qt::AlignTop);
+}
+
+FullSetupCalibrateColumn::~FullSetupCalibrateColumn() { delete m_pForm; }
+
+QCheckBox* FullSetupCalibrateColumn::UseCheckBox() const { return m_pForm->useCheckBox; }
+QPushButton* FullSetupCalibrateColumn::SetButton() const { return m_pForm->setButton; }
+
+void FullSetupCalibrateColumn::ConnectSignals()
+{
+    connect(m_pCalibrationDialog, SIGNAL(calibrationModified(CalibrationValues)), this,
+            SLOT(setCalibration(CalibrationValues)));
+    connect(m_pCalibrationDialog, SIGNAL(CalibrationIsOn(bool)), m_pForm->useCheckBox, SLOT(setChecked(bool)));
+    connect(m_pDropCounterDialog, SIGNAL(CalibrationIsOn(bool)), m_pForm->useCheckBox, SLOT(setChecked(bool)));
+    connect(m_pForm->useCheckBox, SIGNAL(toggled(bool)), this, SLOT(UseChecked(bool)));
+    m_pCalibrationDialog->SetPort(m_Row);
+}
+
+void FullSetupCalibrateColumn::SetSensorIndex(int sensorKind)
+{
+    m_SensorKind = sensorKind;
+    int type = CalibrationNone;
+    if (g_pLogicManager && sensorKind > 0 && sensorKind < SensorKindCount)
+        type = g_pLogicManager->m_SensorsCalibration.Values(sensorKind).m_Type;
+    m_pForm->useCheckBox->setChecked(type == CalibrationOffset || type == CalibrationTwoPoint);
+}
+
+void FullSetupCalibrateColumn::SetReading(double value, int raw) { m_pCalibrationDialog->SetCurrentReading(value, raw); }
+
+void FullSetupCalibrateColumn::SetCalibrationValues(const CalibrationValues& values)
+{
+    m_pCalibrationDialog->m_Calibration = values;
+}
+
+void FullSetupCalibrateColumn::setCalibration(CalibrationValues values) { emit calibrationChanged(values, m_Row); }
+
+void FullSetupCalibrateColumn::UseChecked(bool on) { emit UseCalibrationChanged(on, m_Row); }
+
+void FullSetupCalibrateColumn::on_setButton_clicked()
+{
+    emit UseCalibrationChanged(false, m_Row);
+    // As for the trigger dialog, nothing of the cell is touched afterwards.
+    CSetupWindow::DialogGuard guard(m_pSetupWindow);
+    if (m_SensorKind == 33 || m_SensorKind == 109) {
+        m_pDropCounterDialog->SetValues(m_SensorKind);
+        Modal::Exec(m_pDropCounterDialog);
+    } else {
+        m_pCalibrationDialog->SetSensor(m_SensorKind);
+        Modal::Exec(m_pCalibrationDialog);
+    }
+}
+
+void FullSetupCalibrateColumn::SetDisabled(bool disabled) { m_pForm->setButton->setDisabled(disabled); }

@@ -8,8 +8,18 @@
 #include <QWidget>
 
 class CSetupWindow;
+class CalibrationDialog;
+class DropCounterCalibration;
+class TriggerDialog;
+namespace Ui {
+class FullSetupTriggerColumn;
+class SensorScaleSetupColumn;
+class FullSetupCalibrateColumn;
+}
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -148,112 +158,210 @@ private:
     QButtonGroup* m_pSetButtonGroup;
 };
 
-// TODO(stand-in): columns 5 to 10 (colour, plot, scale, current reading,
-// trigger, calibrate) come with the set-up cells' issue; these carry the
-// state, calls and signals the window and the controller use.
+// Column 5: a button in the colour of the measurement shown; a click picks
+// another colour.
 class FullSetupColorSelection : public QWidget
 {
     Q_OBJECT
 public:
-    FullSetupColorSelection(int row, QWidget* parent = nullptr);
-    void Build() {}
-    void SetMeasurement(int m) { m_Measurement = m; }
-    void SetColor(const QColor& c);
+    FullSetupColorSelection(int row, CSetupWindow* controller = nullptr, QWidget* parent = nullptr);
+    ~FullSetupColorSelection() override;
+    void Build();
     QColor Color() const { return m_Color; }
+    // Shows a colour from the set-up without reporting it.
+    void SetColor(const QColor& colour);
+    void SetMeasurement(int measurement) { m_Measurement = measurement; }
+    int Measurement() const { return m_Measurement; }
+    void SetDisabled(bool disabled);
+    QPushButton* Button() const { return m_pButton; }
+
+Q_SIGNALS:
+    void colorModified(QColor colour, int row, int measurement);
+
+public Q_SLOTS:
+    void setColor(QColor colour);
+    void buttonClicked();
+
+private:
+    void StyleButton();
+
+    QPushButton* m_pButton;
+    QHBoxLayout* m_pLayout;
+    CSetupWindow* m_pSetupWindow;
+    QColor m_Color;
     int m_Row;
     int m_Measurement = 0;
-    QColor m_Color;
-Q_SIGNALS:
-    void colorModified(QColor color, int row, int measurement);
 };
 
+// Column 6: solid or dotted line.
 class FullSetupPenStyleColumn : public QWidget
 {
     Q_OBJECT
 public:
     FullSetupPenStyleColumn(int row, QWidget* parent = nullptr);
-    void FillCombo() {}
-    void SetMeasurement(int m) { m_Measurement = m; }
-    void SetPenStyle(int style) { m_PenStyle = style; }
+    void FillCombo();
+    void SetPenStyle(int style);
     int PenStyle() const { return m_PenStyle; }
+    void SetMeasurement(int measurement) { m_Measurement = measurement; }
+    void SetDisabled(bool disabled);
+    QComboBox* Combo() const { return m_pCombo; }
+
+Q_SIGNALS:
+    void PenStyleModified(int style, int row, int measurement);
+
+public Q_SLOTS:
+    void comboModified(int index);
+
+private:
+    QVBoxLayout* m_pLayout;
+    QComboBox* m_pCombo;
     int m_Row;
     int m_Measurement = 0;
     int m_PenStyle = 0;
-Q_SIGNALS:
-    void PenStyleModified(int style, int row, int measurement);
 };
 
+// Column 7: automatic scale or a range typed in.
 class FullSetupSensorScaleColumn : public QWidget
 {
     Q_OBJECT
 public:
     FullSetupSensorScaleColumn(int row, QWidget* parent = nullptr);
-    void ConnectSignals() {}
-    void SetMeasurement(int m) { m_Measurement = m; }
-    void SetScale(double min, double max) { m_Min = min; m_Max = max; }
-    void SetScaleType(int type) { m_Type = type; }
-    void SetUnit(const QString& unit) { m_Unit = unit; }
+    ~FullSetupSensorScaleColumn() override;
+    void ConnectSignals();
+    void SetScale(double min, double max);
+    void SetScaleType(int type);
+    // The cell shows no unit; the call is kept for the window's refresh.
+    void SetUnit(const QString&) {}
+    double GetMin() const { return m_Min; }
+    double GetMax() const { return m_Max; }
+    int GetScaleType() const { return m_Type; }
+    void SetMeasurement(int measurement) { m_Measurement = measurement; }
+    void SetDisabled(bool disabled);
+    Ui::SensorScaleSetupColumn* Form() const { return m_pForm; }
+
+Q_SIGNALS:
+    void sensorScaleModified(double min, double max, int row, int measurement);
+    void sensorScaleTypeChanged(int type, int row, int measurement);
+
+public Q_SLOTS:
+    void typeChanged(int type);
+    void minChanged(const QString& text);
+    void maxChanged(const QString& text);
+
+private:
+    Ui::SensorScaleSetupColumn* m_pForm;
     int m_Row;
     int m_Measurement = 0;
     int m_Type = 0;
     double m_Min = 0.0;
     double m_Max = 0.0;
-    QString m_Unit;
-Q_SIGNALS:
-    void sensorScaleModified(double min, double max, int row, int measurement);
-    void sensorScaleTypeChanged(int type, int row, int measurement);
 };
 
+// Column 8: the live reading of the measurement shown and the button that
+// zeroes it there.
 class FullSetupSetZeroColumn : public QWidget
 {
     Q_OBJECT
 public:
     FullSetupSetZeroColumn(int row, CSetupWindow* controller, QWidget* parent = nullptr);
-    void ConnectSignals() {}
-    void SetMeasurement(int m);
+    void ConnectSignals();
+    void SetMeasurement(int measurement);
     int Measurement() const { return m_Measurement; }
     void ShowNotAvailable();
-    void setReading(float value);
     QString Text() const;
-    int m_Row;
-    int m_Measurement = 0;
-    QLabel* m_pLabel;
+    bool IsPressed() const { return m_bPressed; }
+    void SetDisabled(bool disabled);
+
+    QLabel* currentReadingLabel;
+    QPushButton* setButton;
+
 Q_SIGNALS:
     void zeroModified(bool on, double value, int row, int measurement);
+
 public Q_SLOTS:
-    void UsingCalibration(bool on, int row) {}
+    void setReading(double value);
+    void setPressed(bool pressed);
+    void UsingCalibration(bool on, int row);
+
+private:
+    void UpdateButton();
+
+    CSetupWindow* m_pSetupWindow;
+    int m_Row;
+    int m_Measurement = 0;
+    bool m_bPressed = false;
+    double m_CurrentReading = 0.0;
+    // A reading of the measurement shown has arrived since it was chosen.
+    bool m_bHasReading = false;
+    bool m_bDisabled = false;
 };
 
+// Column 9: this row as trigger source, and the dialog that sets the trigger.
 class FullSetupTriggerColumn : public QWidget
 {
     Q_OBJECT
 public:
-    FullSetupTriggerColumn(int row, int kind, CSetupWindow* controller, QWidget* parent = nullptr);
-    void InitDialog() {}
-    void SetSensor(int kind) { m_Kind = kind; }
-    QRadioButton* RadioButton() const { return m_pRadio; }
-    int m_Row;
-    int m_Kind;
-    QRadioButton* m_pRadio;
+    FullSetupTriggerColumn(int row, int sensorKind, CSetupWindow* controller, QWidget* parent = nullptr);
+    ~FullSetupTriggerColumn() override;
+    void InitDialog();
+    void SetSensor(int sensorKind);
+    QRadioButton* RadioButton() const;
+    QPushButton* SetButton() const;
+    TriggerDialog* Dialog() const { return m_pDialog; }
+    bool IsTriggerSource() const { return m_bTriggerSource; }
+    void SetDisabled(bool disabled);
+
 Q_SIGNALS:
     void sensorTriggerModified(bool on, int row, int value, int level, int type);
+
+public Q_SLOTS:
+    void TriggerToggled(bool on);
+    void TriggerClicked(bool);
+    void on_SetButton_released();
+
+private:
+    void ClearSource();
+
+    Ui::FullSetupTriggerColumn* m_pForm;
+    int m_Row;
+    int m_SensorKind;
+    CSetupWindow* m_pSetupWindow;
+    TriggerDialog* m_pDialog;
+    bool m_bTriggerSource = false;
 };
 
+// Column 10: whether the kind's calibration is in use, and the button that
+// opens the calibration.
 class FullSetupCalibrateColumn : public QWidget
 {
     Q_OBJECT
 public:
     FullSetupCalibrateColumn(int row, CSetupWindow* controller, QWidget* parent = nullptr);
-    void ConnectSignals() {}
-    void SetCalibrationValues(const CalibrationValues& values) { m_Values = values; }
-    void SetSensorIndex(int kind) { m_Kind = kind; }
-    void SetReading(float value, int raw) { m_Reading = value; m_Raw = raw; }
-    int m_Row;
-    int m_Kind = 0;
-    CalibrationValues m_Values;
-    float m_Reading = 0.0f;
-    int m_Raw = 0;
+    ~FullSetupCalibrateColumn() override;
+    void ConnectSignals();
+    void SetSensorIndex(int sensorKind);
+    void SetReading(double value, int raw);
+    void SetCalibrationValues(const CalibrationValues& values);
+    void SetDisabled(bool disabled);
+    QCheckBox* UseCheckBox() const;
+    QPushButton* SetButton() const;
+    CalibrationDialog* Calibration() const { return m_pCalibrationDialog; }
+    DropCounterCalibration* DropCounter() const { return m_pDropCounterDialog; }
+
 Q_SIGNALS:
     void calibrationChanged(CalibrationValues values, int row);
     void UseCalibrationChanged(bool on, int row);
+
+public Q_SLOTS:
+    void setCalibration(CalibrationValues values);
+    void UseChecked(bool on);
+    void on_setButton_clicked();
+
+private:
+    Ui::FullSetupCalibrateColumn* m_pForm;
+    int m_Row;
+    CSetupWindow* m_pSetupWindow;
+    int m_SensorKind = -1;
+    CalibrationDialog* m_pCalibrationDialog;
+    DropCounterCalibration* m_pDropCounterDialog;
 };

@@ -9,13 +9,19 @@
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
 #include "Gui/Setup/SetupCells.h"
+#include "Gui/Setup/TriggerDialog.h"
 #include "Gui/Setup/SetupWindow.h"
 #include "fakes/CatalogueKinds.h"
 #include "fakes/FakePortEnumerator.h"
 #include "sim/TallyonSim.h"
 #include "ui_FullSetupWindow.h"
+#include "ui_TriggerDialog.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -36,7 +42,33 @@ private Q_SLOTS:
         Modal::SetResponder([](QDialog*) { return int(QMessageBox::Ok); });
     }
     void setupAgainstTheSimulator();
+    void triggerRuns();
 };
+
+namespace {
+// The shell finds a simulated Tallyon logger with two sensors of `kinds`
+// and shows the full set-up window.
+void ConnectSimulator(MainWindow& w, CFakePortEnumerator& ports, CTallyonSim& sim, QVector<int>& kinds)
+{
+    CSciventaSignals* hub = w.m_WindowsManager.m_pSignals;
+    QSignalSpy detection(hub, SIGNAL(LoggerEndDtetection(bool)));
+    w.Init();
+    QTRY_VERIFY_WITH_TIMEOUT(detection.count() >= 1, 10000);
+    CLogicManager* logic = w.m_pLogicManager;
+    const CSensorInfo& catalogue = logic->m_SensorInfo;
+    kinds = TwoPlainRunKinds(catalogue);
+    QCOMPARE(kinds.size(), 2);
+    sim.SetHelloId(QByteArray::fromHex("010902030405"));
+    sim.SetSensors({{0, quint16(catalogue.m_Sensors[kinds[0]].m_SensorId), 0, 0, 2},
+                    {1, quint16(catalogue.m_Sensors[kinds[1]].m_SensorId), 0, 0, 2}});
+    QVERIFY(sim.Start());
+    w.m_WindowsManager.m_pSetupWindow->SetMode(1);
+    detection.clear();
+    ports.AddPort(sim.SlavePath(), PortIds::TallyonVendorId, PortIds::TallyonProductId);
+    logic->StartLoggersDetection();
+    QTRY_VERIFY_WITH_TIMEOUT(!detection.isEmpty() && detection.last().at(0).toBool(), 10000);
+}
+}  // namespace
 
 void TestSetupEndToEnd::setupAgainstTheSimulator()
 {
@@ -44,28 +76,16 @@ void TestSetupEndToEnd::setupAgainstTheSimulator()
     MainWindow w;
     w.m_MultiLanguage.LoadSelectedLanguage();
     CSciventaSignals* hub = w.m_WindowsManager.m_pSignals;
-    QSignalSpy detection(hub, SIGNAL(LoggerEndDtetection(bool)));
-    w.Init();
-    QTRY_VERIFY_WITH_TIMEOUT(detection.count() >= 1, 10000);
-
+    CTallyonSim sim;
+    QVector<int> kinds;
+    ConnectSimulator(w, ports, sim, kinds);
+    if (QTest::currentTestFailed())
+        return;
     CLogicManager* logic = w.m_pLogicManager;
     const CSensorInfo& catalogue = logic->m_SensorInfo;
-    const QVector<int> kinds = TwoPlainRunKinds(catalogue);
-    QCOMPARE(kinds.size(), 2);
-    CTallyonSim sim;
-    sim.SetHelloId(QByteArray::fromHex("010902030405"));
-    sim.SetSensors({{0, quint16(catalogue.m_Sensors[kinds[0]].m_SensorId), 0, 0, 2},
-                    {1, quint16(catalogue.m_Sensors[kinds[1]].m_SensorId), 0, 0, 2}});
-    QVERIFY(sim.Start());
-
     CSetupWindow* controller = w.m_WindowsManager.m_pSetupWindow;
-    controller->SetMode(1);
     CFullSetupWindow* full = controller->m_pFullSetupWindow;
     QTableWidget* table = full->Table();
-    detection.clear();
-    ports.AddPort(sim.SlavePath(), PortIds::TallyonVendorId, PortIds::TallyonProductId);
-    logic->StartLoggersDetection();
-    QTRY_VERIFY_WITH_TIMEOUT(!detection.isEmpty() && detection.last().at(0).toBool(), 10000);
 
     // The status poll builds one row per simulated sensor.
     QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 2, 10000);
@@ -123,6 +143,146 @@ void TestSetupEndToEnd::setupAgainstTheSimulator()
     QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 0, 10000);
     QVERIFY(!controller->m_SetupTimer.isActive());
 
+    QCloseEvent close;
+    w.onExit(&close);
+    QVERIFY(close.isAccepted());
+}
+
+namespace {
+// The Run frames the simulator received: trigger mode, trigger channel and
+// level code of each.
+QList<QList<int>> RunTriggers(const CTallyonSim& sim)
+{
+    QList<QList<int>> out;
+    for (const QByteArray& f : sim.ReceivedFrames()) {
+        if (f.size() < 19 || quint8(f[3]) != 0x01 || (f[4] | f[5] | f[6] | f[7]) == 0)
+            continue;
+        out << QList<int>{quint8(f[12]), quint8(f[13]), (quint8(f[14]) << 8) | quint8(f[15])};
+    }
+    return out;
+}
+
+// Answers the trigger dialog as a person would: the steps fill the widgets,
+// then OK or Cancel is pressed; message boxes get OK.
+void AnswerTriggerDialog(std::function<void(Ui::TriggerDialog*)> fill, bool ok)
+{
+    Modal::SetResponder([fill, ok](QDialog* d) {
+        auto* dialog = qobject_cast<TriggerDialog*>(d);
+        if (!dialog)
+            return int(QMessageBox::Ok);
+        fill(dialog->Form());
+        (ok ? dialog->Form()->OkButton : dialog->Form()->CancelButton)->click();
+        return dialog->result();
+    });
+}
+}  // namespace
+
+// A level trigger and a delay chosen in the full window reach the run: the
+// level in the Run frame, the delay as a wait before it; Set then Cancel
+// leaves either as it was.
+void TestSetupEndToEnd::triggerRuns()
+{
+    CFakePortEnumerator ports;
+    MainWindow w;
+    CSciventaSignals* hub = w.m_WindowsManager.m_pSignals;
+    CTallyonSim sim;
+    // A level-triggered run streams only once the level is passed.
+    const int levelWaitMs = 300;
+    sim.SetTriggerDelayMs(levelWaitMs);
+    QVector<int> kinds;
+    ConnectSimulator(w, ports, sim, kinds);
+    if (QTest::currentTestFailed())
+        return;
+    CLogicManager* logic = w.m_pLogicManager;
+    CSetupWindow* controller = w.m_WindowsManager.m_pSetupWindow;
+    CFullSetupWindow* full = controller->m_pFullSetupWindow;
+    QTableWidget* table = full->Table();
+    QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 2, 10000);
+
+    controller->measurementChanged({true}, 0);
+    Ui::CFullSetupWindow* ui = full->m_pUi;
+    ui->SamplingTypeCombo->setCurrentIndex(1);
+    emit ui->SamplingTypeCombo->activated(1);
+    const int rateIndex = controller->m_RateCodes.indexOf(9);
+    ui->RateComboBox->setCurrentIndex(rateIndex);
+    emit ui->RateComboBox->activated(rateIndex);
+    const int countIndex = controller->m_SampleCounts.indexOf(20);
+    ui->DurationComboBox->setCurrentIndex(countIndex);
+    emit ui->DurationComboBox->activated(countIndex);
+
+    auto* cell = qobject_cast<FullSetupTriggerColumn*>(table->cellWidget(0, CFullSetupWindow::TriggerColumn));
+    QVERIFY(cell && cell->RadioButton()->isEnabled());
+    TriggerDialog* dialog = cell->Dialog();
+    QVERIFY(dialog->Levels().size() > 3);
+    const int levelCode = dialog->LevelCode(3);
+    CSetupInfo* setup = controller->GetSetupInfo();
+    const int portCode = controller->ReportedSetup().m_PortEntries.at(0).first;
+
+    // Level: the row becomes the trigger source and "Above level" item 3 is chosen.
+    cell->RadioButton()->click();
+    AnswerTriggerDialog([](Ui::TriggerDialog* d) {
+        d->TriggerLevelRadioButton->setChecked(true);
+        d->TriggerTypeCombo->setCurrentIndex(1);
+        d->TriggerLevelCombo->setCurrentIndex(3);
+    }, true);
+    cell->SetButton()->click();
+    // Set again, changed and cancelled: the level stays.
+    AnswerTriggerDialog([](Ui::TriggerDialog* d) {
+        d->DelayRadioButton->setChecked(true);
+        d->DelaySamplingEdit->setText("9");
+    }, false);
+    cell->SetButton()->click();
+    Modal::SetResponder([](QDialog*) { return int(QMessageBox::Ok); });
+    QCOMPARE(setup->m_nTriggerType, 1);
+    QCOMPARE(setup->m_nTriggerRow, 0);
+    QCOMPARE(setup->m_nTriggerLevel, levelCode);
+
+    QSignalSpy started(hub, SIGNAL(LoggerStartedRun()));
+    QSignalSpy ended(hub, SIGNAL(LoggerExperimentEnd()));
+    QElapsedTimer clock;
+    clock.start();
+    w.m_WindowsManager.OnRun();
+    QCOMPARE(w.m_pRunButton->m_State, int(RunWaiting));
+    QTRY_VERIFY_WITH_TIMEOUT(ended.count() >= 1, 15000);
+    QCOMPARE(RunTriggers(sim).size(), 1);
+    QCOMPARE(RunTriggers(sim).last(), (QList<int>{1, portCode, levelCode}));
+    QVERIFY(clock.elapsed() >= levelWaitMs);
+    CDataManager& store = logic->m_DataManager;
+    CDataBranch* series = store.GetBranch(store.RunSeriesKey(0, 0));
+    QVERIFY(series);
+    QCOMPARE(series->Count(), 20);
+    QTRY_COMPARE_WITH_TIMEOUT(w.m_pRunButton->m_State, int(RunIdle), 10000);
+
+    // Delay: 2 seconds (scaled), then Set and Cancel once more.
+    AnswerTriggerDialog([](Ui::TriggerDialog* d) {
+        d->DelayRadioButton->setChecked(true);
+        d->DelaySamplingEdit->setText("2");
+        d->DelayUnitCombo->setCurrentIndex(1);
+    }, true);
+    cell->SetButton()->click();
+    AnswerTriggerDialog([](Ui::TriggerDialog* d) {
+        d->TriggerLevelRadioButton->setChecked(true);
+        d->TriggerTypeCombo->setCurrentIndex(2);
+    }, false);
+    cell->SetButton()->click();
+    Modal::SetResponder([](QDialog*) { return int(QMessageBox::Ok); });
+    QCOMPARE(setup->m_nTriggerType, 5);
+    QCOMPARE(setup->m_nTriggerValue, 2000);
+    started.clear();
+    ended.clear();
+    clock.restart();
+    w.m_WindowsManager.OnRun();
+    QCOMPARE(w.m_pRunButton->m_State, int(RunWaiting));
+    QTRY_VERIFY_WITH_TIMEOUT(started.count() >= 1, 15000);
+    // A coarse timer may fire a little early.
+    QVERIFY(clock.elapsed() >= Timing::Ms(2000) * 9 / 10);
+    QTRY_VERIFY_WITH_TIMEOUT(ended.count() >= 1, 15000);
+    QCOMPARE(RunTriggers(sim).size(), 2);
+    QCOMPARE(RunTriggers(sim).last().at(0), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(w.m_pRunButton->m_State, int(RunIdle), 10000);
+
+    sim.Stop();
+    QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 0, 10000);
     QCloseEvent close;
     w.onExit(&close);
     QVERIFY(close.isAccepted());

@@ -5,6 +5,7 @@
 #include "Core/Logic/LogicManager.h"
 #include "Core/Sensors/SensorInfo.h"
 #include "fakes/FakeLogger.h"
+#include "SetupRig.h"
 #include "Gui/Setup/FullSetupWindow.h"
 #include "Gui/Setup/SetupCells.h"
 #include "Gui/Setup/SetupLists.h"
@@ -19,76 +20,7 @@
 
 #include <memory>
 
-namespace {
-struct Workspace : CWorkspaceBase {
-    bool IsLoggerDetected() const override { return detected; }
-    void EnableRunButton(bool on) override { runEnabled = on; }
-    void SetRunButtonExtended(bool on) override { extended = on; }
-    bool detected = true;
-    bool runEnabled = false;
-    bool extended = false;
-};
-
-// The controller on a workspace of its own, with a logic manager whose active
-// logger is a fake of the given type.
-struct Rig {
-    explicit Rig(double type)
-    {
-        CoreAccess::SetSignals(&hub);
-        logic.reset(new CLogicManager);
-        logic->m_SensorInfo.BuildSensorsList();
-        logger.m_LoggerType = type;
-        logger.m_bConnected = true;
-        logic->m_pActiveLogger = &logger;
-        logic->m_Loggers[0] = &logger;
-        workspace.m_pSignals = &hub;
-        workspace.resize(1400, 900);
-        controller = new CSetupWindow(&workspace);
-        controller->Open();
-        controller->SetMode(1);
-        workspace.show();
-    }
-    ~Rig()
-    {
-        logic->m_Loggers[0] = nullptr;
-        delete controller;
-        logic.reset();
-        CoreAccess::SetSignals(nullptr);
-    }
-    CSetupInfo* Setup() { return controller->GetSetupInfo(); }
-    CFullSetupWindow* Full() { return controller->m_pFullSetupWindow; }
-    QTableWidget* Table() { return Full()->Table(); }
-    // The logger reports these kinds on ports 0, 1, ...; then the report arrives.
-    void Report(const QList<int>& kinds)
-    {
-        CSetupListsRecord record;
-        for (int i = 0; i < kinds.size(); ++i)
-            record.m_PortEntries.append(qMakePair(i + 1, kinds.at(i)));
-        record.m_nRateIndex = 9;
-        record.m_nSampleCount = 100;
-        Setup()->SetLoggerSetup(record);
-        controller->updateSetupWindow(1);
-    }
-    int Kind(int row) { return Setup()->GetSelectedSensor(row) ? Setup()->GetSelectedSensor(row)->m_nSensorKind : -1; }
-
-    CSciventaSignals hub;
-    std::unique_ptr<CLogicManager> logic;
-    CFakeLogger logger;
-    Workspace workspace;
-    CSetupWindow* controller = nullptr;
-};
-
-// Sensor kinds 1..69 of the catalogue with this many measurements.
-int KindWithMeasurements(const CSensorInfo& catalogue, int count, int after = 0)
-{
-    for (int k = after + 1; k < 70; ++k) {
-        const CSensorRecord& r = catalogue.m_Sensors[k];
-        if (r.m_MeasurementCount == count && r.m_SampleFormat != SetupLists::AnyFormatCode)
-            return k;
-    }
-    return -1;
-}
-}  // namespace
+using Rig = SetupRig;
 
 class TestSetupWindow : public QObject
 {
