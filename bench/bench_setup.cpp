@@ -73,6 +73,11 @@ void BM_RebuildSixteenPorts(benchmark::State& state)
         rig.controller->GetSetupInfo()->SetLoggerSetup(flip ? a : b);
         rig.controller->updateSetupWindow(1);
         flip = !flip;
+        // The rows' old cells go as the event loop would let them.
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_RebuildSixteenPorts)->Unit(benchmark::kMillisecond);
