@@ -1,7 +1,7 @@
 // The set-up windows with their real cells: the full window's rebuild from a
 // report of 16 ports (every row builds its trigger dialog with its levels),
-// and the minimal window's rebuild of 16 sensors with their bubbles. Both
-// must stay well inside the 1000 ms status period.
+// the minimal window's rebuild of 16 sensors with their bubbles, and a report
+// that changes nothing. All must stay well inside the 1000 ms status period.
 #include "Gui/Setup/MinimalSetupWindow.h"
 #include "setup/SetupRig.h"
 
@@ -49,6 +49,20 @@ void BM_FullRebuildSixteenPorts(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FullRebuildSixteenPorts)->Unit(benchmark::kMillisecond);
+
+// A status report that changes nothing: compared, and left alone.
+void BM_UnchangedReport(benchmark::State& state)
+{
+    SetupRig rig(70.0);
+    rig.controller->GetSetupInfo()->SetLoggerSetup(Report(rig.Catalogue(), 0));
+    rig.controller->updateSetupWindow(1);
+    Settle();
+    for (auto _ : state) {
+        rig.controller->updateSetupWindow(1);
+        Settle();
+    }
+}
+BENCHMARK(BM_UnchangedReport)->Unit(benchmark::kMicrosecond);
 
 void BM_MinimalRebuildSixteenSensors(benchmark::State& state)
 {

@@ -222,7 +222,9 @@ void CSetupWindow::updateSetupWindow(int status)
     if (g_pLogicManager) {
         CSettings& settings = g_pLogicManager->m_Settings;
         bool save = n > p;
-        for (int r = 0; r < p; ++r) {
+        // The settings keep the first ports only: a port beyond them never
+        // "differs", or every report would rewrite the file.
+        for (int r = 0; r < p && r < CSettings::Ports; ++r) {
             if (settings.GetSensorKind(r) != kindOf(r)) {
                 settings.ResetPort(r);
                 settings.SetSensorKind(r, kindOf(r));
