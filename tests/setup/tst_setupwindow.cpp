@@ -129,6 +129,23 @@ private Q_SLOTS:
             QCOMPARE(rig.logic->m_Settings.GetSensorKind(0), one);
     }
 
+    // More ports than the settings keep: an unchanged report writes nothing.
+    void unchangedReportOfManyPortsSavesNothing()
+    {
+        Rig rig(70.0);
+        const int one = KindWithMeasurements(rig.logic->m_SensorInfo, 1);
+        QList<int> kinds;
+        for (int i = 0; i < 16; ++i)
+            kinds << one;
+        rig.Report(kinds);
+        const QString file = rig.logic->m_Settings.m_FileName;
+        QVERIFY(QFile::exists(file));
+        QVERIFY(QFile::remove(file));
+        rig.Report(kinds);
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(rig.Table()->rowCount(), 16);
+    }
+
     void rowsLookAsTheyShould()
     {
         Rig rig(70.0);
