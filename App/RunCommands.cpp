@@ -81,7 +81,7 @@ void CRunCommands::ClearDataStore()
 void CRunCommands::ClearOnLineFunctions()
 {
     if (CLogicManager* logic = CoreAccess::LogicManager())
-        logic->m_nOnLineFunctions = 0;
+        logic->ClearOnLineFunctions();
 }
 
 void CRunCommands::StartLiveUpload(const QList<int>&)
