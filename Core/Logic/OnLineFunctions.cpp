@@ -158,7 +158,12 @@ void CCalculateOnLineFunctions::TwoInputs(OnLineFunctionRecord& r, int n1)
     int l2 = r.m_G2Last;
     auto x1 = [&](int i) { return m_X1[i - base1]; };
     auto x2 = [&](int i) { return m_X2[i - base2]; };
-    while (l1 + 1 < end1 && l2 + 1 < end2) {
+    // A matched pair moves on only once both inputs hold the sample after it.
+    auto more = [&]() {
+        const int ahead = r.m_bMatched ? 2 : 1;
+        return l1 + ahead < end1 && l2 + ahead < end2;
+    };
+    while (more()) {
         const int p1 = l1;
         const int p2 = l2;
         if (r.m_bMatched) {
