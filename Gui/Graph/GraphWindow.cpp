@@ -16,10 +16,21 @@ void CGraphWindow::SetupWindow()
 void CGraphWindow::GetPlotKeys(QList<int>* keys) const
 {
     if (keys)
-        keys->clear();
+        *keys = m_StandInPlotKeys;
 }
 
-int CGraphWindow::GetCursorRange(int*, int*, int*) const { return -1; }
+int CGraphWindow::GetCursorRange(int* first, int* second, int* xKey) const
+{
+    if (m_StandInCursorKey == -1)
+        return -1;
+    if (first)
+        *first = m_StandInFirst;
+    if (second)
+        *second = m_StandInSecond;
+    if (xKey)
+        *xKey = m_StandInXKey;
+    return m_StandInCursorKey;
+}
 
 void CGraphWindow::SetSlopeMode(bool on)
 {

@@ -22,6 +22,14 @@ public:
     void SetAreaMode(bool on);
     bool IsNotTimingMode() const { return m_DataSourceMode != 3; }
 
+    // TODO(stand-in): the plots and cursors a test places, until the graph
+    // window's own issue brings them.
+    QList<int> m_StandInPlotKeys;
+    int m_StandInCursorKey = -1;
+    int m_StandInFirst = -1;
+    int m_StandInSecond = -1;
+    int m_StandInXKey = -1;
+
     bool m_bSlopeMode = false;
     bool m_bAreaMode = false;
     bool m_bNoClose = false;
