@@ -1,4 +1,6 @@
 #pragma once
+#include "Core/Data/StoreLock.h"
+
 #include <QMutex>
 #include <QString>
 
@@ -71,20 +73,20 @@ class COnLineFunctionTable
 public:
     int Count() const
     {
-        QMutexLocker lock(&m_Mutex);
+        CStoreLock lock(&m_Mutex);
         return m_nCount;
     }
     // Drops every live function at once; the records keep their contents
     // until a registration overwrites them.
     void Clear()
     {
-        QMutexLocker lock(&m_Mutex);
+        CStoreLock lock(&m_Mutex);
         m_nCount = 0;
     }
     // No record may keep pointing at a series that is being freed.
     void ForgetSeries(const CDataBranch* series)
     {
-        QMutexLocker lock(&m_Mutex);
+        CStoreLock lock(&m_Mutex);
         for (OnLineFunctionRecord& r : m_Records) {
             if (r.m_pG1 == series) {
                 r.m_pG1 = nullptr;

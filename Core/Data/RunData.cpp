@@ -216,7 +216,7 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
 
         if (!download && logic) {
             COnLineFunctionTable& table = logic->m_OnLineFunctionTable;
-            QMutexLocker functions(&table.m_Mutex);
+            CStoreLock functions(&table.m_Mutex);
             const int count = std::clamp<int>(table.m_nCount, 0, MaxOnLineFunctions);
             for (int k = 0; k < count; ++k) {
                 OnLineFunctionRecord& r = table.m_Records[k];

@@ -7,7 +7,7 @@
 #include "fakes/FakeLogger.h"
 #include "fakes/FakeSetup.h"
 
-#include <QThread>
+#include <thread>
 #include <QtTest>
 #include <atomic>
 #include <cmath>
@@ -355,14 +355,13 @@ void TestOnLineFunctions::deletionAndClearingRaceThePass()
         keys.append(m_Table->m_Records[i].m_pResult->m_Key);
     const int input = m_Table->m_Records[0].m_G1Key;
     std::atomic<bool> stop{false};
-    QThread* parser = QThread::create([&]() {
+    std::thread parser([&]() {
         int first = 0;
         while (!stop.load()) {
             StoreRows(first, 20, 5);
             first += 20;
         }
     });
-    parser->start();
     for (int round = 0; round < 300; ++round) {
         m_Calc->AddFunction(LiveKind, -1, 0, -1, 0, 0xFF, 0, -1, "r", "u", 0, 21, 1, 1, 0, -1, -1, 0, 0);
         if (round % 50 == 49)
@@ -373,11 +372,10 @@ void TestOnLineFunctions::deletionAndClearingRaceThePass()
         if (round == 200)
             m_F->m_Store->DeleteBranch(input);
         if (round % 10 == 0)
-            QThread::yieldCurrentThread();
+            std::this_thread::yield();
     }
     stop = true;
-    parser->wait();
-    delete parser;
+    parser.join();
     for (const OnLineFunctionRecord& r : m_Table->m_Records) {
         QVERIFY(!r.m_pResult || !keys.contains(r.m_pResult->m_Key));
         QVERIFY(!r.m_pG1);
@@ -396,10 +394,8 @@ void TestOnLineFunctions::rowsStoredFromAWorkerThread()
     QVERIFY(lin.m_pG1 && lin.m_pResult && sum.m_pG2);
     QCOMPARE(lin.m_pResult->m_SeriesKind, int(MathFunctionKind));
     QCOMPARE(lin.m_pResult->m_Name, QStringLiteral("Lin"));
-    QThread* parser = QThread::create([&]() { StoreRows(0, 50, 10); });
-    parser->start();
-    parser->wait();
-    delete parser;
+    std::thread parser([&]() { StoreRows(0, 50, 10); });
+    parser.join();
     const QVector<double> in = Ys(lin.m_pG1);
     QCOMPARE(in.size(), 50);
     const QVector<double> out = Ys(lin.m_pResult);
