@@ -68,8 +68,10 @@ void Ui_CurveFitDialog::retranslateUi(QDialog* dialog)
     curveFitCombo->setItemText(2, CurveFitDialog::tr("Power"));
     curveFitCombo->setItemText(3, CurveFitDialog::tr("Exponential"));
     label->setText(CurveFitDialog::tr("Curve fit :"));
-    static const char* const orders[] = {QT_TR_NOOP("1"), QT_TR_NOOP("2"), QT_TR_NOOP("3"),
-                                         QT_TR_NOOP("4"), QT_TR_NOOP("5"), QT_TR_NOOP("6")};
+    static const char* const orders[] = {
+        QT_TRANSLATE_NOOP("CurveFitDialog", "1"), QT_TRANSLATE_NOOP("CurveFitDialog", "2"),
+        QT_TRANSLATE_NOOP("CurveFitDialog", "3"), QT_TRANSLATE_NOOP("CurveFitDialog", "4"),
+        QT_TRANSLATE_NOOP("CurveFitDialog", "5"), QT_TRANSLATE_NOOP("CurveFitDialog", "6")};
     for (int i = 0; i < 6; ++i)
         orderCombo->setItemText(i, CurveFitDialog::tr(orders[i]));
     label_2->setText(CurveFitDialog::tr("Order :"));
