@@ -278,6 +278,16 @@ void TestAnalysisDialogs::resultNames_data()
     QTest::newRow("Frequency") << 12 << "1" << "1" << "0" << "Frequency(Speed)" << "Hz";
     QTest::newRow("Arccosine") << 2 << "1" << "1" << "0" << "ArcCos(Speed)" << "rad";
     QTest::newRow("Blood Pressure") << 26 << "1" << "1" << "0" << "Blood pressure (Speed)" << "m/s";
+    QTest::newRow("Arcsine") << 3 << "1" << "1" << "0" << "ArcSin(Speed)" << "rad";
+    QTest::newRow("Envelope (upper)") << 9 << "1" << "1" << "0" << "UpperEnvelope(Speed , 1)" << "m/s";
+    QTest::newRow("Exp.") << 10 << "1" << "1" << "0" << "e^(Speed)" << "";
+    QTest::newRow("Spectrum") << 11 << "1" << "1" << "0" << "DFT Speed" << "m/s";
+    QTest::newRow("Ln") << 16 << "1" << "1" << "0" << "Ln(Speed)" << "";
+    QTest::newRow("Log10") << 17 << "1" << "1" << "0" << "Log10(Speed)" << "";
+    QTest::newRow("Sine") << 21 << "1" << "1" << "0" << "Sin(Speed)" << "";
+    QTest::newRow("Square root") << 23 << "1" << "1" << "0" << "sqrt(Speed)" << "";
+    QTest::newRow("Subtract") << 24 << "1" << "1" << "0" << "Sub(Speed - Distance)" << "m/s";
+    QTest::newRow("Tan") << 25 << "1" << "1" << "0" << "tan(Speed)" << "";
     QTest::newRow("Cosine 2,-3,0.5") << 4 << "2" << "-3" << "0.5" << "2 * Cos((-3) * Speed + 0.5)" << "";
     QTest::newRow("Linear 2,-3") << 15 << "2" << "-3" << "0" << "2 * Speed - 3" << "";
     QTest::newRow("Integral 0,2") << 13 << "0" << "2" << "0" << "Integral(2 * Speed)" << "m/s*s";
