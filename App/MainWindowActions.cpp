@@ -298,7 +298,11 @@ void MainWindow::updateActions()
         case 16: action->setEnabled(!busy && wm.m_bLoggerDetected && wm.m_LoggerType != 12.0); break;
         case 17: action->setEnabled(!busy && !wm.m_bLoggerDetected); break;
         case 18: action->setEnabled(!busy && !wm.m_bTallyonSearch); break;
-        case 51: action->setEnabled(!busy); break;
+        case 51:
+            action->setEnabled(!busy);
+            // The mark shows the login, not the last click on the action.
+            action->setChecked(upload && upload->m_bLoggedIn);
+            break;
         case 52: action->setEnabled(upload && upload->m_bLoggedIn && !upload->IsUploading() && !busy); break;
         case 53: action->setEnabled(upload && upload->IsUploading()); break;
         case 54: action->setEnabled(upload && upload->m_bLoggedIn && !busy); break;
@@ -322,7 +326,7 @@ void MainWindow::updateActions()
         // TODO(stand-in): without a camera owner the window's recorder must be
         // idle; the stand-in window has no recorder, which counts as idle.
         const bool recorderIdle = true;
-        recordReady = !video->m_bTracking && !video->IsPlayingBack() && !video->m_bMediaPending
+        recordReady = !video->m_bTracking && !video->IsPlaying() && !video->m_bBusy
                       && (wm.m_pCameraOwnerWindow || recorderIdle);
     }
     m_pRecordButton->setEnabled(recordReady && !wm.m_bLockedWait);

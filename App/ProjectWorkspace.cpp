@@ -15,10 +15,6 @@
 
 #include <memory>
 
-namespace {
-int g_LoadedVideoAnalysisRuns = 0;
-}
-
 CDataManager* CProjectWorkspace::DataStore()
 {
     CLogicManager* logic = CoreAccess::LogicManager();
@@ -129,16 +125,12 @@ int CProjectWorkspace::LoadWindowBlock(qint16 tag, QDataStream& stream)
     return w ? w->LoadFromStream(stream) : -4;
 }
 
-void CProjectWorkspace::NoteVideoAnalysisRun() { ++g_LoadedVideoAnalysisRuns; }
-
-int CProjectWorkspace::LoadedVideoAnalysisRuns() { return g_LoadedVideoAnalysisRuns; }
+void CProjectWorkspace::NoteVideoAnalysisRun() { ++g_nVideoAnalysisRunCount; }
 
 void CProjectWorkspace::ShowImportedRun(const QList<int>& keys)
 {
-    m_pManager->CreateGraphWindow();
-    // TODO(stand-in): the graph window's issue adds the plots of `keys`
-    // (CGraphWindow::AddBranchPlots); until then the window opens empty.
-    Q_UNUSED(keys);
+    if (CGraphWindow* graph = m_pManager->CreateGraphWindow())
+        graph->AddBranchPlots(keys);
 }
 
 void CProjectWorkspace::ShowImportedNote(const QString& plainText)

@@ -29,9 +29,6 @@ public:
 
     // The project tag of a window, 0 for a window the project does not keep.
     static qint16 TagOf(CSciventaWindow* window);
-    // Video-analysis runs read from projects so far.
-    // TODO(stand-in): the video-analysis issue numbers its new runs after these.
-    static int LoadedVideoAnalysisRuns();
 
     // Data-window blocks read by LoadWindowBlock, the windows opened for
     // them and the blocks skipped past the limit.

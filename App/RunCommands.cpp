@@ -3,6 +3,7 @@
 #include "App/Base/CoreAccess.h"
 #include "Core/Data/DataFolder.h"
 #include "Core/Logic/LogicManager.h"
+#include "Online/XMLRPC.h"
 
 namespace {
 // The logger the commands go to; null when there is none (the commands then
@@ -66,10 +67,8 @@ QList<int> CRunCommands::LastFolderKeys()
     CDataFolder* folder = logic ? logic->m_DataManager.GetLastFolder() : nullptr;
     if (!folder)
         return keys;
-    // One locked copy: the parser thread may add keys meanwhile.
-    QMutexLocker lock(&folder->m_Keys.m_Mutex);
-    keys = folder->m_Keys.m_List;
-    return keys;
+    // One locked copy of its own: the parser thread may add keys meanwhile.
+    return folder->m_Keys.copy();
 }
 
 void CRunCommands::ClearDataStore()
@@ -84,19 +83,28 @@ void CRunCommands::ClearOnLineFunctions()
         logic->ClearOnLineFunctions();
 }
 
-void CRunCommands::StartLiveUpload(const QList<int>&)
+static XMLRPC* UploadClient()
 {
-    // TODO(stand-in): XMLRPC::StartLiveUpload comes with the upload client.
+    CLogicManager* logic = CoreAccess::LogicManager();
+    return logic ? logic->m_pXmlRpc : nullptr;
+}
+
+void CRunCommands::StartLiveUpload(const QList<int>& keys)
+{
+    if (XMLRPC* client = UploadClient())
+        client->StartLiveUpload(keys);
 }
 
 void CRunCommands::StopUpload()
 {
-    // TODO(stand-in): XMLRPC::StopUpload.
+    if (XMLRPC* client = UploadClient())
+        client->StopUpload();
 }
 
 void CRunCommands::EndExperiment()
 {
-    // TODO(stand-in): XMLRPC::EndExperiment.
+    if (XMLRPC* client = UploadClient())
+        client->EndExperiment();
 }
 
 CRunCommands* CRunCommands::Default()

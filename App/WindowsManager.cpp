@@ -325,16 +325,35 @@ void CWindowsManager::GetOrCreateVideoAnalysisWindow(const QString& path, int fo
 {
     for (QMdiSubWindow* sub : subWindowList(QMdiArea::CreationOrder)) {
         auto* video = qobject_cast<CVideoAnlysisWindow*>(sub);
-        if (video && video->m_VideoFilePath == path && video->m_LinkedFolderId == folderId)
+        if (video && video->m_VideoFileName == path && video->m_nLinkedFolderId == folderId)
             return;
     }
     CreateVideoAnalysisWindow();
     CVideoAnlysisWindow* window = FindLastVideoAnalysisWindow();
+    // At the limit no window was made: only an idle one may take the video,
+    // never one that tracks, loads or plays.
+    if (window && !window->IsIdle()) {
+        window = nullptr;
+        for (QMdiSubWindow* sub : subWindowList(QMdiArea::CreationOrder)) {
+            auto* video = qobject_cast<CVideoAnlysisWindow*>(sub);
+            if (video && video->IsIdle())
+                window = video;
+        }
+        if (!window) {
+            Modal::Ask(this, QString(), tr("Close a video window to show this run's video."), QMessageBox::Ok);
+            return;
+        }
+    }
     if (!window)
         return;
-    window->m_LinkedFolderId = folderId;
+    window->m_nLinkedFolderId = folderId;
     if (window->LoadVideoFile(path))
-        window->m_VideoFilePath = path;
+        window->m_VideoFileName = path;
+}
+
+void CWindowsManager::ShowNewRun()
+{
+    m_pHistoryWindow->RebuildFromRuns(false);
 }
 
 void CWindowsManager::ShowHistoryWindow(bool show)

@@ -53,6 +53,7 @@ public:
     void SelectOtherTableWindow(CSciventaWindow* closing);
     void SelectOtherVideoAnalysisWindow(CSciventaWindow* closing);
     void GetOrCreateVideoAnalysisWindow(const QString& path, int folderId) override;
+    void ShowNewRun() override;
     CGraphWindow* CurrentGraphWindow() const override;
     CTableWindow* CurrentTableWindow() const override;
     CVideoAnlysisWindow* CurrentVideoAnalysisWindow() const override;

@@ -4,6 +4,7 @@
 
 #include "App/AboutDialog.h"
 #include "App/AverageDialog.h"
+#include "App/CosmarionDialog.h"
 #include "App/CurveFitDialog.h"
 #include "App/FunctionsDialog.h"
 #include "App/StatisticsDialog.h"
@@ -192,7 +193,7 @@ namespace {
 cnoteswindow* ActiveNotes(QMdiArea* area)
 {
     QMdiSubWindow* sub = area->activeSubWindow();
-    return sub ? qobject_cast<cnoteswindow*>(sub->widget()) : nullptr;
+    return qobject_cast<cnoteswindow*>(sub);
 }
 }  // namespace
 
@@ -297,13 +298,19 @@ void CWindowsManager::OnExperimentModeButton()
     if (!logic || !m_pSetupWindow)
         return;
     const int count = CountTimingInputs(*m_pSetupWindow->GetSetupInfo(), logic->m_SensorInfo, m_LoggerType, false);
+    CSetupInfo* setup = m_pSetupWindow->GetSetupInfo();
     CExperimentModeDialog dialog(this);
-    dialog.m_nRunMode = m_pMainWindow->m_ExperimentMode;
+    dialog.m_Measurement = setup->m_nTimingMeasurement;
+    dialog.m_Method = setup->m_nTimingMethod;
+    dialog.m_FlagWidth = float(setup->m_dFlagWidth);
+    dialog.m_GateDistance = float(setup->m_dGateDistance);
+    dialog.m_TimingInputCount = count;
+    dialog.InitDialog(m_pMainWindow->m_ExperimentMode);
     dialog.EnableModes(count);
     m_pExperimentModeDialog = &dialog;
     if (Modal::Exec(&dialog) == QDialog::Accepted) {
-        // The dialog passes its run mode on before it reports OK.
-        m_pMainWindow->SetExperimentMode(dialog.m_nRunMode);
+        // Done: the main window's mode first, then the timing choice.
+        m_pMainWindow->SetExperimentMode(dialog.RunMode());
         AcceptExperimentMode(true);
     } else {
         AcceptExperimentMode(false);
@@ -315,10 +322,10 @@ void CWindowsManager::AcceptExperimentMode(bool accepted)
     if (accepted && m_pExperimentModeDialog && m_pSetupWindow) {
         CSetupInfo* setup = m_pSetupWindow->GetSetupInfo();
         if (setup->BeginEdit()) {
-            setup->m_nTimingMeasurement = m_pExperimentModeDialog->m_nTimingMeasurement;
-            setup->m_nTimingMethod = m_pExperimentModeDialog->m_nTimingMethod;
-            setup->m_dFlagWidth = double(m_pExperimentModeDialog->m_fFlagWidth);
-            setup->m_dGateDistance = double(m_pExperimentModeDialog->m_fGateDistance);
+            setup->m_nTimingMeasurement = m_pExperimentModeDialog->m_Measurement;
+            setup->m_nTimingMethod = m_pExperimentModeDialog->m_Method;
+            setup->m_dFlagWidth = double(m_pExperimentModeDialog->m_FlagWidth);
+            setup->m_dGateDistance = double(m_pExperimentModeDialog->m_GateDistance);
         }
     }
     m_pExperimentModeDialog = nullptr;
@@ -465,8 +472,12 @@ void CWindowsManager::onAreaFunc()
         action->setChecked(false);
 }
 
-// TODO(stand-in): the login dialog comes with the online-service issue.
-void CWindowsManager::onEnableCosmarion() {}
+void CWindowsManager::onEnableCosmarion()
+{
+    CosmarionDialog dialog(this);
+    dialog.InitDialog();
+    Modal::Exec(&dialog);
+}
 
 void CWindowsManager::onUpload2Cosmarion()
 {
@@ -476,7 +487,9 @@ void CWindowsManager::onUpload2Cosmarion()
     }
     QList<int> keys;
     m_pCurrentGraphWindow->GetPlotKeys(&keys);
-    // TODO(stand-in): XMLRPC::UploadRecordedRun(keys) arrives with the upload client.
+    CLogicManager* logic = CoreAccess::LogicManager();
+    if (logic && logic->m_pXmlRpc)
+        logic->m_pXmlRpc->UploadRecordedRun(keys);
 }
 
 void CWindowsManager::onStopUpload2Cosmarion() { m_pRunCommands->StopUpload(); }

@@ -1,11 +1,24 @@
 #pragma once
 #include "App/Base/ThreadWorker.h"
+#include "Online/DataQueue.h"
 
+#include <QImage>
+#include <QMutex>
 #include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QVariant>
+#include <QWaitCondition>
 #include <atomic>
 
-// TODO(stand-in): the upload client. Only its worker thread and the flags the
-// shell reads exist yet; the online-upload issue brings the real client.
+class CDataManager;
+class CFileDownLoader;
+class CXmlRpcClient;
+
+// The client of the online lab service Cosmarion: the login state, the
+// packet queue and the worker thread that drains it. Lives on the GUI
+// thread; calls are made and replies handled there, only the queue's
+// dispatcher runs on the worker.
 class XMLRPC : public QObject
 {
     Q_OBJECT
@@ -13,18 +26,121 @@ public:
     explicit XMLRPC(QObject* parent = nullptr);
     ~XMLRPC() override;
 
-    bool IsUploading() const { return m_bUploading; }
-    // Wakes the worker, stops its thread and waits for it to end.
-    void StopThread();
+    // The service endpoint: SV_ONLINE_ENDPOINT, else the key "Endpoint" of
+    // "SciventaOnline.ini" (written with the default when missing).
+    static QUrl ConfiguredEndpoint();
+    static constexpr const char* DefaultEndpoint = "http://127.0.0.1:8080/";
+    QUrl Endpoint() const;
+    // Time limit of each call (30 s unless a test shortens it).
+    void SetCallTimeLimit(int ms);
+    // The data store read by the worker (the logic manager's unless set).
+    void SetDataStore(CDataManager* store) { m_pStore = store; }
+    CDataManager* DataStore() const;
+
+    // Lifecycle.
+    bool StopThread();
     bool IsThreadFinished() const { return m_Worker.isFinished(); }
 
+    // Login state.
+    void AddPacket(XMLPacket* packet);
+    // Ends the login: flags, display name, avatar and experiment id cleared,
+    // the password overwritten. Uploads in progress go on.
+    void Logout();
+    void SetPassword(const QString& password);
+    bool HasPassword() const { return !m_Password.isEmpty(); }
+
+    // Uploads.
+    void UploadRecordedRun(const QList<int>& keys);
+    void StartLiveUpload(const QList<int>& keys);
+    void EndExperiment();
+    void StopUpload();
+    // An upload is running or waiting.
+    bool IsUploading() const { return !m_Uploads.isEmpty(); }
+    // Packets waiting in the queue, and whether a data packet is being cut.
+    int WaitingPackets() const { return m_Queue.WaitingCount(); }
+    bool IsCutting() const { return m_Queue.m_bInProgress; }
+    bool IsDownloadingAvatar() const { return !m_pDownLoader.isNull(); }
+
+    // Mappings; an unsupported value shows a message and gives "" / -1.
+    static QString RateCode(int rateIndex);
+    static int SensorCode(qint16 seriesKind);
+
+    void DownloadAvatar(const QUrl& url);
+
+    // Worker side.
+    bool Quitting() const { return m_bQuit.load(); }
+    // Sleeps up to `ms` unless woken (new data, queue change, quit).
+    void WaitForData(int ms);
+    // Wakes the worker; safe from any thread, the sample path included.
+    void WakeWorker();
+
+    QString m_LoginName;
+    QString m_DisplayName;
+    QString m_AvatarAddress;
+    // The avatar picture, decoded after a checked download; null when none.
+    QImage m_Avatar;
     bool m_bLoggedIn = false;
     bool m_bLiveUpload = false;
+    QString m_ExperimentId;
+
+Q_SIGNALS:
+    void ValidationReplied(bool accepted, bool networkFailure);
+    // An upload ended: `ok` false after a failure or a stop; the text is the
+    // message shown (empty when it ended well).
+    void UploadEnded(bool ok, const QString& text);
+
+public Q_SLOTS:
+    void onValidateUser();
+    void onSendReading(XMLDataPacket* packet);
+    void onStart(XMLStartPacket* packet);
+    void onEnd(XMLPacket* packet);
+    void ValidationResponse(const QVariant& answer);
+    void StartExpResponse(const QVariant& answer);
+    void EndExpResponse(const QVariant& answer);
+    void ExpDataReponse(const QVariant& answer);
+    void FaultReponse(int code, const QString& text, bool network);
+    void AvatarDownLoaded();
 
 private:
-    static void WorkerThreadProc(void* self);
+    struct Upload {
+        bool m_bLive = false;
+        QList<int> m_Keys;
+        int m_nDeclared = 0;
+        int m_nAcked = 0;
+        bool m_bEndQueued = false;
+    };
 
+    static void ThreadProc(void* self);
+    void Run();
+    bool MayProceed() const;
+    bool CheckUploadKeys(const QList<int>& keys, int channels);
+    XMLStartPacket* MakeStartPacket(const QList<int>& keys, int count);
+    // Ends every upload: a failure (`reason`) or a stop (`reason` empty).
+    void EndUploads(const QString& reason);
+    int SamplesNotSent() const;
+    void ShowMessage(const QString& text) const;
+    void WipePassword();
+    // Frees a packet of an ended session (or null) and says so.
+    template <typename Packet>
+    bool DropStale(Packet* packet) const;
+    // The reply came: the worker takes its next step.
+    void Resume();
+    // Posts a call of the current session; its reply is dropped when the
+    // session has ended meanwhile.
+    void CallInSession(const QString& method, const QByteArray& body,
+                       void (XMLRPC::*answer)(const QVariant&));
+
+    QMutex m_WorkerMutex;
+    QWaitCondition m_WorkerWake;
     CThreadWorker m_Worker;
     std::atomic<bool> m_bQuit{false};
-    std::atomic<bool> m_bUploading{false};
+    QString m_Password;
+    CDataQueue m_Queue;
+    CXmlRpcClient* m_pClient = nullptr;
+    QPointer<CFileDownLoader> m_pDownLoader;
+    CDataManager* m_pStore = nullptr;
+    QList<Upload> m_Uploads;
+    QMetaObject::Connection m_NewDataWake;
+    // Samples of the "SendReading" call in flight.
+    int m_nChunkInFlight = 0;
 };

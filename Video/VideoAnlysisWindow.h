@@ -1,35 +1,218 @@
 #pragma once
 #include "App/Window/SciventaWindow.h"
 
-class CWorkspaceBase;
+#include <QImage>
+#include <QList>
+#include <QMediaPlayer>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <functional>
 
-// TODO(stand-in): the video-analysis window as far as the workspace and the
-// run control use it. It has no camera, player or tracker yet: it finds no
-// audio input, never plays back and never takes the camera.
+class CDataManager;
+class CVideoImageLabel;
+class CVideoSurface_Player;
+class CWorkspaceBase;
+class IVideoPlayer;
+class MultiAction;
+class QComboBox;
+class QLabel;
+class QSlider;
+class QToolBar;
+class QTimer;
+
+// Numbers the runs made by tracking; the project reader adds the runs it
+// loads, so new runs continue after them. Never reset.
+extern int g_nVideoAnalysisRunCount;
+
+// The video-analysis window: plays a video in step with the data of its run,
+// lays axes over it and tracks an object into two position series of a new
+// run. TODO(stand-in): camera recording (grabbers, recorder, source panel
+// commands and combo boxes, HasSources) comes with the recording issue.
 class CVideoAnlysisWindow : public CSciventaWindow
 {
     Q_OBJECT
 public:
+    static constexpr int MaxWindows = 4;
+    static constexpr int SliderRange = 200;
+    // The line of controls under the video area.
+    static constexpr int ControlsHeight = 81;
+
     CVideoAnlysisWindow(CWorkspaceBase* workspace, Qt::WindowFlags flags = Qt::WindowFlags());
     ~CVideoAnlysisWindow() override;
 
     void SetupWindow() override;
-    // False, with a message to the user, when the file is missing.
-    bool LoadVideoFile(const QString& path);
-    bool IsPlayingBack() const { return false; }
-    bool HasSources() const { return m_bHasSources; }
-    static int WindowCount() { return s_WindowCount; }
+    int SaveToStream(QDataStream& stream) override;
+    int LoadFromStream(QDataStream& stream) override;
 
-    QString m_VideoFilePath;
-    int m_LinkedFolderId = -1;
+    bool IsPlaying() const { return m_nPlayState == 0; }
+    // An idle window may take another video: not tracking, loading or playing.
+    bool IsIdle() const { return !m_bTracking && !m_bBusy && !IsPlaying(); }
+    bool HasSources() const { return m_bHasSources; }
+    static int WindowCount() { return s_nWindowCount; }
+
+    void RedrawVideo();
+    void FitToImage();
+    void ShowEmptyFrame();
+    void DrawObjectRect(QImage* picture);
+    void DrawSourcePanel(QImage* picture);
+    void DrawAxes(QImage& picture);
+    void DrawPositionReadout(QImage& picture);
+    void DrawTrail(QImage& picture);
+    // Waits in a local event loop; false when the window was deleted meanwhile.
+    bool WaitMs(int ms);
+
+    QPoint ImageToWidget(int x, int y) const;
+    QPoint WidgetToImage(int x, int y) const;
+    QPointF PixelToAxis(double x, double y) const;
+
+    void StepForward();
+    void StepBack();
+    void SetSliderValue(qint64 frame);
+    void StopPlayerAndNotify();
+    void ClearMedia();
+    QImage TrackTemplate(const QImage& frame, const QImage& templ);
+    void CreateDataSets();
+    void AddPositionSample(qint64 frame);
+    void ManualTrackClick(int x, int y);
+
+    // A test plays through a player of its own; null restores QMediaPlayer.
+    using PlayerFactory = std::function<IVideoPlayer*(QObject* parent)>;
+    static void SetPlayerFactory(PlayerFactory factory);
+
+    // Members, as the other parts of the window use them.
+    int m_nInstanceNumber = 0;
+    bool m_bStepping = false;
+    bool m_bSliderSeek = false;
+    CVideoImageLabel* m_pVideoLabel = nullptr;
+    IVideoPlayer* m_pMediaPlayer = nullptr;
+    CVideoSurface_Player* m_pPlayerSurface = nullptr;
+    int m_nPlayState = 1;
+    QToolBar* m_pTopToolBar = nullptr;
+    QToolBar* m_pTrackToolBar = nullptr;
+    QToolBar* m_pNextFrameToolBar = nullptr;
+    QToolBar* m_pStartTrackToolBar = nullptr;
+    QSlider* m_pPositionSlider = nullptr;
+    QLabel* m_pTrackObjectLabel = nullptr;
+    QLabel* m_pTimeLabel = nullptr;
+    QString m_VideoFileName;
+    qint64 m_nDuration = 0;
+    double m_dFrameRate = 0.0;
+    qint64 m_nFrameCount = 0;
+    QPoint m_AxisOrigin{30, 400};
+    QPoint m_PressPoint{0, 0};
+    QPoint m_LastPoint{0, 0};
+    double m_dAxisAngle = 0.0;
+    int m_nEditMode = 0;
+    int m_nDragMode = 0;
+    QTimer* m_pButtonsTimer = nullptr;
+    QTimer* m_pVideoCheckTimer = nullptr;
+    QRect m_ObjectRect;
+    QPoint m_ObjectPos{0, 0};
+    double m_dObjectX = 0.0;
+    double m_dObjectY = 0.0;
+    bool m_bTemplateValid = false;
+    QImage m_CurrentFrame;
+    QImage m_TemplateImage;
+    int m_nTrackMode = 0;
+    bool m_bRunActive = false;
+    bool m_bShowAxes = true;
     bool m_bTracking = false;
-    bool m_bMediaPending = false;
+    MultiAction* m_pCameraAction = nullptr;
+    MultiAction* m_pOpenAction = nullptr;
+    MultiAction* m_pPlayAction = nullptr;
+    MultiAction* m_pPrevFrameAction = nullptr;
+    MultiAction* m_pNextFrameAction = nullptr;
+    MultiAction* m_pTrackModeAction = nullptr;
+    MultiAction* m_pSetObjectAction = nullptr;
+    MultiAction* m_pStartTrackAction = nullptr;
+    MultiAction* m_pShowAxesAction = nullptr;
+    MultiAction* m_pSourceSetupAction = nullptr;
+    int m_nTrackFolderId = -1;
+    int m_nTrackXKey = -1;
+    int m_nTrackYKey = -1;
+    QList<QPoint> m_Trail;
+    double m_dTrackTime = 0.0;
+    bool m_bCameraOn = false;
+    int m_nVideoDevice = -1;
+    int m_nAudioDevice = -1;
+    int m_nRecordTicks = 0;
+    int m_nLinkedFolderId = -1;
+    QString m_RecordFilePath;
+    QString m_TempVideoName;
+    int m_nFrameNumber = 0;
+    int m_nLastMarkKey = -1;
+    bool m_bBusy = false;
+    QRect m_SourcePanelRect;
+    QComboBox* m_pVideoSourceCombo = nullptr;
+    QComboBox* m_pAudioSourceCombo = nullptr;
+    bool m_bSourcePanelVisible = false;
+    QString m_VideoSourceLabel;
+    QString m_AudioSourceLabel;
     bool m_bHasSources = false;
 
+    // The frame on screen (its number), and the last position tracking found.
+    qint64 m_nShownFrame = 0;
+    bool m_bHaveTrackPos = false;
+
+public Q_SLOTS:
+    void OnOpenVideo();
+    void OnPlayVideo();
+    void OnPrevFrame();
+    void OnNextFrame();
+    void OnSliderChanged();
+    void OnPlayerframeArrived(QImage image, qint64 frame);
+    bool LoadVideoFile(QString path);
+    void UpdateButtons();
+    void onVideoWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
+    void OnSetObject();
+    void OnToggleAxis();
+    void OnStartTrack();
+    void OnTrackModeChanged();
+    void OnCaptureVideo();
+    void OnSourceSetup();
+    void StartRunning();
+    void EndRunning();
+
+private Q_SLOTS:
+    void mediaPlayerDurationChanged(qint64 duration);
+    void onMediaPlayerStateChanged(QMediaPlayer::State state);
+    void onCheckVideoAvailable();
+    void OnStopPlayback();
+
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
-    static int s_WindowCount;
+    void CreateToolBar();
+    MultiAction* AddAction(QToolBar* bar, const QString& text, int id, bool checkable, const QString& normal,
+                           const QString& pressed, const QString& rollover, const QString& disabled,
+                           const char* slot);
+    // The video's rate and count read, the player starts on the file.
+    void StartLoadedVideo(const QString& path, qint64 count, double rate);
+    void SeekToFrame(qint64 frame);
+    // The run of the first key of a drag whose run has a video and frame
+    // marks, or -1.
+    int QualifyingRun(const QList<int>& keys) const;
+    bool InActiveArea(const QPoint& p) const;
+    bool OnOriginHandle(const QPoint& q) const;
+    bool OnAngleHandle(const QPoint& q) const;
+    void UpdateCursor(const QPoint& windowPoint);
+    QPoint Margins() const;
+
+    static int s_nNextInstance;
+    static int s_nWindowCount;
     bool m_bCounted = false;
+    bool m_bStopPending = false;
+    bool m_bObjectDragMoved = false;
+    // A project block set the axes: the load's first frame keeps them.
+    bool m_bKeepAxes = false;
 };

@@ -25,7 +25,7 @@ static void BM_LockedListAppend(benchmark::State& state)
     CLockedList<double> list;
     for (auto _ : state) {
         list.append(1.0);
-        if (list.m_List.size() > 1000000)
+        if (list.count() > 1000000)
             list.clear();
     }
 }

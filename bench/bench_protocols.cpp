@@ -136,14 +136,20 @@ double ThreadCpuSeconds()
 
 // The simulator streams one channel at the fastest rate (100,000 samples/s)
 // over a pseudo-terminal; the manager announces every sample through the hub
-// and this (GUI) thread receives the queued notifications. Reports the GUI
-// thread's CPU share and the largest backlog of undelivered notifications.
+// and this (GUI) thread receives the notifications in 1, 3 or 6 windows.
+// Reports the GUI thread's CPU share, the parser's rate and the largest
+// backlog of undelivered notifications.
 static void BM_GuiNotificationsAtFastestRate(benchmark::State& state)
 {
     CSciventaSignals hub;
     CoreAccess::SetSignals(&hub);
-    CNotificationCounter counter;
-    QObject::connect(&hub, SIGNAL(LoggerNewDataArrived()), &counter, SLOT(OnNewData()));
+    std::vector<std::unique_ptr<CNotificationCounter>> counters;
+    for (int i = 0; i < int(state.range(0)); ++i) {
+        counters.push_back(std::make_unique<CNotificationCounter>());
+        QObject::connect(&hub, SIGNAL(LoggerNewDataArrived()), counters.back().get(), SLOT(OnNewData()));
+    }
+    // The last window connected is the last one served.
+    CNotificationCounter& counter = *counters.back();
     CSensorInfo catalogue;
     catalogue.m_Sensors[70].m_SensorId = 0x10;
     CSetupInfo setup;
@@ -175,7 +181,8 @@ static void BM_GuiNotificationsAtFastestRate(benchmark::State& state)
         QElapsedTimer wall;
         wall.start();
         const double cpu0 = ThreadCpuSeconds();
-        counter.m_nReceived = 0;
+        for (auto& c : counters)
+            c->m_nReceived = 0;
         manager.m_nRows = 0;
         // An idle event loop sleeps, as the GUI thread does between events.
         QEventLoop loop;
@@ -198,7 +205,7 @@ static void BM_GuiNotificationsAtFastestRate(benchmark::State& state)
     state.counters["max_backlog_first_s"] = double(maxBacklog[0]);
     state.counters["max_backlog_last_s"] = double(maxBacklog[1]);
 }
-BENCHMARK(BM_GuiNotificationsAtFastestRate)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GuiNotificationsAtFastestRate)->ArgName("receivers")->Arg(1)->Arg(3)->Arg(6)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The whole receive road with the real catalogue, converter and data store:
 // fastest-rate packets through ring, parser, decoder, conversion and storage.

@@ -69,16 +69,18 @@ QList<T> DetachedMid(const QList<T>& list, int from, int count)
 }
 
 // A list paired with a non-recursive mutex. Every operation locks for its
-// whole work and lets no exception out. Owners that need several steps at
-// once lock m_Mutex themselves and work on m_List directly (never calling a
-// locking operation of the same object while they hold it).
+// whole work and lets no exception out.
+//
+// Threads: every public member may be called from any thread; the list is
+// shared through them. Owners that need several steps at once (append a time
+// and a value, walk a list) take Mutex() themselves and work on LockedList()
+// while they hold it, never calling a locking operation of the same object
+// meanwhile.
 template <typename T>
 class CLockedList
 {
 public:
-    QList<T> m_List;
-    mutable QMutex m_Mutex;
-
+    // Any thread.
     bool append(const T& value)
     {
         CListLocker lock(&m_Mutex);
@@ -89,6 +91,17 @@ public:
         return true;
     }
 
+    // Any thread: appends a whole list in one lock.
+    void append(const QList<T>& values)
+    {
+        CListLocker lock(&m_Mutex);
+        try {
+            m_List.append(values);
+        } catch (...) {
+        }
+    }
+
+    // Any thread.
     void setList(const QList<T>& other)
     {
         CListLocker lock(&m_Mutex);
@@ -99,7 +112,7 @@ public:
         }
     }
 
-    // A copy of the element; T() for an index outside the list.
+    // Any thread. A copy of the element; T() for an index outside the list.
     T at(int index) const
     {
         CListLocker lock(&m_Mutex);
@@ -108,6 +121,7 @@ public:
         return m_List.at(index);
     }
 
+    // Any thread.
     void set(int index, const T& value)
     {
         CListLocker lock(&m_Mutex);
@@ -119,13 +133,23 @@ public:
         }
     }
 
+    // Any thread.
     int count() const
     {
         CListLocker lock(&m_Mutex);
         return m_List.count();
     }
+    // Any thread.
     int size() const { return count(); }
 
+    // Any thread.
+    bool contains(const T& value) const
+    {
+        CListLocker lock(&m_Mutex);
+        return m_List.contains(value);
+    }
+
+    // Any thread.
     void removeAt(int index)
     {
         CListLocker lock(&m_Mutex);
@@ -137,6 +161,14 @@ public:
         }
     }
 
+    // Any thread: removes the first element equal to the value, if any.
+    bool removeOne(const T& value)
+    {
+        CListLocker lock(&m_Mutex);
+        return m_List.removeOne(value);
+    }
+
+    // Any thread.
     void clear()
     {
         CListLocker lock(&m_Mutex);
@@ -146,9 +178,9 @@ public:
         }
     }
 
-    // Readers that walk a long list take one lock for the whole copy rather
-    // than one per element; the copy never shares data with the list.
-    // `count` < 0 means "to the end".
+    // Any thread. Readers that walk a long list take one lock for the whole
+    // copy rather than one per element; the copy never shares data with the
+    // list. `count` < 0 means "to the end".
     QList<T> copy(int from = 0, int count = -1) const
     {
         CListLocker lock(&m_Mutex);
@@ -165,10 +197,22 @@ public:
             return QList<T>();
         }
     }
+
+    // Any thread: the mutex, for owners that take several steps at once.
+    QMutex* Mutex() const { return &m_Mutex; }
+    // Only on a thread that holds Mutex(), or while no other thread can
+    // reach the list (its owner's construction and destruction).
+    QList<T>& LockedList() { return m_List; }
+    const QList<T>& LockedList() const { return m_List; }
+
+private:
+    QList<T> m_List;
+    mutable QMutex m_Mutex;
 };
 
 // The same pairing over a vector: the logger managers' command queues.
-// Users lock m_Mutex and work on m_Vector.
+// Threads: any thread, and only while holding m_Mutex, touches m_Vector
+// (the requesting thread appends, the transmitter takes from the front).
 template <typename T>
 class CLockedVector
 {

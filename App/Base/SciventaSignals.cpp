@@ -1,190 +1,289 @@
 #include "App/Base/SciventaSignals.h"
+#include "App/Base/LockedList.h"
 #include "App/Base/Trace.h"
+
+#include <QMetaMethod>
+#include <QThread>
 
 // Level of the GUI module in the trace.
 static constexpr int kGuiTraceLevel = 2;
 
+// Layout of the pending new-data word: the count in the low 40 bits (more
+// than any backlog can reach), the burst number in the 24 above it.
+static constexpr int kCountBits = 40;
+static constexpr quint64 kCountMask = (quint64(1) << kCountBits) - 1;
+
+bool CSciventaSignals::OnHubThread() const
+{
+    return QThread::currentThread() == thread();
+}
+
+void CSciventaSignals::CloseDataBurst()
+{
+    if (OnHubThread())
+        return;  // emitted at once, as it always was
+    quint64 current = m_PendingData.load(std::memory_order_acquire);
+    quint64 next;
+    do {
+        // Nothing pending means no call of this burst is waiting either.
+        if ((current & kCountMask) == 0)
+            return;
+        next = ((current >> kCountBits) + 1) << kCountBits;
+    } while (!m_PendingData.compare_exchange_weak(current, next, std::memory_order_acq_rel,
+                                                  std::memory_order_acquire));
+    // Posted before the caller's own signal, so it is delivered first; the
+    // call already waiting for this burst finds it closed and does nothing.
+    LockAnnotation::Released(this);  // the call crosses Qt's event queue
+    QMetaObject::invokeMethod(this, "EmitNewData", Qt::QueuedConnection, Q_ARG(qulonglong, current & kCountMask));
+}
+
+void CSciventaSignals::DeliverDataBurst(uint burst)
+{
+    LockAnnotation::Acquired(this);
+    quint64 current = m_PendingData.load(std::memory_order_acquire);
+    do {
+        if (uint(current >> kCountBits) != burst || (current & kCountMask) == 0)
+            return;  // carried away ahead of another signal
+    } while (!m_PendingData.compare_exchange_weak(current, current & ~kCountMask, std::memory_order_acq_rel,
+                                                  std::memory_order_acquire));
+    EmitNewData(current & kCountMask);
+}
+
+// Receivers' slots only note that data came and run briefly; one that spins
+// an event loop here could see a later signal before the rest of this burst.
+void CSciventaSignals::EmitNewData(qulonglong count)
+{
+    LockAnnotation::Acquired(this);
+    for (quint64 i = 0; i < count; ++i)
+        Q_EMIT LoggerNewDataArrived();
+}
+
 void CSciventaSignals::SignalLoggerStartDetection()
 {
     Trace("SignalLoggerStartDetection", kGuiTraceLevel);
+    CloseDataBurst();
     Q_EMIT LoggerStartDetection();
 }
 
 void CSciventaSignals::SignalLoggerEndDtetection(bool found)
 {
     Trace("SignalLoggerEndDtetection", kGuiTraceLevel);
+    CloseDataBurst();
     Q_EMIT LoggerEndDtetection(found);
 }
 
 void CSciventaSignals::SignalLoggerStatusArrived(int status)
 {
+    CloseDataBurst();
     Q_EMIT LoggerStatusArrived(status);
 }
 
 void CSciventaSignals::SignalLoggerStartedRun()
 {
     Trace("SignalLoggerStartedRun", kGuiTraceLevel);
+    CloseDataBurst();
     Q_EMIT LoggerStartedRun();
 }
 
 void CSciventaSignals::SignalLoggerNewDataArrived()
 {
-    Q_EMIT LoggerNewDataArrived();
+    if (OnHubThread()) {
+        Q_EMIT LoggerNewDataArrived();
+        return;
+    }
+    // Nobody listening: nothing to count (a plain emission would drop it too).
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&CSciventaSignals::LoggerNewDataArrived);
+    if (!isSignalConnected(signal))
+        return;
+    const quint64 before = m_PendingData.fetch_add(1, std::memory_order_acq_rel);
+    if ((before & kCountMask) == 0) {
+        // First of a burst: one call carries the whole burst.
+        const uint burst = uint(before >> kCountBits);
+        LockAnnotation::Released(this);  // the call crosses Qt's event queue
+        QMetaObject::invokeMethod(this, "DeliverDataBurst", Qt::QueuedConnection, Q_ARG(uint, burst));
+    }
 }
 
 void CSciventaSignals::SignalLoggerExperimentEnd()
 {
     Trace("SignalLoggerExperimentEnd", kGuiTraceLevel);
+    CloseDataBurst();
     Q_EMIT LoggerExperimentEnd();
 }
 
 void CSciventaSignals::SingnalLoggerSnapShotArrived()
 {
     Trace("SingnalLoggerSnapShotArrived", kGuiTraceLevel);
+    CloseDataBurst();
     Q_EMIT LoggerSnapShotArrived();
 }
 
 void CSciventaSignals::SignalLoggerDisconnected()
 {
     Trace("SignalLoggerDisconnected", kGuiTraceLevel);
+    CloseDataBurst();
     Q_EMIT LoggerDisconnected();
 }
 
 void CSciventaSignals::SignalLoggerDownloadFinshed()
 {
     Trace("SignalLoggerDownloadFinshed", kGuiTraceLevel);
+    CloseDataBurst();
     Q_EMIT LoggerDownloadFinshed();
 }
 
 void CSciventaSignals::SignalLoggerDownloadStarted()
 {
     Trace("SignalLoggerDownloadStarted", kGuiTraceLevel);
+    CloseDataBurst();
     Q_EMIT LoggerDownloadStarted();
 }
 
 void CSciventaSignals::SignalLoggerShutDown()
 {
     Trace("SignalLoggerShutDown", kGuiTraceLevel);
+    CloseDataBurst();
     Q_EMIT LoggerShutDown();
 }
 
 void CSciventaSignals::SignalLoggerSetRangeFinished()
 {
     Trace("SignalLoggerSetRangeFinished", kGuiTraceLevel);
+    CloseDataBurst();
     Q_EMIT LoggerSetRangeFinished();
 }
 
 void CSciventaSignals::SignalLoggerEnteredBootLoaderMode()
 {
     Trace("SignalLoggerEnteredBootLoaderMode", kGuiTraceLevel);
+    CloseDataBurst();
     Q_EMIT LoggerEnteredBootLoaderMode();
 }
 
 void CSciventaSignals::SignalLoggerBootLoaderProgUpdate(int percent, QString text)
 {
     Trace("SignalLoggerBootLoaderProgUpdate", kGuiTraceLevel);
+    CloseDataBurst();
     Q_EMIT LoggerBootLoaderProgUpdate(percent, text);
 }
 
 void CSciventaSignals::SignalLoggerBootLoaderFinshed(int result)
 {
     Trace("SignalLoggerBootLoaderFinshed", kGuiTraceLevel);
+    CloseDataBurst();
     Q_EMIT LoggerBootLoaderFinshed(result);
 }
 
 void CSciventaSignals::SignalUserStartedRun()
 {
     Trace("SignalUserStartedRun", kGuiTraceLevel);
+    CloseDataBurst();
     Q_EMIT UserStartedRun();
 }
 
 void CSciventaSignals::SignalUserStarteTimingRun()
 {
     Trace("SignalUserStarteTimingRun", kGuiTraceLevel);
+    CloseDataBurst();
     Q_EMIT UserStartedTimingRun();
 }
 
 void CSciventaSignals::SignalUserFirmwareUpdate()
 {
     Trace("SignalUserFirmwareUpdate", kGuiTraceLevel);
+    CloseDataBurst();
     Q_EMIT UserFirmwareUpdate();
 }
 
 void CSciventaSignals::SignalUserSetSensorRange()
 {
     Trace("SignalUserSetSensorRange", kGuiTraceLevel);
+    CloseDataBurst();
     Q_EMIT UserSetSensorRange();
 }
 
 void CSciventaSignals::SignalUserStopKeepAliveTimer()
 {
     Trace("SignalUserStopKeepAliveTimer", kGuiTraceLevel);
+    CloseDataBurst();
     Q_EMIT UserStopKeepAliveTimer();
 }
 
 void CSciventaSignals::SignalUserWriteSensorId()
 {
     Trace("SignalUserWriteSensorId", kGuiTraceLevel);
+    CloseDataBurst();
     Q_EMIT UserWriteSensorId();
 }
 
 void CSciventaSignals::SignalVideoPlaybackStart(int value)
 {
     Trace("SignalVideoPlaybackStart", kGuiTraceLevel);
+    CloseDataBurst();
     Q_EMIT VideoPlaybackStart(value);
 }
 
 void CSciventaSignals::SignalVideoPlaybackSample(int value)
 {
     Trace("SignalVideoPlaybackSample", kGuiTraceLevel);
+    CloseDataBurst();
     Q_EMIT VideoPlaybackSample(value);
 }
 
 void CSciventaSignals::SignalVideoPlaybackStop()
 {
     Trace("SignalVideoPlaybackStop", kGuiTraceLevel);
+    CloseDataBurst();
     Q_EMIT VideoPlaybackStop();
 }
 
 void CSciventaSignals::SignalVideoRecordStart()
 {
     Trace("SignalVideoRecordStart", kGuiTraceLevel);
+    CloseDataBurst();
     Q_EMIT VideoRecordStart();
 }
 
 void CSciventaSignals::SignalVideoRecordStop()
 {
     Trace("SignalVideoRecordStop", kGuiTraceLevel);
+    CloseDataBurst();
     Q_EMIT VideoRecordStop();
 }
 
 void CSciventaSignals::SignalVideoRecordPause()
 {
     Trace("SignalVideoRecordPause", kGuiTraceLevel);
+    CloseDataBurst();
     Q_EMIT VideoRecordPaused();
 }
 
 void CSciventaSignals::SignalVideoAnalysisStart(int value)
 {
+    CloseDataBurst();
     Q_EMIT VideoAnalysisStart(value);
 }
 
 void CSciventaSignals::SignalVideoAnalysisStop()
 {
+    CloseDataBurst();
     Q_EMIT VideoAnalysisStop();
 }
 
 void CSciventaSignals::SignalVideoStopAllStreams()
 {
+    CloseDataBurst();
     Q_EMIT VideoStopAllStreams();
 }
 
 void CSciventaSignals::SignalHasNewDataToSave()
 {
+    CloseDataBurst();
     Q_EMIT HasNewDataToSave();
 }
 
 void CSciventaSignals::SignalGuiModallessMsg(const QString& title, const QString& text, bool okButton)
 {
+    CloseDataBurst();
     Q_EMIT GuiModallessMsg(title, text, okButton);
 }

@@ -1,15 +1,32 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <atomic>
 
-// The application-wide relay of notifications. It holds no state; senders on
-// any thread emit, receivers on the GUI thread are connected by signature
-// with the automatic connection type, so their slots run queued there.
+// The application-wide relay of notifications. Senders on any thread emit;
+// receivers live on the GUI thread (the hub's thread) and are connected by
+// signature with the automatic connection type, so their slots run there.
+//
+// LoggerNewDataArrived comes once per stored row, up to 100,000 times a
+// second. Emitted on a worker, it is not queued per receiver: the worker
+// counts it and posts one call to the hub per burst, and the hub emits it on
+// its own thread once per counted emission, so every receiver still gets
+// every emission, in order, on the GUI thread. Any other signal sent through
+// an emitter method from a worker first hands the pending count over, so
+// receivers see new data and the other signals in the order the worker sent
+// them. Workers therefore raise hub signals through the emitter methods only.
+//
+// Threads: the emitter methods may be called from any thread; construction,
+// destruction and connections belong to the GUI thread.
 class CSciventaSignals : public QObject
 {
     Q_OBJECT
 public:
+    // GUI thread.
     explicit CSciventaSignals(QObject* parent = nullptr) : QObject(parent) {}
+
+    // Any thread. Each emits its signal; from a worker, the signal reaches
+    // the receivers queued, after every new-data emission sent before it.
 
     void SignalLoggerStartDetection();
     void SignalLoggerEndDtetection(bool found);
@@ -44,6 +61,7 @@ public:
     void SignalHasNewDataToSave();
     void SignalGuiModallessMsg(const QString& title, const QString& text, bool okButton);
 
+    // Signals (any thread may raise them; workers use the emitter methods).
 Q_SIGNALS:
     void LoggerStartDetection();
     void LoggerEndDtetection(bool);
@@ -82,4 +100,20 @@ Q_SIGNALS:
     void HasNewDataToSave();
     void sensorListHasChanged();
     void GuiModallessMsg(QString, QString, bool);
+
+private:
+    bool OnHubThread() const;
+    // Worker side: hands the pending new-data count over to the hub's thread
+    // ahead of another signal.
+    void CloseDataBurst();
+    // Hub thread, called through the event queue: delivers what is pending
+    // for a burst, unless another signal has already carried it; emits new
+    // data a counted number of times.
+    Q_INVOKABLE void DeliverDataBurst(uint burst);
+    Q_INVOKABLE void EmitNewData(qulonglong count);
+
+    // New-data emissions counted on workers and not yet delivered: the low
+    // bits count, the high bits number the burst, which moves on each time
+    // another signal carries the count away.
+    std::atomic<quint64> m_PendingData{0};
 };

@@ -108,9 +108,14 @@ void CSciventaWindow::FollowActivation()
             SLOT(onWindowStateChanged(Qt::WindowStates,Qt::WindowStates)), Qt::UniqueConnection);
 }
 
-void CSciventaWindow::onWindowStateChanged(Qt::WindowStates, Qt::WindowStates newState)
+bool CSciventaWindow::GainsActive(Qt::WindowStates oldState, Qt::WindowStates newState)
 {
-    if (newState == Qt::WindowActive && m_pWindowsManager)
+    return newState.testFlag(Qt::WindowActive) && !oldState.testFlag(Qt::WindowActive);
+}
+
+void CSciventaWindow::onWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState)
+{
+    if (GainsActive(oldState, newState) && m_pWindowsManager)
         m_pWindowsManager->MakeCurrentWindow(this);
 }
 

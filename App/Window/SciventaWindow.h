@@ -59,6 +59,9 @@ protected:
     // The close of such a window: refused while `keepOpen`, otherwise the
     // current mark moves on and the window closes.
     void CloseTrackedWindow(QCloseEvent* event, bool keepOpen);
+    // True when a state change makes the window active: the active flag is
+    // gained, whatever else (maximized, minimized) comes with it.
+    static bool GainsActive(Qt::WindowStates oldState, Qt::WindowStates newState);
 
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -12,6 +12,7 @@ CCalculator* CWorkspaceBase::CreateCalculatorWindow() { return nullptr; }
 cnoteswindow* CWorkspaceBase::CreateNotesWindow() { return nullptr; }
 void CWorkspaceBase::CreateNotesWindowWithText(const QString&) {}
 void CWorkspaceBase::GetOrCreateVideoAnalysisWindow(const QString&, int) {}
+void CWorkspaceBase::ShowNewRun() {}
 
 CGraphWindow* CWorkspaceBase::CurrentGraphWindow() const { return nullptr; }
 CTableWindow* CWorkspaceBase::CurrentTableWindow() const { return nullptr; }

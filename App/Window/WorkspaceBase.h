@@ -38,6 +38,9 @@ public:
     virtual cnoteswindow* CreateNotesWindow();
     virtual void CreateNotesWindowWithText(const QString& text);
     virtual void GetOrCreateVideoAnalysisWindow(const QString& path, int folderId);
+    // A window added a run to the data store (video tracking): the history
+    // shows it.
+    virtual void ShowNewRun();
 
     // The window of each kind that receives new runs and commands, or null.
     virtual CGraphWindow* CurrentGraphWindow() const;

@@ -110,11 +110,11 @@ const char* NextSlot(const QList<double>& list)
 
 bool CDataBranch::AddSample(double x, double y)
 {
-    CStoreLock lockX(&m_XValues.m_Mutex, CStoreLock::SpinFirst);
-    CStoreLock lockY(&m_YValues.m_Mutex, CStoreLock::SpinFirst);
+    CStoreLock lockX(m_XValues.Mutex(), CStoreLock::SpinFirst);
+    CStoreLock lockY(m_YValues.Mutex(), CStoreLock::SpinFirst);
     try {
-        m_XValues.m_List.append(x);
-        m_YValues.m_List.append(y);
+        m_XValues.LockedList().append(x);
+        m_YValues.LockedList().append(y);
     } catch (...) {
     }
     return true;
@@ -122,11 +122,11 @@ bool CDataBranch::AddSample(double x, double y)
 
 void CDataBranch::AddRepeatedSample(double x)
 {
-    CStoreLock lockX(&m_XValues.m_Mutex);
-    CStoreLock lockY(&m_YValues.m_Mutex);
+    CStoreLock lockX(m_XValues.Mutex());
+    CStoreLock lockY(m_YValues.Mutex());
     try {
-        QList<double>& ys = m_YValues.m_List;
-        m_XValues.m_List.append(x);
+        QList<double>& ys = m_YValues.LockedList();
+        m_XValues.LockedList().append(x);
         ys.append(ys.isEmpty() ? 0.0 : ys.last());
     } catch (...) {
     }
@@ -172,9 +172,9 @@ void CDataBranch::AddSamples(const double* x, const double* y, int count)
 {
     if (!x || !y || count <= 0)
         return;
-    CStoreLock lockX(&m_XValues.m_Mutex);
-    CStoreLock lockY(&m_YValues.m_Mutex);
-    AppendBatch(m_XValues.m_List, m_YValues.m_List, x, count,
+    CStoreLock lockX(m_XValues.Mutex());
+    CStoreLock lockY(m_YValues.Mutex());
+    AppendBatch(m_XValues.LockedList(), m_YValues.LockedList(), x, count,
                 [&](double* out) { std::copy(y, y + count, out); });
     Prefault();
 }
@@ -183,11 +183,11 @@ void CDataBranch::AddConvertedSamples(const double* x, const double* y, int coun
 {
     if (!x || !y || count <= 0)
         return;
-    CStoreLock lockX(&m_XValues.m_Mutex, CStoreLock::SpinFirst);
-    CStoreLock lockY(&m_YValues.m_Mutex, CStoreLock::SpinFirst);
-    QList<double>& ys = m_YValues.m_List;
+    CStoreLock lockX(m_XValues.Mutex(), CStoreLock::SpinFirst);
+    CStoreLock lockY(m_YValues.Mutex(), CStoreLock::SpinFirst);
+    QList<double>& ys = m_YValues.LockedList();
     const double before = ys.isEmpty() ? 0.0 : ys.last();
-    AppendBatch(m_XValues.m_List, ys, x, count, [&](double* out) {
+    AppendBatch(m_XValues.LockedList(), ys, x, count, [&](double* out) {
         double last = before;
         for (int i = 0; i < count; ++i) {
             if (y[i] != repeatMark)
@@ -200,20 +200,20 @@ void CDataBranch::AddConvertedSamples(const double* x, const double* y, int coun
 
 void CDataBranch::Reserve(int count)
 {
-    CStoreLock lockX(&m_XValues.m_Mutex);
-    CStoreLock lockY(&m_YValues.m_Mutex);
+    CStoreLock lockX(m_XValues.Mutex());
+    CStoreLock lockY(m_YValues.Mutex());
     try {
-        m_XValues.m_List.reserve(count);
-        m_YValues.m_List.reserve(count);
+        m_XValues.LockedList().reserve(count);
+        m_YValues.LockedList().reserve(count);
     } catch (...) {
         return;
     }
     // Room of an empty series is mapped ahead of the writer, step by step.
-    if (count > 0 && m_XValues.m_List.isEmpty() && m_YValues.m_List.isEmpty()) {
+    if (count > 0 && m_XValues.LockedList().isEmpty() && m_YValues.LockedList().isEmpty()) {
         m_nPrefaultRoom = count;
         m_nPrefaulted = 0;
-        m_pPrefaultBase[0] = NextSlot(m_XValues.m_List);
-        m_pPrefaultBase[1] = NextSlot(m_YValues.m_List);
+        m_pPrefaultBase[0] = NextSlot(m_XValues.LockedList());
+        m_pPrefaultBase[1] = NextSlot(m_YValues.LockedList());
         Prefault();
     }
 }
@@ -222,12 +222,12 @@ void CDataBranch::Prefault()
 {
     if (m_nPrefaulted >= m_nPrefaultRoom)
         return;
-    const int size = m_XValues.m_List.size();
+    const int size = m_XValues.LockedList().size();
     if (size + PrefaultStep / 2 < m_nPrefaulted)
         return;
     // Room that moved (grown past its reserve, or copied) is not followed.
-    if (size > m_nPrefaultRoom || NextSlot(m_XValues.m_List) != m_pPrefaultBase[0] + size_t(size) * sizeof(double) ||
-        NextSlot(m_YValues.m_List) != m_pPrefaultBase[1] + size_t(m_YValues.m_List.size()) * sizeof(double)) {
+    if (size > m_nPrefaultRoom || NextSlot(m_XValues.LockedList()) != m_pPrefaultBase[0] + size_t(size) * sizeof(double) ||
+        NextSlot(m_YValues.LockedList()) != m_pPrefaultBase[1] + size_t(m_YValues.LockedList().size()) * sizeof(double)) {
         m_nPrefaultRoom = 0;
         return;
     }
@@ -250,17 +250,17 @@ double CDataBranch::GetTime(int i) const
 
 int CDataBranch::GetLastTime() const
 {
-    CStoreLock lock(&m_XValues.m_Mutex);
-    if (m_XValues.m_List.isEmpty())
+    CStoreLock lock(m_XValues.Mutex());
+    if (m_XValues.LockedList().isEmpty())
         return -1;
-    return int(m_XValues.m_List.last());
+    return int(m_XValues.LockedList().last());
 }
 
 int CDataBranch::Count() const
 {
-    CStoreLock lockX(&m_XValues.m_Mutex);
-    CStoreLock lockY(&m_YValues.m_Mutex);
-    return std::min(m_XValues.m_List.size(), m_YValues.m_List.size());
+    CStoreLock lockX(m_XValues.Mutex());
+    CStoreLock lockY(m_YValues.Mutex());
+    return std::min(m_XValues.LockedList().size(), m_YValues.LockedList().size());
 }
 
 namespace {
@@ -295,9 +295,9 @@ void Truncate(QList<double>* out, int size)
 template <typename Out>
 int CopyChunk(const CDataBranch& b, int from, int count, Out* x, Out* y, int* total)
 {
-    CStoreLock lockX(&b.m_XValues.m_Mutex);
-    CStoreLock lockY(&b.m_YValues.m_Mutex);
-    const int n = std::min(b.m_XValues.m_List.size(), b.m_YValues.m_List.size());
+    CStoreLock lockX(b.m_XValues.Mutex());
+    CStoreLock lockY(b.m_YValues.Mutex());
+    const int n = std::min(b.m_XValues.LockedList().size(), b.m_YValues.LockedList().size());
     if (total)
         *total = n;
     from = std::clamp(from, 0, n);
@@ -310,9 +310,9 @@ int CopyChunk(const CDataBranch& b, int from, int count, Out* x, Out* y, int* to
     const int oldY = y ? y->size() : 0;
     try {
         if (x)
-            AppendSlice(b.m_XValues.m_List, from, count, x);
+            AppendSlice(b.m_XValues.LockedList(), from, count, x);
         if (y)
-            AppendSlice(b.m_YValues.m_List, from, count, y);
+            AppendSlice(b.m_YValues.LockedList(), from, count, y);
     } catch (...) {
         Truncate(x, oldX);
         Truncate(y, oldY);

@@ -13,8 +13,7 @@ int CDataFolder::GetKeyCount() const
 
 bool CDataFolder::HasKey(int key) const
 {
-    CStoreLock lock(&m_Keys.m_Mutex);
-    return m_Keys.m_List.contains(key);
+    return m_Keys.contains(key);
 }
 
 void CDataFolder::AddFrameMark(int frameKey, int dataKey)
@@ -24,22 +23,23 @@ void CDataFolder::AddFrameMark(int frameKey, int dataKey)
 
 int CDataFolder::GetFrameForTime(int frameKey)
 {
+    // Marks are appended in frame order. A binary search answers seeks and
+    // steps back as well as forward play: the time of the last mark at or
+    // before the frame, 0 at or before the first mark.
     const int n = m_FrameMarks.size();
-    if (n == 0)
+    if (n == 0 || frameKey <= m_FrameMarks.first().m_FrameKey)
         return 0;
-    if (m_FrameCursor < 0 || m_FrameCursor >= n)
-        m_FrameCursor = 0;
-    for (int i = m_FrameCursor + 1; i < n; ++i) {
-        if (m_FrameMarks.at(i).m_FrameKey <= frameKey) {
-            m_FrameCursor = i;
-            return m_FrameMarks.at(i).m_DataKey;
-        }
+    int lo = 0;
+    int hi = n - 1;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo + 1) / 2;
+        if (m_FrameMarks.at(mid).m_FrameKey <= frameKey)
+            lo = mid;
+        else
+            hi = mid - 1;
     }
-    if (frameKey > m_FrameMarks.last().m_FrameKey)
-        return m_FrameMarks.last().m_DataKey;
-    if (frameKey <= m_FrameMarks.first().m_FrameKey)
-        return 0;
-    return m_FrameMarks.at(m_FrameCursor).m_DataKey;
+    m_FrameCursor = lo;
+    return m_FrameMarks.at(lo).m_DataKey;
 }
 
 QString CDataFolder::GetIconPath() const

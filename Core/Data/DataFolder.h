@@ -26,8 +26,8 @@ public:
     void ResetFrameCursor() { m_FrameCursor = 0; }
     void ClearFrameMarks() { m_FrameMarks.clear(); }
     void AddFrameMark(int frameKey, int dataKey);
-    // The data key of the latest mark at or before the frame; the cursor
-    // moves forward at most one mark per call.
+    // The data key of the last mark at or before the frame (0 at or before
+    // the first mark); the cursor is left on that mark.
     int GetFrameForTime(int frameKey);
     QString GetIconPath() const;
 

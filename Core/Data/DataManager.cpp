@@ -22,8 +22,8 @@ CDataManager::~CDataManager()
             m_pGateSetup->WithdrawRunStore(this);
     }
     // The store owns what it still holds at exit.
-    qDeleteAll(m_Folders.m_List);
-    qDeleteAll(m_Branches.m_List);
+    qDeleteAll(m_Folders.LockedList());
+    qDeleteAll(m_Branches.LockedList());
 }
 
 CSetupInfo* CDataManager::Setup() const
@@ -48,7 +48,7 @@ void CDataManager::ResetRunTables()
 
 CDataBranch* CDataManager::FindBranchLocked(int key) const
 {
-    for (CDataBranch* b : m_Branches.m_List)
+    for (CDataBranch* b : m_Branches.LockedList())
         if (b && b->m_Key == key)
             return b;
     return nullptr;
@@ -56,7 +56,7 @@ CDataBranch* CDataManager::FindBranchLocked(int key) const
 
 CDataBranch* CDataManager::GetBranch(int key) const
 {
-    CStoreLock lock(&m_Branches.m_Mutex);
+    CStoreLock lock(m_Branches.Mutex());
     return FindBranchLocked(key);
 }
 
@@ -66,7 +66,7 @@ int CDataManager::AppendByKey(int key, int from, int count, QVector<double>* x, 
     // chases a writer that appends as fast as it copies.
     int end = 0;
     {
-        CStoreLock lock(&m_Branches.m_Mutex);
+        CStoreLock lock(m_Branches.Mutex());
         const CDataBranch* b = FindBranchLocked(key);
         if (!b)
             return -1;
@@ -94,7 +94,7 @@ int CDataManager::AppendByKey(int key, int from, int count, QVector<double>* x, 
             LetWriterIn();
         // Looked up again for every chunk: a deletion between two chunks
         // ends the copy instead of freeing the series under it.
-        CStoreLock lock(&m_Branches.m_Mutex);
+        CStoreLock lock(m_Branches.Mutex());
         const CDataBranch* b = FindBranchLocked(key);
         const int step = b ? b->AppendChunk(from + done, end - from - done, x, y) : 0;
         if (step <= 0)
@@ -136,8 +136,8 @@ int CDataManager::AppendTo(int key, int from, QVector<double>* x, QVector<double
 
 int CDataManager::FindBranchIndex(int key) const
 {
-    CStoreLock lock(&m_Branches.m_Mutex);
-    const QList<CDataBranch*>& list = m_Branches.m_List;
+    CStoreLock lock(m_Branches.Mutex());
+    const QList<CDataBranch*>& list = m_Branches.LockedList();
     for (int i = 0; i < list.size(); ++i)
         if (list.at(i) && list.at(i)->m_Key == key)
             return i;
@@ -146,8 +146,8 @@ int CDataManager::FindBranchIndex(int key) const
 
 CDataFolder* CDataManager::GetFolder(int id) const
 {
-    CStoreLock lock(&m_Folders.m_Mutex);
-    for (CDataFolder* f : m_Folders.m_List)
+    CStoreLock lock(m_Folders.Mutex());
+    for (CDataFolder* f : m_Folders.LockedList())
         if (f && f->m_Id == id)
             return f;
     return nullptr;
@@ -165,8 +165,8 @@ CDataFolder* CDataManager::GetFolderAt(int i) const
 
 CDataFolder* CDataManager::GetLastFolder() const
 {
-    CStoreLock lock(&m_Folders.m_Mutex);
-    return m_Folders.m_List.isEmpty() ? nullptr : m_Folders.m_List.last();
+    CStoreLock lock(m_Folders.Mutex());
+    return m_Folders.LockedList().isEmpty() ? nullptr : m_Folders.LockedList().last();
 }
 
 CDataFolder* CDataManager::FindFolderOfBranch(int key) const
@@ -286,11 +286,11 @@ CDataFolder* CDataManager::CreateFolder()
 void CDataManager::AppendNamedFolder(CDataFolder* folder, bool named)
 {
     const QString name = QObject::tr("Run", "Expriement Folder Name");
-    CStoreLock lock(&m_Folders.m_Mutex);
-    m_Folders.m_List.append(folder);
+    CStoreLock lock(m_Folders.Mutex());
+    m_Folders.LockedList().append(folder);
     // Named before the list is released, so no reader sees it half made.
     if (!named)
-        folder->m_Name = name + QStringLiteral(" %1").arg(m_Folders.m_List.size());
+        folder->m_Name = name + QStringLiteral(" %1").arg(m_Folders.LockedList().size());
 }
 
 void CDataManager::AddDerivedKey(int derivedKey, int baseKey)
@@ -377,18 +377,16 @@ void CDataManager::RemoveKeyFromBranchLists(int ownerKey, int key)
     CDataBranch* owner = GetBranch(ownerKey);
     if (!owner)
         return;
-    for (CLockedList<int>* list : {&owner->m_DerivedKeys, &owner->m_FunctionResultKeys}) {
-        CStoreLock lock(&list->m_Mutex);
-        list->m_List.removeOne(key);
-    }
+    for (CLockedList<int>* list : {&owner->m_DerivedKeys, &owner->m_FunctionResultKeys})
+        list->removeOne(key);
 }
 
 void CDataManager::DestroyBranch(int key)
 {
     CDataBranch* d = nullptr;
     {
-        CStoreLock lock(&m_Branches.m_Mutex);
-        QList<CDataBranch*>& list = m_Branches.m_List;
+        CStoreLock lock(m_Branches.Mutex());
+        QList<CDataBranch*>& list = m_Branches.LockedList();
         for (int i = 0; i < list.size(); ++i) {
             if (list.at(i) && list.at(i)->m_Key == key) {
                 d = list.takeAt(i);
@@ -430,10 +428,8 @@ bool CDataManager::DeleteBranchLocked(int key)
             continue;
         const int parent = d->m_ParentKey;
         const int source = d->m_FunctionSourceKey;
-        if (CDataFolder* f = GetFolder(parent)) {
-            CStoreLock lock(&f->m_Keys.m_Mutex);
-            f->m_Keys.m_List.removeOne(k);
-        }
+        if (CDataFolder* f = GetFolder(parent))
+            f->m_Keys.removeOne(k);
         RemoveKeyFromBranchLists(parent, k);
         RemoveKeyFromBranchLists(source, k);
         DestroyBranch(k);
@@ -466,10 +462,7 @@ bool CDataManager::DeleteFolder(int id)
         if (folder->GetKeyCount() > 0 && folder->m_Keys.at(0) == first)
             folder->m_Keys.removeAt(0);
     }
-    {
-        CStoreLock lock(&m_Folders.m_Mutex);
-        m_Folders.m_List.removeOne(folder);
-    }
+    m_Folders.removeOne(folder);
     if (id == m_nRunFolderId) {
         ClearRunPlan();
         m_nRunFolderId = -1;

@@ -52,8 +52,7 @@ public:
         if (!m_pSeries || values.isEmpty())
             return;
         CLockedList<double>& list = x ? m_pSeries->m_XValues : m_pSeries->m_YValues;
-        CStoreLock lock(&list.m_Mutex);
-        list.m_List.append(values);
+        list.append(values);
     }
     void Finish(CMobileImporter* importer)
     {

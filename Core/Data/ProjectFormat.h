@@ -14,10 +14,10 @@ constexpr qint16 ArrayValues = 1001;
 // list is cut to the shorter, so no reader indexes past either.
 inline void TrimToShorter(CDataBranch* branch)
 {
-    CStoreLock x(&branch->m_XValues.m_Mutex);
-    CStoreLock y(&branch->m_YValues.m_Mutex);
-    QList<double>& xs = branch->m_XValues.m_List;
-    QList<double>& ys = branch->m_YValues.m_List;
+    CStoreLock x(branch->m_XValues.Mutex());
+    CStoreLock y(branch->m_YValues.Mutex());
+    QList<double>& xs = branch->m_XValues.LockedList();
+    QList<double>& ys = branch->m_YValues.LockedList();
     const int n = qMin(xs.size(), ys.size());
     if (xs.size() > n)
         xs.erase(xs.begin() + n, xs.end());

@@ -66,8 +66,7 @@ int ReadArray(QDataStream& s, CLockedList<double>& list)
         memcpy(&v, &bits, sizeof v);
         values.append(v);
     }
-    CStoreLock lock(&list.m_Mutex);
-    list.m_List.append(values);
+    list.append(values);
     return 0;
 }
 
@@ -253,8 +252,8 @@ int CProjectLoader::ReadProjectStream(QIODevice& device)
         for (CDataFolder* f : unnumbered) {
             if (!store->TakeNumber(&f->m_Id)) {
                 {
-                    CStoreLock lock(&store->m_Folders.m_Mutex);
-                    store->m_Folders.m_List.removeOne(f);
+                    CStoreLock lock(store->m_Folders.Mutex());
+                    store->m_Folders.LockedList().removeOne(f);
                 }
                 delete f;
             }

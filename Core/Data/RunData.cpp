@@ -180,8 +180,8 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
         } else if (setup) {
             if (setup->m_nSampleCount > 0)
                 for (int c = 0; c < listed; ++c) {
-                    CStoreLock lock(&m_ChannelValues[c].m_Mutex);
-                    m_ChannelValues[c].m_List.reserve(std::min(setup->m_nSampleCount, kMaxReserve));
+                    CStoreLock lock(m_ChannelValues[c].Mutex());
+                    m_ChannelValues[c].LockedList().reserve(std::min(setup->m_nSampleCount, kMaxReserve));
                 }
             for (int i = 0; i < listed; ++i) {
                 const int port = list[i];

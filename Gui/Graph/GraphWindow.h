@@ -1,40 +1,277 @@
 #pragma once
 #include "App/Window/SciventaWindow.h"
-
-class CWorkspaceBase;
+#include "Gui/Graph/PlotRecord.h"
 
 #include <QList>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
 
-// TODO(stand-in): the graph window, as far as the workspace uses it. Plots,
-// axes, tools and live drawing come with the graph window's own issue.
+class CDataBranch;
+class CDataManager;
+class CSetupInfo;
+class MultiAction;
+class QComboBox;
+class QMdiSubWindow;
+class QPrinter;
+class QPushButton;
+class QTimer;
+class QToolBar;
+
+// What the graph's X axis shows (m_SourceMode).
+enum GraphSourceMode { SourceTime = 1, SourceXYPlot = 2, SourceTimingSeries = 3 };
+// The active tool (m_ToolMode).
+enum GraphToolMode {
+    ToolNone = 0,
+    ToolZoom = 1,
+    ToolPan = 4,
+    ToolPredict = 8,
+    ToolErasePrediction = 9,
+    ToolMoveAnnotation = 10,
+};
+// What the next paint renders (m_RepaintReason); every paint resets it.
+enum GraphRepaintReason {
+    RepaintFull = 0,
+    RepaintGrab = 1,
+    RepaintPrediction = 2,
+    RepaintTimer = 3,
+    RepaintCursorDrag = 4,
+    RepaintZoomRect = 5,
+};
+
+// Colours of the graph's own surfaces.
+extern const QColor g_GraphStripColour;
+extern const QColor g_GraphTitleBandColour;
+extern const QColor g_GraphGridColour;
+extern const QColor g_GraphDarkGray;
+extern const QColor g_GraphTextColour;
+extern const QColor g_GraphLightBlue;
+
+// The no-value mark of a series' lists.
+constexpr double GraphNoValue = -9999999.0;
+
+// Where a plot record comes from: each source fills its fields its own way.
+enum class PlotSource { RunSensor, RunAnalysis, Download, VideoRun, Drop, AnalysisResult };
+
+// The multi-document window that plots series of the data store against
+// time, sample number or another series. It keeps series keys only and looks
+// each series up in its store at every use.
 class CGraphWindow : public CSciventaWindow
 {
     Q_OBJECT
 public:
+    struct ToolTipPoint {
+        QRect m_Rect;
+        double m_Value = 0.0;
+    };
+    static constexpr int ToolCount = 14;
+    enum ToolIndex {
+        ActZoom, ActPan, ActAutoscale, ActCursor, ActCursor2, ActAddAnnotation, ActMoveAnnotation,
+        ActProperties, ActCopyGraph, ActExport, ActPredict, ActAddPrediction, ActErasePrediction, ActPrint,
+    };
+
     CGraphWindow(CWorkspaceBase* workspace, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~CGraphWindow() override;
 
     void SetupWindow() override;
-    int GetPlotCount() const { return 0; }
+    int SaveToStream(QDataStream& stream) override;
+    int LoadFromStream(QDataStream& stream) override;
+
+    // Store and set-up.
+    void SetDataManager(CDataManager* store);
+    CDataManager* GetDataManager() const { return m_pDataManager; }
+    bool IsRunning() const { return m_bRunning; }
+    bool IsCurrentGraphWindow() const;
+
+    // Plot list.
+    int GetPlotCount() const { return m_Plots.size(); }
+    CPlotRecord GetPlot(int i) const;
+    void SetPlot(const CPlotRecord& record, int i);
+    void AppendPlot(const CPlotRecord& record) { m_Plots.append(record); }
+    CDataBranch* GetPlotBranch(int i) const;
+    CDataBranch* FindLongestPlotBranch() const;
+    // Seconds per X unit of the first plot's series (1.0 without one).
+    double GetFirstPlotRate() const;
+    int GetXAxisKind() const;
     void GetPlotKeys(QList<int>* keys) const;
-    // The cursor plot's key and range, or -1 with the outputs untouched.
-    int GetCursorRange(int* first, int* second, int* xKey) const;
+    // The plot title: name, then "(" prefix unit ")" when there is a unit.
+    QString PlotTitle(int i) const;
+    // Removes plot i and moves every index that named a later plot; the X
+    // axis returns to time when its plot goes, a cursor on it is removed.
+    void RemovePlot(int i);
+    // Plots of the series of `keys` (the importer's), keys naming nothing skipped.
+    void AddBranchPlots(const QList<int>& keys);
+    // A record for the series as `source` shows it.
+    CPlotRecord MakePlotRecord(PlotSource source, const CDataBranch* series, const QString& runName) const;
+    // The bare unit and prefix code of a sensor series; false for other kinds.
+    bool SensorUnit(const CDataBranch* series, QString* unit, int* prefix) const;
+
+    // X axis and ranges.
+    void SetAxisRange(short axis, float a, float b, bool autoScale);
+    void ResetXRange();
+    void SelectXAxisPlot(const CPlotRecord* record, bool reset);
+    void SetXAxisRecord(const CPlotRecord& record);
+    void RepaintWithReason(int reason);
+
+    // Autoscale.
+    // Min and max of list entries [first, last) (X or values), skipping the
+    // no-value mark, times `factor`; answers how many entries counted.
+    int GetBranchMinMax(const CDataBranch* series, bool xList, int first, int last, float* min, float* max,
+                         float factor) const;
+    void AutoscaleY(short plot);
+    void AutoscaleX(bool live);
+    void DoAutoscale(bool live);
+
+    // Selectors and titles.
+    void CreateScaleCombos();
+    void UpdateAxisTitles();
+    void PlaceScaleCombos();
+    void MoveScaleCombos();
+
+    // Tool bar.
+    void CreateToolBar();
+    void TogglePredict();
+    void AddPredict();
+
+    // Read-out switches and queries of the workspace.
     void SetSlopeMode(bool on);
     void SetAreaMode(bool on);
-    bool IsNotTimingMode() const { return m_DataSourceMode != 3; }
+    bool IsNotTimingMode() const { return m_SourceMode != SourceTimingSeries; }
+    // Cursor 1's plot key with the cursor samples and the X key, or -1.
+    int GetCursorRange(int* first, int* second, int* xKey) const;
 
-    // TODO(stand-in): the plots and cursors a test places, until the graph
-    // window's own issue brings them.
-    QList<int> m_StandInPlotKeys;
-    int m_StandInCursorKey = -1;
-    int m_StandInFirst = -1;
-    int m_StandInSecond = -1;
-    int m_StandInXKey = -1;
+    // Cursors and bands, as far as binding and drops use them.
+    void SetCursorPosition(int plot, bool show, const QPoint* point);
+    void PlaceCursor(const QPoint* point, bool remove);
+    // -1 the X-axis band, 1 the left and 2 the right Y band, -2 elsewhere.
+    int HitTestScaleArea(int x, int y) const;
 
+    // Fields (the drawing and mouse code read and write them directly).
+    int m_RepaintReason = RepaintFull;
+    bool m_bToolbarOutside = false;
+    int m_SourceMode = SourceTime;
+    CDataManager* m_pDataManager = nullptr;
+    int m_bShowGrid = 1;
+    QRect m_PlotRect;
+    int m_LeftScalePlot = 0;
+    int m_RightScalePlot = 1;
+    int m_XAxisPlot = -1;
+    int m_PlaybackSample = -1;
+    float m_XMin = 0.0f;
+    float m_XMax = 10.0f;
+    CPlotRecord m_XAxisRecord;
+    QList<CPlotRecord> m_Plots;
+    bool m_bYAutoscalePending = false;
+    bool m_bXUpdatePending = false;
+    bool m_bRunning = false;
+    bool m_bTimingRun = false;
+    bool m_bBusy = false;
+    QTimer* m_pUpdateTimer = nullptr;
+    QTimer* m_pButtonTimer = nullptr;
+    QToolBar* m_pToolBar = nullptr;
+    QList<MultiAction*> m_ToolActions;
+    QPushButton* m_pToolBarToggle = nullptr;
+    QComboBox* m_pLeftScaleCombo = nullptr;
+    QComboBox* m_pRightScaleCombo = nullptr;
+    QComboBox* m_pXScaleCombo = nullptr;
+    int m_ToolMode = ToolNone;
+    QPoint m_LastMousePos;
+    QPoint m_PressPos;
+    QRect m_ZoomRect;
+    QRect m_PrevZoomRect;
+    bool m_bZoomDragging = false;
+    bool m_bPanDragging = false;
+    QPixmap m_Pixmap;
+    int m_AxisDragTarget = -2;
+    int m_AxisDragPlot = -1;
+    float m_XDragStartMin = 0.0f;
+    float m_XDragStartMax = 0.0f;
+    QList<ToolTipPoint> m_ToolTipPoints;
+    int m_Cursor1Plot = -1;
+    int m_Cursor2Plot = -1;
+    QPoint m_Cursor1Pos;
+    float m_Cursor1X = 0.0f;
+    float m_Cursor1Y = 0.0f;
+    QPoint m_Cursor2Pos;
+    float m_Cursor2X = 0.0f;
+    float m_Cursor2Y = 0.0f;
+    qint16 m_CursorDragState = 0;
+    int m_Cursor1Sample = -1;
+    int m_Cursor2Sample = -1;
+    int m_CursorSpan = 0;
     bool m_bSlopeMode = false;
     bool m_bAreaMode = false;
-    bool m_bNoClose = false;
-    int m_DataSourceMode = 0;
+    bool m_bDrawOverlays = true;
+    QPoint m_DragPressPos;
+    bool m_bShowAnnotations = true;
+    int m_SelectedAnnotation = -1;
+    int m_AnnotationPlot = -1;
+    bool m_bAnnotationDragging = false;
+    bool m_bPredictMode = false;
+    QList<CPredictionCurve> m_Predictions;
+    int m_PlaybackFolderId = -1;
+    bool m_bVideoPlayback = false;
+    // New samples arrived since the live timer last looked.
+    bool m_bNewDataPending = false;
+
+public Q_SLOTS:
+    void StartRunning();
+    void EndRunning();
+    void UpdateNewData();
+    void UpdateTimer();
+    void UpdateButtons();
+    void windowDeleted(QObject* object);
+    void ASubWindowActivated(QMdiSubWindow* window);
+    void OnGraphToggle();
+    void OnZoom();
+    void OnPan();
+    void OnAutoscale();
+    void OnCursor();
+    void OnCursor2();
+    void OnAddAnnotation();
+    void OnMoveAnnotation();
+    void OnProperties();
+    void OnCopyGraph();
+    void OnExportGraph();
+    void OnPredict();
+    void OnAddPredict();
+    void OnErasePredict();
+    void OnPrint();
+    void on_print(QPrinter* printer);
+    void OnLeftScaleComboChanged(int index);
+    void OnRightScaleComboChanged(int index);
+    void OnXScaleComboChanged(int index);
+    void DataDeleted(int key);
+    void NewFunctionData(int key, int sourceKey, int xKey);
+    void onGraphWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
+    void LoggerDownloadNewData();
+    void StartVideoAnalysisRun(int folderId);
+    void StopVideoAnalysisRun();
+    void OnVideoPlaybackStart(int folderId);
+    void OnVideoPlaybackSample(int sample);
+    void OnVideoPlaybackStop();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    CDataManager* Store() const;
+    CSetupInfo* SetupRecord() const;
+    // The autoscales that new data asked for since the last look.
+    void ApplyPendingScales();
+    // Clears the plot list and the state tied to it for a rebuild.
+    void BeginRebuild(bool resetTiming);
+    void ClearCombos();
+    // One new plot's item at the end of each selector.
+    void AppendComboItems(const QString& text);
+    // Plot rectangle of the layout (the drawing issue measures the axes).
+    void LayoutPlotRect();
+    int BandHeight() const;
 };

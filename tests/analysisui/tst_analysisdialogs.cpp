@@ -31,9 +31,8 @@
 #include <functional>
 
 // The analysis dialogs and commands on a real workspace, store and history
-// window. The graph and history windows are still stand-ins: a test places
-// the plots and cursor through their stand-in fields (PlaceCursor) and reads
-// the history rows the analysis added.
+// window. A test places the graph's plots and cursors directly (PlaceCursor);
+// the history window is still a stand-in that keeps the rows the analysis added.
 class TestAnalysisDialogs : public QObject
 {
     Q_OBJECT
@@ -119,11 +118,17 @@ void TestAnalysisDialogs::PlaceCursor(int key, int first, int last, int xKey, co
 {
     CGraphWindow* graph = Ws().m_pCurrentGraphWindow;
     QVERIFY(graph);
-    graph->m_StandInPlotKeys = plots;
-    graph->m_StandInCursorKey = key;
-    graph->m_StandInFirst = first;
-    graph->m_StandInSecond = last;
-    graph->m_StandInXKey = xKey;
+    graph->m_Plots.clear();
+    for (int k : plots) {
+        CPlotRecord record;
+        record.key = k;
+        graph->AppendPlot(record);
+    }
+    graph->m_Cursor1Plot = plots.indexOf(key);
+    graph->m_Cursor1Sample = first;
+    graph->m_Cursor2Plot = last != -1 ? graph->m_Cursor1Plot : -1;
+    graph->m_Cursor2Sample = last;
+    graph->m_XAxisRecord.key = xKey;
 }
 
 void TestAnalysisDialogs::AddSensor(const QString& name, const QString& unit, const QString& enabled)

@@ -254,7 +254,7 @@ void TestActions::updateActionsRules()
     if (has('G')) {
         wm.CreateGraphWindow();
         QVERIFY(wm.m_pCurrentGraphWindow);
-        wm.m_pCurrentGraphWindow->m_DataSourceMode = has('T') ? 3 : 0;
+        wm.m_pCurrentGraphWindow->m_SourceMode = has('T') ? 3 : 1;
     } else {
         wm.m_pCurrentGraphWindow = nullptr;
     }
@@ -732,11 +732,11 @@ void TestActions::experimentModeHandOff()
         if (!mode)
             return int(QDialog::Rejected);
         sawOpenDialog = wm.m_pExperimentModeDialog == mode;
-        mode->m_nTimingMeasurement = 1;
-        mode->m_nTimingMethod = 1;
-        mode->m_fFlagWidth = 2.5f;
-        mode->m_fGateDistance = 35.0f;
-        mode->m_nRunMode = 1;
+        mode->m_Measurement = 1;
+        mode->m_Method = 0;
+        mode->m_FlagWidth = 2.5f;
+        mode->m_GateDistance = 35.0f;
+        mode->on_timingRunButton_clicked();
         return int(accept ? QDialog::Accepted : QDialog::Rejected);
     });
     wm.OnExperimentModeButton();
@@ -745,7 +745,7 @@ void TestActions::experimentModeHandOff()
     QVERIFY(!wm.m_pExperimentModeDialog);
     QCOMPARE(shell.w.m_ExperimentMode, accept ? 1 : 0);
     QCOMPARE(setup->m_nTimingMeasurement, accept ? 1 : -1);
-    QCOMPARE(setup->m_nTimingMethod, accept ? 1 : -1);
+    QCOMPARE(setup->m_nTimingMethod, accept ? 0 : -1);
     QCOMPARE(setup->m_dFlagWidth, accept ? 2.5 : flagBefore);
     QCOMPARE(setup->m_dGateDistance, accept ? 35.0 : 20.0);
 }

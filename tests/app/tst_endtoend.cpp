@@ -11,6 +11,7 @@
 #include "Core/Protocols/TallyonManager.h"
 #include "fakes/CatalogueKinds.h"
 #include "fakes/FakePortEnumerator.h"
+#include "fakes/HubSpy.h"
 #include "sim/TallyonSim.h"
 
 #include <QLabel>
@@ -44,7 +45,7 @@ void TestEndToEnd::runAndStopASimulatedLogger()
     MainWindow w;
     w.m_MultiLanguage.LoadSelectedLanguage();
     CSciventaSignals* hub = w.m_WindowsManager.m_pSignals;
-    QSignalSpy detection(hub, SIGNAL(LoggerEndDtetection(bool)));
+    CHubSpy detection(hub, SIGNAL(LoggerEndDtetection(bool)));
     w.Init();
     // No logger port on this machine: the first search finds nothing.
     QTRY_VERIFY_WITH_TIMEOUT(detection.count() >= 1, 10000);
@@ -71,7 +72,7 @@ void TestEndToEnd::runAndStopASimulatedLogger()
     QCOMPARE(logic->GetConnectedLoggerType(), 70.0);
 
     // The set-up record takes the logger's sensors, as the set-up window does.
-    QSignalSpy status(hub, SIGNAL(LoggerStatusArrived(int)));
+    CHubSpy status(hub, SIGNAL(LoggerStatusArrived(int)));
     LoggerCommand statusCommand;
     statusCommand.m_Command = quint8(LoggerCommandCode::Status);
     logic->m_pActiveLogger->SendCmd(statusCommand, true);
@@ -115,8 +116,8 @@ void TestEndToEnd::runAndStopASimulatedLogger()
              1);
 
     // Run: the run button's state machine starts the logger.
-    QSignalSpy started(hub, SIGNAL(LoggerStartedRun()));
-    QSignalSpy ended(hub, SIGNAL(LoggerExperimentEnd()));
+    CHubSpy started(hub, SIGNAL(LoggerStartedRun()));
+    CHubSpy ended(hub, SIGNAL(LoggerExperimentEnd()));
     w.m_WindowsManager.OnRun();
     QTRY_COMPARE_WITH_TIMEOUT(w.m_pRunButton->m_State, int(RunRunning), 10000);
     QCOMPARE(started.count(), 1);

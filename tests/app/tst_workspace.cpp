@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <opencv2/videoio.hpp>
+
 namespace {
 // A bare workspace with one window in it: enough for the window base.
 struct Grid {
@@ -250,8 +252,9 @@ void TestWorkspace::updateArrangement_data()
     const QRect setup2(0, 0, 380, 600), history1(0, 600, 380, 300);
     QTest::newRow("both shown, graph right of the column")
         << true << true << QRect(400, 20, 700, 500) << setup2 << history1 << QRect(400, 20, 700, 500);
+    // The arrangement asks for 320 pixels; a graph window is never narrower than 500.
     QTest::newRow("both shown, graph under the column")
-        << true << true << QRect(379, 20, 700, 500) << setup2 << history1 << QRect(380, 20, 320, 500);
+        << true << true << QRect(379, 20, 700, 500) << setup2 << history1 << QRect(380, 20, 500, 500);
     QTest::newRow("history hidden stretches the set-up")
         << true << false << QRect(380, 0, 820, 902) << QRect(0, 0, 380, 902) << QRect() << QRect(380, 0, 820, 902);
     QTest::newRow("set-up hidden stretches the history")
@@ -317,7 +320,7 @@ void TestWorkspace::factoriesAndCurrentWindows()
     QCOMPARE(m.m_pCurrentGraphWindow.data(), second);
     QVERIFY(m.m_pTableWindow->close());
     QVERIFY(!m.m_pCurrentTableWindow);
-    second->m_bNoClose = true;
+    second->m_bRunning = true;
     QVERIFY(!second->close());
     QCOMPARE(m.m_pCurrentGraphWindow.data(), second);
 
@@ -333,7 +336,11 @@ void TestWorkspace::videoWindowLimitAndReuse()
 {
     QTemporaryDir dir;
     const QString clip = dir.filePath(QStringLiteral("run1.avi"));
-    QFile(clip).open(QIODevice::WriteOnly);
+    {
+        cv::VideoWriter writer(clip.toStdString(), cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 10.0, cv::Size(32, 24));
+        for (int i = 0; i < 5; ++i)
+            writer.write(cv::Mat(24, 32, CV_8UC3, cv::Scalar(40 * i, 80, 120)));
+    }
     FakeRunCommands commands;
     MainWindow w;
     BuildShell(w, &commands);
@@ -345,19 +352,38 @@ void TestWorkspace::videoWindowLimitAndReuse()
     QCOMPARE(Kinds(m).count(QStringLiteral("CVideoAnlysisWindow")), 4);
     CVideoAnlysisWindow* fourth = m.m_pVideoAnalysisWindow;
 
-    // At the limit the last window takes the new video; asking again for the
-    // same video and folder creates and loads nothing.
+    // At the limit the last idle window takes the new video; asking again for
+    // the same video and folder creates and loads nothing.
     m.GetOrCreateVideoAnalysisWindow(clip, 7);
-    QCOMPARE(fourth->m_VideoFilePath, clip);
-    QCOMPARE(fourth->m_LinkedFolderId, 7);
+    QCOMPARE(fourth->m_VideoFileName, clip);
+    QCOMPARE(fourth->m_nLinkedFolderId, 7);
     m.GetOrCreateVideoAnalysisWindow(clip, 7);
     QCOMPARE(m.GetVideoAnalysisWindowCount(), 4);
 
-    // A missing file keeps the path, takes the folder and tells the user.
+    // The fourth is loading now, so an idle one takes the next request; a
+    // missing file takes the folder, keeps no path and tells the user.
+    QVERIFY(fourth->m_bBusy);
+    BoxRecorder boxes;
     m.GetOrCreateVideoAnalysisWindow(dir.filePath(QStringLiteral("gone.avi")), 8);
-    QCOMPARE(fourth->m_VideoFilePath, clip);
-    QCOMPARE(fourth->m_LinkedFolderId, 8);
-    QCOMPARE(w.m_pModelessMessageBox->text(), QStringLiteral("Video file not found."));
+    QCOMPARE(fourth->m_nLinkedFolderId, 7);
+    QList<CVideoAnlysisWindow*> all;
+    for (QMdiSubWindow* sub : m.subWindowList(QMdiArea::CreationOrder))
+        if (auto* v = qobject_cast<CVideoAnlysisWindow*>(sub))
+            all.append(v);
+    QCOMPARE(all.size(), 4);
+    QCOMPARE(all.at(2)->m_nLinkedFolderId, 8);
+    QVERIFY(all.at(2)->m_VideoFileName.isEmpty());
+    QCOMPARE(boxes.seen, QStringList{QStringLiteral("Video file not found.")});
+
+    // With every window tracking none is taken over: a message instead.
+    for (CVideoAnlysisWindow* v : all)
+        v->m_bTracking = true;
+    m.GetOrCreateVideoAnalysisWindow(clip, 9);
+    for (CVideoAnlysisWindow* v : all) {
+        QVERIFY(v->m_nLinkedFolderId != 9);
+        v->m_bTracking = false;
+    }
+    QCOMPARE(boxes.seen.size(), 2);
 
     QVERIFY(fourth->close());
     QTRY_COMPARE(m.GetVideoAnalysisWindowCount(), 3);

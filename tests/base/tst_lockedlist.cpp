@@ -33,6 +33,16 @@ void TestLockedList::basicOperations()
     QCOMPARE(list.count(), 0);
     list.clear();
     QCOMPARE(list.count(), 0);
+
+    // The steps owners used to take on the inner list by hand.
+    list.append(QList<double>{1.0, 2.0, 1.0});
+    QCOMPARE(list.copy(), (QList<double>{1.0, 2.0, 1.0}));
+    QVERIFY(list.contains(2.0));
+    QVERIFY(!list.contains(3.0));
+    QVERIFY(list.removeOne(1.0));
+    QCOMPARE(list.copy(), (QList<double>{2.0, 1.0}));
+    QVERIFY(!list.removeOne(3.0));
+    QCOMPARE(list.count(), 2);
 }
 
 void TestLockedList::outOfRangeIndexesChangeNothing_data()
@@ -50,7 +60,7 @@ void TestLockedList::outOfRangeIndexesChangeNothing()
     list.setList({1, 2, 3});
     list.set(index, 42);
     list.removeAt(index);
-    QCOMPARE(list.m_List, (QList<int>{1, 2, 3}));
+    QCOMPARE(list.copy(), (QList<int>{1, 2, 3}));
     QCOMPARE(list.at(index), 0);
 }
 
@@ -61,8 +71,8 @@ void TestLockedList::setListCopiesIndependently()
     list.setList(other);
     other.append(6);
     QCOMPARE(list.count(), 2);
-    list.setList(list.m_List);
-    QCOMPARE(list.m_List, (QList<int>{4, 5}));
+    list.setList(list.LockedList());  // its own data: nothing to do
+    QCOMPARE(list.copy(), (QList<int>{4, 5}));
 }
 
 void TestLockedList::copyRangeClamps()

@@ -2,9 +2,14 @@
 #include "App/Base/Trace.h"
 
 #include <QMetaMethod>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 // A GUI-thread receiver that records where and with what each slot ran.
@@ -24,6 +29,71 @@ public Q_SLOTS:
     void second(int v) { log << QStringLiteral("second %1").arg(v); }
     void onData() { log << QStringLiteral("data"); }
 };
+
+// Counts new-data notifications and checks, at each one, that it runs on the
+// GUI thread and that the receivers connected before it were served first.
+class DataReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    DataReceiver(int index, int* turn, int receivers) : m_Index(index), m_pTurn(turn), m_nReceivers(receivers) {}
+    int received = 0;
+    int wrongThread = 0;
+    int outOfTurn = 0;
+    std::function<void(DataReceiver*)> onEach;
+public Q_SLOTS:
+    void onData()
+    {
+        ++received;
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+            ++wrongThread;
+        if (*m_pTurn != m_Index)
+            ++outOfTurn;
+        *m_pTurn = (m_Index + 1) % m_nReceivers;
+        if (onEach)
+            onEach(this);
+    }
+
+private:
+    int m_Index;
+    int* m_pTurn;
+    int m_nReceivers;
+};
+
+// Writes what reaches it as a compact log: runs of new data as "D<count>",
+// every other signal by its name.
+class SequenceLog : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList entries;
+    int pendingData = 0;
+    int wrongThread = 0;
+    void note(const QString& entry)
+    {
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+            ++wrongThread;
+        closeRun();
+        entries << entry;
+    }
+    void closeRun()
+    {
+        if (pendingData)
+            entries << QStringLiteral("D%1").arg(pendingData);
+        pendingData = 0;
+    }
+public Q_SLOTS:
+    void onData()
+    {
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+            ++wrongThread;
+        ++pendingData;
+    }
+    void onStarted() { note(QStringLiteral("started")); }
+    void onEnded() { note(QStringLiteral("ended")); }
+    void onStatus(int status) { note(QStringLiteral("status %1").arg(status)); }
+    void onMessage(QString title, QString, bool) { note(QStringLiteral("message ") + title); }
+};
 }  // namespace
 
 class TestSignals : public QObject
@@ -35,6 +105,10 @@ private Q_SLOTS:
     void slotsRunInConnectionOrder();
     void deletedReceiverIsNotReached();
     void emittersTraceTheirName();
+    void newDataFromWorkerReachesEveryReceiver_data();
+    void newDataFromWorkerReachesEveryReceiver();
+    void receiverDeletedMidBurstIsSkipped();
+    void otherSignalsKeepTheirPlaceAmongNewData();
 };
 
 void TestSignals::declaresTheThirtySevenSignalsInOrder()
@@ -109,6 +183,139 @@ void TestSignals::emittersTraceTheirName()
     SetTraceSink(nullptr);
     QCOMPARE(lines, (QStringList{QStringLiteral("Gui             >> SignalLoggerStartedRun"),
                                  QStringLiteral("Gui             >> SignalLoggerBootLoaderProgUpdate")}));
+}
+
+void TestSignals::newDataFromWorkerReachesEveryReceiver_data()
+{
+    QTest::addColumn<int>("receivers");
+    QTest::newRow("one window") << 1;
+    QTest::newRow("three windows") << 3;
+    QTest::newRow("six windows") << 6;
+}
+
+// The parser's rate: 200,000 rows announced from a worker while the GUI
+// thread keeps delivering.
+void TestSignals::newDataFromWorkerReachesEveryReceiver()
+{
+    QFETCH(int, receivers);
+    constexpr int kEmissions = 200000;
+    CSciventaSignals hub;
+    int turn = 0;
+    std::vector<std::unique_ptr<DataReceiver>> windows;
+    for (int i = 0; i < receivers; ++i) {
+        windows.push_back(std::make_unique<DataReceiver>(i, &turn, receivers));
+        QVERIFY(connect(&hub, SIGNAL(LoggerNewDataArrived()), windows.back().get(), SLOT(onData())));
+    }
+    std::unique_ptr<QThread> worker(QThread::create([&hub] {
+        for (int i = 0; i < kEmissions; ++i)
+            hub.SignalLoggerNewDataArrived();
+    }));
+    worker->start();
+    QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished() && windows.back()->received == kEmissions, 60000);
+    worker->wait();
+    QTest::qWait(20);  // nothing more may come
+    for (const auto& w : windows) {
+        QCOMPARE(w->received, kEmissions);
+        QCOMPARE(w->wrongThread, 0);
+        QCOMPARE(w->outOfTurn, 0);
+    }
+}
+
+void TestSignals::receiverDeletedMidBurstIsSkipped()
+{
+    constexpr int kEmissions = 200000;
+    CSciventaSignals hub;
+    int turn = 0;
+    auto first = std::make_unique<DataReceiver>(0, &turn, 3);
+    QPointer<DataReceiver> middle = new DataReceiver(1, &turn, 3);
+    auto last = std::make_unique<DataReceiver>(2, &turn, 3);
+    for (QObject* r : {static_cast<QObject*>(first.get()), static_cast<QObject*>(middle.data()),
+                       static_cast<QObject*>(last.get())})
+        connect(&hub, SIGNAL(LoggerNewDataArrived()), r, SLOT(onData()));
+    // The first window closes the second in the middle of a delivery, as a
+    // user closing a window from another window's update would.
+    int middleSaw = -1;
+    first->onEach = [&](DataReceiver* self) {
+        if (self->received == 1000 && middle) {
+            middleSaw = middle->received;
+            delete middle;
+        }
+        if (!middle)
+            turn = 2;  // the deleted one no longer takes its turn
+    };
+    std::unique_ptr<QThread> worker(QThread::create([&hub] {
+        for (int i = 0; i < kEmissions; ++i)
+            hub.SignalLoggerNewDataArrived();
+    }));
+    worker->start();
+    QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished() && last->received == kEmissions, 60000);
+    worker->wait();
+    QVERIFY(middle.isNull());
+    QCOMPARE(middleSaw, 999);
+    QCOMPARE(first->received, kEmissions);
+    QCOMPARE(first->outOfTurn, 0);
+    QCOMPARE(last->outOfTurn, 0);
+    QCOMPARE(first->wrongThread + last->wrongThread, 0);
+}
+
+// A worker that interleaves new data with the run's other signals: the
+// receivers see exactly the worker's sequence, while the GUI thread delivers
+// concurrently (so a burst may be open or in delivery when another signal
+// comes).
+void TestSignals::otherSignalsKeepTheirPlaceAmongNewData()
+{
+    CSciventaSignals hub;
+    SequenceLog log;
+    connect(&hub, SIGNAL(LoggerNewDataArrived()), &log, SLOT(onData()));
+    connect(&hub, SIGNAL(LoggerStartedRun()), &log, SLOT(onStarted()));
+    connect(&hub, SIGNAL(LoggerExperimentEnd()), &log, SLOT(onEnded()));
+    connect(&hub, SIGNAL(LoggerStatusArrived(int)), &log, SLOT(onStatus(int)));
+    connect(&hub, SIGNAL(GuiModallessMsg(QString,QString,bool)), &log, SLOT(onMessage(QString,QString,bool)));
+
+    QStringList expected;
+    std::atomic<bool> done{false};
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        quint32 seed = 12345;
+        auto next = [&seed](int bound) {
+            seed = seed * 1664525u + 1013904223u;
+            return int((seed >> 8) % quint32(bound));
+        };
+        auto data = [&](int n) {
+            for (int i = 0; i < n; ++i)
+                hub.SignalLoggerNewDataArrived();
+            if (n)
+                expected << QStringLiteral("D%1").arg(n);
+        };
+        for (int run = 0; run < 300; ++run) {
+            hub.SignalLoggerStartedRun();
+            expected << QStringLiteral("started");
+            data(next(3) == 0 ? 0 : 1 + next(2000));
+            for (int s = next(4); s > 0; --s) {
+                hub.SignalLoggerStatusArrived(run * 10 + s);
+                expected << QStringLiteral("status %1").arg(run * 10 + s);
+                data(next(2) ? 1 : next(300));
+            }
+            hub.SignalLoggerExperimentEnd();
+            expected << QStringLiteral("ended");
+            data(next(4) == 0 ? next(50) : 0);  // late rows after the end
+            if (next(5) == 0) {
+                const QString title = QStringLiteral("m%1").arg(run);
+                hub.SignalGuiModallessMsg(title, QString(), false);
+                expected << QStringLiteral("message ") + title;
+            }
+        }
+        data(7);
+        done = true;
+    }));
+    worker->start();
+    QTRY_VERIFY_WITH_TIMEOUT(done.load(), 60000);
+    worker->wait();
+    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    log.closeRun();
+    QCOMPARE(log.wrongThread, 0);
+    QCOMPARE(log.entries.size(), expected.size());
+    QCOMPARE(log.entries, expected);
 }
 
 QTEST_GUILESS_MAIN(TestSignals)

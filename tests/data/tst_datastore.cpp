@@ -372,8 +372,11 @@ void TestDataStore::frameForTime_data()
     QTest::addColumn<QList<int>>("answers");
     QTest::addColumn<int>("cursor");
     QTest::newRow("playback in order") << QList<int>{0, 3, 5, 20, 20} << QList<int>{0, 100, 200, 300, 300} << 2;
-    QTest::newRow("jump ahead moves one mark per call") << QList<int>{20, 20} << QList<int>{200, 300} << 2;
-    QTest::newRow("jump back keeps the cursor") << QList<int>{6, 1} << QList<int>{200, 200} << 1;
+    // A seek or a step back answers at once, not one mark per call.
+    QTest::newRow("after a seek ahead") << QList<int>{20, 20} << QList<int>{300, 300} << 2;
+    QTest::newRow("seek back") << QList<int>{9, 6, 1} << QList<int>{300, 200, 100} << 0;
+    QTest::newRow("step back") << QList<int>{0, 5, 6, 5, 4} << QList<int>{0, 200, 200, 200, 100} << 0;
+    QTest::newRow("at and before the first mark") << QList<int>{0, -3} << QList<int>{0, 0} << 0;
     QTest::newRow("before the second mark") << QList<int>{4} << QList<int>{100} << 0;
 }
 

@@ -9,6 +9,7 @@
 #include "Core/Protocols/QordaneManager.h"
 #include "Core/Protocols/TallyonManager.h"
 #include "fakes/FakePortEnumerator.h"
+#include "fakes/HubSpy.h"
 #include "sim/QordaneSim.h"
 #include "sim/TallyonSim.h"
 
@@ -303,8 +304,8 @@ void TestDetection::silentPortIsGivenUp()
         if (line.endsWith(QLatin1String("PoolDeviceDetection Wait For Detection")))
             waitTicks.fetchAndAddOrdered(1);
     });
-    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
-    QSignalSpy started(m_pHub.get(), SIGNAL(LoggerStartDetection()));
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
+    CHubSpy started(m_pHub.get(), SIGNAL(LoggerStartDetection()));
 
     std::unique_ptr<CTallyonManager> t;
     std::unique_ptr<CQordaneManager> q;
@@ -341,8 +342,8 @@ void TestDetection::bootloaderAnswerEndsInBootloaderState()
     QVERIFY(sim.Start());
     sim.SetBootloaderMode(true);
     m_pPorts->AddPort(sim.SlavePath(), PortIds::TallyonVendorId, PortIds::TallyonProductId);
-    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
-    QSignalSpy bootloader(m_pHub.get(), SIGNAL(LoggerEnteredBootLoaderMode()));
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
+    CHubSpy bootloader(m_pHub.get(), SIGNAL(LoggerEnteredBootLoaderMode()));
     CTallyonManager manager(nullptr);
     manager.Face()->StartDetection();
     QTRY_COMPARE_WITH_TIMEOUT(bootloader.count(), 1, kWaitMs);
@@ -361,7 +362,7 @@ void TestDetection::portThatWillNotOpenIsSkipped()
     QVERIFY(sim.Start());
     m_pPorts->AddPort(Named("/dev/rfcomm-gone-sv", "BTHENUM"));
     m_pPorts->AddPort(Named(sim.SlavePath(), "", "Serial over BT port"));
-    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
     CTallyonManager manager(nullptr);
     manager.Face()->StartDetection();
     // The opening and its retries belong to the worker, not to the caller.
@@ -384,7 +385,7 @@ void TestDetection::linkDeviceFoundBeforeTallyonLogger()
     m_pPorts->AddPort(qsim.SlavePath(), PortIds::QordaneVendorId(), PortIds::QordaneProductId);
     CLogicManager logic;
     logic.CreateLoggers();
-    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
     logic.StartLoggersDetection();
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, kWaitMs);
     QCOMPARE(ended.at(0).at(0).toBool(), true);
@@ -401,7 +402,7 @@ void TestDetection::noCandidateEndsDetection()
     m_pPorts->AddPort("/dev/ttyUSB0", 0x0403, 0x6001);
     CLogicManager logic;
     logic.CreateLoggers();
-    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
     logic.StartLoggersDetection();
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, kWaitMs);
     QCOMPARE(ended.at(0).at(0).toBool(), false);

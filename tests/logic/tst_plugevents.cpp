@@ -13,6 +13,7 @@
 #include "Core/Protocols/TallyonManager.h"
 #include "fakes/CatalogueKinds.h"
 #include "fakes/FakePortEnumerator.h"
+#include "fakes/HubSpy.h"
 #include "protocols/TallyonFixtures.h"
 #include "sim/QordaneSim.h"
 #include "sim/TallyonSim.h"
@@ -135,7 +136,7 @@ void TestPlugEvents::cleanup()
 
 bool TestPlugEvents::ConnectTallyon(const QextPortInfo& port)
 {
-    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
     m_pPorts->Plug(port);
     if (!QTest::qWaitFor([&] { return !ended.isEmpty(); }, kWaitMs))
         return false;
@@ -156,7 +157,7 @@ QVector<int> TestPlugEvents::UseTwoPlainSensors()
 void TestPlugEvents::SelectReportedSensors()
 {
     CTallyonManager* manager = m_pLogic->m_pTallyonManager;
-    QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
+    CHubSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
     LoggerCommand statusCommand;
     statusCommand.m_Command = quint8(LoggerCommandCode::Status);
     manager->Face()->SendCmd(statusCommand, true);
@@ -191,8 +192,8 @@ void TestPlugEvents::arrivalStartsDetection()
         port = LinkDevice(link.SlavePath());
     else
         port = CFakePortEnumerator::Port(m_pSim->SlavePath(), 0x0403, 0x6001, "USB");
-    QSignalSpy started(m_pHub.get(), SIGNAL(LoggerStartDetection()));
-    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
+    CHubSpy started(m_pHub.get(), SIGNAL(LoggerStartDetection()));
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
     m_pPorts->Plug(port);
     if (type == 0.0) {
         QTest::qWait(Timing::Ms(2000));
@@ -214,7 +215,7 @@ void TestPlugEvents::arrivalWhileConnectedIsIgnored()
     QVERIFY(ConnectTallyon(TallyonUsb(m_pSim->SlavePath())));
     CQordaneSim link;
     QVERIFY(link.Start());
-    QSignalSpy started(m_pHub.get(), SIGNAL(LoggerStartDetection()));
+    CHubSpy started(m_pHub.get(), SIGNAL(LoggerStartDetection()));
     m_pPorts->Plug(LinkDevice(link.SlavePath()));
     QTest::qWait(Timing::Ms(2000));
     QCOMPARE(started.count(), 0);
@@ -227,12 +228,12 @@ void TestPlugEvents::tallyonRemovalLeavesConnectedLinkDevice()
 {
     CQordaneSim link;
     QVERIFY(link.Start());
-    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
     m_pPorts->Plug(LinkDevice(link.SlavePath()));
     QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), kWaitMs);
     QCOMPARE(m_pLogic->GetConnectedLoggerType(), 12.0);
     // A Tallyon port with the same device number leaves: not the link device's port.
-    QSignalSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
+    CHubSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
     RemoveFromWorker(TallyonUsb(QString("/dev/ttyACM%1").arg(PortIds::GetComNumber(link.SlavePath()))));
     QTest::qWait(Timing::Ms(1000));
     QCOMPARE(lost.count(), 0);
@@ -255,9 +256,9 @@ void TestPlugEvents::unplugMidRunKeepsEverySample()
     m_pSim->SetFastAsPossible(true);
     m_pSim->HangUpAfterPackets(5);
 
-    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
-    QSignalSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
-    QSignalSpy started(m_pHub.get(), SIGNAL(LoggerStartDetection()));
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    CHubSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
+    CHubSpy started(m_pHub.get(), SIGNAL(LoggerStartDetection()));
     m_pLogic->m_pActiveLogger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_VERIFY_WITH_TIMEOUT(m_pSim->IsHungUp(), kWaitMs);
     // The line hangs up and the port leaves the list: two reports of one loss.
@@ -286,7 +287,7 @@ void TestPlugEvents::replugOnTheSamePathIsDetectedAgain()
 {
     const QextPortInfo port = TallyonUsb(m_pSim->SlavePath());
     QVERIFY(ConnectTallyon(port));
-    QSignalSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
+    CHubSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
     QVERIFY(m_pPorts->Unplug(port.portName));
     QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, kWaitMs);
     QVERIFY(!m_pLogic->IsLoggerConnected());
@@ -336,8 +337,8 @@ void TestPlugEvents::removals()
     else
         port = CFakePortEnumerator::Port(path, 0x0403, 0x6001, "USB");
 
-    QSignalSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
-    QSignalSpy messages(m_pHub.get(), SIGNAL(GuiModallessMsg(QString, QString, bool)));
+    CHubSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
+    CHubSpy messages(m_pHub.get(), SIGNAL(GuiModallessMsg(QString, QString, bool)));
     RemoveFromWorker(port);
     if (closes) {
         QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, kWaitMs);
@@ -384,10 +385,10 @@ void TestPlugEvents::firmwareUpdateThroughTheBootloader()
     const QextPortInfo port = TallyonUsb(m_pSim->SlavePath());
     QVERIFY(ConnectTallyon(port));
     CTallyonManager* manager = m_pLogic->m_pTallyonManager;
-    QSignalSpy entered(m_pHub.get(), SIGNAL(LoggerEnteredBootLoaderMode()));
-    QSignalSpy progress(m_pHub.get(), SIGNAL(LoggerBootLoaderProgUpdate(int, QString)));
-    QSignalSpy finished(m_pHub.get(), SIGNAL(LoggerBootLoaderFinshed(int)));
-    QSignalSpy messages(m_pHub.get(), SIGNAL(GuiModallessMsg(QString, QString, bool)));
+    CHubSpy entered(m_pHub.get(), SIGNAL(LoggerEnteredBootLoaderMode()));
+    CHubSpy progress(m_pHub.get(), SIGNAL(LoggerBootLoaderProgUpdate(int, QString)));
+    CHubSpy finished(m_pHub.get(), SIGNAL(LoggerBootLoaderFinshed(int)));
+    CHubSpy messages(m_pHub.get(), SIGNAL(GuiModallessMsg(QString, QString, bool)));
     LoggerCommand upload;
     upload.m_Command = quint8(LoggerCommandCode::UploadFirmware);
     manager->Face()->SendCmd(upload, true);
@@ -453,7 +454,7 @@ void TestPlugEvents::exitWhileAPlugEventWaits()
 {
     const QextPortInfo port = TallyonUsb(m_pSim->SlavePath());
     QVERIFY(ConnectTallyon(port));
-    QSignalSpy entered(m_pHub.get(), SIGNAL(LoggerEnteredBootLoaderMode()));
+    CHubSpy entered(m_pHub.get(), SIGNAL(LoggerEnteredBootLoaderMode()));
     LoggerCommand upload;
     upload.m_Command = quint8(LoggerCommandCode::UploadFirmware);
     m_pLogic->m_pTallyonManager->Face()->SendCmd(upload, true);
@@ -522,8 +523,8 @@ void TestPlugEvents::oneDisconnectionPerLoss()
 {
     const QextPortInfo port = TallyonUsb(m_pSim->SlavePath());
     QVERIFY(ConnectTallyon(port));
-    QSignalSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
-    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
+    CHubSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
     RemoveFromWorker(port);
     QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, kWaitMs);
     m_pSim->SetSilent(true);  // the logger is gone; its port lingers

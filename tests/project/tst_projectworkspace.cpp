@@ -53,11 +53,16 @@ int DataWindows(CWindowsManager& wm)
            Count<CVideoAnlysisWindow>(wm);
 }
 
-// A window block as the window base writes it.
+// A window block: the base's geometry record and, for a kind whose reader
+// reads up to an end tag of its own, that tag (a graph window without plots).
 Bytes& Block(Bytes& b, qint16 tag, const QString& title)
 {
     b.i16(tag).i16(1113).i16(1100).text(title).i16(1101).i32(20).i16(1102).i32(40)
         .i16(1103).i32(300).i16(1104).i32(200).i16(1114);
+    if (tag == ProjectTag::VideoAnalysisWindow)
+        b.i16(1112);  // the video block's own end
+    else if (tag == ProjectTag::GraphWindow)
+        b.i16(1106);  // the graph block's own end
     return b;
 }
 
@@ -95,6 +100,33 @@ private slots:
         QCOMPARE(CProjectLoader::Instance().Open(&ws, path), 0);
         QCOMPARE(ws.WindowTags(), tags);
         QCOMPARE(wm.m_pGraphWindow->windowTitle(), QStringLiteral("Plot A"));
+    }
+
+    // A video-analysis run read from a project numbers the next tracked run
+    // after it; the video window's block goes out and comes back through the
+    // window dispatch.
+    void videoRunsAndWindowRoundTrip()
+    {
+        FakeRunCommands commands;
+        MainWindow w;
+        BuildShell(w, &commands);
+        CWindowsManager& wm = w.m_WindowsManager;
+        wm.CloseAllDataWindows();
+        CProjectWorkspace ws(&wm);
+        CDataFolder* run = ws.DataStore()->CreateFolder();
+        QVERIFY(run);
+        run->m_VideoAnalysis = true;
+        wm.CreateVideoAnalysisWindow();
+        wm.m_pVideoAnalysisWindow->setWindowTitle(QStringLiteral("Clip view"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("v.svb");
+        QCOMPARE(CProjectSaver::Instance().Save(&ws, path), 0);
+        wm.CloseAllDataWindows();
+        const int before = g_nVideoAnalysisRunCount;
+        QCOMPARE(CProjectLoader::Instance().Open(&ws, path), 0);
+        QCOMPARE(g_nVideoAnalysisRunCount, before + 1);
+        QCOMPARE(Count<CVideoAnlysisWindow>(wm), 1);
+        QCOMPARE(wm.m_pVideoAnalysisWindow->windowTitle(), QStringLiteral("Clip view"));
     }
 
     // File > Open of a damaged file: what the loader refuses before it has

@@ -12,6 +12,7 @@
 #include "Core/Protocols/PortEnumerator.h"
 #include "Core/Protocols/QordaneManager.h"
 #include "fakes/FakePortEnumerator.h"
+#include "fakes/HubSpy.h"
 #include "protocols/TallyonFixtures.h"
 #include "sim/QordaneSim.h"
 
@@ -37,8 +38,10 @@ public:
     ~CProbeManager() override { ExitManager(); }
     QVector<QVector<double>> Rows() const
     {
+        // A copy of its own: one sharing m_Rows would be read here while
+        // the parser appends.
         QMutexLocker lock(&m_RowMutex);
-        return m_Rows;
+        return QVector<QVector<double>>(m_Rows.cbegin(), m_Rows.cend());
     }
 
 protected:
@@ -232,13 +235,13 @@ void TestQordaneManager::Connect()
 {
     m_pPorts->AddPort("/dev/sv-not-a-link", PortIds::QordaneVendorId(), 0x2000);
     m_pPorts->AddPort(m_pSim->SlavePath(), PortIds::QordaneVendorId(), PortIds::QordaneProductId);
-    QSignalSpy found(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
+    CHubSpy found(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
     m_pManager->Face()->StartDetection();
     QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, 10000);
     QCOMPARE(found.first().at(0).toBool(), true);
     QVERIFY(m_pManager->IsLoggerConnected());
 
-    QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
+    CHubSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
     LoggerCommand c;
     c.m_Command = quint8(LoggerCommandCode::Status);
     m_pManager->Face()->SendCmd(c, true);
@@ -267,8 +270,8 @@ QByteArray TestQordaneManager::ExpectedSetup1(const QByteArray& timing, int samp
 // Starts a run through the status-first path and waits for its end by count.
 void TestQordaneManager::RunToEnd(int samples)
 {
-    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
-    QSignalSpy newData(m_pHub.get(), SIGNAL(LoggerNewDataArrived()));
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    CHubSpy newData(m_pHub.get(), SIGNAL(LoggerNewDataArrived()));
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
     QVERIFY(!m_pManager->IsLoggerRunning());
@@ -509,7 +512,7 @@ void TestQordaneManager::gateReportsBecomeTimingResults()
     m_pSim->SetGateEvents({{24000000u, 36000000u, 48000000u, 50000000u},
                            {4294967296u - 6000000u, 0u, 42000000u, 60000000u}});
     m_pSim->ClearReceived();
-    QSignalSpy newData(m_pHub.get(), SIGNAL(LoggerNewDataArrived()));
+    CHubSpy newData(m_pHub.get(), SIGNAL(LoggerNewDataArrived()));
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(newData.count(), 2, 10000);
     QCOMPARE(m_pManager->GetDataEntryMode(), 3);
@@ -574,7 +577,7 @@ void TestQordaneManager::snapshotReadings()
 {
     UseSensors({Voltage, Flow});
     Connect();
-    QSignalSpy snap(m_pHub.get(), SIGNAL(LoggerSnapShotArrived()));
+    CHubSpy snap(m_pHub.get(), SIGNAL(LoggerSnapShotArrived()));
     LoggerCommand c;
     c.m_Command = quint8(LoggerCommandCode::Snapshot);
     m_pManager->Face()->SendCmd(c, true);
@@ -608,7 +611,7 @@ void TestQordaneManager::manualSamplesAreRecorded()
     }
     QVERIFY(logger->IsLoggerRunning());
     CompareRows(0, 3);
-    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
     CLogicManager::StopCmd(logger, true);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!logger->IsLoggerRunning(), 5000);
@@ -629,8 +632,8 @@ void TestQordaneManager::hangUpMidRunKeepsSamples()
     m_pSim->SetFastAsPossible(true);
     m_pSim->HangUpAfterPacks(40);
     CDeviceDetectionManager plugEvents(m_pLogic.get());
-    QSignalSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
-    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    CHubSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(m_pManager->Rows().size(), 40, 5000);

@@ -7,8 +7,10 @@
 #include "Core/Data/DataManager.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Protocols/QordaneManager.h"
+#include "fakes/HubSpy.h"
 #include "protocols/QordaneFixtures.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 #include <atomic>
@@ -24,6 +26,9 @@ class CProbe : public CQordaneManager
 {
 public:
     CProbe() : CQordaneManager(nullptr) {}
+    // The workers stop before this object's part is gone: the transmitter
+    // may still call into it until then.
+    ~CProbe() override { ExitManager(); }
     QVector<QVector<double>> m_Rows;
     bool m_bCapture = true;
     LoggerCommand m_Command;
@@ -480,6 +485,9 @@ void TestQordaneParser::acknowledgements()
 void TestQordaneParser::gateReportsIntoTimingResults()
 {
     CDataManager store;
+    // The workers end before the store they write to; the transmitter may
+    // still be resending a run request.
+    const auto stopWorkersFirst = qScopeGuard([this] { m_pProbe.reset(); });
     StartWithStore(store);
     CProbe& p = *m_pProbe;
     p.m_bCapture = false;
@@ -496,7 +504,7 @@ void TestQordaneParser::gateReportsIntoTimingResults()
     // t1 = 24e6 counts (1 s), t2 = 36e6 (1.5 s): time at one gate a = 0.5 s.
     p.Feed(DeviceFrame(DevTimingRunAck) + DeviceFrame(DevGateTimes, Be32(24000000) + Be32(36000000)), 5);
     p.Feed(DeviceFrame(DevGateTimes, Be32(100) + Be32(100 + 2400000)), 5);
-    QCOMPARE(series->m_XValues.m_List, (QList<double>{0.0, 1.0}));
+    QCOMPARE(series->m_XValues.copy(), (QList<double>{0.0, 1.0}));
     QCOMPARE(series->m_YValues.count(), 2);
     QVERIFY(qAbs(series->m_YValues.at(0) - 0.5) < 1e-12);
     QVERIFY(qAbs(series->m_YValues.at(1) - 0.1) < 1e-12);
@@ -549,6 +557,9 @@ void TestQordaneParser::timingResultsNeverSeenHalfAppended()
 void TestQordaneParser::timingRunAfterARunOpensItsOwnRun()
 {
     CDataManager store;
+    // The workers end before the store they write to; the transmitter may
+    // still be resending a run request.
+    const auto stopWorkersFirst = qScopeGuard([this] { m_pProbe.reset(); });
     StartWithStore(store);
     CProbe& p = *m_pProbe;
     // A normal run records its first pack...
@@ -572,7 +583,7 @@ void TestQordaneParser::exitJoinsEveryWorker()
     // Every worker busy or asleep in its own way: the parser waiting for
     // bytes, the transmitter for commands, the status poll and detection in
     // their loops, the receive poller reading.
-    QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
+    CHubSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
     CProbe& p = *m_pProbe;
     p.m_bCapture = false;
     QVERIFY(p.StartRxEvent());

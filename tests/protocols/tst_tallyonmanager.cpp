@@ -10,6 +10,7 @@
 #include "Core/Protocols/TallyonManager.h"
 #include "fakes/CatalogueKinds.h"
 #include "fakes/FakePortEnumerator.h"
+#include "fakes/HubSpy.h"
 #include "protocols/TallyonFixtures.h"
 #include "sim/TallyonSim.h"
 
@@ -33,8 +34,10 @@ public:
     ~CProbeManager() override { ExitManager(); }
     QVector<QVector<double>> Rows() const
     {
+        // A copy of its own: one sharing m_Rows would be read here while
+        // the parser appends.
         QMutexLocker lock(&m_RowMutex);
-        return m_Rows;
+        return QVector<QVector<double>>(m_Rows.cbegin(), m_Rows.cend());
     }
     QVector<QVector<QVector<double>>> Runs() const
     {
@@ -194,7 +197,7 @@ void TestTallyonManager::cleanup()
 void TestTallyonManager::Connect()
 {
     QVERIFY(m_pManager->DetectOnCandidates());
-    QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
+    CHubSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
     ILogger* logger = m_pManager->Face();
     logger->SendCmd(Command(LoggerCommandCode::Status), true);
     QTRY_VERIFY_WITH_TIMEOUT(status.count() >= 1, 5000);  // a late answer may come twice
@@ -274,8 +277,8 @@ void TestTallyonManager::runLosesNoSample()
     m_pSim->SetGarbageBetweenFrames(garbage);
     m_pSim->SetTriggerDelayMs(trigger ? 30 : 0);
 
-    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
-    QSignalSpy newData(m_pHub.get(), SIGNAL(LoggerNewDataArrived()));
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    CHubSpy newData(m_pHub.get(), SIGNAL(LoggerNewDataArrived()));
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_VERIFY_WITH_TIMEOUT(m_pManager->IsLoggerRunning(), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
@@ -291,7 +294,7 @@ void TestTallyonManager::stopEndsARunAndJumpsTheQueue()
     Connect();
     m_pSetup->m_nRateIndex = 9;
     m_pSetup->m_nSampleCount = 0;  // until stopped
-    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
     ILogger* logger = m_pManager->Face();
     logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_VERIFY_WITH_TIMEOUT(m_pManager->Rows().size() >= 3, 5000);
@@ -327,7 +330,7 @@ void TestTallyonManager::acknowledgementLostOnceOrForever()
 {
     Connect();
     ILogger* logger = m_pManager->Face();
-    QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
+    CHubSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
     m_pSim->ClearReceived();
     m_pSim->DropReplies(1);
     logger->SendCmd(Command(LoggerCommandCode::Status), true);
@@ -399,12 +402,12 @@ void TestTallyonManager::snapshotDownloadAndTimingRun()
 {
     Connect();
     ILogger* logger = m_pManager->Face();
-    QSignalSpy snap(m_pHub.get(), SIGNAL(LoggerSnapShotArrived()));
+    CHubSpy snap(m_pHub.get(), SIGNAL(LoggerSnapShotArrived()));
     logger->SendCmd(Command(LoggerCommandCode::Snapshot), true);
     QTRY_COMPARE_WITH_TIMEOUT(snap.count(), 1, 5000);
     QCOMPARE(m_pManager->m_SnapshotReadings[1], qint32(CTallyonSim::SampleValue(0, 1, 4)));
 
-    QSignalSpy finished(m_pHub.get(), SIGNAL(LoggerDownloadFinshed()));
+    CHubSpy finished(m_pHub.get(), SIGNAL(LoggerDownloadFinshed()));
     m_pSim->SetStoredSamples(250);
     logger->SendCmd(Command(LoggerCommandCode::Download), true);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
@@ -418,7 +421,7 @@ void TestTallyonManager::snapshotDownloadAndTimingRun()
     m_pSetup->m_nTimingMethod = 0;
     m_pSetup->m_nTimingMeasurement = 0;
     m_pSim->SetTimingEvents({{5, 1, 0x123456789Aull}});
-    QSignalSpy newData(m_pHub.get(), SIGNAL(LoggerNewDataArrived()));
+    CHubSpy newData(m_pHub.get(), SIGNAL(LoggerNewDataArrived()));
     logger->ExecuteLoggerCmd(int(LoggerCommandCode::TimingRun));
     QTRY_COMPARE_WITH_TIMEOUT(newData.count(), 1, 5000);
     QVERIFY(logger->IsLoggerRunning());
@@ -435,8 +438,8 @@ void TestTallyonManager::hangUpMidRunKeepsSamplesAndReportsLoss()
     m_pSetup->m_nSampleCount = 0;
     m_pSim->SetFastAsPossible(true);
     m_pSim->HangUpAfterPackets(4);
-    QSignalSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
-    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    CHubSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(m_pManager->Rows().size(), m_pSim->Rows().size(), 5000);
@@ -457,8 +460,8 @@ void TestTallyonManager::silentBluetoothLoggerIsReportedGone()
     PlugEvents plug(m_pManager.get());
     Connect();
     m_pManager->m_bBluetoothPort = true;
-    QSignalSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
-    QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
+    CHubSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
+    CHubSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
     m_pManager->Face()->SendCmd(Command(LoggerCommandCode::Status), true);  // stamps and starts the watchdog
     QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, 5000);
     m_pSim->SetSilent(true);
@@ -510,9 +513,9 @@ void TestTallyonManager::firmwareUpdate()
     m_pSim->SetRejectImage(reject);
 
     Connect();
-    QSignalSpy entered(m_pHub.get(), SIGNAL(LoggerEnteredBootLoaderMode()));
-    QSignalSpy steps(m_pHub.get(), SIGNAL(LoggerBootLoaderProgUpdate(int, QString)));
-    QSignalSpy finished(m_pHub.get(), SIGNAL(LoggerBootLoaderFinshed(int)));
+    CHubSpy entered(m_pHub.get(), SIGNAL(LoggerEnteredBootLoaderMode()));
+    CHubSpy steps(m_pHub.get(), SIGNAL(LoggerBootLoaderProgUpdate(int, QString)));
+    CHubSpy finished(m_pHub.get(), SIGNAL(LoggerBootLoaderFinshed(int)));
     m_pManager->Face()->SendCmd(Command(LoggerCommandCode::UploadFirmware), true);
     QTRY_COMPARE_WITH_TIMEOUT(entered.count(), 1, 5000);
     QVERIFY(m_pManager->IsLoggerOnFirmwareUpdate());
@@ -736,7 +739,7 @@ void TestTallyonManager::samplesLandInTheirSeries()
     m_pSim->SetSensors({{0, quint16(catalogue.m_Sensors[kinds[0]].m_SensorId), 0, 0, 2},
                         {1, quint16(catalogue.m_Sensors[kinds[1]].m_SensorId), 0, 0, 2}});
     QVERIFY(manager.DetectOnCandidates());
-    QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
+    CHubSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
     manager.Face()->SendCmd(Command(LoggerCommandCode::Status), true);
     QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, 5000);
     QCOMPARE(manager.m_nChannels, 2);
@@ -746,7 +749,7 @@ void TestTallyonManager::samplesLandInTheirSeries()
     const int samples = 6000;
     m_pSetup->m_nSampleCount = samples;
 
-    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
     manager.Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
     manager.CloseManager();

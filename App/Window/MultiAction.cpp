@@ -1,4 +1,4 @@
-#include "App/MultiAction.h"
+#include "App/Window/MultiAction.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,0 +1,131 @@
+#include "App/CosmarionDialog.h"
+
+#include "App/Base/CoreAccess.h"
+#include "App/MainWindow.h"
+#include "Core/Logic/LogicManager.h"
+#include "Online/XMLRPC.h"
+#include "ui_CosmarionDialog.h"
+
+#include <QPixmap>
+
+namespace {
+constexpr int kLoginActionId = 51;
+
+void SetLoginChecked(bool checked)
+{
+    if (g_pMainWindow)
+        g_pMainWindow->SetCosmarionActionChecked(checked, kLoginActionId);
+}
+}  // namespace
+
+CosmarionDialog::CosmarionDialog(QWidget* parent, XMLRPC* client)
+    : QDialog(parent), m_pUi(new Ui_CosmarionDialog), m_pClient(client)
+{
+    if (!m_pClient) {
+        CLogicManager* logic = CoreAccess::LogicManager();
+        m_pClient = logic ? logic->m_pXmlRpc : nullptr;
+    }
+    m_pUi->setupUi(this);
+    m_pUi->StatusLabel->hide();
+}
+
+CosmarionDialog::~CosmarionDialog()
+{
+    // The typed password leaves no copy behind in the edit.
+    m_pUi->PasswordEdit->clear();
+    delete m_pUi;
+}
+
+void CosmarionDialog::InitDialog()
+{
+    Ui_CosmarionDialog& ui = *m_pUi;
+    if (m_pClient && m_pClient->m_bLoggedIn) {
+        ui.okButton->setText(tr("Logout"));
+        ui.cancelButton->setText(tr("OK"));
+        ui.avatarLabel->show();
+        ui.userNameLabel->show();
+        ui.PasswordEdit->hide();
+        ui.userLabel->hide();
+        ui.passwordLabel->hide();
+        ui.UserNameEdit->hide();
+        ui.userNameLabel->setText(m_pClient->m_DisplayName);
+        // The picture replaces the form's text; an empty picture shows nothing.
+        QPixmap picture;
+        if (!m_pClient->m_Avatar.isNull())
+            picture = QPixmap::fromImage(m_pClient->m_Avatar.scaled(AvatarSide, AvatarSide, Qt::KeepAspectRatio,
+                                                                   Qt::SmoothTransformation));
+        ui.avatarLabel->setPixmap(picture);
+        ui.avatarLabel->setAlignment(Qt::AlignCenter);
+        connect(ui.okButton, SIGNAL(released()), this, SLOT(onLogout()));
+        connect(ui.cancelButton, SIGNAL(released()), this, SLOT(onOk()));
+        return;
+    }
+    ui.okButton->setText(tr("Login"));
+    ui.cancelButton->setText(tr("Cancel"));
+    ui.PasswordEdit->show();
+    ui.PasswordEdit->clear();
+    ui.UserNameEdit->show();
+    ui.UserNameEdit->clear();
+    ui.avatarLabel->hide();
+    ui.userNameLabel->hide();
+    if (m_pClient && m_pClient->Endpoint().scheme() == QLatin1String("http")) {
+        // The service speaks plain HTTP only: the user is told before typing.
+        ui.StatusLabel->setText(tr("Warning: the password travels unencrypted."));
+        ui.StatusLabel->show();
+    }
+    connect(ui.okButton, SIGNAL(released()), this, SLOT(onLogin()));
+    connect(ui.cancelButton, SIGNAL(released()), this, SLOT(onCancel()));
+    if (m_pClient)
+        connect(m_pClient, SIGNAL(ValidationReplied(bool,bool)), this, SLOT(ServerReplied(bool,bool)));
+}
+
+void CosmarionDialog::SetInputsEnabled(bool enabled)
+{
+    m_pUi->okButton->setEnabled(enabled);
+    m_pUi->cancelButton->setEnabled(enabled);
+    m_pUi->PasswordEdit->setEnabled(enabled);
+    m_pUi->UserNameEdit->setEnabled(enabled);
+}
+
+void CosmarionDialog::onLogin()
+{
+    m_pUi->StatusLabel->setText(tr("Please Wait..."));
+    m_pUi->StatusLabel->show();
+    auto* packet = new XMLPacket;
+    packet->m_nType = 0;
+    if (m_pClient) {
+        m_pClient->m_LoginName = m_pUi->UserNameEdit->text();
+        m_pClient->SetPassword(m_pUi->PasswordEdit->text());
+    }
+    SetInputsEnabled(false);
+    if (m_pClient)
+        m_pClient->AddPacket(packet);
+    else
+        delete packet;
+}
+
+void CosmarionDialog::ServerReplied(bool accepted, bool networkFailure)
+{
+    if (accepted) {
+        m_pUi->StatusLabel->hide();
+        SetLoginChecked(true);
+        done(0);
+        return;
+    }
+    m_pUi->StatusLabel->setText(networkFailure ? tr("Network error.") : tr("Authentification failed."));
+    m_pUi->StatusLabel->show();
+    SetInputsEnabled(true);
+    SetLoginChecked(false);
+}
+
+void CosmarionDialog::onLogout()
+{
+    if (m_pClient)
+        m_pClient->Logout();
+    SetLoginChecked(false);
+    done(0);
+}
+
+void CosmarionDialog::onOk() { done(0); }
+
+void CosmarionDialog::onCancel() { done(0); }

@@ -1,0 +1,35 @@
+#pragma once
+#include <QDialog>
+
+class Ui_CosmarionDialog;
+class XMLRPC;
+
+// The login dialog of the online lab service Cosmarion. It holds no login
+// state of its own: it reads and writes the upload client's.
+class CosmarionDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // `client` defaults to the logic manager's upload client.
+    explicit CosmarionDialog(QWidget* parent, XMLRPC* client = nullptr);
+    ~CosmarionDialog() override;
+
+    void InitDialog();
+    Ui_CosmarionDialog* Form() const { return m_pUi; }
+
+    // The side of the square the avatar picture is fitted into.
+    static constexpr int AvatarSide = 48;
+
+public Q_SLOTS:
+    void onLogin();
+    void onLogout();
+    void onOk();
+    void onCancel();
+    void ServerReplied(bool accepted, bool networkFailure);
+
+private:
+    void SetInputsEnabled(bool enabled);
+
+    Ui_CosmarionDialog* m_pUi;
+    XMLRPC* m_pClient;
+};

@@ -1,0 +1,40 @@
+#pragma once
+#include <QMessageBox>
+#include <functional>
+
+class QDialog;
+class QUrl;
+
+// Every modal dialog and message box of the program runs through here, so a
+// test can answer it instead of a person (no test may hang on exec()).
+namespace Modal {
+// Gets the dialog about to run and returns what exec() would have returned
+// (a QMessageBox::StandardButton for message boxes, a QDialog::DialogCode
+// otherwise).
+using Responder = std::function<int(QDialog* dialog)>;
+void SetResponder(Responder responder);
+bool HasResponder();
+
+int Exec(QDialog* dialog);
+
+// A modal message box; returns the button that closed it.
+QMessageBox::StandardButton Ask(QWidget* parent, const QString& title, const QString& text,
+                                QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+                                QMessageBox::Icon icon = QMessageBox::NoIcon);
+// The toolkit's about box: one OK button, no icon.
+void About(QWidget* parent, const QString& title, const QString& text);
+
+// File choices: gets the caption, the proposed folder or file and the filter
+// and returns the chosen path (empty = cancelled). While only a dialog
+// responder is set, file dialogs answer "cancelled".
+using FileResponder = std::function<QString(const QString& caption, const QString& proposed, const QString& filter)>;
+void SetFileResponder(FileResponder responder);
+QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter);
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter);
+
+// Help pages and links go to the desktop's handler; a test captures them.
+using UrlResponder = std::function<void(const QUrl& url)>;
+void SetUrlResponder(UrlResponder responder);
+void OpenUrl(const QUrl& url);
+}  // namespace Modal

@@ -1,0 +1,50 @@
+#pragma once
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QVariant>
+#include <functional>
+
+class QNetworkReply;
+
+// XML-RPC calls over HTTP(S) to one endpoint. Every call ends in exactly one
+// of its two callbacks, on the thread the client lives in: the answer's
+// value, or a failure. A failure is either a fault the service sent
+// (`network` false) or anything else: transport error, time-out, HTTP status
+// other than 200, a redirect, an answer too large or not readable.
+// TLS uses the system's certificates; certificate errors are never ignored.
+class CXmlRpcClient : public QObject
+{
+    Q_OBJECT
+public:
+    using AnswerFn = std::function<void(const QVariant& value)>;
+    using FailureFn = std::function<void(int code, const QString& text, bool network)>;
+
+    // Fault codes of failures made here (the service's own are positive).
+    enum { TransportFailure = -1, TimedOut = -2, HttpStatus = -3, BadAnswer = -4, TooLarge = -5 };
+
+    explicit CXmlRpcClient(const QUrl& endpoint, QObject* parent = nullptr);
+    // Calls still in flight are dropped without a callback.
+    ~CXmlRpcClient() override;
+
+    const QUrl& Endpoint() const { return m_Endpoint; }
+    // Time limit of one call, from posting to the whole answer.
+    void SetTimeLimit(int ms) { m_nTimeLimitMs = ms; }
+    int TimeLimit() const { return m_nTimeLimitMs; }
+
+    // Posts `body` (a written method call); `method` only names the call
+    // in traces. Returns at once.
+    void Post(const QByteArray& method, const QByteArray& body, AnswerFn onAnswer, FailureFn onFailure);
+    // Writes and posts a call.
+    void Call(const QString& method, const QVariantList& params, AnswerFn onAnswer, FailureFn onFailure);
+    // Drops every call in flight without calling back.
+    void AbortAll();
+    int CallsInFlight() const;
+
+private:
+    QNetworkAccessManager m_Manager;
+    QList<QPointer<QNetworkReply>> m_Replies;
+    QUrl m_Endpoint;
+    int m_nTimeLimitMs = 30000;
+};

@@ -1,0 +1,129 @@
+// The graph's autoscale over large series while a logger thread appends,
+// against the same min/max over plain arrays.
+#include "App/Base/SciventaSignals.h"
+#include "App/Window/WorkspaceBase.h"
+#include "Core/Data/DataManager.h"
+#include "Gui/Graph/GraphWindow.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace {
+constexpr int Plots = 8;
+constexpr int Samples = 1000000;
+
+struct Fixture {
+    Fixture()
+    {
+        base.m_pSignals = &hub;
+        base.SetDataStore(&store);
+        CDataFolder* run = store.CreateFolder();
+        std::vector<double> xs(Samples), ys(Samples);
+        plain.resize(Plots);
+        for (int p = 0; p < Plots; ++p) {
+            for (int i = 0; i < Samples; ++i) {
+                xs[i] = i;
+                ys[i] = (i % 1000) * 0.01 - p;
+            }
+            const int key = store.CreateBranch(2, 0.01, p, 0, run->m_Id);
+            store.GetBranch(key)->AddSamples(xs.data(), ys.data(), Samples);
+            run->AddKey(key);
+            keys.append(key);
+            plain[p] = ys;
+        }
+        window = new CGraphWindow(&base, Qt::SubWindow);
+        window->AddBranchPlots(keys);
+    }
+    CSciventaSignals hub;
+    CDataManager store;
+    CWorkspaceBase base;
+    QList<int> keys;
+    CGraphWindow* window = nullptr;
+    std::vector<std::vector<double>> plain;
+};
+
+Fixture& TheFixture()
+{
+    static Fixture* f = new Fixture;
+    return *f;
+}
+
+// A logger-like writer: rows of all plotted series at about 10 kHz.
+class Appender
+{
+public:
+    explicit Appender(Fixture& f) : m_thread([this, &f] {
+        int i = Samples;
+        while (!m_stop.load()) {
+            for (int r = 0; r < 10; ++r, ++i)
+                for (int key : f.keys)
+                    f.store.GetBranch(key)->AddSample(i, 1.0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    })
+    {
+    }
+    ~Appender()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+void BM_DoAutoscaleWhileAppending(benchmark::State& state)
+{
+    Fixture& f = TheFixture();
+    Appender appender(f);
+    for (auto _ : state) {
+        f.window->DoAutoscale(false);
+        benchmark::DoNotOptimize(f.window->m_XMax);
+    }
+    state.SetItemsProcessed(state.iterations() * Plots * int64_t(Samples));
+}
+BENCHMARK(BM_DoAutoscaleWhileAppending)->Unit(benchmark::kMillisecond);
+
+// The same scan (values to float, no-value marks skipped) over plain arrays:
+// Y of every plot and the X of the longest.
+void BM_PlainMinMax(benchmark::State& state)
+{
+    Fixture& f = TheFixture();
+    for (auto _ : state) {
+        float lo = 9999999.0f, hi = -9999999.0f;
+        for (int p = 0; p <= Plots; ++p) {
+            const std::vector<double>& v = f.plain[p % Plots];
+            for (double d : v) {
+                const float x = float(d);
+                if (x == -9999999.0f)
+                    continue;
+                if (x > hi)
+                    hi = x;
+                if (x < lo)
+                    lo = x;
+            }
+        }
+        benchmark::DoNotOptimize(lo);
+        benchmark::DoNotOptimize(hi);
+    }
+    state.SetItemsProcessed(state.iterations() * Plots * int64_t(Samples));
+}
+BENCHMARK(BM_PlainMinMax)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

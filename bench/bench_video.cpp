@@ -1,0 +1,127 @@
+// The automatic tracking step on a 720p clip against reading the frame with
+// cv::VideoCapture: the step searches a window around the last position
+// (template plus its size on each side, the whole frame when the match
+// touches the window's edge); the whole-frame search is timed beside it.
+// Counter "mismatches": frames where the two searches disagree.
+#include "Video/VideoTracking.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <opencv2/imgproc.hpp>
+#include <opencv2/videoio.hpp>
+
+#include <chrono>
+#include <random>
+
+namespace {
+constexpr int Width = 1280;
+constexpr int Height = 720;
+constexpr int Frames = 300;
+constexpr int Object = 48;
+
+struct Clip {
+    QTemporaryDir dir;
+    std::string path;
+    QImage templ;
+    Clip()
+    {
+        path = QDir(dir.path()).filePath(QStringLiteral("bench.avi")).toStdString();
+        cv::VideoWriter writer(path, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 30.0, cv::Size(Width, Height));
+        std::mt19937 rng(11);
+        cv::Mat background(Height, Width, CV_8UC3);
+        cv::randu(background, cv::Scalar(60, 60, 60), cv::Scalar(200, 200, 200));
+        cv::GaussianBlur(background, background, cv::Size(5, 5), 0);
+        int x = 100, y = 100;
+        for (int i = 0; i < Frames; ++i) {
+            cv::Mat f = background.clone();
+            cv::rectangle(f, cv::Rect(x, y, Object, Object), cv::Scalar(30, 30, 220), cv::FILLED);
+            cv::circle(f, cv::Point(x + Object / 2, y + Object / 2), Object / 4, cv::Scalar(240, 240, 40), cv::FILLED);
+            writer.write(f);
+            x = std::clamp(x + int(rng() % 17) - 8, 0, Width - Object);
+            y = std::clamp(y + int(rng() % 17) - 8, 0, Height - Object);
+        }
+        writer.release();
+        cv::VideoCapture cap(path);
+        cv::Mat first;
+        cap.read(first);
+        templ = ToImage(first).copy(100, 100, Object, Object);
+    }
+    static QImage ToImage(const cv::Mat& bgr)
+    {
+        cv::Mat bgra;
+        cv::cvtColor(bgr, bgra, cv::COLOR_BGR2BGRA);
+        return QImage(bgra.data, bgra.cols, bgra.rows, int(bgra.step), QImage::Format_ARGB32).copy();
+    }
+};
+
+Clip& TheClip()
+{
+    static Clip clip;
+    return clip;
+}
+
+void BM_ReadFrame(benchmark::State& state)
+{
+    cv::VideoCapture cap(TheClip().path);
+    cv::Mat frame;
+    for (auto _ : state) {
+        if (!cap.read(frame)) {
+            state.PauseTiming();
+            cap.open(TheClip().path);
+            state.ResumeTiming();
+            cap.read(frame);
+        }
+        benchmark::DoNotOptimize(frame.data);
+    }
+}
+
+// One tracking step as the window makes it: both images to matrices, then
+// the search. Only the step is timed; reading and converting the frame to
+// the player's image format are not.
+void TrackStep(benchmark::State& state, bool windowed)
+{
+    cv::VideoCapture cap(TheClip().path);
+    cv::Mat bgr;
+    QPoint last;
+    bool have = false;
+    int mismatches = 0;
+    for (auto _ : state) {
+        if (!cap.read(bgr)) {
+            cap.open(TheClip().path);
+            cap.read(bgr);
+            have = false;
+        }
+        const QImage frame = Clip::ToImage(bgr);
+        const auto start = std::chrono::steady_clock::now();
+        const cv::Mat F = VideoTracking::ImageToMat(frame, CV_8UC4);
+        const cv::Mat T = VideoTracking::ImageToMat(TheClip().templ, CV_8UC4);
+        QPoint best;
+        if (windowed)
+            VideoTracking::MatchAround(F, T, last, have, &best);
+        else
+            VideoTracking::MatchWhole(F, T, &best);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (windowed) {
+            QPoint whole;
+            VideoTracking::MatchWhole(F, T, &whole);
+            mismatches += whole != best;
+        }
+        last = best;
+        have = true;
+    }
+    state.counters["mismatches"] = mismatches;
+}
+
+void BM_TrackAroundLast(benchmark::State& state) { TrackStep(state, true); }
+void BM_TrackWholeFrame(benchmark::State& state) { TrackStep(state, false); }
+}  // namespace
+
+BENCHMARK(BM_ReadFrame)->Unit(benchmark::kMillisecond)->Iterations(Frames);
+BENCHMARK(BM_TrackAroundLast)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Frames);
+BENCHMARK(BM_TrackWholeFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Frames);
+BENCHMARK_MAIN();

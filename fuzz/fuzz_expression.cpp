@@ -1,0 +1,6 @@
+#include "fuzz/ExpressionFuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    return ExpressionFuzzOne(data, size);
+}

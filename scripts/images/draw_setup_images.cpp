@@ -1,0 +1,149 @@
+// Draws the sampling-mode buttons and the timing pictures into
+// Resources/images (RunModes/, TimingWizard/). Run once after changing a design:
+//   g++ -std=c++17 -fPIC draw_setup_images.cpp $(pkg-config --cflags --libs Qt5Gui) -o /tmp/draw
+//   QT_QPA_PLATFORM=offscreen /tmp/draw <project>/Resources/images
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+const QColor Ink(40, 44, 52);
+const QColor Accent(230, 120, 20);
+const QColor Gate(30, 110, 200);
+
+QImage Canvas(int w, int h)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// A mode button: a rounded tile, a clock face (auto) or a gate with a beam
+// (event), coloured when it plays, grey when it is not the chosen mode.
+QImage ModeButton(bool event, bool play)
+{
+    QImage image = Canvas(100, 100);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tile = play ? QColor(225, 238, 250) : QColor(228, 228, 228);
+    const QColor ink = play ? Ink : QColor(150, 150, 150);
+    const QColor accent = play ? Accent : QColor(170, 170, 170);
+    p.setPen(QPen(play ? Gate : QColor(170, 170, 170), 3));
+    p.setBrush(tile);
+    p.drawRoundedRect(QRectF(4, 4, 92, 92), 16, 16);
+    p.setPen(QPen(ink, 4, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    if (!event) {
+        p.drawEllipse(QPointF(50, 50), 30, 30);
+        p.drawLine(QPointF(50, 50), QPointF(50, 28));
+        p.setPen(QPen(accent, 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(50, 50), QPointF(66, 58));
+    } else {
+        p.drawLine(QPointF(30, 20), QPointF(30, 80));
+        p.drawLine(QPointF(70, 20), QPointF(70, 80));
+        p.drawLine(QPointF(30, 20), QPointF(70, 20));
+        p.setPen(QPen(accent, 3, Qt::DashLine));
+        p.drawLine(QPointF(30, 45), QPointF(70, 45));
+        p.setPen(Qt::NoPen);
+        p.setBrush(accent);
+        p.drawEllipse(QPointF(50, 66), 8, 8);
+    }
+    return image;
+}
+
+void DrawGate(QPainter& p, double x)
+{
+    p.setPen(QPen(Gate, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(x, 40), QPointF(x, 110));
+    p.setPen(QPen(Accent, 2, Qt::DashLine));
+    p.drawLine(QPointF(x, 55), QPointF(x, 100));
+}
+
+void DrawCart(QPainter& p, double x)
+{
+    p.setPen(QPen(Ink, 2));
+    p.setBrush(QColor(200, 215, 230));
+    p.drawRoundedRect(QRectF(x, 92, 46, 22), 4, 4);
+    p.setBrush(Ink);
+    p.drawEllipse(QPointF(x + 10, 118), 5, 5);
+    p.drawEllipse(QPointF(x + 36, 118), 5, 5);
+    p.setBrush(Accent);
+    p.drawRect(QRectF(x + 20, 74, 6, 18));  // the flag
+}
+
+QImage Track(int gates, int carts)
+{
+    QImage image = Canvas(161, 161);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Ink, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8, 124), QPointF(153, 124));
+    if (gates == 1)
+        DrawGate(p, 100);
+    else {
+        DrawGate(p, 70);
+        DrawGate(p, 130);
+    }
+    DrawCart(p, 14);
+    if (carts == 2)
+        DrawCart(p, 108);
+    p.setPen(QPen(Ink, 2));
+    p.drawLine(QPointF(64, 140), QPointF(90, 140));
+    p.drawLine(QPointF(84, 135), QPointF(90, 140));
+    p.drawLine(QPointF(84, 145), QPointF(90, 140));
+    return image;
+}
+
+QImage PendulumPicture()
+{
+    QImage image = Canvas(161, 161);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Ink, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(40, 16), QPointF(120, 16));
+    p.setPen(QPen(Ink, 2));
+    p.drawLine(QPointF(80, 16), QPointF(104, 112));
+    p.setBrush(Accent);
+    p.drawEllipse(QPointF(104, 118), 10, 10);
+    p.setPen(QPen(Ink, 1, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(-22, 14, 204, 204), 240 * 16, 60 * 16);
+    DrawGate(p, 80);
+    return image;
+}
+
+QImage WizardPicture()
+{
+    QImage image = Canvas(161, 161);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(200, 200, 200), 2));
+    p.setBrush(QColor(245, 245, 245));
+    p.drawRoundedRect(QRectF(4, 4, 153, 153), 12, 12);
+    DrawGate(p, 80);
+    return image;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    QDir out(QString::fromLocal8Bit(argv[1]));
+    out.mkpath(QStringLiteral("RunModes"));
+    out.mkpath(QStringLiteral("TimingWizard/online"));
+    bool ok = true;
+    ok &= ModeButton(false, false).save(out.filePath(QStringLiteral("RunModes/Auto_disable.png")));
+    ok &= ModeButton(false, true).save(out.filePath(QStringLiteral("RunModes/Auto_play.png")));
+    ok &= ModeButton(true, false).save(out.filePath(QStringLiteral("RunModes/Event_disable.png")));
+    ok &= ModeButton(true, true).save(out.filePath(QStringLiteral("RunModes/Event_play.png")));
+    ok &= WizardPicture().save(out.filePath(QStringLiteral("TimingWizard/timming-wizard2.png")));
+    ok &= Track(1, 1).save(out.filePath(QStringLiteral("TimingWizard/online/cart1.png")));
+    ok &= Track(2, 1).save(out.filePath(QStringLiteral("TimingWizard/online/cart2.png")));
+    ok &= Track(1, 2).save(out.filePath(QStringLiteral("TimingWizard/online/2carts.png")));
+    ok &= PendulumPicture().save(out.filePath(QStringLiteral("TimingWizard/online/pendulum.png")));
+    return ok ? 0 : 1;
+}

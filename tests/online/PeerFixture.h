@@ -1,0 +1,92 @@
+#pragma once
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+// The loopback stand-in for the online lab service (xmlrpc_peer.py), started
+// on a free port of 127.0.0.1 for one test and stopped with it.
+class CPeer
+{
+public:
+    explicit CPeer(bool tls = false)
+    {
+        m_LogPath = m_Dir.filePath(QStringLiteral("requests.log"));
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        QStringList args{QStringLiteral(SV_ONLINE_TEST_DIR "/xmlrpc_peer.py"), QStringLiteral("--log"), m_LogPath};
+        if (tls)
+            args << QStringLiteral("--tls") << CertPath(QStringLiteral("server.pem"))
+                 << CertPath(QStringLiteral("server.key"));
+        m_bTls = tls;
+        m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_Process.start(python, args);
+        if (!m_Process.waitForStarted(5000))
+            return;
+        QByteArray line;
+        QElapsedTimer clock;
+        clock.start();
+        while (!line.endsWith('\n') && clock.elapsed() < 10000) {
+            if (m_Process.waitForReadyRead(200))
+                line += m_Process.readLine();
+            if (m_Process.state() != QProcess::Running)
+                break;
+        }
+        if (line.startsWith("PORT "))
+            m_nPort = line.mid(5).trimmed().toInt();
+    }
+    ~CPeer()
+    {
+        // The peer shuts down when its input closes.
+        m_Process.closeWriteChannel();
+        if (!m_Process.waitForFinished(3000)) {
+            m_Process.kill();
+            m_Process.waitForFinished(3000);
+        }
+    }
+    static QString CertPath(const QString& name) { return QStringLiteral(SV_ONLINE_TEST_DIR "/certs/") + name; }
+    bool IsRunning() const { return m_nPort > 0; }
+    QUrl Url(const QString& knobs = QString()) const
+    {
+        return QUrl(QStringLiteral("%1://127.0.0.1:%2/%3")
+                        .arg(m_bTls ? QStringLiteral("https") : QStringLiteral("http"))
+                        .arg(m_nPort)
+                        .arg(knobs.isEmpty() ? QString() : knobs + QLatin1Char('/')));
+    }
+    // Every request so far, in order.
+    QList<QJsonObject> Log() const
+    {
+        QList<QJsonObject> out;
+        QFile f(m_LogPath);
+        if (!f.open(QIODevice::ReadOnly))
+            return out;
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (!line.trimmed().isEmpty())
+                out << QJsonDocument::fromJson(line).object();
+        return out;
+    }
+    QList<QJsonArray> Calls(const QString& method) const
+    {
+        QList<QJsonArray> out;
+        for (const QJsonObject& o : Log())
+            if (o.value(QStringLiteral("method")).toString() == method)
+                out << o.value(QStringLiteral("params")).toArray();
+        return out;
+    }
+    QByteArray RawLog() const
+    {
+        QFile f(m_LogPath);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir m_Dir;
+    QString m_LogPath;
+    QProcess m_Process;
+    int m_nPort = 0;
+    bool m_bTls = false;
+};

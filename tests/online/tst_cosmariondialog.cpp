@@ -1,0 +1,166 @@
+#include "App/CosmarionDialog.h"
+#include "App/MainWindow.h"
+#include "App/MultiAction.h"
+#include "app/ShellFixture.h"
+#include "Core/Logic/LogicManager.h"
+#include "Online/XMLRPC.h"
+#include "PeerFixture.h"
+#include "ui_CosmarionDialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestCosmarionDialog : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void loginViews_data();
+    void loginViews();
+    void escapeWhileWaiting();
+    void actionFollowsLogin();
+
+private:
+    MultiAction* LoginAction() const
+    {
+        for (MultiAction* a : m_pShell->m_CosmarionActions)
+            if (a->GetId() == 51)
+                return a;
+        return nullptr;
+    }
+    XMLRPC* NewClient(const CPeer& peer, const QString& knobs = QString())
+    {
+        qputenv("SV_ONLINE_ENDPOINT", peer.Url(knobs).toString().toUtf8());
+        delete m_pShell->m_pLogicManager->m_pXmlRpc;
+        m_pShell->m_pLogicManager->m_pXmlRpc = new XMLRPC;
+        return m_pShell->m_pLogicManager->m_pXmlRpc;
+    }
+
+    FakeRunCommands m_Commands;
+    MainWindow* m_pShell = nullptr;
+};
+
+void TestCosmarionDialog::init()
+{
+    m_pShell = new MainWindow;
+    BuildShell(*m_pShell, &m_Commands);
+    QVERIFY(LoginAction());
+}
+
+void TestCosmarionDialog::cleanup()
+{
+    delete m_pShell->m_pLogicManager->m_pXmlRpc;
+    m_pShell->m_pLogicManager->m_pXmlRpc = nullptr;
+    delete m_pShell;
+    m_pShell = nullptr;
+    qunsetenv("SV_ONLINE_ENDPOINT");
+}
+
+void TestCosmarionDialog::loginViews_data()
+{
+    QTest::addColumn<QString>("knobs");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("accepted") << "" << "secret" << "";
+    QTest::newRow("refused") << "" << "wrong" << "Authentification failed.";
+    QTest::newRow("network error") << "http500" << "secret" << "Network error.";
+}
+
+void TestCosmarionDialog::loginViews()
+{
+    QFETCH(QString, knobs);
+    QFETCH(QString, password);
+    QFETCH(QString, status);
+    CPeer peer;
+    XMLRPC* client = NewClient(peer, knobs);
+    const bool accepted = status.isEmpty();
+
+    CosmarionDialog dialog(m_pShell);
+    dialog.InitDialog();
+    dialog.show();
+    Ui_CosmarionDialog* ui = dialog.Form();
+    QVERIFY(ui->UserNameEdit->isVisible() && ui->PasswordEdit->isVisible());
+    QVERIFY(!ui->avatarLabel->isVisible());
+    QCOMPARE(ui->okButton->text(), QStringLiteral("Login"));
+    // A plain-HTTP service: the user is told before typing.
+    QVERIFY(ui->StatusLabel->isVisible());
+    QVERIFY(ui->StatusLabel->text().contains(QStringLiteral("unencrypted")));
+    ui->UserNameEdit->setText(QStringLiteral("user"));
+    ui->PasswordEdit->setText(password);
+    QTest::mouseClick(ui->okButton, Qt::LeftButton);
+    QCOMPARE(ui->StatusLabel->text(), QStringLiteral("Please Wait..."));
+    QVERIFY(!ui->okButton->isEnabled() && !ui->cancelButton->isEnabled());
+    QVERIFY(!ui->UserNameEdit->isEnabled() && !ui->PasswordEdit->isEnabled());
+
+    if (accepted) {
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
+        QVERIFY(client->m_bLoggedIn);
+        QVERIFY(LoginAction()->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(!client->m_Avatar.isNull(), 10000);
+        // The next opening shows the logged-in view with the picture fitted.
+        CosmarionDialog again(m_pShell);
+        again.InitDialog();
+        again.show();
+        QCOMPARE(again.Form()->userNameLabel->text(), QStringLiteral("Test User"));
+        QCOMPARE(again.Form()->okButton->text(), QStringLiteral("Logout"));
+        QCOMPARE(again.Form()->cancelButton->text(), QStringLiteral("OK"));
+        QVERIFY(!again.Form()->UserNameEdit->isVisible() && !again.Form()->passwordLabel->isVisible());
+        const QPixmap picture = again.Form()->avatarLabel->pixmap(Qt::ReturnByValue);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), QSize(CosmarionDialog::AvatarSide, CosmarionDialog::AvatarSide / 2));
+        QTest::mouseClick(again.Form()->okButton, Qt::LeftButton);
+        QVERIFY(!client->m_bLoggedIn);
+        QVERIFY(!LoginAction()->isChecked());
+        QVERIFY(!again.isVisible());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(ui->StatusLabel->text(), status, 10000);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(ui->okButton->isEnabled() && ui->UserNameEdit->isEnabled());
+        QCOMPARE(ui->UserNameEdit->text(), QStringLiteral("user"));
+        QVERIFY(!LoginAction()->isChecked());
+        QVERIFY(!client->m_bLoggedIn);
+    }
+}
+
+void TestCosmarionDialog::escapeWhileWaiting()
+{
+    CPeer peer;
+    XMLRPC* client = NewClient(peer, QStringLiteral("slow"));
+    {
+        CosmarionDialog dialog(m_pShell);
+        dialog.InitDialog();
+        dialog.show();
+        dialog.Form()->UserNameEdit->setText(QStringLiteral("user"));
+        dialog.Form()->PasswordEdit->setText(QStringLiteral("secret"));
+        QTest::mouseClick(dialog.Form()->okButton, Qt::LeftButton);
+        QVERIFY(!dialog.Form()->cancelButton->isEnabled());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+    }
+    // The late answer still logs the client in, and the action update shows it.
+    QTRY_VERIFY_WITH_TIMEOUT(client->m_bLoggedIn, 10000);
+    m_pShell->updateActions();
+    QVERIFY(LoginAction()->isChecked());
+}
+
+void TestCosmarionDialog::actionFollowsLogin()
+{
+    // A click toggles the mark by itself; the action update puts it back to
+    // the login state, so Cancel never shows "logged in".
+    CPeer peer;
+    XMLRPC* client = NewClient(peer);
+    LoginAction()->setChecked(true);
+    m_pShell->updateActions();
+    QVERIFY(!LoginAction()->isChecked());
+    client->m_bLoggedIn = true;
+    m_pShell->updateActions();
+    QVERIFY(LoginAction()->isChecked());
+    client->m_bLoggedIn = false;
+}
+
+QTEST_MAIN(TestCosmarionDialog)
+#include "tst_cosmariondialog.moc"

@@ -1,0 +1,385 @@
+#include "App/Window/Modal.h"
+#include "App/Window/MultiAction.h"
+#include "Core/Data/ProjectLoader.h"
+#include "Core/Data/ProjectSaver.h"
+#include "Video/VideoImageLabel.h"
+#include "Video/VideoTracking.h"
+#include "VideoTestKit.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestVideoTracking : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_Dir;
+    QString m_Clip;
+    QList<QPoint> m_Truth;
+    QList<QImage> m_Frames;
+    FakePlayer* m_pFake = nullptr;
+    static constexpr int Square = 16;
+
+    CVideoAnlysisWindow* Loaded(VideoTestWorkspace& ws, const QString& clip)
+    {
+        CVideoAnlysisWindow* w = ws.NewWindow();
+        if (!w->LoadVideoFile(clip))
+            return w;
+        w->m_VideoFileName = clip;
+        m_pFake->Deliver();
+        for (int i = 0; i < 100 && w->m_nPlayState != 1; ++i)
+            QTest::qWait(20);
+        return w;
+    }
+    // Drags the object rectangle over the square of frame 0 with the mouse.
+    void CutTemplate(CVideoAnlysisWindow* w)
+    {
+        w->OnSetObject();
+        const QPoint label = w->m_pVideoLabel->pos();
+        const QPoint tl = w->ImageToWidget(m_Truth[0].x(), m_Truth[0].y()) + label;
+        const QPoint br = w->ImageToWidget(m_Truth[0].x() + Square, m_Truth[0].y() + Square) + label;
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, tl);
+        QMouseEvent move(QEvent::MouseMove, br, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, br);
+        w->OnSetObject();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_Clip = m_Dir.filePath(QStringLiteral("track.avi"));
+        m_Truth = MakeClip(m_Clip, 30, 320, 240, Square, 5);
+        m_Frames = DecodeClip(m_Clip);
+        QCOMPARE(m_Frames.size(), 30);
+        CVideoAnlysisWindow::SetPlayerFactory([this](QObject* parent) {
+            m_pFake = new FakePlayer(parent);
+            m_pFake->m_Frames = m_Frames;
+            return m_pFake;
+        });
+        Modal::SetResponder([](QDialog*) { return int(QMessageBox::Ok); });
+    }
+
+    void pixelToAxis_data()
+    {
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<QPoint>("offset");  // pixel minus origin, image rows down
+        QTest::addColumn<QPointF>("axis");
+        QTest::newRow("origin") << 0.0 << QPoint(0, 0) << QPointF(0, 0);
+        QTest::newRow("right") << 0.0 << QPoint(200, 0) << QPointF(200, 0);
+        QTest::newRow("below") << 0.0 << QPoint(0, 100) << QPointF(0, -100);
+        QTest::newRow("above") << 0.0 << QPoint(0, -100) << QPointF(0, 100);
+        QTest::newRow("right and below") << 0.0 << QPoint(100, 100) << QPointF(100, -100);
+        QTest::newRow("on the turned axis") << 30.0 << QPoint(100, -57) << QPointF(115.10, -0.64);
+    }
+    void pixelToAxis()
+    {
+        QFETCH(double, angle);
+        QFETCH(QPoint, offset);
+        QFETCH(QPointF, axis);
+        const QPoint origin(30, 400);
+        const QPointF got = VideoTracking::PixelToAxis(origin.x() + offset.x(), origin.y() + offset.y(), origin, angle);
+        QVERIFY2(qAbs(got.x() - axis.x()) < 0.01 && qAbs(got.y() - axis.y()) < 0.01,
+                 qPrintable(QStringLiteral("%1,%2").arg(got.x()).arg(got.y())));
+    }
+
+    void templateRefusals()
+    {
+        const cv::Mat frame(20, 20, CV_8UC3, cv::Scalar(1, 2, 3));
+        QPoint p(-5, -5);
+        QVERIFY(!VideoTracking::MatchWhole(frame, cv::Mat(), &p));
+        QVERIFY(!VideoTracking::MatchWhole(frame, cv::Mat(21, 5, CV_8UC3), &p));
+        QVERIFY(VideoTracking::MatchWhole(frame, frame, &p));
+        QCOMPARE(p, QPoint(0, 0));  // as large as the frame: one place
+    }
+
+    void overlayDrags()
+    {
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = Loaded(ws, m_Clip);
+        const QPoint label = w->m_pVideoLabel->pos();
+        auto at = [&](int x, int y) { return w->ImageToWidget(x, y) + label; };
+        // Origin drag.
+        const QPoint o = w->m_AxisOrigin;
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at(o.x(), o.y()));
+        QCOMPARE(w->m_nDragMode, 1);
+        QMouseEvent move(QEvent::MouseMove, at(100, 150), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at(100, 150));
+        QVERIFY(qAbs(w->m_AxisOrigin.x() - 100) <= 1 && qAbs(w->m_AxisOrigin.y() - 150) <= 1);
+        // Angle drag: straight above clamps to -45, straight below to 80; onto the origin keeps it.
+        const QPoint origin = w->m_AxisOrigin;
+        for (const auto& c : {qMakePair(QPoint(0, -60), -45.0), qMakePair(QPoint(0, 60), 80.0),
+                              qMakePair(QPoint(60, -60), 45.0)}) {
+            w->m_dAxisAngle = 0.0;
+            QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at(origin.x() + 40, origin.y()));
+            QCOMPARE(w->m_nDragMode, 2);
+            const QPoint target = origin + c.first;
+            const QPoint wp = w->ImageToWidget(target.x(), target.y()) + QPoint(w->contentsMargins().left(), w->contentsMargins().top());
+            QMouseEvent turn(QEvent::MouseMove, wp, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &turn);
+            QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, wp);
+            QVERIFY2(qAbs(w->m_dAxisAngle - c.second) < 2.0, qPrintable(QString::number(w->m_dAxisAngle)));
+        }
+        // A click without a drag in object mode cuts nothing.
+        w->OnSetObject();
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at(50, 50));
+        QVERIFY(!w->m_bTemplateValid);
+        // A drag from bottom-right to top-left, overshooting the frame, is sorted and clipped.
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at(60, 60));
+        QMouseEvent back(QEvent::MouseMove, at(0, 0), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &back);
+        QVERIFY(w->m_ObjectRect.left() <= w->m_ObjectRect.right());
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at(0, 0));
+        QVERIFY(w->m_bTemplateValid);
+        QVERIFY(w->m_CurrentFrame.rect().contains(w->m_ObjectRect));
+        QCOMPARE(w->m_ObjectRect.topLeft(), QPoint(0, 0));
+        QCOMPARE(w->m_TemplateImage.size(), w->m_ObjectRect.size());
+    }
+
+    void screenshot()
+    {
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = Loaded(ws, m_Clip);
+        w->m_Trail = {QPoint(160, 120)};
+        w->RedrawVideo();
+        const QImage shot = w->m_pVideoLabel->pixmap()->toImage();
+        const QPoint o = w->ImageToWidget(w->m_AxisOrigin.x(), w->m_AxisOrigin.y());
+        auto yellowish = [](QRgb c) { return qRed(c) > 150 && qGreen(c) > 150 && qBlue(c) < 120; };
+        QVERIFY(yellowish(shot.pixel(o.x() + 40, o.y())));      // X axis
+        QVERIFY(yellowish(shot.pixel(o.x(), o.y() - 40)));      // Y axis
+        const QPoint t = w->ImageToWidget(160, 120);
+        QVERIFY(qGreen(shot.pixel(t)) > 120 && qRed(shot.pixel(t)) < 120);  // trail dot
+    }
+
+    void automaticTracking()
+    {
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = Loaded(ws, m_Clip);
+        // The exact square of frame 0 (the drag itself is checked above).
+        w->m_ObjectRect = QRect(m_Truth[0], QSize(Square, Square));
+        w->m_TemplateImage = w->m_CurrentFrame.copy(w->m_ObjectRect);
+        w->m_bTemplateValid = true;
+        QSignalSpy starts(&ws.hub, SIGNAL(VideoAnalysisStart(int)));
+        QSignalSpy stops(&ws.hub, SIGNAL(VideoAnalysisStop()));
+        const int before = g_nVideoAnalysisRunCount;
+        w->OnStartTrack();
+        QVERIFY(w->m_bTracking);
+        m_pFake->PlayToEnd();
+        QVERIFY(!w->m_bTracking);
+        QCOMPARE(starts.count(), 1);
+        QCOMPARE(stops.count(), 1);
+        CDataFolder* run = ws.store.GetFolder(w->m_nTrackFolderId);
+        QVERIFY(run && run->m_VideoAnalysis);
+        QCOMPARE(run->m_Name, QStringLiteral("Video Analysis %1").arg(before + 1));
+        CDataBranch* x = ws.store.GetBranch(w->m_nTrackXKey);
+        CDataBranch* y = ws.store.GetBranch(w->m_nTrackYKey);
+        QCOMPARE(x->m_Name, QStringLiteral("X Position"));
+        QCOMPARE(y->m_Name, QStringLiteral("Y Position"));
+        QCOMPARE(w->m_Trail.size(), m_Frames.size());
+        QCOMPARE(ws.newRuns, 1);
+        for (int i = 0; i < m_Frames.size(); ++i) {
+            const QPoint centre = m_Truth[i] + QPoint(w->m_ObjectRect.width() / 2, w->m_ObjectRect.height() / 2);
+            const QPointF axis = w->PixelToAxis(centre.x(), centre.y());
+            QCOMPARE(x->GetTime(i), double(i));
+            QVERIFY2(qAbs(x->GetValue(i) - axis.x()) <= 1.0 && qAbs(y->GetValue(i) - axis.y()) <= 1.0,
+                     qPrintable(QStringLiteral("frame %1").arg(i)));
+        }
+    }
+
+    // A frame the back end drops leaves a gap in the time values instead of
+    // shifting every later sample.
+    void droppedFrameKeepsTimes()
+    {
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = Loaded(ws, m_Clip);
+        w->m_ObjectRect = QRect(m_Truth[0], QSize(Square, Square));
+        w->m_TemplateImage = w->m_CurrentFrame.copy(w->m_ObjectRect);
+        w->m_bTemplateValid = true;
+        w->OnStartTrack();
+        m_pFake->Deliver();
+        m_pFake->Deliver();
+        ++m_pFake->m_nIndex;  // frame 2 never shows
+        m_pFake->Deliver();
+        CDataBranch* x = ws.store.GetBranch(w->m_nTrackXKey);
+        QCOMPARE(x->Count(), 3);
+        QCOMPARE(x->GetTime(2), 3.0);
+        const QPoint centre = m_Truth[3] + QPoint(Square / 2, Square / 2);
+        QVERIFY(qAbs(x->GetValue(2) - w->PixelToAxis(centre.x(), centre.y()).x()) <= 1.0);
+        w->OnStartTrack();
+    }
+
+    void manualTracking()
+    {
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = Loaded(ws, m_Clip);
+        w->m_pTrackModeAction->setChecked(false);
+        w->OnTrackModeChanged();
+        QCOMPARE(w->m_nTrackMode, 1);
+        QSignalSpy stops(&ws.hub, SIGNAL(VideoAnalysisStop()));
+        w->OnStartTrack();
+        m_pFake->Deliver();
+        const QPoint m(w->contentsMargins().left(), w->contentsMargins().top());
+        for (int i = 0; i < m_Frames.size(); ++i) {
+            QCOMPARE(w->m_nShownFrame, qint64(i));
+            QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->ImageToWidget(50, 60) + m);
+            m_pFake->Deliver();
+        }
+        QVERIFY(!w->m_bTracking);
+        QCOMPARE(stops.count(), 1);
+        CDataBranch* x = ws.store.GetBranch(w->m_nTrackXKey);
+        QCOMPARE(x->Count(), m_Frames.size());
+        QCOMPARE(x->GetTime(m_Frames.size() - 1), double(m_Frames.size() - 1));
+    }
+
+    void deletedSeriesStopsTracking()
+    {
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = Loaded(ws, m_Clip);
+        CutTemplate(w);
+        w->OnStartTrack();
+        m_pFake->Deliver();
+        QVERIFY(ws.store.DeleteBranch(w->m_nTrackYKey));
+        m_pFake->Deliver();
+        QVERIFY(!w->m_bTracking);
+        QCOMPARE(ws.store.GetBranch(w->m_nTrackXKey)->Count(), 1);
+    }
+
+    void blockRoundTrip()
+    {
+        QTemporaryDir projectDir;
+        const QString project = projectDir.filePath(QStringLiteral("lab.svb"));
+        VideoTestWorkspace ws;
+        CDataFolder* run = ws.store.CreateFolder();
+        CVideoAnlysisWindow* w = Loaded(ws, m_Clip);
+        w->m_nLinkedFolderId = run->m_Id;
+        w->m_AxisOrigin = QPoint(40, 200);
+        w->m_dAxisAngle = 12.5;
+        w->m_Trail = {QPoint(1, 2), QPoint(3, 4)};
+        // A foreign file at the copy's name is kept.
+        const QString copyName = w->m_nInstanceNumber > 0 ? QStringLiteral("lab_%1.avi").arg(w->m_nInstanceNumber)
+                                                          : QStringLiteral("lab.avi");
+        {
+            QFile foreign(projectDir.filePath(copyName));
+            QVERIFY(foreign.open(QIODevice::WriteOnly));
+            foreign.write("someone else's");
+        }
+        CProjectSaver::Instance().m_FileName = project;
+        QByteArray bytes;
+        {
+            QDataStream s(&bytes, QIODevice::WriteOnly);
+            QCOMPARE(w->SaveToStream(s), 0);
+        }
+        QFile foreign(projectDir.filePath(copyName));
+        QVERIFY(foreign.open(QIODevice::ReadOnly));
+        QCOMPARE(foreign.readAll(), QByteArray("someone else's"));
+        QVERIFY(w->m_VideoFileName.startsWith(projectDir.path()));
+        QVERIFY(w->m_VideoFileName != projectDir.filePath(copyName));
+        // The second save finds its own copy and copies nothing.
+        QByteArray again;
+        {
+            QDataStream s(&again, QIODevice::WriteOnly);
+            w->SaveToStream(s);
+        }
+        QCOMPARE(again, bytes);
+
+        // Moved folder: the name resolves beside the project wherever it is.
+        QTemporaryDir moved;
+        const QString copy = QFileInfo(w->m_VideoFileName).fileName();
+        QVERIFY(QFile::copy(w->m_VideoFileName, moved.filePath(copy)));
+        CProjectLoader::Instance().m_FileName = moved.filePath(QStringLiteral("lab.svb"));
+        CVideoAnlysisWindow* r = ws.NewWindow();
+        QDataStream in(bytes);
+        QCOMPARE(r->LoadFromStream(in), 0);
+        QCOMPARE(r->m_VideoFileName, moved.filePath(copy));
+        QCOMPARE(r->m_AxisOrigin, QPoint(40, 200));
+        QCOMPARE(r->m_dAxisAngle, 12.5);
+        QCOMPARE(r->m_Trail, (QList<QPoint>{QPoint(1, 2), QPoint(3, 4)}));
+        QCOMPARE(r->m_nLinkedFolderId, run->m_Id);
+        QCOMPARE(run->m_VideoFile, moved.filePath(copy));
+        // The axes read from the block survive the load's first frame.
+        m_pFake->Deliver();
+        QTRY_COMPARE(r->m_nPlayState, 1);
+        QCOMPARE(r->m_AxisOrigin, QPoint(40, 200));
+        QCOMPARE(r->m_dAxisAngle, 12.5);
+
+        // Every cut ends the read with -4.
+        for (int n = 0; n < bytes.size(); ++n) {
+            CVideoAnlysisWindow cut(nullptr);
+            QDataStream s(bytes.left(n));
+            QCOMPARE(cut.LoadFromStream(s), -4);
+        }
+    }
+
+    void blockNames_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("resolves");
+        QTest::newRow("plain") << "clip.avi" << true;
+        QTest::newRow("parent folder") << "../clip.avi" << true;
+        QTest::newRow("backslashes") << "C:\\videos\\clip.avi" << true;
+        QTest::newRow("absolute elsewhere") << "/etc/clip.avi" << true;
+        QTest::newRow("dot dot") << ".." << false;
+    }
+    void blockNames()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, resolves);
+        QTemporaryDir projectDir;
+        QVERIFY(QFile::copy(m_Clip, projectDir.filePath(QStringLiteral("clip.avi"))));
+        CProjectLoader::Instance().m_FileName = projectDir.filePath(QStringLiteral("p.svb"));
+        QByteArray bytes;
+        {
+            QDataStream s(&bytes, QIODevice::WriteOnly);
+            s << qint16(1701) << stored << qint16(1707) << std::nan("") << qint16(1112);
+        }
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = ws.NewWindow();
+        QDataStream in(bytes);
+        QCOMPARE(w->LoadFromStream(in), 0);
+        QCOMPARE(w->m_VideoFileName, resolves ? projectDir.filePath(QStringLiteral("clip.avi")) : QString());
+        QCOMPARE(w->m_dAxisAngle, 0.0);
+    }
+
+    void goldenVideoBlock()
+    {
+        QTemporaryDir projectDir;
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = Loaded(ws, m_Clip);
+        w->m_nInstanceNumber = 0;
+        w->m_AxisOrigin = QPoint(40, 200);
+        w->m_dAxisAngle = 12.5;
+        w->m_Trail = {QPoint(1, 2)};
+        CProjectSaver::Instance().m_FileName = projectDir.filePath(QStringLiteral("p.svb"));
+        QByteArray bytes;
+        QDataStream s(&bytes, QIODevice::WriteOnly);
+        QCOMPARE(w->SaveToStream(s), 0);
+        const QByteArray tail = QByteArray::fromHex("06a50000000a0070002e006100760069"  // 1701 "p.avi"
+                                                    "06aa002800c8"                      // 1706 origin
+                                                    "06ab4029000000000000"              // 1707 12.5
+                                                    "06a606a7000106a80001000206a9"      // trail
+                                                    "06acffffffff0458");                // 1708 -1, 1112
+        QVERIFY2(bytes.endsWith(tail), bytes.toHex().constData());
+        QVERIFY(QFileInfo::exists(projectDir.filePath(QStringLiteral("p.avi"))));
+    }
+
+    void goldenEmptyBlock()
+    {
+        VideoTestWorkspace ws;
+        ws.m_bAlignToGrid = false;
+        CVideoAnlysisWindow* w = ws.NewWindow();
+        w->setWindowTitle(QStringLiteral("V"));
+        w->setGeometry(20, 40, 600, 500);
+        QByteArray bytes;
+        QDataStream s(&bytes, QIODevice::WriteOnly);
+        w->SaveToStream(s);
+        QCOMPARE(bytes.toHex(), QByteArray("0459044c000000020056044d00000014044e00000028044f0000025804500000"
+                                           "01f4045a0458"));
+    }
+};
+
+QTEST_MAIN(TestVideoTracking)
+#include "tst_videotracking.moc"
