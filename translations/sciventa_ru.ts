@@ -54,6 +54,94 @@
         <source>Calculator</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radians</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid opperand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing Bracket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unclosed Bracket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing Operand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing Opperand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function Missing Operand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function Missing Bracket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factorial Invalid Operand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SQRT Invalid Operand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LN Invalid Operand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOG Invalid Operand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INVERSE Invalid Operand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NaN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expression too long</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDataManager</name>
@@ -141,7 +229,55 @@
 <context>
     <name>CExperimentModeDialog</name>
     <message>
-        <source>Experiment Mode</source>
+        <source>Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At one gate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Between gates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendulum (one gate)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paramter cannot be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The length must be above 0.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -381,6 +517,70 @@
         <source>Graph</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autoscale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second Cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Annotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Annotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Prediction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Prediction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CHistoryWindow</name>
@@ -529,11 +729,95 @@
 <context>
     <name>CVideoAnlysisWindow</name>
     <message>
-        <source>Video Analysis %1</source>
+        <source>Video file not found.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Video file not found.</source>
+        <source>Video Analysis </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Video File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading video file failed...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading video file failed (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track Object:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Axes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracking Mode Auto/Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Tracking</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -651,6 +935,45 @@
     </message>
     <message>
         <source>This project has %1 data windows; only the first %2 were opened. The data of every run has been read. Saving the project keeps only the opened windows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close a video window to show this run&apos;s video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CosmarionDialog</name>
+    <message>
+        <source>Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: the password travels unencrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentification failed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1449,6 +1772,101 @@
     </message>
     <message>
         <source>Samples per second</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XMLRPC</name>
+    <message>
+        <source>a series of the upload no longer exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cosmarion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An upload is running and another one is waiting. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no data series to upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At most %1 data series can be uploaded at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The run has fewer data series than the set-up has channels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A data series of the upload no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no experiment set-up to upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upload to Cosmarion was stopped. %1 samples were not sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upload to Cosmarion failed: %1. %2 samples were not sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the service answered %1 with fault %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sampling rate is not supported by the service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a sensor is not supported by the service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the service&apos;s answer to StartExperiment is not a valid experiment id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the service refused the readings (answer %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the service answered with HTTP status %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the service&apos;s answer has no HTTP status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the service&apos;s answer is not valid XML-RPC (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
