@@ -2,6 +2,7 @@
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
 #include "fakes/FakeLogger.h"
+#include "fakes/FreshRun.h"
 #include "fakes/FakeSetup.h"
 
 #include <QStandardPaths>
@@ -51,12 +52,7 @@ void BM_OnLineFunctions(benchmark::State& state)
     CDataManager& store = logic->m_DataManager;
     for (auto _ : state) {
         state.PauseTiming();
-        logger.m_bRunning = false;
-        while (store.GetFolderCount() > 0)
-            store.DeleteFolder(store.GetFolderAt(0)->m_Id);
-        logger.m_bRunning = true;
-        logger.ResetRun();
-        store.CreateRunData(&logger, 1);
+        StartFreshRun(store, logger);
         state.ResumeTiming();
         for (int r = 0; r < rows; r += kRowsPerCall)
             store.ConvertAndStoreRows(&logger, values.data() + size_t(r) * kChannels,
