@@ -1,4 +1,5 @@
 #include "Analysis/Functions.h"
+#include "Core/Data/SampleFormulas.h"
 
 #include "Analysis/FunctionsPrivate.h"
 #include "App/Base/CoreAccess.h"
@@ -303,8 +304,7 @@ const char* const InvalidValues = QT_TRANSLATE_NOOP("CFunctions", "Invalid value
 CDataBranch* CFunctions::Absolute(CDataBranch* g1, double a, double b, int first, int last, const QString& name)
 {
     return OneInput(g1, false, first, last, name, Rule::None, nullptr, TooFew, [=](double v, double* out) {
-        *out = std::fabs(v * b) * a;
-        return true;
+        return SampleFormula::OneInput(AnalysisFunction::Absolute, v, a, b, 0.0, out);
     });
 }
 
@@ -313,12 +313,8 @@ CDataBranch* CFunctions::Arccosine(CDataBranch* g1, double a, double b, int firs
     return OneInput(g1, false, first, last, name, Rule::AtOnce,
                     QT_TRANSLATE_NOOP("CFunctions", "ArcCos defined between [-1 , 1]"), nullptr,
                     [=](double v, double* out) {
-                        const double u = v * b;
-                        if (u > 1.0 || u < -1.0)
-                            return false;
-                        *out = std::acos(u) * a;
-                        return true;
-                    });
+        return SampleFormula::OneInput(AnalysisFunction::Arccosine, v, a, b, 0.0, out);
+    });
 }
 
 CDataBranch* CFunctions::Arcsine(CDataBranch* g1, double a, double b, int first, int last, const QString& name)
@@ -326,19 +322,14 @@ CDataBranch* CFunctions::Arcsine(CDataBranch* g1, double a, double b, int first,
     return OneInput(g1, false, first, last, name, Rule::AtOnce,
                     QT_TRANSLATE_NOOP("CFunctions", "ArcSin defined between [-1 , 1]"), nullptr,
                     [=](double v, double* out) {
-                        const double u = v * b;
-                        if (u > 1.0 || u < -1.0)
-                            return false;
-                        *out = std::asin(u) * a;
-                        return true;
-                    });
+        return SampleFormula::OneInput(AnalysisFunction::Arcsine, v, a, b, 0.0, out);
+    });
 }
 
 CDataBranch* CFunctions::KineticEnergy(CDataBranch* g1, double a, int first, int last, const QString& name)
 {
     return OneInput(g1, false, first, last, name, Rule::None, nullptr, TooFew, [=](double v, double* out) {
-        *out = ((a * 0.5) * v) * v;
-        return true;
+        return SampleFormula::OneInput(AnalysisFunction::KineticEnergy, v, a, 0.0, 0.0, out);
     });
 }
 
@@ -346,8 +337,7 @@ CDataBranch* CFunctions::Linear(CDataBranch* g1, bool time, double a, double b, 
                                 const QString& name)
 {
     return OneInput(g1, time, first, last, name, Rule::None, nullptr, TooFew, [=](double v, double* out) {
-        *out = (v * a) + b;
-        return true;
+        return SampleFormula::OneInput(AnalysisFunction::Linear, v, a, b, 0.0, out);
     });
 }
 
@@ -355,20 +345,14 @@ CDataBranch* CFunctions::Square(CDataBranch* g1, bool time, double a, double b, 
                                 const QString& name)
 {
     return OneInput(g1, time, first, last, name, Rule::None, nullptr, TooFew, [=](double v, double* out) {
-        const double u = v * b;
-        *out = (a * u) * u;
-        return true;
+        return SampleFormula::OneInput(AnalysisFunction::Square, v, a, b, 0.0, out);
     });
 }
 
 CDataBranch* CFunctions::Ln(CDataBranch* g1, bool time, double a, double b, int first, int last, const QString& name)
 {
     return OneInput(g1, time, first, last, name, Rule::OneGap, InvalidValues, TooFew, [=](double v, double* out) {
-        const double u = v * b;
-        if (!(u > 0.0))
-            return false;
-        *out = std::log(u) * a;
-        return true;
+        return SampleFormula::OneInput(AnalysisFunction::Ln, v, a, b, 0.0, out);
     });
 }
 
@@ -377,20 +361,15 @@ CDataBranch* CFunctions::Log10(CDataBranch* g1, bool time, double a, double b, i
 {
     return OneInput(g1, time, first, last, name, Rule::OneRun, InvalidValues, InvalidValues,
                     [=](double v, double* out) {
-                        const double u = v * b;
-                        if (!(u > 0.0))
-                            return false;
-                        *out = std::log10(u) * a;
-                        return true;
-                    });
+        return SampleFormula::OneInput(AnalysisFunction::Log10, v, a, b, 0.0, out);
+    });
 }
 
 CDataBranch* CFunctions::Exp(CDataBranch* g1, bool time, double a, double b, double c, int first, int last,
                              const QString& name)
 {
     return OneInput(g1, time, first, last, name, Rule::None, nullptr, TooFew, [=](double v, double* out) {
-        *out = (std::exp(v * b) * a) + c;
-        return true;
+        return SampleFormula::OneInput(AnalysisFunction::Exp, v, a, b, c, out);
     });
 }
 
@@ -399,12 +378,8 @@ CDataBranch* CFunctions::SquareRoot(CDataBranch* g1, bool time, double a, double
 {
     return OneInput(g1, time, first, last, name, Rule::OneRun, QT_TRANSLATE_NOOP("CFunctions", "Out of range."),
                     TooFew, [=](double v, double* out) {
-                        const double u = (v * b) + c;
-                        if (!(u >= 0.0))
-                            return false;
-                        *out = std::sqrt(u) * a;
-                        return true;
-                    });
+        return SampleFormula::OneInput(AnalysisFunction::SquareRoot, v, a, b, c, out);
+    });
 }
 
 CDataBranch* CFunctions::Tan(CDataBranch* g1, bool time, double a, double b, double c, int first, int last,
@@ -412,20 +387,15 @@ CDataBranch* CFunctions::Tan(CDataBranch* g1, bool time, double a, double b, dou
 {
     return OneInput(g1, time, first, last, name, Rule::OneRun, QT_TRANSLATE_NOOP("CFunctions", "Invalid values"),
                     TooFew, [=](double v, double* out) {
-                        const double w = (v * b) + c;
-                        if (std::sin(w) == 1.0)
-                            return false;
-                        *out = std::tan(w) * a;
-                        return true;
-                    });
+        return SampleFormula::OneInput(AnalysisFunction::Tan, v, a, b, c, out);
+    });
 }
 
 CDataBranch* CFunctions::Quadratic(CDataBranch* g1, bool time, double a, double b, double c, int first, int last,
                                    const QString& name)
 {
     return OneInput(g1, time, first, last, name, Rule::None, nullptr, TooFew, [=](double v, double* out) {
-        *out = (((a * v) * v) + (v * b)) + c;
-        return true;
+        return SampleFormula::OneInput(AnalysisFunction::Quadratic, v, a, b, c, out);
     });
 }
 
@@ -433,8 +403,7 @@ CDataBranch* CFunctions::Sine(CDataBranch* g1, bool time, double a, double b, do
                               const QString& name)
 {
     return OneInput(g1, time, first, last, name, Rule::None, nullptr, TooFew, [=](double v, double* out) {
-        *out = std::sin((v * b) + c) * a;
-        return true;
+        return SampleFormula::OneInput(AnalysisFunction::Sine, v, a, b, c, out);
     });
 }
 
@@ -442,8 +411,7 @@ CDataBranch* CFunctions::Cosine(CDataBranch* g1, bool time, double a, double b, 
                                 const QString& name)
 {
     return OneInput(g1, time, first, last, name, Rule::None, nullptr, TooFew, [=](double v, double* out) {
-        *out = std::cos((v * b) + c) * a;
-        return true;
+        return SampleFormula::OneInput(AnalysisFunction::Cosine, v, a, b, c, out);
     });
 }
 
@@ -451,11 +419,7 @@ CDataBranch* CFunctions::Reciprocal(CDataBranch* g1, bool time, double a, double
                                     const QString& name)
 {
     return OneInput(g1, time, first, last, name, Rule::OneRun, InvalidValues, TooFew, [=](double v, double* out) {
-        const double u = v + b;
-        if (u == 0.0)
-            return false;
-        *out = (a / u) + c;
-        return true;
+        return SampleFormula::OneInput(AnalysisFunction::Reciprocal, v, a, b, c, out);
     });
 }
 
@@ -515,8 +479,7 @@ CDataBranch* CFunctions::Multiply(CDataBranch* g1, bool g1Time, CDataBranch* g2,
                                   int first, int last, const QString& name, const QString&)
 {
     return TwoInputs(g1, g1Time, g2, g2Time, first, last, name, false, [=](double v1, double v2, double* out) {
-        *out = ((v1 * a) * b) * v2;
-        return true;
+        return SampleFormula::TwoInputs(AnalysisFunction::Multiply, v1, v2, a, b, out);
     });
 }
 
@@ -524,11 +487,7 @@ CDataBranch* CFunctions::Divide(CDataBranch* g1, bool g1Time, CDataBranch* g2, b
                                 int first, int last, const QString& name, const QString&)
 {
     return TwoInputs(g1, g1Time, g2, g2Time, first, last, name, true, [=](double v1, double v2, double* out) {
-        const double d = v2 * b;
-        if (d == 0.0)
-            return false;
-        *out = (v1 * a) / d;
-        return true;
+        return SampleFormula::TwoInputs(AnalysisFunction::Divide, v1, v2, a, b, out);
     });
 }
 
@@ -536,8 +495,7 @@ CDataBranch* CFunctions::Subtract(CDataBranch* g1, bool g1Time, CDataBranch* g2,
                                   int first, int last, const QString& name, const QString&)
 {
     return TwoInputs(g1, g1Time, g2, g2Time, first, last, name, false, [=](double v1, double v2, double* out) {
-        *out = (v1 * a) - (v2 * b);
-        return true;
+        return SampleFormula::TwoInputs(AnalysisFunction::Subtract, v1, v2, a, b, out);
     });
 }
 
@@ -545,7 +503,6 @@ CDataBranch* CFunctions::Add(CDataBranch* g1, bool g1Time, CDataBranch* g2, bool
                              int first, int last, const QString& name, const QString&)
 {
     return TwoInputs(g1, g1Time, g2, g2Time, first, last, name, false, [=](double v1, double v2, double* out) {
-        *out = (v2 * b) + (v1 * a);
-        return true;
+        return SampleFormula::TwoInputs(AnalysisFunction::Add, v1, v2, a, b, out);
     });
 }

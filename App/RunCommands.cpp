@@ -80,7 +80,7 @@ void CRunCommands::ClearDataStore()
 void CRunCommands::ClearOnLineFunctions()
 {
     if (CLogicManager* logic = CoreAccess::LogicManager())
-        logic->m_nOnLineFunctions = 0;
+        logic->ClearOnLineFunctions();
 }
 
 static XMLRPC* UploadClient()

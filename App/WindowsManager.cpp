@@ -19,6 +19,7 @@
 #include "Video/CustomRecordButton.h"
 #include "Video/VideoAnlysisWindow.h"
 
+#include <QThreadPool>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QThread>
@@ -98,6 +99,8 @@ CWindowsManager::CWindowsManager(MainWindow* parent)
 
 CWindowsManager::~CWindowsManager()
 {
+    // A statistics task still running must not outlive the workspace.
+    QThreadPool::globalInstance()->waitForDone();
     CFunctions::SetRefusalReporter(nullptr);
     if (CoreAccess::Signals() == m_pSignals)
         CoreAccess::SetSignals(nullptr);

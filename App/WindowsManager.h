@@ -95,6 +95,13 @@ public:
     // Tests put in their own; null gives back the logic manager's.
     void SetRunCommands(CRunCommands* commands);
 
+    // The current graph window's selected plot with its cursor samples and
+    // X-axis key; -1 (outputs untouched) without a graph window or a plot.
+    int GetCursorRange(int* first, int* last, int* xKey) const;
+    // Announces a computed series: its history row under the source's, then
+    // the hub's newFunctionData (new key, source key, third).
+    void AnnounceFunctionResult(int sourceKey, int newKey, int third, bool deletable, bool expand);
+
     void MakeCurrentWindow(CSciventaWindow* window) override;
     void SelectOtherWindow(CSciventaWindow* closing) override;
 
@@ -209,6 +216,11 @@ public Q_SLOTS:
     void onAreaFunc();
     void onAveragingFunc();
     void onPhotogateFunc();
+    // Direct analysis commands (no action connects them).
+    void onLinearCurveFitFunc();
+    void onQuadraticCurveFitFunc();
+    void onDerivativeMathFunc();
+    void onIntegralMathFunc();
     void onEnableCosmarion();
     void onUpload2Cosmarion();
     void onStopUpload2Cosmarion();

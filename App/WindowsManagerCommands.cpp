@@ -3,7 +3,12 @@
 #include "App/WindowsManager.h"
 
 #include "App/AboutDialog.h"
+#include "App/AverageDialog.h"
 #include "App/CosmarionDialog.h"
+#include "App/CurveFitDialog.h"
+#include "App/FunctionsDialog.h"
+#include "App/StatisticsDialog.h"
+#include "Core/Data/DataBranch.h"
 #include "App/Base/CoreAccess.h"
 #include "App/Base/SciventaSignals.h"
 #include "App/MainWindow.h"
@@ -338,29 +343,103 @@ void CWindowsManager::OnLoggerStatusArrived(int)
         m_pMainWindow->SetExperimentMode(0);
 }
 
-// TODO(stand-in): the curve-fit, statistics, functions, averaging and
-// photogate dialogs come with the analysis issues.
-void CWindowsManager::onCurveFitFunc() {}
-void CWindowsManager::onMathFunc() {}
+int CWindowsManager::GetCursorRange(int* first, int* last, int* xKey) const
+{
+    // No graph window counts as no selected plot.
+    if (!m_pCurrentGraphWindow)
+        return -1;
+    return m_pCurrentGraphWindow->GetCursorRange(first, last, xKey);
+}
+
+void CWindowsManager::AnnounceFunctionResult(int sourceKey, int newKey, int third, bool deletable, bool expand)
+{
+    if (m_pHistoryWindow) {
+        m_pHistoryWindow->insertChild(sourceKey, newKey, deletable);
+        if (expand)
+            m_pHistoryWindow->ExpandItem();
+    }
+    if (m_pSignals)
+        Q_EMIT m_pSignals->newFunctionData(newKey, sourceKey, third);
+}
+
+void CWindowsManager::onCurveFitFunc()
+{
+    CurveFitDialog dialog(this);
+    dialog.Init();
+    Modal::Exec(&dialog);
+}
+
+void CWindowsManager::onMathFunc()
+{
+    FunctionsDialog dialog(this);
+    dialog.Init();
+    Modal::Exec(&dialog);
+}
+
+// TODO(stand-in): the photogate timing wizard comes with the set-up dialogs.
 void CWindowsManager::onPhotogateFunc() {}
 
 void CWindowsManager::onStatisticsFunc()
 {
-    if (!m_pCurrentGraphWindow)
-        return;
-    int first = -1, second = -1, xKey = -1;
-    if (m_pCurrentGraphWindow->GetCursorRange(&first, &second, &xKey) == -1)
+    int first = -1, last = -1, xKey = -1;
+    const int key = GetCursorRange(&first, &last, &xKey);
+    if (key == -1) {
         Modal::About(this, tr("Error"), tr("Please select plot."));
+        return;
+    }
+    StatisticsDialog dialog(this);
+    dialog.StartCalculation(key, first, last);
+    Modal::Exec(&dialog);
 }
 
 void CWindowsManager::onAveragingFunc()
 {
-    if (!m_pCurrentGraphWindow)
-        return;
-    int first = -1, second = -1, xKey = -1;
-    m_pCurrentGraphWindow->GetCursorRange(&first, &second, &xKey);
-    if (first == -1)
+    int first = -1, last = -1, xKey = -1;
+    const int key = GetCursorRange(&first, &last, &xKey);
+    if (key == -1) {
         Modal::About(this, tr("Error"), tr("Please select plot."));
+        return;
+    }
+    AverageDialog dialog(this);
+    dialog.Init(key, first, last);
+    Modal::Exec(&dialog);
+}
+
+namespace {
+// The direct commands: one analysis of the selected plot over the cursor range.
+void RunDirectAnalysis(CWindowsManager* workspace, short id, bool expand)
+{
+    int first = -1, last = -1, xKey = -1;
+    const int key = workspace->GetCursorRange(&first, &last, &xKey);
+    if (key == -1) {
+        Modal::About(workspace, CWindowsManager::tr("Error"), CWindowsManager::tr("Please select plot."));
+        return;
+    }
+    CDataBranch* result =
+        workspace->m_Functions.Calculate(id, key, false, first, last, xKey, false, 1.0, 1.0, 0.0, QString(), QString());
+    if (result)
+        workspace->AnnounceFunctionResult(key, result->m_Key, xKey, false, expand);
+}
+}  // namespace
+
+void CWindowsManager::onLinearCurveFitFunc()
+{
+    RunDirectAnalysis(this, AnalysisFunction::LinearFit, true);
+}
+
+void CWindowsManager::onQuadraticCurveFitFunc()
+{
+    RunDirectAnalysis(this, AnalysisFunction::PolynomialFitTwoTerms, false);
+}
+
+void CWindowsManager::onDerivativeMathFunc()
+{
+    RunDirectAnalysis(this, AnalysisFunction::Derivative, false);
+}
+
+void CWindowsManager::onIntegralMathFunc()
+{
+    RunDirectAnalysis(this, AnalysisFunction::Integral, false);
 }
 
 void CWindowsManager::onSlopeFunc()

@@ -2,6 +2,7 @@
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
 #include "fakes/FakeLogger.h"
+#include "fakes/FreshRun.h"
 #include "fakes/FakeSetup.h"
 #include "Online/XMLRPC.h"
 
@@ -112,12 +113,7 @@ static void BM_StoreWithLiveUpload(benchmark::State& state)
 
         for (auto _ : state) {
             state.PauseTiming();
-            logger.m_bRunning = false;
-            while (store.GetFolderCount() > 0)
-                store.DeleteFolder(store.GetFolderAt(0)->m_Id);
-            logger.m_bRunning = true;
-            logger.ResetRun();
-            store.CreateRunData(&logger, 1);
+            StartFreshRun(store, logger);
             client.StartLiveUpload(store.GetLastFolder()->m_Keys.copy());
             Pump(20);
             state.ResumeTiming();

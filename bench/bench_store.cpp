@@ -2,6 +2,7 @@
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
 #include "fakes/FakeLogger.h"
+#include "fakes/FreshRun.h"
 #include "fakes/FakeSetup.h"
 
 #include <QCoreApplication>
@@ -71,12 +72,7 @@ struct StoreBench {
     CDataManager& Store() { return m_pLogic->m_DataManager; }
     void NewRun()
     {
-        m_Logger.m_bRunning = false;
-        while (Store().GetFolderCount() > 0)
-            Store().DeleteFolder(Store().GetFolderAt(0)->m_Id);
-        m_Logger.m_bRunning = true;
-        m_Logger.ResetRun();
-        Store().CreateRunData(&m_Logger, 1);
+        StartFreshRun(Store(), m_Logger);
     }
 
     CSetupInfo m_Setup;

@@ -401,17 +401,8 @@ void CDataManager::DestroyBranch(int key)
         for (RunSeries& s : row)
             if (s.m_pBranch == d)
                 s = RunSeries();
-    if (m_pLogicManager) {
-        for (OnLineFunctionRecord& r : m_pLogicManager->m_OnLineFunctionRecords) {
-            for (OnLineFunctionInput& in : r.m_Inputs)
-                if (in.m_pBranch == d) {
-                    in.m_pBranch = nullptr;
-                    in.m_nKey = -1;
-                }
-            if (r.m_pResult == d)
-                r.m_pResult = nullptr;
-        }
-    }
+    if (m_pLogicManager)
+        m_pLogicManager->m_OnLineFunctionTable.ForgetSeries(d);
     delete d;
 }
 

@@ -215,31 +215,36 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
         }
 
         if (!download && logic) {
-            const int functions = std::clamp<int>(logic->m_nOnLineFunctions, 0, MaxOnLineFunctions);
-            for (int k = 0; k < functions; ++k) {
-                OnLineFunctionRecord& r = logic->m_OnLineFunctionRecords[k];
+            COnLineFunctionTable& table = logic->m_OnLineFunctionTable;
+            CStoreLock functions(&table.m_Mutex);
+            const int count = std::clamp<int>(table.m_nCount, 0, MaxOnLineFunctions);
+            for (int k = 0; k < count; ++k) {
+                OnLineFunctionRecord& r = table.m_Records[k];
                 CDataBranch* result = newSeries(-1, logic->m_RunSamplePeriod.m_Period, -1, -1);
                 if (!result)
                     break;
                 result->m_Name = r.m_Name;
                 result->m_Unit = r.m_Unit;
                 result->m_UnitPrefix = r.m_UnitPrefix;
-                for (OnLineFunctionInput& in : r.m_Inputs) {
-                    const bool inTable = in.m_nRow >= 0 && in.m_nRow < Channels && in.m_nMeasurement >= 0 &&
-                                         in.m_nMeasurement < RunMeasurements;
-                    const RunSeries s = inTable ? m_RunSeries[in.m_nRow][in.m_nMeasurement] : RunSeries();
-                    // An input the run does not record stays unbound, never
-                    // tied to an older run's series.
-                    in.m_nKey = s.m_nKey;
-                    in.m_pBranch = s.m_pBranch;
+                // An input the run does not record stays unbound, never tied
+                // to an older run's series.
+                auto bind = [&](int sensorIndex, int m, qint32* key, CDataBranch** series, quint8* format) {
+                    const CSelectedSensor* sensor = setup ? setup->GetSelectedSensor(sensorIndex) : nullptr;
+                    const int row = sensor ? sensor->m_nRow : -1;
+                    const bool inTable = row >= 0 && row < Channels && m >= 0 && m < RunMeasurements;
+                    const RunSeries s = inTable ? m_RunSeries[row][m] : RunSeries();
+                    *key = s.m_nKey;
+                    *series = s.m_pBranch;
                     if (!s.m_pBranch)
-                        continue;
-                    r.m_nCounters[0] = 0;
-                    r.m_nCounters[1] = 0;
+                        return;
                     const int kind = s.m_pBranch->m_SeriesKind;
-                    in.m_SampleFormat = ValidKind(kind) ? quint8(logic->m_SensorInfo.m_Sensors[kind].m_SampleFormat & 0xFF) : 0;
-                    result->m_MeasurementIndex = in.m_nMeasurement;
-                }
+                    *format = ValidKind(kind) ? quint8(logic->m_SensorInfo.m_Sensors[kind].m_SampleFormat & 0xFF)
+                                              : quint8(0xFF);
+                    result->m_MeasurementIndex = m;
+                };
+                bind(r.m_G1SensorIndex, r.m_G1Measurement, &r.m_G1Key, &r.m_pG1, &r.m_G1Format);
+                bind(r.m_G2SensorIndex, r.m_G2Measurement, &r.m_G2Key, &r.m_pG2, &r.m_G2Format);
+                r.StartRun();
                 result->m_SeriesKind = MathFunctionKind;
                 r.m_pResult = publish(result);
             }

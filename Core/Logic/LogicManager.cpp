@@ -46,7 +46,8 @@ CLogicManager::CLogicManager(QObject* parent) : QObject(parent)
     for (ILogger*& slot : m_Loggers)
         slot = nullptr;
     m_bRelayOn = false;
-    m_nOnLineFunctions = 0;
+    m_OnLineFunctions.SetTable(&m_OnLineFunctionTable);
+    m_OnLineFunctionTable.Clear();
     m_DataManager.ResetRunTables();
 }
 
@@ -239,6 +240,11 @@ ILogger* CLogicManager::GetLogger(int type)
 void CLogicManager::CalculateOnLineFunctions()
 {
     m_OnLineFunctions.CalculateNewSamples();
+}
+
+void CLogicManager::ClearOnLineFunctions()
+{
+    m_OnLineFunctionTable.Clear();
 }
 
 void CLogicManager::UpdateConversionLogger(ILogger* logger)

@@ -57,6 +57,8 @@ public:
     // lock (so the series its records point to stay alive); it must not
     // call back into store operations that take that lock.
     void CalculateOnLineFunctions();
+    // Drops every live function (reset, logger lost, set-up changed).
+    void ClearOnLineFunctions();
     // ---- User requests and logger commands ----
     // Each command function traces its name, does nothing more for a null
     // logger, and otherwise hands the logger one command record whose unused
@@ -137,8 +139,7 @@ public:
     SamplePeriodRecord m_RunSamplePeriod;
     QFutureWatcher<void> m_EnumerationWatcher;
     CCalculateOnLineFunctions m_OnLineFunctions;
-    OnLineFunctionRecord m_OnLineFunctionRecords[MaxOnLineFunctions];
-    qint16 m_nOnLineFunctions = 0;
+    COnLineFunctionTable m_OnLineFunctionTable;
     QFile m_FirmwareFile;
     XMLRPC* m_pXmlRpc = nullptr;
 

@@ -27,8 +27,17 @@ void CHistoryWindow::SetupWindow()
 void CHistoryWindow::Clear() { m_pModel->clear(); }
 bool CHistoryWindow::IsEmpty() const { return m_pModel->rowCount() == 0; }
 void CHistoryWindow::RebuildFromRuns(bool) { Clear(); }
-void CHistoryWindow::ExpandItem() { m_pTree->collapseAll(); }
-QModelIndex CHistoryWindow::insertChild(int, int, bool) { return QModelIndex(); }
+void CHistoryWindow::ExpandItem()
+{
+    ++m_nStandInExpands;
+    m_pTree->collapseAll();
+}
+
+QModelIndex CHistoryWindow::insertChild(int sourceKey, int newKey, bool deletable)
+{
+    m_StandInRows.append({sourceKey, newKey, deletable});
+    return QModelIndex();
+}
 
 void CHistoryWindow::closeEvent(QCloseEvent* event)
 {

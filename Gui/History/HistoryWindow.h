@@ -25,6 +25,17 @@ public:
     void ExpandItem();
     QModelIndex insertChild(int sourceKey, int newKey, bool);
 
+    // TODO(stand-in): the rows the analysis added (source key, new key,
+    // delete button enabled) and the expansions, kept for tests until the
+    // history window's own issue builds the tree.
+    struct StandInRow {
+        int m_SourceKey;
+        int m_NewKey;
+        bool m_bDeletable;
+    };
+    QList<StandInRow> m_StandInRows;
+    int m_nStandInExpands = 0;
+
     bool m_bShown = true;
     bool m_bSetupDone = false;
 

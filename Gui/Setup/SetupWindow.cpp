@@ -52,8 +52,9 @@ CSetupListsRecord CSetupWindow::ReportedSetup() const
 
 void CSetupWindow::SetOnLineFunctionCount(int count)
 {
-    if (g_pLogicManager)
-        g_pLogicManager->m_nOnLineFunctions = qint16(count);
+    // Only ever cleared from here: a changed set-up leaves no live function.
+    if (g_pLogicManager && count <= 0)
+        g_pLogicManager->ClearOnLineFunctions();
 }
 
 void CSetupWindow::RetranslateLists()

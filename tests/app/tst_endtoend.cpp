@@ -4,6 +4,7 @@
 #include "App/CustomRunButton.h"
 #include "App/MainWindow.h"
 #include "App/Modal.h"
+#include "Core/Data/DataBranch.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
+#include <cmath>
 
 // The whole program against a simulated Tallyon logger on a pseudo-terminal:
 // start-up, detection, Run, samples in the data store, Stop, back to idle.
@@ -104,6 +106,15 @@ void TestEndToEnd::runAndStopASimulatedLogger()
     setup->m_nSampleCount = 1000000;  // runs until stopped
     setup->m_nTriggerType = 0;
 
+    // Two live functions, computed while the run records: a sine of row 0
+    // and the difference of the two rows.
+    QCOMPARE(logic->m_OnLineFunctions.AddFunction(kinds[0], -1, 0, -1, 0, 0xFF, 0, -1, "Sine", "", 0, 21, 2.0, 0.5,
+                                                  0.0, -1, -1, 0, 0),
+             1);
+    QCOMPARE(logic->m_OnLineFunctions.AddFunction(kinds[0], kinds[1], 0, 1, 0, 0, 0, 0, "Diff", "", 0, 24, 1.0, 1.0,
+                                                  0.0, -1, -1, 0, 0),
+             1);
+
     // Run: the run button's state machine starts the logger.
     CHubSpy started(hub, SIGNAL(LoggerStartedRun()));
     CHubSpy ended(hub, SIGNAL(LoggerExperimentEnd()));
@@ -128,6 +139,18 @@ void TestEndToEnd::runAndStopASimulatedLogger()
     QCOMPARE(storedOf(1), kept);
     QTest::qWait(200);
     QCOMPARE(storedOf(0), kept);  // nothing arrives after the stop
+    // Each stored row after the first gave a live sine; the pairs follow one behind.
+    CDataBranch* input = store.GetBranch(store.RunSeriesKey(0, 0));
+    CDataBranch* other = store.GetBranch(store.RunSeriesKey(1, 0));
+    CDataBranch* sine = logic->m_OnLineFunctionTable.m_Records[0].m_pResult;
+    CDataBranch* diff = logic->m_OnLineFunctionTable.m_Records[1].m_pResult;
+    QVERIFY(sine && diff && sine != diff);
+    QCOMPARE(sine->m_Name, QStringLiteral("Sine"));
+    QCOMPARE(sine->Count(), kept - 1);
+    for (int i = 1; i < kept; i += 7)
+        QCOMPARE(sine->GetValue(i - 1), std::sin(input->GetValue(i) * 0.5) * 2.0);
+    QCOMPARE(diff->Count(), kept - 1);
+    QCOMPARE(diff->GetValue(3), input->GetValue(3) - other->GetValue(3));
 
     QCloseEvent close;
     w.onExit(&close);

@@ -361,16 +361,17 @@ void TestRunData::timingRunAndLiveFunctions()
 {
     CDataManager& store = m_pLogic->m_DataManager;
     SetUp("0:82:02", {0});
-    OnLineFunctionRecord& f = m_pLogic->m_OnLineFunctionRecords[0];
-    f.m_nId = 1;
+    OnLineFunctionRecord& f = m_pLogic->m_OnLineFunctionTable.m_Records[0];
+    f.m_FunctionId = 1;
     f.m_Name = "Sum";
     f.m_Unit = "kPa";
-    f.m_Inputs[0].m_nRow = 0;
-    f.m_Inputs[0].m_nMeasurement = 2;
-    f.m_Inputs[1].m_nRow = 5;  // not part of the run
-    f.m_Inputs[1].m_nMeasurement = 0;
-    f.m_nCounters[0] = 7;
-    m_pLogic->m_nOnLineFunctions = 1;
+    f.m_G1SensorIndex = 0;
+    f.m_G1Measurement = 2;
+    f.m_G2SensorIndex = 5;  // not part of the run
+    f.m_G2Measurement = 0;
+    f.m_G1Last = 7;
+    f.m_bMatched = true;
+    m_pLogic->m_OnLineFunctionTable.m_nCount = 1;
 
     StartRun(1);
     CDataFolder* run = store.GetLastFolder();
@@ -380,15 +381,18 @@ void TestRunData::timingRunAndLiveFunctions()
     QCOMPARE(result->m_SeriesKind, int(MathFunctionKind));
     QCOMPARE(result->m_Name, QStringLiteral("Sum"));
     QCOMPARE(result->m_MeasurementIndex, 2);
-    QCOMPARE(f.m_Inputs[0].m_pBranch, Series(0, 2));
-    QCOMPARE(f.m_Inputs[0].m_nKey, Series(0, 2)->m_Key);
-    QVERIFY(!f.m_Inputs[1].m_pBranch);
-    QCOMPARE(f.m_nCounters[0], 0);
+    QCOMPARE(f.m_pG1, Series(0, 2));
+    QCOMPARE(f.m_G1Key, Series(0, 2)->m_Key);
+    QVERIFY(!f.m_pG2);
+    QCOMPARE(f.m_G1Last, 0);
+    QCOMPARE(f.m_G2Last, 0);
+    QVERIFY(!f.m_bMatched);
+    QCOMPARE(f.m_Extremum, int(OnLineFunctionRecord::NoExtremum));
 
     // Deleting a bound series unbinds it rather than leaving it dangling.
     m_pLogger->m_bRunning = false;
     QVERIFY(store.DeleteBranch(Series(0, 2)->m_Key));
-    QVERIFY(!f.m_Inputs[0].m_pBranch);
+    QVERIFY(!f.m_pG1);
 
     QSignalSpy started(m_pHub, SIGNAL(LoggerStartedRun()));
     m_pSetup->m_nTimingMeasurement = 1;
@@ -403,7 +407,7 @@ void TestRunData::timingRunAndLiveFunctions()
     QCOMPARE(timer->m_Rate, 1.0);
     QCOMPARE(timer->m_RateIndex, -1);
     QCOMPARE(m_pLogic->m_RunSamplePeriod.m_Period, 1.0);
-    QVERIFY(!f.m_Inputs[0].m_pBranch);  // no sensor series in a timing run
+    QVERIFY(!f.m_pG1);  // no sensor series in a timing run
 }
 
 void TestRunData::distanceFlushEndsWhenNothingIsConsumed()

@@ -108,8 +108,8 @@ void TestLogicManager::constructionPublishesAndConnects()
         QVERIFY(CoreAccess::SetupInfo());
         QVERIFY(!lm.m_EnumerationWatcher.isRunning());
         QVERIFY(!lm.m_pXmlRpc);
-        for (const OnLineFunctionRecord& r : lm.m_OnLineFunctionRecords)
-            QCOMPARE(r.m_nId, -1);
+        for (const OnLineFunctionRecord& r : lm.m_OnLineFunctionTable.m_Records)
+            QCOMPARE(r.m_FunctionId, qint16(-1));
 
         m_pHub->SignalUserStartedRun();
         QCoreApplication::processEvents();

@@ -1,0 +1,43 @@
+#pragma once
+#include <QDialog>
+
+class CWindowsManager;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// The form of the curve fit dialog, built by hand at fixed positions.
+struct Ui_CurveFitDialog
+{
+    QPushButton* okButton;
+    QPushButton* cancelButton;
+    QComboBox* curveFitCombo;
+    QLabel* label;
+    QComboBox* orderCombo;
+    QLabel* label_2;
+
+    void setupUi(QDialog* dialog);
+    void retranslateUi(QDialog* dialog);
+};
+
+// Fits a curve of a chosen kind to the graph's selected plot over the cursor
+// range and adds the fit as a new series.
+class CurveFitDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CurveFitDialog(QWidget* parent);
+    ~CurveFitDialog() override;
+
+    void Init();
+
+    Ui_CurveFitDialog* m_pUi;
+
+public Q_SLOTS:
+    void onOK();
+    void curveComboChanged(int index);
+    void onCancel();
+
+private:
+    CWindowsManager* m_pWindowsManager;
+};

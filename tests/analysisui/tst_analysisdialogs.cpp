@@ -1,0 +1,737 @@
+#include "App/AverageDialog.h"
+#include "App/Base/CoreAccess.h"
+#include "App/Base/SciventaSignals.h"
+#include "App/CurveFitDialog.h"
+#include "App/FunctionsDialog.h"
+#include "App/MainWindow.h"
+#include "App/Modal.h"
+#include "App/StatisticsDialog.h"
+#include "App/WindowsManager.h"
+#include "Core/Data/DataBranch.h"
+#include "Core/Data/DataFolder.h"
+#include "Core/Data/SetupInfo.h"
+#include "Core/Logic/LogicManager.h"
+#include "Gui/Graph/GraphWindow.h"
+#include "Gui/History/HistoryWindow.h"
+#include "Gui/Setup/SetupWindow.h"
+#include "app/ShellFixture.h"
+#include "fakes/FakeSetup.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QtTest>
+#include <functional>
+
+// The analysis dialogs and commands on a real workspace, store and history
+// window. A test places the graph's plots and cursors directly (PlaceCursor);
+// the history window is still a stand-in that keeps the rows the analysis added.
+class TestAnalysisDialogs : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void commandsWithAndWithoutPlot_data();
+    void commandsWithAndWithoutPlot();
+    void inputListsFollowTheFunction();
+    void preselectionFromTheGraph();
+    void resultNames_data();
+    void resultNames();
+    void joinFormula_data();
+    void joinFormula();
+    void okComputesNow();
+    void okRegistersLiveFunctions();
+    void okRefusesBadInput();
+    void resetAndEmptyLists();
+    void folderWalkEndsOnDamage();
+    void curveFit();
+    void averaging_data();
+    void averaging();
+    void statistics();
+    void statisticsClosedEarly();
+    void grabs();
+
+private:
+    CWindowsManager& Ws() { return m_pMain->m_WindowsManager; }
+    CDataManager& Store() { return *Ws().DataStore(); }
+    int AddSeries(const QString& name, const QString& unit, const QVector<double>& v, double dt = 0.1);
+    void PlaceCursor(int key, int first, int last, int xKey, const QList<int>& plots);
+    void AddSensor(const QString& name, const QString& unit, const QString& enabled);
+    // Runs `command`, answering each dialog with `answer` (null: closes it).
+    void Answer(std::function<int(QDialog*)> answer);
+    QList<CHistoryWindow::StandInRow> Rows() { return Ws().m_pHistoryWindow->m_StandInRows; }
+
+    MainWindow* m_pMain = nullptr;
+    FakeRunCommands m_Commands;
+    CDataFolder* m_pRun = nullptr;
+    QStringList m_Boxes;
+    std::function<int(QDialog*)> m_Answer;
+};
+
+void TestAnalysisDialogs::init()
+{
+    m_pMain = new MainWindow;
+    BuildShell(*m_pMain, &m_Commands);
+    m_pRun = Store().CreateFolder();
+    m_Boxes.clear();
+    m_Answer = nullptr;
+    Modal::SetResponder([this](QDialog* dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            m_Boxes << box->windowTitle() + QStringLiteral("|") + box->text();
+            return int(QMessageBox::Ok);
+        }
+        m_Boxes << dialog->windowTitle();
+        return m_Answer ? m_Answer(dialog) : int(QDialog::Rejected);
+    });
+}
+
+void TestAnalysisDialogs::cleanup()
+{
+    Modal::SetResponder(nullptr);
+    if (CLogicManager* logic = CoreAccess::LogicManager())
+        logic->ClearOnLineFunctions();
+    delete m_pMain;
+    m_pMain = nullptr;
+}
+
+int TestAnalysisDialogs::AddSeries(const QString& name, const QString& unit, const QVector<double>& v, double dt)
+{
+    const int key = Store().CreateBranch(1, dt, 0, 0, m_pRun->m_Id);
+    m_pRun->AddKey(key);
+    CDataBranch* b = Store().GetBranch(key);
+    b->m_Name = name;
+    b->m_Unit = unit;
+    for (int i = 0; i < v.size(); ++i)
+        b->AddSample(i, v[i]);
+    return key;
+}
+
+void TestAnalysisDialogs::PlaceCursor(int key, int first, int last, int xKey, const QList<int>& plots)
+{
+    CGraphWindow* graph = Ws().m_pCurrentGraphWindow;
+    QVERIFY(graph);
+    graph->m_Plots.clear();
+    for (int k : plots) {
+        CPlotRecord record;
+        record.key = k;
+        graph->AppendPlot(record);
+    }
+    graph->m_Cursor1Plot = plots.indexOf(key);
+    graph->m_Cursor1Sample = first;
+    graph->m_Cursor2Plot = last != -1 ? graph->m_Cursor1Plot : -1;
+    graph->m_Cursor2Sample = last;
+    graph->m_XAxisRecord.key = xKey;
+}
+
+void TestAnalysisDialogs::AddSensor(const QString& name, const QString& unit, const QString& enabled)
+{
+    CSetupInfo* setup = Ws().m_pSetupWindow->GetSetupInfo();
+    const int row = setup->m_SelectedSensorList.size();
+    CSelectedSensor* s = PutSelectedSensor(*setup, row, 82, 2, enabled);
+    s->m_Name = name;
+    for (CSelectedMeasurement* m : s->m_Measurements)
+        m->m_Unit = unit;
+}
+
+void TestAnalysisDialogs::commandsWithAndWithoutPlot_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("dialog");  // opened with a plot; empty: a direct command
+    QTest::addColumn<bool>("needsPlot");
+    QTest::addColumn<bool>("expands");
+    QTest::newRow("math") << QByteArray("onMathFunc") << "Math Function" << false << false;
+    QTest::newRow("curve fit") << QByteArray("onCurveFitFunc") << "Curve Fit" << false << false;
+    QTest::newRow("statistics") << QByteArray("onStatisticsFunc") << "Statistics" << true << false;
+    QTest::newRow("averaging") << QByteArray("onAveragingFunc") << "Averaging" << true << false;
+    QTest::newRow("linear fit") << QByteArray("onLinearCurveFitFunc") << QString() << true << true;
+    QTest::newRow("quadratic fit") << QByteArray("onQuadraticCurveFitFunc") << QString() << true << false;
+    QTest::newRow("derivative") << QByteArray("onDerivativeMathFunc") << QString() << true << false;
+    QTest::newRow("integral") << QByteArray("onIntegralMathFunc") << QString() << true << false;
+}
+
+void TestAnalysisDialogs::commandsWithAndWithoutPlot()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, dialog);
+    QFETCH(bool, needsPlot);
+    QFETCH(bool, expands);
+    const QString noPlot = QStringLiteral("Error|Please select plot.");
+    const int key = AddSeries("Speed", "m/s", {1, 2, 4, 7, 11, 16, 22, 29});
+    QSignalSpy announced(Ws().m_pSignals, SIGNAL(newFunctionData(int,int,int)));
+
+    // Without a graph window, and with one that has no selected plot.
+    QPointer<CGraphWindow> graph = Ws().m_pCurrentGraphWindow;
+    Ws().m_pCurrentGraphWindow = nullptr;
+    QVERIFY(QMetaObject::invokeMethod(&Ws(), slot.constData()));
+    Ws().m_pCurrentGraphWindow = graph;
+    QVERIFY(QMetaObject::invokeMethod(&Ws(), slot.constData()));
+    if (needsPlot)
+        QCOMPARE(m_Boxes, (QStringList{noPlot, noPlot}));
+    else
+        QCOMPARE(m_Boxes, (QStringList{dialog, dialog}));
+    QVERIFY(Rows().isEmpty());
+
+    m_Boxes.clear();
+    PlaceCursor(key, 1, 6, -1, {key});
+    QVERIFY(QMetaObject::invokeMethod(&Ws(), slot.constData()));
+    if (!dialog.isEmpty()) {
+        QCOMPARE(m_Boxes, QStringList{dialog});
+        QVERIFY(Rows().isEmpty());
+        return;
+    }
+    QVERIFY(m_Boxes.isEmpty());
+    QCOMPARE(Rows().size(), 1);
+    QCOMPARE(Rows()[0].m_SourceKey, key);
+    QVERIFY(!Rows()[0].m_bDeletable);
+    QCOMPARE(Ws().m_pHistoryWindow->m_nStandInExpands, expands ? 1 : 0);
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(announced[0], (QList<QVariant>{Rows()[0].m_NewKey, key, -1}));
+    QVERIFY(Store().GetBranch(Rows()[0].m_NewKey));
+}
+
+void TestAnalysisDialogs::inputListsFollowTheFunction()
+{
+    m_pRun->m_Name = "Run 1";
+    const int key = AddSeries("Voltage", "V", {1, 2, 3});
+    PlaceCursor(-1, -1, -1, -1, {key});
+    AddSensor("Temperature", "C", "0");
+    FunctionsDialog d(&Ws());
+    d.Init();
+    auto texts = [&](QComboBox* c) {
+        QStringList t;
+        for (int i = 0; i < c->count(); ++i)
+            t << c->itemText(i);
+        return t;
+    };
+    const QStringList absolute{"Run 1: Voltage", "input:Temperature"};
+    const QStringList sine{"Run 1(Voltage): Time", "Run 1: Voltage", "input(Temperature): Time", "input:Temperature"};
+    QCOMPARE(texts(d.m_pUi->G1_Combo), absolute);
+    for (int row : {21, 0, 21}) {
+        d.m_pUi->FunctionCombo->setCurrentIndex(row);
+        d.functionComboChanged(row);
+        const QStringList expected = row == 21 ? sine : absolute;
+        QCOMPARE(texts(d.m_pUi->G1_Combo), expected);
+        QCOMPARE(texts(d.m_pUi->G2_Combo), expected);
+        QCOMPARE(int(d.m_InputEntries.size()), expected.size());
+        QCOMPARE(d.m_InputEntries.back()->m_Type, int(FunctionInputEntry::LiveValues));
+        QCOMPARE(d.m_InputEntries.front()->m_Type,
+                 int(row == 21 ? FunctionInputEntry::StoredTime : FunctionInputEntry::StoredValues));
+    }
+    // Input groups: Blood Pressure leaves G1 alone; Add enables G2, A, B.
+    d.functionComboChanged(26);
+    QVERIFY(!d.m_pUi->G2_Combo->isEnabled() && !d.m_pUi->A_Edit->isEnabled() && !d.m_pUi->C_Label->isEnabled());
+    QVERIFY(d.m_pUi->G1_Combo->isEnabled());
+    d.functionComboChanged(1);
+    QVERIFY(d.m_pUi->G2_Combo->isEnabled() && d.m_pUi->B_Edit->isEnabled() && !d.m_pUi->C_Edit->isEnabled());
+    QCOMPARE(d.m_pUi->functionDiscriptionLabel->text(), QStringLiteral("(A * G1) + (B * G2)"));
+}
+
+void TestAnalysisDialogs::preselectionFromTheGraph()
+{
+    const int a = AddSeries("A", "", {1, 2, 3});
+    const int k = AddSeries("K", "", {1, 2, 3});
+    const int x = AddSeries("X", "", {1, 2, 3});
+    PlaceCursor(k, 0, 2, x, {a, k, x});
+    FunctionsDialog d(&Ws());
+    d.Init();
+    QCOMPARE(d.m_pUi->G1_Combo->currentIndex(), 1);
+    QCOMPARE(d.m_pUi->G2_Combo->currentIndex(), 2);
+    QCOMPARE(d.m_G1Key, k);
+    QCOMPARE(d.m_G2Key, x);
+    QCOMPARE(d.m_First, 0);
+    QCOMPARE(d.m_Last, 2);
+    QCOMPARE(d.m_pUi->FunctionNameEdit->text(), QStringLiteral("abs(K)"));
+    // No selected plot and a time X axis: the first items.
+    PlaceCursor(-1, -1, -1, -1, {a, k, x});
+    FunctionsDialog e(&Ws());
+    e.Init();
+    QCOMPARE(e.m_pUi->G1_Combo->currentIndex(), 0);
+    QCOMPARE(e.m_pUi->G2_Combo->currentIndex(), 0);
+}
+
+void TestAnalysisDialogs::resultNames_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("c");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("unit");
+    const QString sq = QStringLiteral("\u00b2");
+    QTest::newRow("Absolute") << 0 << "1" << "1" << "0" << "abs(Speed)" << "m/s";
+    QTest::newRow("Add") << 1 << "1" << "1" << "0" << "Add(Speed + Distance)" << "m/s";
+    QTest::newRow("Multiply") << 18 << "1" << "1" << "0" << "Mul(Speed * Distance)" << "m/s*m";
+    QTest::newRow("Divide") << 7 << "1" << "1" << "0" << "Div(Speed / Distance)" << "m/s/m";
+    QTest::newRow("Derivative") << 6 << "1" << "1" << "0" << "d(Speed) / dt" << "m/s/s";
+    QTest::newRow("Integral") << 13 << "1" << "1" << "0" << "1 + Integral(Speed)" << "m/s*s";
+    QTest::newRow("Delta Y") << 5 << "1" << "1" << "0" << "DeltaY(Speed)" << "m/s";
+    QTest::newRow("Linear") << 15 << "1" << "1" << "0" << "Speed + 1" << "";
+    QTest::newRow("Reciprocal") << 20 << "1" << "1" << "0" << "1 / (Speed + 1)" << "1/m/s";
+    QTest::newRow("Quadratic") << 19 << "1" << "1" << "0" << "Speed" + sq + " + Speed" << "";
+    QTest::newRow("Square") << 22 << "1" << "1" << "0" << "(Speed)" + sq << "(m/s)" + sq;
+    QTest::newRow("Kinetic Energy") << 14 << "1" << "1" << "0" << "0.5 * (Speed)" + sq << "";
+    QTest::newRow("Cosine") << 4 << "1" << "1" << "0" << "Cos(Speed)" << "";
+    QTest::newRow("Envelope (lower)") << 8 << "1" << "1" << "0" << "LowerEnvelope(Speed , 1)" << "m/s";
+    QTest::newRow("Frequency") << 12 << "1" << "1" << "0" << "Frequency(Speed)" << "Hz";
+    QTest::newRow("Arccosine") << 2 << "1" << "1" << "0" << "ArcCos(Speed)" << "rad";
+    QTest::newRow("Blood Pressure") << 26 << "1" << "1" << "0" << "Blood pressure (Speed)" << "m/s";
+    QTest::newRow("Arcsine") << 3 << "1" << "1" << "0" << "ArcSin(Speed)" << "rad";
+    QTest::newRow("Envelope (upper)") << 9 << "1" << "1" << "0" << "UpperEnvelope(Speed , 1)" << "m/s";
+    QTest::newRow("Exp.") << 10 << "1" << "1" << "0" << "e^(Speed)" << "";
+    QTest::newRow("Spectrum") << 11 << "1" << "1" << "0" << "DFT Speed" << "m/s";
+    QTest::newRow("Ln") << 16 << "1" << "1" << "0" << "Ln(Speed)" << "";
+    QTest::newRow("Log10") << 17 << "1" << "1" << "0" << "Log10(Speed)" << "";
+    QTest::newRow("Sine") << 21 << "1" << "1" << "0" << "Sin(Speed)" << "";
+    QTest::newRow("Square root") << 23 << "1" << "1" << "0" << "sqrt(Speed)" << "";
+    QTest::newRow("Subtract") << 24 << "1" << "1" << "0" << "Sub(Speed - Distance)" << "m/s";
+    QTest::newRow("Tan") << 25 << "1" << "1" << "0" << "tan(Speed)" << "";
+    QTest::newRow("Cosine 2,-3,0.5") << 4 << "2" << "-3" << "0.5" << "2 * Cos((-3) * Speed + 0.5)" << "";
+    QTest::newRow("Linear 2,-3") << 15 << "2" << "-3" << "0" << "2 * Speed - 3" << "";
+    QTest::newRow("Integral 0,2") << 13 << "0" << "2" << "0" << "Integral(2 * Speed)" << "m/s*s";
+    QTest::newRow("Integral -5,1") << 13 << "-5" << "1" << "0" << "(-5) + Integral(Speed)" << "m/s*s";
+    QTest::newRow("Absolute 0") << 0 << "0" << "1" << "0" << "0 * abs(Speed)" << "m/s";
+    QTest::newRow("Exp 2,-1,3") << 10 << "2" << "-1" << "3" << "2 * e^((-1) * Speed) + 3" << "";
+    QTest::newRow("Envelope -5") << 8 << "-5" << "1" << "0" << "LowerEnvelope(Speed , (-5))" << "m/s";
+    QTest::newRow("disabled C reads 0") << 15 << "1" << "1" << "7" << "Speed + 1" << "";
+}
+
+void TestAnalysisDialogs::resultNames()
+{
+    QFETCH(int, id);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, c);
+    QFETCH(QString, name);
+    QFETCH(QString, unit);
+    const int speed = AddSeries("Speed", "m/s", {1, 2, 3});
+    const int distance = AddSeries("Distance", "m", {1, 2, 3});
+    PlaceCursor(speed, -1, -1, distance, {speed, distance});
+    FunctionsDialog d(&Ws());
+    d.Init();
+    d.m_pUi->FunctionCombo->setCurrentIndex(id);
+    d.functionComboChanged(id);
+    // Time axes come first when offered; pick the values entries.
+    for (int i = 0; i < int(d.m_InputEntries.size()); ++i) {
+        if (d.m_InputEntries[size_t(i)]->m_Type != FunctionInputEntry::StoredValues)
+            continue;
+        if (d.m_InputEntries[size_t(i)]->m_Key == speed)
+            d.m_pUi->G1_Combo->setCurrentIndex(i);
+        else
+            d.m_pUi->G2_Combo->setCurrentIndex(i);
+    }
+    d.m_pUi->A_Edit->setText(a);
+    d.m_pUi->B_Edit->setText(b);
+    d.m_pUi->C_Edit->setText(c);
+    QCOMPARE(d.m_pUi->FunctionNameEdit->text(), name);
+    QCOMPARE(d.m_pUi->UnitEdit->text(), unit);
+    QCOMPARE(d.m_ResultName, name);
+    // The time axis of Speed names the result as its values do.
+    if (FunctionsDialog::FunctionFlag(AnalysisFunctionId(id))) {
+        d.m_pUi->G1_Combo->setCurrentIndex(d.m_pUi->G1_Combo->currentIndex() - 1);
+        QCOMPARE(d.m_pUi->FunctionNameEdit->text(), name);
+    }
+}
+
+void TestAnalysisDialogs::joinFormula_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("2.5 factor") << 2.5 << 6 << "2.5 * ";
+    QTest::newRow("1 factor") << 1.0 << 6 << "";
+    QTest::newRow("0 factor") << 0.0 << 6 << "0 * ";
+    QTest::newRow("-2 factor") << -2.0 << 6 << "(-2) * ";
+    QTest::newRow("0 addend") << 0.0 << 1 << "";
+    QTest::newRow("3 addend") << 3.0 << 1 << " + 3";
+    QTest::newRow("-3 addend") << -3.0 << 1 << " - 3";
+    QTest::newRow("0 leading") << 0.0 << 2 << "";
+    QTest::newRow("-3 leading") << -3.0 << 2 << "(-3) + ";
+    QTest::newRow("-3 plain") << -3.0 << 0 << "(-3)";
+    QTest::newRow("third plain") << 1.0 / 3.0 << 0 << "0.33333";
+    QTest::newRow("0.125 plain") << 0.125 << 0 << "0.125";
+    QTest::newRow("other mode") << 5.0 << 3 << "";
+}
+
+void TestAnalysisDialogs::joinFormula()
+{
+    QFETCH(double, value);
+    QFETCH(int, mode);
+    QFETCH(QString, text);
+    QCOMPARE(FunctionsDialog::JoinFormula(value, quint8(mode)), text);
+}
+
+void TestAnalysisDialogs::okComputesNow()
+{
+    const int speed = AddSeries("Speed", "m/s", {1, 2, 3, 4});
+    const int distance = AddSeries("Distance", "m", {2, 2, 2, 2});
+    PlaceCursor(speed, -1, -1, distance, {speed, distance});
+    QSignalSpy announced(Ws().m_pSignals, SIGNAL(newFunctionData(int,int,int)));
+    {
+        FunctionsDialog d(&Ws());
+        d.Init();
+        d.m_pUi->FunctionCombo->setCurrentIndex(1);
+        d.functionComboChanged(1);
+        d.m_pUi->G1_Combo->setCurrentIndex(1);  // values of Speed after its time axis
+        d.m_pUi->G2_Combo->setCurrentIndex(3);
+        d.m_pUi->FunctionNameEdit->setText("<b>Sum</b>");  // plain text, kept as typed
+        d.onOk();
+        QCOMPARE(d.result(), 0);
+    }
+    QCOMPARE(Rows().size(), 1);
+    QCOMPARE(Rows()[0].m_SourceKey, speed);
+    QVERIFY(Rows()[0].m_bDeletable);
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(announced[0], (QList<QVariant>{Rows()[0].m_NewKey, speed, distance}));
+    const CDataBranch* sum = Store().GetBranch(Rows()[0].m_NewKey);
+    QCOMPARE(sum->m_Name, QStringLiteral("<b>Sum</b>"));
+    QCOMPARE(sum->GetValue(3), 6.0);
+
+    // The spectrum announces two series, the frequency series first.
+    QVector<double> wave;
+    for (int i = 0; i < 64; ++i)
+        wave.append(std::sin(i * 0.5));
+    const int w = AddSeries("Wave", "V", wave);
+    PlaceCursor(w, -1, -1, -1, {w});
+    FunctionsDialog s(&Ws());
+    s.Init();
+    s.m_pUi->FunctionCombo->setCurrentIndex(11);
+    s.functionComboChanged(11);
+    s.onOk();
+    QCOMPARE(Rows().size(), 3);
+    QCOMPARE(announced.size(), 3);
+    QCOMPARE(announced[1][0].toInt(), Rows()[1].m_NewKey);
+    QCOMPARE(announced[1][1].toInt(), w);
+    const CDataBranch* first = Store().GetBranch(Rows()[1].m_NewKey);
+    const CDataBranch* second = Store().GetBranch(Rows()[2].m_NewKey);
+    QVERIFY(first && second);
+    QVERIFY(Rows()[1].m_bDeletable && Rows()[2].m_bDeletable);
+}
+
+void TestAnalysisDialogs::okRegistersLiveFunctions()
+{
+    CLogicManager* logic = CoreAccess::LogicManager();
+    const COnLineFunctionTable& table = logic->m_OnLineFunctionTable;
+    const int stored = AddSeries("Speed", "m/s", {1, 2, 3});
+    PlaceCursor(-1, -1, -1, -1, {stored});
+    AddSensor("Temperature", "C", "01");
+    auto open = [&](int row, int g1, int g2) {
+        auto* d = new FunctionsDialog(&Ws());
+        d->Init();
+        d->m_pUi->FunctionCombo->setCurrentIndex(row);
+        d->functionComboChanged(row);
+        d->m_pUi->G1_Combo->setCurrentIndex(g1);
+        d->m_pUi->G2_Combo->setCurrentIndex(g2);
+        d->setResult(-7);
+        d->onOk();
+        return d;
+    };
+    // Sine, list: Speed time, Speed, input time (m0), input (m0), input time (m1), input (m1).
+    std::unique_ptr<FunctionsDialog> d(open(21, 3, 0));
+    QCOMPARE(d->result(), 0);
+    QCOMPARE(table.Count(), 1);
+    const OnLineFunctionRecord& r = table.m_Records[0];
+    QCOMPARE(r.m_FunctionId, qint16(21));
+    QCOMPARE(r.m_G1SensorIndex, 0);
+    QCOMPARE(r.m_G1Measurement, 0);
+    QCOMPARE(r.m_G2SensorIndex, -1);
+    QCOMPARE(r.m_Name, QStringLiteral("Sin(Temperature)"));
+    QVERIFY(!r.m_pG1);
+    // Two live inputs (the second measurement's time axis as G2).
+    d.reset(open(1, 3, 4));
+    QCOMPARE(table.Count(), 2);
+    QCOMPARE(table.m_Records[1].m_G2Measurement, 1);
+    QVERIFY(table.m_Records[1].m_bG2Time);
+    // One live and one stored input of a two-input function: refused, open.
+    d.reset(open(1, 3, 1));
+    QCOMPARE(table.Count(), 2);
+    QCOMPARE(d->result(), -7);
+    QCOMPARE(m_Boxes.last(), QStringLiteral("Online function|An online function of two series needs two live inputs."));
+    // The eleventh is refused.
+    for (int i = 2; i < MaxOnLineFunctions; ++i)
+        d.reset(open(21, 3, 0));
+    QCOMPARE(table.Count(), 10);
+    d.reset(open(21, 3, 0));
+    QCOMPARE(d->result(), -7);
+    QCOMPARE(table.Count(), 10);
+    QCOMPARE(m_Boxes.last(),
+             QStringLiteral("Online function|You are already displaying the maximum allowable amount of 10 online functions!"));
+    QVERIFY(Rows().isEmpty());
+}
+
+void TestAnalysisDialogs::okRefusesBadInput()
+{
+    const int speed = AddSeries("Speed", "m/s", {1, 2, 3});
+    PlaceCursor(speed, -1, -1, -1, {speed});
+    FunctionsDialog d(&Ws());
+    d.Init();
+    for (const QString& bad : {QStringLiteral("abc"), QStringLiteral("inf"), QStringLiteral("nan"), QString()}) {
+        d.setResult(-7);
+        d.m_pUi->A_Edit->setText(bad);
+        d.onOk();
+        QCOMPARE(d.result(), -7);
+        QCOMPARE(d.m_pUi->A_Edit->text(), QStringLiteral("1"));
+        QCOMPARE(m_Boxes.last(), QStringLiteral("Invalid input|Valid input '0'-'9', '.' ,'-'"));
+    }
+    QVERIFY(Rows().isEmpty());
+    // C is disabled for Absolute: its text is not read.
+    d.m_pUi->C_Edit->setText("x");
+    d.m_pUi->A_Edit->setText("2");
+    d.onOk();
+    QCOMPARE(d.result(), 0);
+    QCOMPARE(Rows().size(), 1);
+    QCOMPARE(Store().GetBranch(Rows()[0].m_NewKey)->GetValue(2), 6.0);
+}
+
+void TestAnalysisDialogs::resetAndEmptyLists()
+{
+    {
+        // Neither a plot nor a sensor: nothing to read, OK disabled.
+        FunctionsDialog d(&Ws());
+        d.Init();
+        QCOMPARE(d.m_pUi->G1_Combo->count(), 0);
+        QVERIFY(!d.m_pUi->OkButton->isEnabled());
+        d.onOk();
+        QVERIFY(Rows().isEmpty());
+    }
+    CLogicManager* logic = CoreAccess::LogicManager();
+    logic->m_OnLineFunctions.AddFunction(1, -1, 0, -1, 0, 0xFF, 0, -1, "x", "", 0, 21, 1, 1, 0, -1, -1, 0, 0);
+    AddSensor("Temperature", "C", "0");
+    FunctionsDialog d(&Ws());
+    d.Init();
+    QVERIFY(d.m_pUi->OkButton->isEnabled());
+    d.m_pUi->FunctionCombo->setCurrentIndex(4);
+    d.functionComboChanged(4);
+    d.m_pUi->A_Edit->setText("5");
+    d.m_pUi->C_Edit->setText("9");
+    d.onReset();
+    QCOMPARE(logic->m_OnLineFunctionTable.Count(), 0);
+    QCOMPARE(d.m_pUi->FunctionCombo->currentIndex(), 0);
+    QCOMPARE(d.m_pUi->A_Edit->text(), QStringLiteral("1"));
+    QCOMPARE(d.m_pUi->B_Edit->text(), QStringLiteral("1"));
+    QCOMPARE(d.m_pUi->C_Edit->text(), QStringLiteral("0"));
+    QVERIFY(d.isVisible() || d.result() == 0);
+    // The sensor goes: a rebuild empties the lists and OK follows.
+    Ws().m_pSetupWindow->GetSetupInfo()->m_SelectedSensorList.first()->m_Measurements.first()->m_bEnabled = false;
+    d.onReset();
+    QVERIFY(!d.m_pUi->OkButton->isEnabled());
+}
+
+void TestAnalysisDialogs::folderWalkEndsOnDamage()
+{
+    const int source = AddSeries("S", "", {1, 2, 3});
+    FunctionsDialog d(&Ws());
+    CDataBranch* derived = Store().GetBranch(Store().CreateBranch(0x5000, 1.0, -1, -1, source));
+    QCOMPARE(d.getFolderKey(derived->m_Key), m_pRun->m_Id);
+    // A loop of parents and a missing parent end the walk with no folder.
+    CDataBranch* a = Store().GetBranch(Store().CreateBranch(0x5000, 1.0, -1, -1, -1));
+    CDataBranch* b = Store().GetBranch(Store().CreateBranch(0x5000, 1.0, -1, -1, a->m_Key));
+    a->m_ParentKey = b->m_Key;
+    QCOMPARE(d.getFolderKey(a->m_Key), -1);
+    b->m_ParentKey = 987654;
+    QCOMPARE(d.getFolderKey(a->m_Key), -1);
+    QCOMPARE(d.getFolderKey(123456), -1);
+}
+
+void TestAnalysisDialogs::curveFit()
+{
+    QVector<double> cubic;
+    for (int i = 0; i < 12; ++i)
+        cubic.append(0.5 * i * i * i - i + 2);
+    const int key = AddSeries("Y", "m", cubic);
+    QSignalSpy announced(Ws().m_pSignals, SIGNAL(newFunctionData(int,int,int)));
+    CurveFitDialog d(&Ws());
+    d.Init();
+    QCOMPARE(d.size(), QSize(487, 222));
+    QVERIFY(!d.m_pUi->orderCombo->isEnabled());
+    // No plot: the box, the dialog open.
+    d.setResult(-7);
+    d.onOK();
+    QCOMPARE(m_Boxes.last(), QStringLiteral("Error|Please select plot."));
+    QCOMPARE(d.result(), -7);
+    d.curveComboChanged(1);
+    QVERIFY(d.m_pUi->orderCombo->isEnabled());
+    d.curveComboChanged(2);
+    QVERIFY(!d.m_pUi->orderCombo->isEnabled());
+    // Polynomial of order n: n + 1 coefficients; order 3 fits the cubic exactly.
+    PlaceCursor(key, -1, -1, -1, {key});
+    d.m_pUi->curveFitCombo->setCurrentIndex(1);
+    for (int order : {1, 3}) {
+        d.m_pUi->orderCombo->setCurrentIndex(order - 1);
+        d.onOK();
+        const CDataBranch* fit = Store().GetBranch(Rows().last().m_NewKey);
+        double worst = 0.0;
+        for (int i = 0; i < cubic.size(); ++i)
+            worst = std::max(worst, std::fabs(fit->GetValue(i) - cubic[i]));
+        QVERIFY(order == 3 ? worst < 1e-6 : worst > 1.0);
+        QCOMPARE(fit->m_SeriesKind, 0x5001);
+    }
+    QCOMPARE(Rows().size(), 2);
+    QCOMPARE(Ws().m_pHistoryWindow->m_nStandInExpands, 2);
+    QCOMPARE(announced.size(), 2);
+    QCOMPARE(announced[1], (QList<QVariant>{Rows()[1].m_NewKey, key, -1}));
+    // Linear at once: a straight line through the series.
+    CurveFitDialog e(&Ws());
+    e.Init();
+    e.onOK();
+    QCOMPARE(Rows().size(), 3);
+}
+
+void TestAnalysisDialogs::averaging_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QString>("custom");
+    QTest::addColumn<QString>("enabled");
+    QTest::addColumn<QVector<double>>("values");
+    QTest::newRow("minimal") << 8 << "minimal" << -1 << -1 << "Custom  (0 - 2)" << "mlhcH"
+                             << QVector<double>{1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8};
+    QTest::newRow("low") << 10 << "low" << -1 << -1 << "Custom  (0 - 2)" << "mlhcH"
+                         << QVector<double>{2, 2.5, 3, 4, 5, 6, 7, 8, 8.5, 9};
+    QTest::newRow("high cut to 4") << 8 << "high" << -1 << -1 << "Custom  (0 - 2)" << "mlhcH"
+                                   << QVector<double>{2, 2.5, 3.5, 4.5, 5.5, 6.5, 7, 7.5};
+    QTest::newRow("low over 3..6") << 12 << "low" << 3 << 6 << "Custom  (0 - 3)" << "mlhcH"
+                                   << QVector<double>{4, 5, 6, 7};
+    QTest::newRow("three values") << 3 << "medium" << -1 << -1 << "Custom  (0 - 0)" << "mlhc"
+                                  << QVector<double>{1, 2, 3};
+    QTest::newRow("custom 25 of 100") << 100 << "custom" << 0 << 1 << "Custom  (0 - 25)" << "mlhcH"
+                                      << QVector<double>{13.5, 14};
+}
+
+void TestAnalysisDialogs::averaging()
+{
+    QFETCH(int, count);
+    QFETCH(QString, level);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(QString, custom);
+    QFETCH(QString, enabled);
+    QFETCH(QVector<double>, values);
+    QVector<double> v;
+    for (int i = 1; i <= count; ++i)
+        v.append(i);
+    const int key = AddSeries("Voltage", "V", v);
+    QSignalSpy announced(Ws().m_pSignals, SIGNAL(newFunctionData(int,int,int)));
+    AverageDialog d(&Ws());
+    d.Init(key, first, last);
+    QCOMPARE(d.size(), QSize(400, 300));
+    QCOMPARE(d.m_pUi->nameEdit->text(), QStringLiteral("Average(Voltage)"));
+    QCOMPARE(d.m_pUi->customRadioButton->text(), custom);
+    QCOMPARE(d.WindowSize(), 2);
+    QCOMPARE(d.m_pUi->pointsCombo->value(), 1);
+    QVERIFY(!d.m_pUi->pointsCombo->isEnabled());
+    QVERIFY(!d.m_pUi->minimalRadioButton->isChecked());
+    QCOMPARE(d.m_pUi->highRadioButton->isEnabled(), enabled.contains('H'));
+    QRadioButton* button = d.findChild<QRadioButton*>(level + QStringLiteral("RadioButton"));
+    QVERIFY(button);
+    button->click();
+    if (level == "custom") {
+        QVERIFY(d.m_pUi->pointsCombo->isEnabled());
+        d.m_pUi->pointsCombo->setValue(25);
+    }
+    d.onOK();
+    QCOMPARE(Rows().size(), 1);
+    QVERIFY(!Rows()[0].m_bDeletable);
+    QCOMPARE(announced[0], (QList<QVariant>{Rows()[0].m_NewKey, key, -1}));
+    QList<double> y;
+    Store().GetBranch(Rows()[0].m_NewKey)->CopyRange(0, -1, nullptr, &y);
+    QCOMPARE(QVector<double>(y.begin(), y.end()), values);
+    QCOMPARE(Ws().m_pHistoryWindow->m_nStandInExpands, 0);
+}
+
+void TestAnalysisDialogs::statistics()
+{
+    QVector<double> v;
+    for (int i = 0; i < 1000; ++i)
+        v.append(2500.0);
+    const int key = AddSeries("Force", "N", v, 0.01);
+    StatisticsDialog d(&Ws());
+    d.StartCalculation(key, -1, -1);
+    QVERIFY(!d.m_pUi->progressBar->isHidden());
+    QVERIFY(d.m_pUi->resultGrid->isHidden());
+    QTRY_VERIFY(d.m_pUi->progressBar->isHidden());
+    QVERIFY(!d.m_pUi->resultGrid->isHidden());
+    QCOMPARE(d.m_pUi->samplesLabel->text(), QStringLiteral("1000"));
+    QCOMPARE(d.m_pUi->sumLabel->text(), QStringLiteral("2.5e+06"));
+    QCOMPARE(d.m_pUi->averageLabel->text(), QStringLiteral("2500"));
+    QCOMPARE(d.m_pUi->rateLabel->text(), QStringLiteral("100 Samples per second"));
+    // The command opens it with the cursor range.
+    PlaceCursor(key, 0, 9, -1, {key});
+    QString samples;
+    m_Answer = [&](QDialog* dialog) {
+        auto* s = qobject_cast<StatisticsDialog*>(dialog);
+        [&]() { QTRY_VERIFY(s->m_pUi->progressBar->isHidden()); }();
+        samples = s->m_pUi->samplesLabel->text();
+        return 0;
+    };
+    Ws().onStatisticsFunc();
+    QCOMPARE(samples, QStringLiteral("10"));
+}
+
+void TestAnalysisDialogs::statisticsClosedEarly()
+{
+    // Closed before the task ends, the series then deleted: the task works
+    // on its own copy (run under the sanitizers).
+    QVector<double> v(200000);
+    for (int i = 0; i < v.size(); ++i)
+        v[i] = i % 97;
+    for (int round = 0; round < 3; ++round) {
+        const int key = AddSeries("Big", "V", v);
+        {
+            StatisticsDialog d(&Ws());
+            d.StartCalculation(key, -1, -1);
+            d.onClose();
+        }
+        QVERIFY(Store().DeleteBranch(key));
+    }
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+void TestAnalysisDialogs::grabs()
+{
+    const int key = AddSeries("Voltage", "V", {1, 2, 3, 4, 5, 6, 7, 8});
+    PlaceCursor(key, -1, -1, -1, {key});
+    AddSensor("Temperature", "C", "0");
+    QDir().mkpath(SV_ARTEFACT_DIR);
+    FunctionsDialog f(&Ws());
+    f.Init();
+    CurveFitDialog c(&Ws());
+    c.Init();
+    StatisticsDialog s(&Ws());
+    s.StartCalculation(key, -1, -1);
+    QTRY_VERIFY(s.m_pUi->progressBar->isHidden());
+    AverageDialog a(&Ws());
+    a.Init(key, -1, -1);
+    for (QDialog* d : std::initializer_list<QDialog*>{&f, &c, &s, &a}) {
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d) || true);
+        QCoreApplication::processEvents();
+        QVERIFY(d->grab().save(QDir(SV_ARTEFACT_DIR).filePath(d->objectName() + QStringLiteral(".png"))));
+        // No text is cut: every label and button is at least as wide as its text needs.
+        for (QWidget* w : d->findChildren<QWidget*>()) {
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(w))
+                text = label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                text = button->text();
+            if (!w->isVisible() || text.isEmpty())
+                continue;
+            const int room = qobject_cast<QLabel*>(w) ? w->contentsRect().width() : w->width() - 8;
+            QVERIFY2(w->fontMetrics().horizontalAdvance(text) <= room,
+                     qPrintable(d->objectName() + "/" + w->objectName()));
+        }
+        d->hide();
+    }
+}
+
+QTEST_MAIN(TestAnalysisDialogs)
+#include "tst_analysisdialogs.moc"
