@@ -1,6 +1,8 @@
 #include "AnalysisFixture.h"
 
 #include <QSignalSpy>
+#include "SanitizerScale.h"
+
 #include <QtTest>
 #include <climits>
 #include <functional>
@@ -173,7 +175,9 @@ void TestAnalysisRobustness::unknownKeys()
 void TestAnalysisRobustness::fiveMillionSamples()
 {
     CAnalysisFixture fx;
-    const int n = 5000000;
+    // Five million samples; a tenth of that under a sanitizer, which reads
+    // every access anyway.
+    const int n = SanitizedOr(5000000, 500000);
     QVector<double> x(n), v(n);
     for (int i = 0; i < n; ++i) {
         x[i] = i;

@@ -18,6 +18,8 @@
 #include <QMutex>
 #include <QStandardPaths>
 #include <QSignalSpy>
+#include "SanitizerScale.h"
+
 #include <QtTest>
 #include <memory>
 
@@ -624,6 +626,10 @@ void TestTallyonManager::stopKeepsEveryRowAndEndsOnce()
     QFETCH(int, rateIndex);
     QFETCH(int, channels);
     QFETCH(int, ackDelayMs);
+    // The parser must keep pace with the fastest rate in real time, which a
+    // sanitizer build (several times slower) cannot promise.
+    if (kSanitizedBuild && rateIndex == 13 && channels == 1)
+        QSKIP("real-time pace of the fastest rate: normal build only");
     Connect();
     KeepChannels(channels);
     m_pSetup->m_nRateIndex = rateIndex;
