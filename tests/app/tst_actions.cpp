@@ -8,6 +8,7 @@
 #include "Core/Sensors/SensorInfo.h"
 #include "fakes/FakeSetup.h"
 #include "Gui/Graph/GraphWindow.h"
+#include "Gui/History/HistoryTreeModel.h"
 #include "Gui/History/HistoryWindow.h"
 #include "Gui/Setup/SetupWindow.h"
 #include "Online/XMLRPC.h"
@@ -54,7 +55,7 @@ struct Shell {
     }
     void AddHistoryRun()
     {
-        w.m_WindowsManager.m_pHistoryWindow->findChild<QStandardItemModel*>()->appendRow(new QStandardItem("Run 1"));
+        w.m_WindowsManager.m_pHistoryWindow->Model()->insertRows(0, 1);
     }
 };
 
