@@ -573,7 +573,10 @@ void TestActions::helpPage()
     Shell shell;
     shell.w.m_MultiLanguage.m_SelectedLanguage = language;
     QList<QUrl> urls;
-    Modal::SetUrlResponder([&](const QUrl& url) { urls << url; });
+    Modal::SetUrlResponder([&](const QUrl& url) {
+        urls << url;
+        return true;
+    });
     shell.w.m_pHelpAction->trigger();
     Modal::SetUrlResponder(nullptr);
     QCOMPARE(urls.size(), 1);
