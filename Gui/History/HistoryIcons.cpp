@@ -30,12 +30,16 @@ QPixmap DeletePicture(const QColor& fill, const QColor& ink)
 
 QIcon HistoryDeleteIcon()
 {
+    // Drawn once; every row shares the pictures.
+    static const QIcon shared = [] {
     QIcon icon;
     icon.addPixmap(DeletePicture(QColor(236, 236, 236), QColor(170, 40, 40)), QIcon::Normal);
     icon.addPixmap(DeletePicture(QColor(240, 240, 240), QColor(180, 180, 180)), QIcon::Disabled);
     icon.addPixmap(DeletePicture(QColor(170, 40, 40), QColor(255, 255, 255)), QIcon::Active);
     icon.addPixmap(DeletePicture(QColor(225, 90, 90), QColor(255, 255, 255)), QIcon::Selected);
     return icon;
+    }();
+    return shared;
 }
 
 QPixmap HistoryFolderPixmap(const QString& iconPath)

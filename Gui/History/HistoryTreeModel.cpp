@@ -93,7 +93,15 @@ bool CHistoryTreeModel::setData(const QModelIndex& index, const QVariant& value,
 {
     if (role != Qt::EditRole)
         return false;
-    const bool done = getItem(index)->setData(value);
+    CHistoryTreeItem* item = getItem(index);
+    if (item != m_pRoot && item->data().type() == QVariant::Int) {
+        const auto it = m_KeyItems.find(item->data().toInt());
+        if (it != m_KeyItems.end() && it.value() == item)
+            m_KeyItems.erase(it);
+    }
+    const bool done = item->setData(value);
+    if (item != m_pRoot && value.type() == QVariant::Int)
+        m_KeyItems.insert(value.toInt(), item);
     Q_EMIT dataChanged(index, index, QVector<int>());
     return done;
 }
@@ -127,6 +135,8 @@ bool CHistoryTreeModel::removeRows(int position, int rows, const QModelIndex& pa
         return false;
     if (rows < 1)
         return true;
+    for (int i = 0; i < rows; ++i)
+        ForgetKeys(item->child(position + i));
     beginRemoveRows(parent, position, position + rows - 1);
     const bool done = item->removeChildren(position, rows);
     endRemoveRows();
@@ -138,4 +148,26 @@ Qt::ItemFlags CHistoryTreeModel::flags(const QModelIndex& index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled;
+}
+
+void CHistoryTreeModel::ForgetKeys(CHistoryTreeItem* item)
+{
+    if (!item)
+        return;
+    if (item->data().type() == QVariant::Int) {
+        const auto it = m_KeyItems.find(item->data().toInt());
+        if (it != m_KeyItems.end() && it.value() == item)
+            m_KeyItems.erase(it);
+    }
+    for (int i = 0; i < item->childCount(); ++i)
+        ForgetKeys(item->child(i));
+}
+
+QModelIndex CHistoryTreeModel::findKey(int key) const
+{
+    CHistoryTreeItem* item = m_KeyItems.value(key, nullptr);
+    if (!item)
+        return QModelIndex();
+    const int row = item->childNumber();
+    return row >= 0 ? createIndex(row, 0, item) : QModelIndex();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QAbstractItemModel>
+#include <QHash>
 #include <QList>
 #include <QVariant>
 
@@ -53,7 +54,13 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     CHistoryTreeItem* getItem(const QModelIndex& index) const;
+    // The row holding `key` (stored with setData), invalid when none: kept
+    // in a hash, so finding a row costs the same in any size of tree.
+    QModelIndex findKey(int key) const;
 
 private:
+    void ForgetKeys(CHistoryTreeItem* item);
+
     CHistoryTreeItem* m_pRoot;
+    QHash<int, CHistoryTreeItem*> m_KeyItems;
 };

@@ -79,18 +79,7 @@ bool CHistoryWindow::IsRunActive() const
     return m_bRunActive || (store && store->IsRunLive());
 }
 
-void CHistoryWindow::NoteRow(int key, const QModelIndex& index) { m_Rows.insert(key, QPersistentModelIndex(index)); }
-
-QModelIndex CHistoryWindow::FindKeyRow(int key) const
-{
-    const auto it = m_Rows.constFind(key);
-    if (it == m_Rows.constEnd() || !it->isValid())
-        return QModelIndex();
-    const QModelIndex index = *it;
-    // A removed row leaves its entry invalid; a reused position never holds
-    // another key without the map being told.
-    return index.data(Qt::EditRole) == QVariant(key) ? index : QModelIndex();
-}
+QModelIndex CHistoryWindow::FindKeyRow(int key) const { return m_pModel->findKey(key); }
 
 QWidget* CHistoryWindow::RowWidget(int key) const
 {
@@ -102,7 +91,8 @@ QModelIndex CHistoryWindow::InsertFolderRow(int runId, bool deleteEnabled)
 {
     const QModelIndex root = treeView->rootIndex();
     const int n = m_pModel->rowCount(root);
-    treeView->collapseAll();
+    if (!m_bRebuilding)
+        treeView->collapseAll();
     CDataManager* store = DataStore();
     CDataFolder* run = store ? store->GetFolder(runId) : nullptr;
     if (!run || !m_pModel->insertRows(n, 1, root))
@@ -116,7 +106,6 @@ QModelIndex CHistoryWindow::InsertFolderRow(int runId, bool deleteEnabled)
     editor->SetIcon(run->GetIconPath());
     treeView->setIndexWidget(index, editor);
     m_pModel->setData(index, runId, Qt::EditRole);
-    NoteRow(runId, index);
     return index;
 }
 
@@ -141,7 +130,8 @@ int CHistoryWindow::RunOfKey(int key) const
 
 QModelIndex CHistoryWindow::insertChild(int parentKey, int seriesKey, bool deleteEnabled)
 {
-    treeView->collapseAll();
+    if (!m_bRebuilding)
+        treeView->collapseAll();
     CDataManager* store = DataStore();
     CDataBranch* series = store ? store->GetBranch(seriesKey) : nullptr;
     if (!series)
@@ -162,9 +152,9 @@ QModelIndex CHistoryWindow::insertChild(int parentKey, int seriesKey, bool delet
     editor->SetIcon(GetKindIcon(series->m_SeriesKind));
     treeView->setIndexWidget(index, editor);
     m_pModel->setData(index, seriesKey, Qt::EditRole);
-    NoteRow(seriesKey, index);
     SetModified();
-    treeView->expand(parent);
+    if (!m_bRebuilding)
+        treeView->expand(parent);
     return index;
 }
 
@@ -218,6 +208,11 @@ void CHistoryWindow::RebuildFromRuns(bool deleteEnabled)
     CDataManager* store = DataStore();
     if (!store)
         return;
+    // The view lays out once at the end, not after every row: a large
+    // project would otherwise take quadratic time.
+    const bool viewHidden = treeView->isHidden();
+    treeView->hide();
+    m_bRebuilding = true;
     QSet<int> visited;
     for (int r = 0; r < store->GetFolderCount(); ++r) {
         CDataFolder* run = store->GetFolderAt(r);
@@ -232,6 +227,13 @@ void CHistoryWindow::RebuildFromRuns(bool deleteEnabled)
                 InsertChildrenRecursive(runId, series, deleteEnabled, &visited);
         }
     }
+    m_bRebuilding = false;
+    // Only the parent of the last series row stays open, as after single
+    // insertions.
+    treeView->collapseAll();
+    if (m_LastAdded.isValid() && m_LastAdded.parent().isValid())
+        treeView->expand(m_LastAdded.parent());
+    treeView->setHidden(viewHidden);
 }
 
 void CHistoryWindow::Clear()
@@ -239,7 +241,6 @@ void CHistoryWindow::Clear()
     const int n = m_pModel->rowCount();
     if (n > 0)
         m_pModel->removeRows(0, n);
-    m_Rows.clear();
     m_LastAdded = QPersistentModelIndex();
 }
 

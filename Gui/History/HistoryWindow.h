@@ -34,8 +34,8 @@ public:
 
     QTreeView* TreeView() const { return treeView; }
     CHistoryTreeModel* Model() const { return m_pModel; }
-    // The row of a run id or series key (invalid when none); through a map,
-    // so building a large tree stays linear.
+    // The row of a run id or series key (invalid when none); through the
+    // model's key hash, so building a large tree stays linear.
     QModelIndex FindKeyRow(int key) const;
     QWidget* RowWidget(int key) const;
 
@@ -67,12 +67,11 @@ private:
     void InsertChildrenRecursive(int parentKey, CDataBranch* series, bool deleteEnabled, QSet<int>* visited);
     void AppendKeyTexts(int key, QList<int>* keys, QSet<int>* visited) const;
     bool DeleteSeriesTree(int key, QSet<int>* visited, QSet<int>* announced);
-    void NoteRow(int key, const QModelIndex& index);
 
     QVBoxLayout* verticalLayout;
     QTreeView* treeView;
     QPersistentModelIndex m_LastAdded;
     CHistoryTreeModel* m_pModel;
-    QHash<int, QPersistentModelIndex> m_Rows;
     bool m_bRunActive = false;
+    bool m_bRebuilding = false;
 };
