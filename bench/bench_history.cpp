@@ -45,7 +45,10 @@ void BM_RebuildFromRuns(benchmark::State& state)
     Project project(int(state.range(0)));
     for (auto _ : state) {
         project.history->RebuildFromRuns(true);
-        // The widgets of the rows cleared go as the event loop would free them.
+        // What the event loop does between two rebuilds: the new rows'
+        // layout and polish requests, and freeing the widgets of the rows
+        // cleared.
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     state.SetComplexityN(state.range(0));

@@ -137,9 +137,13 @@ QModelIndex CHistoryWindow::insertChild(int parentKey, int seriesKey, bool delet
     if (!series)
         return QModelIndex();
     const QModelIndex parent = FindKeyRow(parentKey);
-    if (!parent.isValid() || !m_pModel->insertRows(0, 1, parent))
+    // A new row goes on top of its siblings. A rebuild walks the lists
+    // backwards and appends instead, which gives the same tree without
+    // moving every row below at each insertion.
+    const int position = m_bRebuilding ? m_pModel->rowCount(parent) : 0;
+    if (!parent.isValid() || !m_pModel->insertRows(position, 1, parent))
         return QModelIndex();
-    const QModelIndex index = m_pModel->index(0, 0, parent);
+    const QModelIndex index = m_pModel->index(position, 0, parent);
     auto* editor = new DataBranchEditor(seriesKey, parent, m_pModel->getItem(index), this);
     editor->ConnectSignals();
     if (!deleteEnabled)
@@ -195,6 +199,12 @@ void CHistoryWindow::InsertChildrenRecursive(int parentKey, CDataBranch* series,
     visited->insert(key);
     m_LastAdded = insertChild(parentKey, key, deleteEnabled);
     CDataManager* store = DataStore();
+    if (m_bRebuilding) {
+        for (int i = series->m_DerivedKeys.count() - 1; i >= 0; --i)
+            if (CDataBranch* derived = store->GetBranch(series->m_DerivedKeys.at(i)))
+                InsertChildrenRecursive(key, derived, deleteEnabled, visited);
+        return;
+    }
     for (int i = 0; i < series->m_DerivedKeys.count(); ++i) {
         CDataBranch* derived = store->GetBranch(series->m_DerivedKeys.at(i));
         if (derived)
@@ -220,14 +230,23 @@ void CHistoryWindow::RebuildFromRuns(bool deleteEnabled)
             continue;
         const int runId = run->m_Id;
         InsertFolderRow(runId, deleteEnabled);
-        const int n = run->GetKeyCount();
-        for (int i = 0; i < n; ++i) {
+        for (int i = run->GetKeyCount() - 1; i >= 0; --i) {
             CDataBranch* series = store->GetBranch(run->m_Keys.at(i));
             if (series)
                 InsertChildrenRecursive(runId, series, deleteEnabled, &visited);
         }
     }
     m_bRebuilding = false;
+    // The row a forward walk would have added last: the last series of the
+    // last run that has one, then its last derived series, down the tree.
+    m_LastAdded = QPersistentModelIndex();
+    for (int r = m_pModel->rowCount() - 1; r >= 0 && !m_LastAdded.isValid(); --r) {
+        QModelIndex at = m_pModel->index(r, 0);
+        while (m_pModel->rowCount(at) > 0)
+            at = m_pModel->index(0, 0, at);
+        if (at.parent().isValid())
+            m_LastAdded = at;
+    }
     // Only the parent of the last series row stays open, as after single
     // insertions.
     treeView->collapseAll();

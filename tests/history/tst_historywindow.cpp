@@ -193,6 +193,11 @@ void TestHistoryWindow::rebuildShowsDerivedUnderSource()
     b.history->RebuildFromRuns(true);
     QCOMPARE(b.ChildKeys(b.history->FindKeyRow(s)), (QList<int>{f2, f1}));
     QCOMPARE(b.ChildKeys(b.history->FindKeyRow(f1)), (QList<int>{g}));
+    // Only the parent of the row added last (f2, under s) is open.
+    QVERIFY(b.history->TreeView()->isExpanded(b.history->FindKeyRow(s)));
+    QVERIFY(!b.history->TreeView()->isExpanded(b.history->FindKeyRow(f1)));
+    b.history->ExpandItem();
+    QVERIFY(b.history->TreeView()->isExpanded(b.history->FindKeyRow(s)));
     QVERIFY(b.SeriesRow(g)->deleteButton->isEnabled());
     QCOMPARE(b.SeriesRow(g)->RunName(), QStringLiteral("Run 1"));
     // An analysis result goes on top of its source's children.
