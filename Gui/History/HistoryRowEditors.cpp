@@ -8,6 +8,7 @@
 #include "Gui/History/HistoryTreeModel.h"
 #include "Gui/History/HistoryWindow.h"
 
+#include <QCoreApplication>
 #include <QDrag>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,24 +38,56 @@ QPushButton* MakeDeleteButton(QWidget* parent)
     return b;
 }
 
-// Only a left press on the row's picture starts a drag, on the press itself.
-bool StartsDrag(QMouseEvent* event, const QLabel* icon)
+}  // namespace
+
+// ---- shared ----------------------------------------------------------------
+
+CHistoryRow::CHistoryRow(const QModelIndex& parentIndex, CHistoryTreeItem* item, CHistoryWindow* window)
+    : QWidget(window), m_pWindow(window), m_ParentIndex(parentIndex), m_pItem(item)
+{
+}
+
+void CHistoryRow::ConnectSignals()
+{
+    connect(deleteButton, SIGNAL(released()), this, SLOT(onDelete()));
+    if (CSciventaSignals* hub = m_pWindow->Signals()) {
+        connect(hub, SIGNAL(LoggerStartedRun()), this, SLOT(disableDelete()));
+        connect(hub, SIGNAL(LoggerExperimentEnd()), this, SLOT(enableDelete()));
+    }
+}
+
+void CHistoryRow::disableDelete() { deleteButton->setEnabled(false); }
+void CHistoryRow::enableDelete() { deleteButton->setEnabled(true); }
+
+bool CHistoryRow::ConfirmDelete()
+{
+    static const char* const title[] = {QT_TRANSLATE_NOOP("DataFolderEditor", "Sciventa"),
+                                        QT_TRANSLATE_NOOP("DataBranchEditor", "Sciventa")};
+    static const char* const text[] = {
+        QT_TRANSLATE_NOOP("DataFolderEditor", "Are you sure you want to delete this data?"),
+        QT_TRANSLATE_NOOP("DataBranchEditor", "Are you sure you want to delete this data?")};
+    const char* context = metaObject()->className();
+    return Modal::Ask(this, QCoreApplication::translate(context, title[0]),
+                      QCoreApplication::translate(context, text[0]),
+                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void CHistoryRow::RemoveOwnRow()
+{
+    // The view frees this row's widget (and those below) once the event is done.
+    m_pWindow->Model()->removeRows(m_pItem->childNumber(), 1, m_ParentIndex);
+}
+
+bool CHistoryRow::StartsDrag(QMouseEvent* event, const QLabel* icon)
 {
     return event->button() == Qt::LeftButton && icon->geometry().contains(event->localPos().toPoint());
 }
-
-void RemoveRow(CHistoryWindow* window, const QPersistentModelIndex& parent, CHistoryTreeItem* item)
-{
-    // The view frees this row's widget (and those below) once the event is done.
-    window->Model()->removeRows(item->childNumber(), 1, parent);
-}
-}  // namespace
 
 // ---- run row ---------------------------------------------------------------
 
 DataFolderEditor::DataFolderEditor(int runId, const QModelIndex& parentIndex, CHistoryTreeItem* item,
                                    CHistoryWindow* window)
-    : QWidget(window), m_pWindow(window), m_ParentIndex(parentIndex), m_pItem(item), m_RunId(runId)
+    : CHistoryRow(parentIndex, item, window), m_RunId(runId)
 {
     setWindowTitle(QStringLiteral("Form"));
     setAutoFillBackground(true);
@@ -85,15 +118,6 @@ DataFolderEditor::DataFolderEditor(int runId, const QModelIndex& parentIndex, CH
     horizontalLayout_2->addLayout(horizontalLayout);
 }
 
-void DataFolderEditor::ConnectSignals()
-{
-    connect(deleteButton, SIGNAL(released()), this, SLOT(onDelete()));
-    if (CSciventaSignals* hub = m_pWindow->Signals()) {
-        connect(hub, SIGNAL(LoggerStartedRun()), this, SLOT(disableDelete()));
-        connect(hub, SIGNAL(LoggerExperimentEnd()), this, SLOT(enableDelete()));
-    }
-}
-
 void DataFolderEditor::SetName(const QString& name)
 {
     m_Name = name;
@@ -101,9 +125,6 @@ void DataFolderEditor::SetName(const QString& name)
 }
 
 void DataFolderEditor::SetIcon(const QString& iconPath) { folderIcon->setPixmap(HistoryFolderPixmap(iconPath)); }
-
-void DataFolderEditor::disableDelete() { deleteButton->setEnabled(false); }
-void DataFolderEditor::enableDelete() { deleteButton->setEnabled(true); }
 
 QList<int> DataFolderEditor::DragKeys() const
 {
@@ -134,19 +155,18 @@ void DataFolderEditor::mousePressEvent(QMouseEvent* event)
 
 void DataFolderEditor::onDelete()
 {
-    if (Modal::Ask(this, tr("Sciventa"), tr("Are you sure you want to delete this data?"),
-                   QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    if (!ConfirmDelete())
         return;
     if (!m_pWindow->DeleteRun(m_RunId))
         return;
-    RemoveRow(m_pWindow, m_ParentIndex, m_pItem);
+    RemoveOwnRow();
 }
 
 // ---- series row ------------------------------------------------------------
 
 DataBranchEditor::DataBranchEditor(int seriesKey, const QModelIndex& parentIndex, CHistoryTreeItem* item,
                                    CHistoryWindow* window)
-    : QWidget(window), m_pWindow(window), m_ParentIndex(parentIndex), m_pItem(item), m_SeriesKey(seriesKey)
+    : CHistoryRow(parentIndex, item, window), m_SeriesKey(seriesKey)
 {
     setObjectName(QStringLiteral("DataBranchEditor"));
     setWindowTitle(QStringLiteral("Form"));
@@ -171,15 +191,6 @@ DataBranchEditor::DataBranchEditor(int seriesKey, const QModelIndex& parentIndex
     horizontalLayout->addWidget(deleteButton);
 }
 
-void DataBranchEditor::ConnectSignals()
-{
-    connect(deleteButton, SIGNAL(released()), this, SLOT(onDelete()));
-    if (CSciventaSignals* hub = m_pWindow->Signals()) {
-        connect(hub, SIGNAL(LoggerStartedRun()), this, SLOT(disableDelete()));
-        connect(hub, SIGNAL(LoggerExperimentEnd()), this, SLOT(enableDelete()));
-    }
-}
-
 void DataBranchEditor::SetName(const QString& name)
 {
     m_Name = name;
@@ -193,9 +204,6 @@ void DataBranchEditor::ShowElided()
 }
 
 void DataBranchEditor::SetIcon(const QPixmap& icon) { sensorIconLabel->setPixmap(icon); }
-
-void DataBranchEditor::disableDelete() { deleteButton->setEnabled(false); }
-void DataBranchEditor::enableDelete() { deleteButton->setEnabled(true); }
 
 QList<int> DataBranchEditor::DragKeys() const
 {
@@ -226,10 +234,9 @@ void DataBranchEditor::resizeEvent(QResizeEvent* event)
 
 void DataBranchEditor::onDelete()
 {
-    if (Modal::Ask(this, tr("Sciventa"), tr("Are you sure you want to delete this data?"),
-                   QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    if (!ConfirmDelete())
         return;
     if (!m_pWindow->DeleteSeriesTree(m_SeriesKey))
         return;
-    RemoveRow(m_pWindow, m_ParentIndex, m_pItem);
+    RemoveOwnRow();
 }

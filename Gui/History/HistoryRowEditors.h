@@ -10,15 +10,43 @@ class QLabel;
 class QMimeData;
 class QPushButton;
 
+// What the run and series rows share: their place in the tree, the delete
+// button that follows the runs, and the question before deleting.
+class CHistoryRow : public QWidget
+{
+    Q_OBJECT
+public:
+    void ConnectSignals();
+
+    QPushButton* deleteButton = nullptr;
+
+public Q_SLOTS:
+    void disableDelete();
+    void enableDelete();
+    virtual void onDelete() = 0;
+
+protected:
+    CHistoryRow(const QModelIndex& parentIndex, CHistoryTreeItem* item, CHistoryWindow* window);
+    // The question, in the row class's own words; true for Yes.
+    bool ConfirmDelete();
+    // Takes this row (and the rows below it) out of the tree.
+    void RemoveOwnRow();
+    // Only a left press on the row's picture starts a drag, on the press itself.
+    static bool StartsDrag(QMouseEvent* event, const QLabel* icon);
+
+    CHistoryWindow* m_pWindow;
+    QPersistentModelIndex m_ParentIndex;
+    CHistoryTreeItem* m_pItem;
+};
+
 // The widget on a run row: folder picture, run name and delete button.
 // Pressing the picture drags the run's keys.
-class DataFolderEditor : public QWidget
+class DataFolderEditor : public CHistoryRow
 {
     Q_OBJECT
 public:
     DataFolderEditor(int runId, const QModelIndex& parentIndex, CHistoryTreeItem* item, CHistoryWindow* window);
 
-    void ConnectSignals();
     void SetName(const QString& name);
     void SetIcon(const QString& iconPath);
 
@@ -30,20 +58,14 @@ public:
 
     QLabel* folderIcon;
     QLabel* Caption;
-    QPushButton* deleteButton;
 
 public Q_SLOTS:
-    void disableDelete();
-    void enableDelete();
-    void onDelete();
+    void onDelete() override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    CHistoryWindow* m_pWindow;
-    QPersistentModelIndex m_ParentIndex;
-    CHistoryTreeItem* m_pItem;
     int m_RunId;
     QString m_Name;
 };
@@ -51,13 +73,12 @@ private:
 // The widget on a series row: kind icon, caption (elided, full text as tool
 // tip) and delete button. Pressing the icon drags the series and what was
 // derived from it.
-class DataBranchEditor : public QWidget
+class DataBranchEditor : public CHistoryRow
 {
     Q_OBJECT
 public:
     DataBranchEditor(int seriesKey, const QModelIndex& parentIndex, CHistoryTreeItem* item, CHistoryWindow* window);
 
-    void ConnectSignals();
     void SetName(const QString& name);
     void SetRunName(const QString& runName) { m_RunName = runName; }
     void SetIcon(const QPixmap& icon);
@@ -70,12 +91,9 @@ public:
 
     QLabel* sensorIconLabel;
     QLabel* captionLabel;
-    QPushButton* deleteButton;
 
 public Q_SLOTS:
-    void disableDelete();
-    void enableDelete();
-    void onDelete();
+    void onDelete() override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -84,9 +102,6 @@ protected:
 private:
     void ShowElided();
 
-    CHistoryWindow* m_pWindow;
-    QPersistentModelIndex m_ParentIndex;
-    CHistoryTreeItem* m_pItem;
     int m_SeriesKey;
     QString m_Name;
     QString m_RunName;
