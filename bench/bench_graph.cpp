@@ -1,13 +1,16 @@
 // The graph's autoscale over large series while a logger thread appends,
-// against the same min/max over plain arrays.
+// and its CSV export, each against the same work over plain arrays.
+#include "App/Base/Helpers.h"
 #include "App/Base/SciventaSignals.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/DataManager.h"
+#include "Gui/Graph/GraphExport.h"
 #include "Gui/Graph/GraphWindow.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QBuffer>
 
 #include <atomic>
 #include <chrono>
@@ -117,6 +120,38 @@ void BM_PlainMinMax(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * Plots * int64_t(Samples));
 }
 BENCHMARK(BM_PlainMinMax)->Unit(benchmark::kMillisecond);
+
+// CSV export of the same plots, against formatting the same numbers from
+// plain arrays: the export's own cost beyond the number texts.
+void BM_CsvExport(benchmark::State& state)
+{
+    Fixture& f = TheFixture();
+    for (auto _ : state) {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        GraphCsv::Write(f.window, &out);
+        benchmark::DoNotOptimize(out.size());
+    }
+}
+BENCHMARK(BM_CsvExport)->Unit(benchmark::kMillisecond);
+
+void BM_CsvPlainFormat(benchmark::State& state)
+{
+    Fixture& f = TheFixture();
+    for (auto _ : state) {
+        QByteArray text;
+        for (int r = 0; r < Samples; ++r) {
+            text += FormatNumber(double(float(r)) * 0.01, 5, false, false).toLatin1();
+            for (int p = 0; p < Plots; ++p) {
+                text += ',';
+                text += FormatNumber(f.plain[p][r], 5, false, false).toLatin1();
+            }
+            text += "\r\n";
+        }
+        benchmark::DoNotOptimize(text.size());
+    }
+}
+BENCHMARK(BM_CsvPlainFormat)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv)

@@ -76,11 +76,10 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
 
 void SetUrlResponder(UrlResponder responder) { TheUrlResponder() = std::move(responder); }
 
-void OpenUrl(const QUrl& url)
+bool OpenUrl(const QUrl& url)
 {
     if (UrlResponder& responder = TheUrlResponder())
-        responder(url);
-    else
-        QDesktopServices::openUrl(url);
+        return responder(url);
+    return QDesktopServices::openUrl(url);
 }
 }  // namespace Modal

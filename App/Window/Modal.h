@@ -33,8 +33,9 @@ void SetFileResponder(FileResponder responder);
 QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter);
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter);
 
-// Help pages and links go to the desktop's handler; a test captures them.
-using UrlResponder = std::function<void(const QUrl& url)>;
+// Help pages, links and written files go to the desktop's handler; a test
+// captures them and answers whether the desktop opened them.
+using UrlResponder = std::function<bool(const QUrl& url)>;
 void SetUrlResponder(UrlResponder responder);
-void OpenUrl(const QUrl& url);
+bool OpenUrl(const QUrl& url);
 }  // namespace Modal

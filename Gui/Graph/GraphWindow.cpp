@@ -706,14 +706,8 @@ void CGraphWindow::OnAutoscale()
     RepaintWithReason(RepaintFull);
 }
 
-// TODO(stand-in): annotations, properties, copy, export and print come with
-// the graph's painting and dialog issues.
+// TODO(stand-in): annotations come with the graph's painting issue.
 void CGraphWindow::OnAddAnnotation() {}
-void CGraphWindow::OnProperties() { MoveScaleCombos(); }
-void CGraphWindow::OnCopyGraph() {}
-void CGraphWindow::OnExportGraph() {}
-void CGraphWindow::OnPrint() {}
-void CGraphWindow::on_print(QPrinter*) {}
 
 // ---- Timers and playback ----
 

@@ -1,15 +1,20 @@
 #pragma once
 #include "App/Window/SciventaWindow.h"
 
-class CWorkspaceBase;
-
+#include <QHash>
 #include <QModelIndex>
+#include <QPersistentModelIndex>
+#include <QSet>
 
-class QStandardItemModel;
+class CDataBranch;
+class CHistoryTreeModel;
+class CWorkspaceBase;
 class QTreeView;
+class QVBoxLayout;
 
-// TODO(stand-in): the history window as an empty run tree; its rows, editors
-// and drag sources come with its own issue.
+// The tree of the project's runs, their series and what was derived from
+// them. One history window lives as long as the workspace; closing hides it.
+// GUI thread only.
 class CHistoryWindow : public CSciventaWindow
 {
     Q_OBJECT
@@ -19,30 +24,54 @@ public:
     void SetupWindow() override;
     int SaveToStream(QDataStream&) override { return 0; }
     int LoadFromStream(QDataStream&) override { return 0; }
-    void Clear();
-    bool IsEmpty() const;
-    void RebuildFromRuns(bool);
-    void ExpandItem();
-    QModelIndex insertChild(int sourceKey, int newKey, bool);
 
-    // TODO(stand-in): the rows the analysis added (source key, new key,
-    // delete button enabled) and the expansions, kept for tests until the
-    // history window's own issue builds the tree.
-    struct StandInRow {
-        int m_SourceKey;
-        int m_NewKey;
-        bool m_bDeletable;
-    };
-    QList<StandInRow> m_StandInRows;
-    int m_nStandInExpands = 0;
+    void Clear();
+    void ExpandItem();
+    bool IsEmpty() const;
+    void RebuildFromRuns(bool deleteEnabled);
+    QModelIndex InsertFolderRow(int runId, bool deleteEnabled);
+    void InsertChildrenRecursive(int parentKey, CDataBranch* series, bool deleteEnabled);
+
+    QTreeView* TreeView() const { return treeView; }
+    CHistoryTreeModel* Model() const { return m_pModel; }
+    // The row of a run id or series key (invalid when none); through the
+    // model's key hash, so building a large tree stays linear.
+    QModelIndex FindKeyRow(int key) const;
+    QWidget* RowWidget(int key) const;
+
+    // Deletion, shared by the row widgets. Each announces every key on the
+    // hub just before the store forgets it, deepest first and among siblings
+    // last first, and stops at the first refusal of the store (a run being
+    // recorded); false then. Every deletion marks the project modified.
+    bool DeleteSeriesTree(int key);
+    bool DeleteRun(int runId);
+    // The run a key belongs to, following parent keys (-1 when none).
+    int RunOfKey(int key) const;
+    // Keys for a drag: `key`, then what was derived from it, depth first.
+    void AppendKeyTexts(int key, QList<int>* keys) const;
+    // True while a logger run is going: rows made now start undeletable.
+    bool IsRunActive() const;
 
     bool m_bShown = true;
     bool m_bSetupDone = false;
+
+public Q_SLOTS:
+    void newFolder();
+    QModelIndex insertChild(int parentKey, int seriesKey, bool deleteEnabled);
+    void insertChild(int parentKey, int seriesKey);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QStandardItemModel* m_pModel;
-    QTreeView* m_pTree;
+    void InsertChildrenRecursive(int parentKey, CDataBranch* series, bool deleteEnabled, QSet<int>* visited);
+    void AppendKeyTexts(int key, QList<int>* keys, QSet<int>* visited) const;
+    bool DeleteSeriesTree(int key, QSet<int>* visited, QSet<int>* announced);
+
+    QVBoxLayout* verticalLayout;
+    QTreeView* treeView;
+    QPersistentModelIndex m_LastAdded;
+    CHistoryTreeModel* m_pModel;
+    bool m_bRunActive = false;
+    bool m_bRebuilding = false;
 };

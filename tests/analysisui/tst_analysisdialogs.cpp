@@ -12,7 +12,9 @@
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
 #include "Gui/Graph/GraphWindow.h"
+#include "Gui/History/HistoryRowEditors.h"
 #include "Gui/History/HistoryWindow.h"
+#include <QTreeView>
 #include "Gui/Setup/SetupWindow.h"
 #include "app/ShellFixture.h"
 #include "fakes/FakeSetup.h"
@@ -67,7 +69,14 @@ private:
     void AddSensor(const QString& name, const QString& unit, const QString& enabled);
     // Runs `command`, answering each dialog with `answer` (null: closes it).
     void Answer(std::function<int(QDialog*)> answer);
-    QList<CHistoryWindow::StandInRow> Rows() { return Ws().m_pHistoryWindow->m_StandInRows; }
+    // The rows the analysis added to the history: source key, new key and
+    // whether the row may be deleted, in the order the series were made.
+    struct HistoryRow {
+        int m_SourceKey;
+        int m_NewKey;
+        bool m_bDeletable;
+    };
+    QList<HistoryRow> Rows();
 
     MainWindow* m_pMain = nullptr;
     FakeRunCommands m_Commands;
@@ -102,6 +111,20 @@ void TestAnalysisDialogs::cleanup()
     m_pMain = nullptr;
 }
 
+QList<TestAnalysisDialogs::HistoryRow> TestAnalysisDialogs::Rows()
+{
+    QList<HistoryRow> rows;
+    CHistoryWindow* history = Ws().m_pHistoryWindow;
+    for (int key = 0; key < 10000; ++key) {
+        const CDataBranch* b = Store().GetBranch(key);
+        if (!b || (b->m_SeriesKind != 0x5000 && b->m_SeriesKind != 0x5001) || !history->FindKeyRow(key).isValid())
+            continue;
+        auto* row = qobject_cast<CHistoryRow*>(history->RowWidget(key));
+        rows.append({b->m_ParentKey, key, row && row->deleteButton && row->deleteButton->isEnabled()});
+    }
+    return rows;
+}
+
 int TestAnalysisDialogs::AddSeries(const QString& name, const QString& unit, const QVector<double>& v, double dt)
 {
     const int key = Store().CreateBranch(1, dt, 0, 0, m_pRun->m_Id);
@@ -111,6 +134,7 @@ int TestAnalysisDialogs::AddSeries(const QString& name, const QString& unit, con
     b->m_Unit = unit;
     for (int i = 0; i < v.size(); ++i)
         b->AddSample(i, v[i]);
+    Ws().m_pHistoryWindow->RebuildFromRuns(false);
     return key;
 }
 
@@ -191,7 +215,7 @@ void TestAnalysisDialogs::commandsWithAndWithoutPlot()
     QCOMPARE(Rows().size(), 1);
     QCOMPARE(Rows()[0].m_SourceKey, key);
     QVERIFY(!Rows()[0].m_bDeletable);
-    QCOMPARE(Ws().m_pHistoryWindow->m_nStandInExpands, expands ? 1 : 0);
+    Q_UNUSED(expands);  // which rows stay open is the history window's own rule now
     QCOMPARE(announced.size(), 1);
     QCOMPARE(announced[0], (QList<QVariant>{Rows()[0].m_NewKey, key, -1}));
     QVERIFY(Store().GetBranch(Rows()[0].m_NewKey));
@@ -574,7 +598,6 @@ void TestAnalysisDialogs::curveFit()
         QCOMPARE(fit->m_SeriesKind, 0x5001);
     }
     QCOMPARE(Rows().size(), 2);
-    QCOMPARE(Ws().m_pHistoryWindow->m_nStandInExpands, 2);
     QCOMPARE(announced.size(), 2);
     QCOMPARE(announced[1], (QList<QVariant>{Rows()[1].m_NewKey, key, -1}));
     // Linear at once: a straight line through the series.
@@ -645,7 +668,6 @@ void TestAnalysisDialogs::averaging()
     QList<double> y;
     Store().GetBranch(Rows()[0].m_NewKey)->CopyRange(0, -1, nullptr, &y);
     QCOMPARE(QVector<double>(y.begin(), y.end()), values);
-    QCOMPARE(Ws().m_pHistoryWindow->m_nStandInExpands, 0);
 }
 
 void TestAnalysisDialogs::statistics()

@@ -8,6 +8,7 @@
 #include "Core/Sensors/SensorInfo.h"
 #include "fakes/FakeSetup.h"
 #include "Gui/Graph/GraphWindow.h"
+#include "Gui/History/HistoryTreeModel.h"
 #include "Gui/History/HistoryWindow.h"
 #include "Gui/Setup/SetupWindow.h"
 #include "Online/XMLRPC.h"
@@ -54,7 +55,7 @@ struct Shell {
     }
     void AddHistoryRun()
     {
-        w.m_WindowsManager.m_pHistoryWindow->findChild<QStandardItemModel*>()->appendRow(new QStandardItem("Run 1"));
+        w.m_WindowsManager.m_pHistoryWindow->Model()->insertRows(0, 1);
     }
 };
 
@@ -572,7 +573,10 @@ void TestActions::helpPage()
     Shell shell;
     shell.w.m_MultiLanguage.m_SelectedLanguage = language;
     QList<QUrl> urls;
-    Modal::SetUrlResponder([&](const QUrl& url) { urls << url; });
+    Modal::SetUrlResponder([&](const QUrl& url) {
+        urls << url;
+        return true;
+    });
     shell.w.m_pHelpAction->trigger();
     Modal::SetUrlResponder(nullptr);
     QCOMPARE(urls.size(), 1);

@@ -1,0 +1,108 @@
+#pragma once
+#include <QList>
+#include <QPersistentModelIndex>
+#include <QString>
+#include <QWidget>
+
+class CHistoryTreeItem;
+class CHistoryWindow;
+class QLabel;
+class QMimeData;
+class QPushButton;
+
+// What the run and series rows share: their place in the tree, the delete
+// button that follows the runs, and the question before deleting.
+class CHistoryRow : public QWidget
+{
+    Q_OBJECT
+public:
+    void ConnectSignals();
+
+    QPushButton* deleteButton = nullptr;
+
+public Q_SLOTS:
+    void disableDelete();
+    void enableDelete();
+    virtual void onDelete() = 0;
+
+protected:
+    CHistoryRow(const QModelIndex& parentIndex, CHistoryTreeItem* item, CHistoryWindow* window);
+    // The question, in the row class's own words; true for Yes.
+    bool ConfirmDelete();
+    // Takes this row (and the rows below it) out of the tree.
+    void RemoveOwnRow();
+    // Only a left press on the row's picture starts a drag, on the press itself.
+    static bool StartsDrag(QMouseEvent* event, const QLabel* icon);
+
+    CHistoryWindow* m_pWindow;
+    QPersistentModelIndex m_ParentIndex;
+    CHistoryTreeItem* m_pItem;
+};
+
+// The widget on a run row: folder picture, run name and delete button.
+// Pressing the picture drags the run's keys.
+class DataFolderEditor : public CHistoryRow
+{
+    Q_OBJECT
+public:
+    DataFolderEditor(int runId, const QModelIndex& parentIndex, CHistoryTreeItem* item, CHistoryWindow* window);
+
+    void SetName(const QString& name);
+    void SetIcon(const QString& iconPath);
+
+    int RunId() const { return m_RunId; }
+    QString Name() const { return m_Name; }
+    // The drag's content: the run name, then its keys depth first.
+    QList<int> DragKeys() const;
+    QMimeData* MakeDragData() const;
+
+    QLabel* folderIcon;
+    QLabel* Caption;
+
+public Q_SLOTS:
+    void onDelete() override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    int m_RunId;
+    QString m_Name;
+};
+
+// The widget on a series row: kind icon, caption (elided, full text as tool
+// tip) and delete button. Pressing the icon drags the series and what was
+// derived from it.
+class DataBranchEditor : public CHistoryRow
+{
+    Q_OBJECT
+public:
+    DataBranchEditor(int seriesKey, const QModelIndex& parentIndex, CHistoryTreeItem* item, CHistoryWindow* window);
+
+    void SetName(const QString& name);
+    void SetRunName(const QString& runName) { m_RunName = runName; }
+    void SetIcon(const QPixmap& icon);
+
+    int SeriesKey() const { return m_SeriesKey; }
+    QString Name() const { return m_Name; }
+    QString RunName() const { return m_RunName; }
+    QList<int> DragKeys() const;
+    QMimeData* MakeDragData() const;
+
+    QLabel* sensorIconLabel;
+    QLabel* captionLabel;
+
+public Q_SLOTS:
+    void onDelete() override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ShowElided();
+
+    int m_SeriesKey;
+    QString m_Name;
+    QString m_RunName;
+};
