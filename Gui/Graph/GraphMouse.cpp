@@ -459,7 +459,9 @@ void CGraphWindow::DragCursor(int x, int y)
 
 void CGraphWindow::ShowPointToolTip(int x, int y)
 {
-    for (const ToolTipPoint& tp : qAsConst(m_ToolTipPoints)) {
+    // Showing a tip may repaint, which rebuilds the list: walk a copy.
+    const QList<ToolTipPoint> points = m_ToolTipPoints;
+    for (const ToolTipPoint& tp : points) {
         if (!tp.m_Rect.contains(QPoint(x, y)))
             continue;
         QToolTip::showText(mapToGlobal(QPoint(tp.m_Rect.left(), tp.m_Rect.top() - 40)), FormatNumber(tp.m_Value, 3),
