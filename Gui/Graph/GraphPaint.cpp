@@ -49,8 +49,12 @@ void CCurveCache::Clear()
 void CCurveCache::Append(const QVector<double>& xs, const QVector<double>& ys)
 {
     const int n = std::min(xs.size(), ys.size());
-    x.reserve(x.size() + n);
-    y.reserve(y.size() + n);
+    // Grow by half again so a live series does not copy its cache every frame.
+    if (x.capacity() < x.size() + n) {
+        const int room = std::max(x.size() + n, x.size() + x.size() / 2);
+        x.reserve(room);
+        y.reserve(room);
+    }
     for (int i = 0; i < n; ++i) {
         const float fx = float(xs.at(i)), fy = float(ys.at(i));
         if (!x.isEmpty() && !(fx >= x.last()))
@@ -753,6 +757,7 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
                 m_bXUpdatePending = true;
         }
     };
+    auto vertical = [&](int px, int lo, int hi) { painter.drawLine(px, lo, px, hi); };
     // One sample by the per-sample rules.
     auto step = [&](int k) {
         if (firstDrawn && count <= 3)
@@ -763,9 +768,9 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
             addCol(py, py);
             if (k < n - 1)
                 return;
-            painter.drawLine(px, low, px, high);
+            vertical(px, low, high);
         } else if (inCol) {
-            painter.drawLine(px, low, px, high);
+            vertical(px, low, high);
         }
         lineTo(px, py);
     };
@@ -854,7 +859,7 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
                 if (any)
                     addCol(lo, hi);
                 if (Drawable(c->y.at(n - 1)) && n - 1 > k) {
-                    painter.drawLine(prev.x(), low, prev.x(), high);
+                    vertical(prev.x(), low, high);
                     lineTo(pxOf(c->x.at(n - 1)), pyOf(c->y.at(n - 1)));
                 }
                 break;
