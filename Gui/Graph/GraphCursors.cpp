@@ -408,18 +408,27 @@ bool InArea(const QRect& pr, const QPoint& c)
 }
 }  // namespace
 
+// A cursor's pixel from its values, stored in *pos; its plot's series when the
+// cursor is to be drawn, that is on and inside the area.
+const CDataBranch* CGraphWindow::CursorPixel(int plot, float x, float y, QPoint* pos) const
+{
+    if (plot == -1)
+        return nullptr;
+    const CDataBranch* b = GetPlotBranch(plot);
+    if (!b)
+        return nullptr;
+    const CPlotRecord p = GetPlot(plot);
+    *pos = QPoint(ValueToPixelX(x, m_XMin, m_XMax, m_PlotRect), ValueToPixelY(y, p.yMin, p.yMax, m_PlotRect));
+    return InArea(m_PlotRect, *pos) ? b : nullptr;
+}
+
 void CGraphWindow::DrawCursorReadout(QPainter* painter)
 {
-    if (m_Cursor1Plot == -1)
-        return;
-    const CDataBranch* b = GetPlotBranch(m_Cursor1Plot);
+    const CDataBranch* b = CursorPixel(m_Cursor1Plot, m_Cursor1X, m_Cursor1Y, &m_Cursor1Pos);
     if (!b)
         return;
     const CPlotRecord p = GetPlot(m_Cursor1Plot);
     const QRect& pr = m_PlotRect;
-    m_Cursor1Pos = QPoint(ValueToPixelX(m_Cursor1X, m_XMin, m_XMax, pr), ValueToPixelY(m_Cursor1Y, p.yMin, p.yMax, pr));
-    if (!InArea(pr, m_Cursor1Pos))
-        return;
     DrawCrosshair(painter, pr, m_Cursor1Pos);
     const int k = m_Cursor1Sample;
     if (m_bSlopeMode && m_SourceMode != SourceXYPlot && k > 0 && k < b->Count() - 1) {
@@ -457,16 +466,11 @@ void CGraphWindow::DrawRemovePlotMarker(QPainter* painter)
 
 void CGraphWindow::DrawTwoCursorReadout(QPainter* painter)
 {
-    if (m_Cursor2Plot == -1)
-        return;
-    const CDataBranch* b = GetPlotBranch(m_Cursor2Plot);
+    const CDataBranch* b = CursorPixel(m_Cursor2Plot, m_Cursor2X, m_Cursor2Y, &m_Cursor2Pos);
     if (!b)
         return;
     const CPlotRecord p = GetPlot(m_Cursor2Plot);
     const QRect& pr = m_PlotRect;
-    m_Cursor2Pos = QPoint(ValueToPixelX(m_Cursor2X, m_XMin, m_XMax, pr), ValueToPixelY(m_Cursor2Y, p.yMin, p.yMax, pr));
-    if (!InArea(pr, m_Cursor2Pos))
-        return;
     DrawCrosshair(painter, pr, m_Cursor2Pos);
     const bool area = m_SourceMode == SourceTime && m_bAreaMode;
     if (area) {

@@ -31,6 +31,31 @@ QFont GraphFont()
 }
 
 bool Drawable(float y) { return y != NoValueF; }
+
+// Doubles the step until (b - a) / step fits `limit`, as the scales lay out
+// their ticks; a bounded number of tries for a room too small for one label.
+void FitStep(float lo, float hi, int limit, float* a, float* b, float* step)
+{
+    for (int i = 0; i < CGraphWindow::MaxStepLoops && (double(*b) - *a) / *step > limit && std::isfinite(*step * 2.0f);
+         ++i) {
+        *a = NextStepMultiple(lo, *step);
+        *b = NextStepMultiple(hi, *step);
+        *step *= 2.0f;
+    }
+}
+
+// Ticks from t while t <= end, ending also where the step no longer moves t.
+QVector<double> CollectTicks(double t, double end, float step)
+{
+    QVector<double> ticks;
+    for (int i = 0; i < CGraphWindow::MaxTickCount && t <= end; ++i) {
+        ticks.append(t);
+        if (t + step == t)
+            break;
+        t += step;
+    }
+    return ticks;
+}
 }  // namespace
 
 // ---- Curve cache ----
@@ -235,23 +260,11 @@ QVector<double> CGraphWindow::YTickValues(float lo, float hi, int maxTicks, bool
     }
     // Doubling ends at the first step that fits, or after a bounded number
     // of tries for an area too low for one label.
-    for (int i = 0; i < MaxStepLoops && (double(b) - a) / step > maxTicks && std::isfinite(step * 2.0f); ++i) {
-        a = NextStepMultiple(lo, step);
-        b = NextStepMultiple(hi, step);
-        step *= 2.0f;
-    }
+    FitStep(lo, hi, maxTicks, &a, &b, &step);
     if (stepOut)
         *stepOut = step;
-    double t = fromZero ? 0.0 : a;
     const double span = fromZero ? b : double(b) - a;
-    const double end = b < 0 ? b - span / 100 : b + span / 100;
-    for (int i = 0; i < MaxTickCount && t <= end; ++i) {
-        ticks.append(t);
-        if (t + step == t)
-            break;
-        t += step;
-    }
-    return ticks;
+    return CollectTicks(fromZero ? 0.0 : a, b < 0 ? b - span / 100 : b + span / 100, step);
 }
 
 QVector<double> CGraphWindow::XTickValues(float lo, float hi, float minSpacing, int maxLabels, float* stepOut)
@@ -269,21 +282,10 @@ QVector<double> CGraphWindow::XTickValues(float lo, float hi, float minSpacing, 
         a *= 0.9f;
         b *= 1.1f;
     }
-    for (int i = 0; i < MaxStepLoops && (double(b) - a) / step > maxLabels && std::isfinite(step * 2.0f); ++i) {
-        a = NextStepMultiple(lo, step);
-        b = NextStepMultiple(hi, step);
-        step *= 2.0f;
-    }
+    FitStep(lo, hi, maxLabels, &a, &b, &step);
     if (stepOut)
         *stepOut = step;
-    double t = a;
-    for (int i = 0; i < MaxTickCount && t <= b; ++i) {
-        ticks.append(t);
-        if (t + step == t)
-            break;
-        t += step;
-    }
-    return ticks;
+    return CollectTicks(a, b, step);
 }
 
 QString CGraphWindow::FormatAxisValue(double ratePeriod, int unitCode, float value) const

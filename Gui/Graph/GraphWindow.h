@@ -198,6 +198,7 @@ public:
     QString CursorReadoutText(int cursor) const;
     QString AreaText() const;
     float ComputeSlope(int k, int plot) const;
+    const CDataBranch* CursorPixel(int plot, float x, float y, QPoint* pos) const;
     float SumPlotArea(int plot, int first, int last, bool skip) const;
     // A copy of a series kept by the window so a frame copies only new samples.
     const CCurveCache* CachedSeries(int key, bool refresh) const;

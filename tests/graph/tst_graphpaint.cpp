@@ -293,6 +293,14 @@ private Q_SLOTS:
         Fixture f({QVector<double>(11, 5.0)});
         f.g->m_bShowGrid = 0;
         const QImage img = f.Image();
+        // SV_GRAPH_SCREENSHOT=dir keeps a picture of a full graph for a look.
+        if (qEnvironmentVariableIsSet("SV_GRAPH_SCREENSHOT")) {
+            Fixture shot({Ramp(200, 0, 0.05), Ramp(200, 10, -0.04)}, 0, 200, 0, 10);
+            shot.g->OnCursor();
+            shot.g->OnCursor2();
+            shot.g->SetAreaMode(true);
+            shot.Image().save(QDir(qEnvironmentVariable("SV_GRAPH_SCREENSHOT")).filePath("graph.png"));
+        }
         const QRect pr = f.g->m_PlotRect;
         const int B = f.g->height() - f.g->contentsMargins().bottom();
         QCOMPARE(Rgb(QColor(img.pixel(pr.right() - 3, B - 2))), Rgb(QColor(192, 192, 192)));
