@@ -663,8 +663,8 @@ void CGraphWindow::OnAutoscale()
     RepaintWithReason(RepaintFull);
 }
 
-// TODO(stand-in): properties, copy, export and print come with the graph's
-// dialog issues.
+// TODO(stand-in): annotations, properties, copy, export and print come with
+// the graph's painting and dialog issues.
 void CGraphWindow::OnProperties() { MoveScaleCombos(); }
 void CGraphWindow::OnCopyGraph() {}
 void CGraphWindow::OnExportGraph() {}
