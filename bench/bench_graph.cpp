@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QImage>
+#include <QPainter>
 
 #include <atomic>
 #include <chrono>
@@ -22,8 +24,9 @@ constexpr int Plots = 8;
 constexpr int Samples = 1000000;
 
 struct Fixture {
-    Fixture()
+    explicit Fixture(int samples = Samples) : count(samples)
     {
+        const int Samples = count;
         base.m_pSignals = &hub;
         base.SetDataStore(&store);
         CDataFolder* run = store.CreateFolder();
@@ -49,6 +52,7 @@ struct Fixture {
     QList<int> keys;
     CGraphWindow* window = nullptr;
     std::vector<std::vector<double>> plain;
+    int count;
 };
 
 Fixture& TheFixture()
@@ -57,12 +61,19 @@ Fixture& TheFixture()
     return *f;
 }
 
+Fixture& SmallFixture()
+{
+    static Fixture* f = new Fixture(1000);
+    return *f;
+}
+
 // A logger-like writer: rows of all plotted series at about 10 kHz.
 class Appender
 {
 public:
     explicit Appender(Fixture& f) : m_thread([this, &f] {
-        int i = Samples;
+        // Rows go on from where the series stand, so X keeps ascending.
+        int i = f.store.GetBranch(f.keys.first())->Count();
         while (!m_stop.load()) {
             for (int r = 0; r < 10; ++r, ++i)
                 for (int key : f.keys)
@@ -152,6 +163,88 @@ void BM_CsvPlainFormat(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CsvPlainFormat)->Unit(benchmark::kMillisecond);
+// A live frame of a 600 x 500 window painted offscreen while samples arrive:
+// range 0 shows the newest 1,000 samples, range 1 the whole series.
+void PaintFrames(benchmark::State& state, Fixture& f)
+{
+    CGraphWindow* w = f.window;
+    w->resize(600, 500);
+    w->m_bRunning = true;
+    w->m_XAxisRecord.autoScale = false;
+    for (int i = 0; i < w->GetPlotCount(); ++i) {
+        CPlotRecord r = w->GetPlot(i);
+        r.autoScale = false;
+        r.yMin = -9;
+        r.yMax = 11;
+        w->SetPlot(r, i);
+    }
+    QImage image(600, 500, QImage::Format_ARGB32_Premultiplied);
+    w->render(&image);  // the window's first copy of the series is not a frame
+    Appender appender(f);
+    for (auto _ : state) {
+        const float newest = float(f.store.GetBranch(f.keys.first())->Count());
+        w->m_XMax = newest;
+        w->m_XMin = state.range(0) == 0 ? newest - 1000 : 0;
+        w->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    w->m_bRunning = false;
+}
+void BM_PaintLong(benchmark::State& state) { PaintFrames(state, TheFixture()); }
+void BM_PaintShort(benchmark::State& state) { PaintFrames(state, SmallFixture()); }
+BENCHMARK(BM_PaintShort)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintLong)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One cursor-drag step on an XY plot of 1,000,000 samples, against the
+// nearest-point scan of two plain arrays.
+void BM_CursorDragXY(benchmark::State& state)
+{
+    Fixture& f = TheFixture();
+    CGraphWindow* w = f.window;
+    w->resize(600, 500);
+    w->m_SourceMode = SourceXYPlot;
+    w->m_XAxisRecord.key = f.keys.at(1);
+    w->m_XMin = -9;
+    w->m_XMax = 11;
+    w->m_Cursor1Plot = 0;
+    w->m_Cursor1Sample = 0;
+    w->m_CursorDragState = 1;
+    f.store.CopyRange(f.keys.at(1), 0, -1, nullptr, &w->m_DragXs);
+    f.store.CopyRange(f.keys.at(0), 0, -1, nullptr, &w->m_DragYs);
+    int x = 100;
+    for (auto _ : state) {
+        w->DragCursor(x, 200);
+        x = x == 400 ? 100 : x + 1;
+        benchmark::DoNotOptimize(w->m_Cursor1Sample);
+    }
+    w->m_CursorDragState = 0;
+    w->m_SourceMode = SourceTime;
+    w->m_XAxisRecord.key = -1;
+}
+BENCHMARK(BM_CursorDragXY)->Unit(benchmark::kMillisecond);
+
+void BM_PlainNearestPoint(benchmark::State& state)
+{
+    Fixture& f = TheFixture();
+    const std::vector<double>& xs = f.plain[1];
+    const std::vector<double>& ys = f.plain[0];
+    float px = 1.0f;
+    for (auto _ : state) {
+        float best = 1e8f;
+        int k = 0;
+        for (size_t i = 0; i < xs.size(); ++i) {
+            const float a = float(xs[i]) - px, b = float(ys[i]) - 2.0f;
+            const float d = a * a + b * b;
+            if (best > d) {
+                best = d;
+                k = int(i);
+            }
+        }
+        px += 0.001f;
+        benchmark::DoNotOptimize(k);
+    }
+}
+BENCHMARK(BM_PlainNearestPoint)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv)

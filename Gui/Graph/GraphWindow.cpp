@@ -1,4 +1,5 @@
 #include "Gui/Graph/GraphWindow.h"
+#include "Gui/Graph/GraphCurveCache.h"
 
 #include "App/Base/CoreAccess.h"
 #include "App/Base/Helpers.h"
@@ -458,50 +459,6 @@ int CGraphWindow::GetCursorRange(int* first, int* second, int* xKey) const
     return m_Plots.at(m_Cursor1Plot).key;
 }
 
-void CGraphWindow::SetCursorPosition(int plot, bool show, const QPoint* point)
-{
-    Q_UNUSED(point);
-    if (m_SourceMode == SourceTimingSeries)
-        return;
-    if (plot == -1 && !show && !point) {
-        m_Cursor1Plot = -1;
-        m_CursorSpan = 0;
-        return;
-    }
-    // TODO(stand-in): placing by the mouse comes with the cursor tools; a
-    // shown cursor starts at the first sample of the left-scale plot.
-    const int target = plot != -1 ? plot : m_LeftScalePlot;
-    const CDataBranch* b = GetPlotBranch(target);
-    if (!b)
-        return;
-    m_Cursor1Plot = target;
-    m_Cursor1Sample = 0;
-    m_Cursor1X = float(b->GetTime(0));
-    m_Cursor1Y = float(b->GetValue(0));
-}
-
-void CGraphWindow::PlaceCursor(const QPoint* point, bool remove)
-{
-    Q_UNUSED(point);
-    if (m_SourceMode == SourceTimingSeries)
-        return;
-    if (remove || m_Cursor1Plot == -1) {
-        m_Cursor2Plot = -1;
-        m_Cursor2Sample = -1;
-        m_CursorSpan = 0;
-        return;
-    }
-    // TODO(stand-in): the span rules come with the cursor tools; cursor 2
-    // stands one sample after cursor 1 where the series allows.
-    const CDataBranch* b = GetPlotBranch(m_Cursor1Plot);
-    const int n = b ? b->Count() : 0;
-    m_Cursor2Plot = m_Cursor1Plot;
-    m_Cursor2Sample = std::max(0, std::min(m_Cursor1Sample + 1, n - 1));
-    m_Cursor2X = b ? float(b->GetTime(m_Cursor2Sample)) : 0.0f;
-    m_Cursor2Y = b ? float(b->GetValue(m_Cursor2Sample)) : 0.0f;
-    m_CursorSpan = m_Cursor2Sample - m_Cursor1Sample;
-}
-
 int CGraphWindow::HitTestScaleArea(int x, int y) const
 {
     const QMargins m = contentsMargins();
@@ -706,8 +663,6 @@ void CGraphWindow::OnAutoscale()
     RepaintWithReason(RepaintFull);
 }
 
-// TODO(stand-in): annotations come with the graph's painting issue.
-void CGraphWindow::OnAddAnnotation() {}
 
 // ---- Timers and playback ----
 
@@ -770,72 +725,6 @@ void CGraphWindow::resizeEvent(QResizeEvent* event)
     m_pToolBarToggle->resize(40, 40 - m.bottom());
     LayoutPlotRect();
     PlaceScaleCombos();
-}
-
-void CGraphWindow::LayoutPlotRect()
-{
-    // TODO(stand-in): the painting issue measures the axis strips; until then
-    // fixed strips leave room for the titles, the scales and the X band.
-    const QMargins m = contentsMargins();
-    const int left = m.left() + 60;
-    const int right = width() - 1 - m.right() - 60;
-    const int top = m.top() + 50;
-    const int bottom = height() - 72 - BandHeight();
-    m_PlotRect = right > left && bottom > top ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect();
-}
-
-void CGraphWindow::paintEvent(QPaintEvent* event)
-{
-    QMdiSubWindow::paintEvent(event);
-    const QRect bar(m_pToolBar->mapTo(this, QPoint(0, 0)), m_pToolBar->size());
-    m_bToolbarOutside = !bar.contains(event->rect());
-    LayoutPlotRect();
-    QPainter painter(this);
-    const QMargins m = contentsMargins();
-    const QRect inside = rect().marginsRemoved(m);
-    painter.fillRect(inside, Qt::white);
-    painter.fillRect(QRect(inside.left(), height() - 40 - m.bottom(), inside.width(), 40), g_GraphStripColour);
-    painter.setPen(g_GraphDarkGray);
-    painter.drawRect(m_PlotRect);
-    // TODO(stand-in): the curves as plain lines against the X range; axes,
-    // scales, cursors, annotations and the timing bars come with the
-    // painting issue.
-    if (m_bToolbarOutside && m_PlotRect.isValid() && m_XMax > m_XMin) {
-        painter.setClipRect(m_PlotRect);
-        for (int i = 0; i < m_Plots.size(); ++i) {
-            const CPlotRecord& p = m_Plots.at(i);
-            const CDataBranch* b = GetPlotBranch(i);
-            if (!b || !p.visible || !(p.yMax > p.yMin))
-                continue;
-            QList<double> xs, ys;
-            b->CopyRange(0, m_PlaybackSample, &xs, &ys);
-            QPolygonF line;
-            line.reserve(xs.size());
-            const double sx = m_PlotRect.width() / double(m_XMax - m_XMin);
-            const double sy = m_PlotRect.height() / double(p.yMax - p.yMin);
-            for (int k = 0; k < xs.size(); ++k) {
-                if (ys.at(k) == GraphNoValue || xs.at(k) == GraphNoValue)
-                    continue;
-                line.append(QPointF(m_PlotRect.left() + (xs.at(k) - m_XMin) * sx,
-                                    m_PlotRect.bottom() - (ys.at(k) - p.yMin) * sy));
-            }
-            painter.setPen(QPen(p.colour, 1, p.penStyle > 0 ? Qt::DashLine : Qt::SolidLine));
-            painter.drawPolyline(line);
-            // Live, points beyond the axes ask the next new-data look to rescale.
-            if ((m_bRunning || m_bVideoPlayback) && !line.isEmpty()) {
-                const QRectF area(m_PlotRect);
-                for (const QPointF& pt : qAsConst(line))
-                    if (pt.y() < area.top() || pt.y() > area.bottom()) {
-                        m_bYAutoscalePending = true;
-                        break;
-                    }
-                const double x = line.last().x();
-                if (x < area.left() || x > area.left() + 0.7 * area.width())
-                    m_bXUpdatePending = true;
-            }
-        }
-    }
-    m_RepaintReason = RepaintFull;
 }
 
 void CGraphWindow::dragMoveEvent(QDragMoveEvent*) {}

@@ -6,6 +6,10 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
+#include <QVector>
+
+#include <memory>
+#include <unordered_map>
 
 class CDataBranch;
 class CDataManager;
@@ -17,6 +21,9 @@ class QPrinter;
 class QPushButton;
 class QTimer;
 class QToolBar;
+class QPainter;
+class QMouseEvent;
+struct CCurveCache;
 
 // What the graph's X axis shows (m_SourceMode).
 enum GraphSourceMode { SourceTime = 1, SourceXYPlot = 2, SourceTimingSeries = 3 };
@@ -146,6 +153,82 @@ public:
     // -1 the X-axis band, 1 the left and 2 the right Y band, -2 elsewhere.
     int HitTestScaleArea(int x, int y) const;
 
+    // ---- Pixel mapping (one conversion for every pixel drawn or hit) ----
+    // A value's pixel, truncated toward zero and clamped to +-32000 in floating
+    // point; an empty span or a non-finite result gives -32000.
+    static int PixelClamp(double v);
+    static int ValueToPixelX(float value, float min, float max, const QRect& area);
+    static int ValueToPixelY(float value, float min, float max, const QRect& area);
+    static double PixelToValueX(int x, float min, float max, const QRect& area);
+    static double PixelToValueY(int y, float min, float max, const QRect& area);
+    // The first tick step of a range: a power of ten near a tenth of it.
+    static float FirstTickStep(double range);
+    // Tick values of a Y scale from lo to hi with at most maxTicks steps; never
+    // more than MaxTickCount values whatever the inputs.
+    static QVector<double> YTickValues(float lo, float hi, int maxTicks, bool fromZero, float* step);
+    // Tick values of the X band; spacing is the X width of the label room.
+    static QVector<double> XTickValues(float lo, float hi, float minSpacing, int maxLabels, float* step);
+    static constexpr int MaxTickCount = 1000;
+    static constexpr int MaxStepLoops = 64;
+    QString FormatAxisValue(double ratePeriod, int unitCode, float value) const;
+    QRect GetRemoveButtonRect(int plot) const;
+
+    // ---- Painting ----
+    void PaintContents(QPainter& painter);
+    void DrawGraph(QPainter& painter, const QRect& graph);
+    int DrawAxis(QPainter& painter, const QRect& band, bool left, int plot, bool measure);
+    void DrawAxes(QPainter& painter, const QRect& graph);
+    void DrawXAxisArea(QPainter& painter, const QRect& graph);
+    void DrawAxisTicks(QPainter* painter, short y, float value, bool leftStrip, short decimals, bool flag,
+                       const QRect& strip);
+    void DrawXScale(QPainter* painter, short x, float value, short tickSpacing, const QRect& area);
+    void DrawAxisTitles(QPainter* painter);
+    void DrawPlotArea(QPainter& painter);
+    void DrawPlots(QPainter& painter, int lastSample);
+    void DrawPlotCurveStyled(QPainter& painter, int plot, int first, int last);
+    void DrawPlotCurve(QPainter& painter, int plot, int first, int last);
+    void DrawCursorReadout(QPainter* painter);
+    void DrawTwoCursorReadout(QPainter* painter);
+    void DrawRemovePlotMarker(QPainter* painter);
+    void DrawAnnotations(QPainter& painter);
+    void DrawPredictionsClipped(QPainter* painter);
+    void DrawPredictions(QPainter* painter, int curve);
+    void GrabPixmap();
+    // The read-out texts (no painting), for the boxes and the tests.
+    QString CursorReadoutText(int cursor) const;
+    QString AreaText() const;
+    float ComputeSlope(int k, int plot) const;
+    const CDataBranch* CursorPixel(int plot, float x, float y, QPoint* pos) const;
+    float SumPlotArea(int plot, int first, int last, bool skip) const;
+    // A copy of a series kept by the window so a frame copies only new samples.
+    const CCurveCache* CachedSeries(int key, bool refresh) const;
+
+    // ---- Searches ----
+    int HitTestAnnotation(const QPoint& p, int* annotation) const;
+    CPlotRecord FindNearestPoint(const QPoint* click, int* plot) const;
+    static float FindSampleNearX(const CDataBranch* series, float x, float tol, int* index, int start);
+    static float FindSampleIndexForX(const CDataBranch* series, float x, int* index, float estimate);
+    static float FindNearestValueIndex(const CDataBranch* series, float v, int* index);
+    static float FindNearestPointXY(const QVector<double>& xs, const QVector<double>& ys, float px, float py,
+                                    int* index);
+
+    // ---- Mouse tools ----
+    void HandleMouseClick(int x, int y, bool doubleClick);
+    void UpdateZoomRect(const QPoint& p);
+    void FinishZoomRect(const QPoint& p);
+    void PanDrag(const QPoint& p);
+    void DragAxisBand(int x, int y);
+    void RescaleLinkedPlots(int plot, float xRatio, float yRatio, QList<int>* done);
+    void DragCursor(int x, int y);
+    void ShowPointToolTip(int x, int y);
+    void HandlePredictionClick(int x, int y);
+    void AddPredictionPoint(double x, double y);
+    void ErasePredictionPoints(int x, int y);
+    void PressAnnotation(int x, int y, bool doubleClick);
+    void DragAnnotation(int x, int y);
+    // Label centre and point of an annotation in pixels; false without a series.
+    bool AnnotationPoint(int plot, const CPlotAnnotation& a, QPoint* point) const;
+
     // Fields (the drawing and mouse code read and write them directly).
     int m_RepaintReason = RepaintFull;
     bool m_bToolbarOutside = false;
@@ -213,6 +296,10 @@ public:
     bool m_bVideoPlayback = false;
     // New samples arrived since the live timer last looked.
     bool m_bNewDataPending = false;
+    bool m_bPaintPlots = true;
+    // XY series copied at a cursor grab (no run is live during a drag).
+    QVector<double> m_DragXs, m_DragYs;
+    mutable std::unordered_map<int, std::unique_ptr<CCurveCache>> m_CurveCache;
 
 public Q_SLOTS:
     void StartRunning();
@@ -260,6 +347,10 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     CDataManager* Store() const;

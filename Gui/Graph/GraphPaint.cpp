@@ -1,0 +1,964 @@
+// Painting of the graph window: pixel mapping, ticks, axes, curves, the X
+// band, cursor read-outs and prediction curves.
+#include "Gui/Graph/GraphWindow.h"
+#include "Gui/Graph/GraphCurveCache.h"
+
+#include "App/Base/Helpers.h"
+#include "Core/Data/DataBranch.h"
+#include "Core/Data/DataManager.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const float NoValueF = float(GraphNoValue);
+const QColor MajorGridColour(233, 211, 135);
+const QColor XGridColour(168, 211, 231);
+const QColor XTickColour(48, 48, 48);
+const QColor XBandColour(128, 128, 128);
+
+QFont GraphFont()
+{
+    QFont f(QStringLiteral("Helvetica"));
+    f.setPointSize(10);
+    return f;
+}
+
+bool Drawable(float y) { return y != NoValueF; }
+
+// Doubles the step until (b - a) / step fits `limit`, as the scales lay out
+// their ticks; a bounded number of tries for a room too small for one label.
+void FitStep(float lo, float hi, int limit, float* a, float* b, float* step)
+{
+    for (int i = 0; i < CGraphWindow::MaxStepLoops && (double(*b) - *a) / *step > limit && std::isfinite(*step * 2.0f);
+         ++i) {
+        *a = NextStepMultiple(lo, *step);
+        *b = NextStepMultiple(hi, *step);
+        *step *= 2.0f;
+    }
+}
+
+// Ticks from t while t <= end, ending also where the step no longer moves t.
+QVector<double> CollectTicks(double t, double end, float step)
+{
+    QVector<double> ticks;
+    for (int i = 0; i < CGraphWindow::MaxTickCount && t <= end; ++i) {
+        ticks.append(t);
+        if (t + step == t)
+            break;
+        t += step;
+    }
+    return ticks;
+}
+}  // namespace
+
+// ---- Curve cache ----
+
+void CCurveCache::Clear()
+{
+    x.clear();
+    y.clear();
+    blockMin.clear();
+    blockMax.clear();
+    blockOdd.clear();
+    sorted = true;
+    anyValue = anyOdd = false;
+}
+
+void CCurveCache::Append(const QVector<double>& xs, const QVector<double>& ys)
+{
+    const int n = std::min(xs.size(), ys.size());
+    // Grow by half again so a live series does not copy its cache every frame.
+    if (x.capacity() < x.size() + n) {
+        const int room = std::max(x.size() + n, x.size() + x.size() / 2);
+        x.reserve(room);
+        y.reserve(room);
+    }
+    for (int i = 0; i < n; ++i) {
+        const float fx = float(xs.at(i)), fy = float(ys.at(i));
+        if (!x.isEmpty() && !(fx >= x.last()))
+            sorted = false;
+        const int idx = y.size();
+        x.append(fx);
+        y.append(fy);
+        const int b = idx / BlockSize;
+        if (b >= blockMin.size()) {
+            blockMin.append(0.0f);
+            blockMax.append(-1.0f);  // empty: max < min
+            blockOdd.append(0);
+        }
+        if (!Drawable(fy))
+            continue;
+        if (!std::isfinite(fy)) {
+            blockOdd[b] = 1;
+            anyOdd = true;
+            continue;
+        }
+        float& lo = blockMin[b];
+        float& hi = blockMax[b];
+        if (hi < lo) {
+            lo = hi = fy;
+        } else {
+            lo = std::min(lo, fy);
+            hi = std::max(hi, fy);
+        }
+        if (!anyValue) {
+            allMin = allMax = fy;
+            anyValue = true;
+        } else {
+            allMin = std::min(allMin, fy);
+            allMax = std::max(allMax, fy);
+        }
+    }
+}
+
+bool CCurveCache::Range(int from, int to, float* lo, float* hi, bool* odd) const
+{
+    bool any = false;
+    *odd = false;
+    auto take = [&](float v) {
+        if (!any) {
+            *lo = *hi = v;
+            any = true;
+        } else {
+            *lo = std::min(*lo, v);
+            *hi = std::max(*hi, v);
+        }
+    };
+    auto one = [&](int i) {
+        const float v = y.at(i);
+        if (!Drawable(v))
+            return;
+        if (!std::isfinite(v))
+            *odd = true;
+        else
+            take(v);
+    };
+    from = std::max(from, 0);
+    to = std::min(to, y.size());
+    int i = from;
+    for (; i < to && i % BlockSize; ++i)
+        one(i);
+    for (; i + BlockSize <= to; i += BlockSize) {
+        const int b = i / BlockSize;
+        if (blockOdd.at(b))
+            *odd = true;
+        if (blockMax.at(b) >= blockMin.at(b)) {
+            take(blockMin.at(b));
+            take(blockMax.at(b));
+        }
+    }
+    for (; i < to; ++i)
+        one(i);
+    return any || *odd;
+}
+
+const CCurveCache* CGraphWindow::CachedSeries(int key, bool refresh) const
+{
+    CDataManager* store = m_pDataManager;
+    if (!store || key < 0)
+        return nullptr;
+    std::unique_ptr<CCurveCache>& slot = m_CurveCache[key];
+    if (!slot)
+        slot.reset(new CCurveCache);
+    CCurveCache* c = slot.get();
+    if (refresh)
+        c->Clear();
+    QVector<double> xs, ys;
+    if (store->AppendTo(key, c->Count(), &xs, &ys) < 0) {
+        m_CurveCache.erase(key);
+        return nullptr;
+    }
+    c->Append(xs, ys);
+    return c;
+}
+
+// ---- Mapping ----
+
+int CGraphWindow::PixelClamp(double v)
+{
+    if (!std::isfinite(v))
+        return -32000;
+    if (v > 32000.0)
+        return 32000;
+    if (v < -32000.0)
+        return -32000;
+    return int(std::trunc(v));
+}
+
+int CGraphWindow::ValueToPixelX(float value, float min, float max, const QRect& area)
+{
+    const double span = double(max) - double(min);
+    if (span == 0.0)
+        return -32000;
+    return PixelClamp(area.left() + (double(value) - min) / span * (area.right() - area.left()));
+}
+
+int CGraphWindow::ValueToPixelY(float value, float min, float max, const QRect& area)
+{
+    const double span = double(max) - double(min);
+    if (span == 0.0)
+        return -32000;
+    const double share = (double(value) - min) / span * (area.bottom() - area.top());
+    if (!std::isfinite(share))
+        return -32000;
+    return PixelClamp(area.bottom() - std::trunc(std::max(-1e9, std::min(1e9, share))));
+}
+
+double CGraphWindow::PixelToValueX(int x, float min, float max, const QRect& area)
+{
+    const int w = area.right() - area.left();
+    return w == 0 ? double(min) : min + double(x - area.left()) / w * (double(max) - min);
+}
+
+double CGraphWindow::PixelToValueY(int y, float min, float max, const QRect& area)
+{
+    const int h = area.bottom() - area.top();
+    return h == 0 ? double(min) : min + double(area.bottom() - y) / h * (double(max) - min);
+}
+
+// ---- Ticks ----
+
+float CGraphWindow::FirstTickStep(double range)
+{
+    if (!(range > 0.0) || !std::isfinite(range))
+        return 1.0f;
+    const double l = std::log10(range);
+    double e = std::floor(l);
+    if (l - std::trunc(l) > 0.5)
+        e += 1.0;
+    e -= 1.0;
+    const float step = float(std::pow(10.0, e));
+    return step > 0.0f && std::isfinite(step) ? step : 1.0f;
+}
+
+QVector<double> CGraphWindow::YTickValues(float lo, float hi, int maxTicks, bool fromZero, float* stepOut)
+{
+    QVector<double> ticks;
+    if (!std::isfinite(lo) || !std::isfinite(hi))
+        return ticks;
+    if (lo > hi)
+        std::swap(lo, hi);
+    if (lo == 0.0f && hi == 0.0f) {
+        lo = -0.1f;
+        hi = 0.1f;
+    }
+    float step = FirstTickStep(double(hi) - lo);
+    float a = NextStepMultiple(lo, step), b = NextStepMultiple(hi, step);
+    if (a == b) {
+        const float oa = a;
+        a = oa * 0.9f;
+        b = oa * 1.1f;
+        if (a > b)
+            std::swap(a, b);
+    }
+    // Doubling ends at the first step that fits, or after a bounded number
+    // of tries for an area too low for one label.
+    FitStep(lo, hi, maxTicks, &a, &b, &step);
+    if (stepOut)
+        *stepOut = step;
+    const double span = fromZero ? b : double(b) - a;
+    return CollectTicks(fromZero ? 0.0 : a, b < 0 ? b - span / 100 : b + span / 100, step);
+}
+
+QVector<double> CGraphWindow::XTickValues(float lo, float hi, float minSpacing, int maxLabels, float* stepOut)
+{
+    QVector<double> ticks;
+    if (!std::isfinite(lo) || !std::isfinite(hi))
+        return ticks;
+    float step = FirstTickStep(double(hi) - lo);
+    float a = lo, b = hi;
+    if (std::isfinite(minSpacing) && minSpacing > 0.0f) {
+        a = NextStepMultiple(lo, minSpacing);
+        b = NextStepMultiple(hi, minSpacing);
+    }
+    if (a == b) {
+        a *= 0.9f;
+        b *= 1.1f;
+    }
+    FitStep(lo, hi, maxLabels, &a, &b, &step);
+    if (stepOut)
+        *stepOut = step;
+    return CollectTicks(a, b, step);
+}
+
+QString CGraphWindow::FormatAxisValue(double ratePeriod, int unitCode, float value) const
+{
+    double f = 1.0;
+    switch (unitCode) {
+    case 0: f = 0.001; break;
+    case 2: f = 60.0; break;
+    case 3: f = 3600.0; break;
+    default: f = 1.0; break;
+    }
+    return FormatNumber(double(value) * ratePeriod * f, 5, false, false);
+}
+
+QRect CGraphWindow::GetRemoveButtonRect(int plot) const
+{
+    const CPlotRecord p = GetPlot(plot);
+    const CDataBranch* b = GetPlotBranch(plot);
+    if (!b)
+        return QRect();
+    const int px = ValueToPixelX(float(b->GetTime(0)), m_XMin, m_XMax, m_PlotRect);
+    const int py = ValueToPixelY(float(b->GetValue(0)), p.yMin, p.yMax, m_PlotRect);
+    return QRect(QPoint(px + 3, py - 16), QPoint(px + 16, py - 3));
+}
+
+// ---- Paint pipeline ----
+
+void CGraphWindow::paintEvent(QPaintEvent* event)
+{
+    const QRect bar(m_pToolBar->mapTo(this, QPoint(0, 0)), m_pToolBar->size());
+    m_bToolbarOutside = !bar.contains(event->rect());
+    QMdiSubWindow::paintEvent(event);
+    if (isMinimized())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    switch (m_RepaintReason) {
+    case RepaintCursorDrag:
+        painter.drawPixmap(0, 0, m_Pixmap);
+        DrawCursorReadout(&painter);
+        DrawTwoCursorReadout(&painter);
+        break;
+    case RepaintZoomRect:
+        painter.drawPixmap(0, 0, m_Pixmap);
+        painter.fillRect(m_ZoomRect, QColor(128, 128, 164, 128));
+        break;
+    case RepaintGrab:
+        m_bDrawOverlays = false;
+        PaintContents(painter);
+        m_bDrawOverlays = true;
+        break;
+    default:
+        PaintContents(painter);
+        break;
+    }
+    painter.end();
+    m_RepaintReason = RepaintFull;
+}
+
+void CGraphWindow::LayoutPlotRect()
+{
+    const QMargins m = contentsMargins();
+    const int L = m.left();
+    const int T = TitleBarHeight();
+    const int R = width() - 1 - m.right();
+    const int B = height() - m.bottom();
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    QPainter measure(&scratch);
+    int leftWidth = 44;
+    if (!m_bBusy && !m_Plots.isEmpty() && m_LeftScalePlot >= 0)
+        leftWidth = std::max(44, DrawAxis(measure, QRect(), true, m_LeftScalePlot, true));
+    int rightWidth = 0;
+    if (m_Plots.size() >= 2)
+        rightWidth = std::max(44, DrawAxis(measure, QRect(), false, m_RightScalePlot, true));
+    int left = L + 1 + leftWidth, right = R - 1 - rightWidth;
+    if (m_SourceMode == SourceXYPlot) {
+        left += 4;
+        right -= 4;
+    }
+    m_PlotRect = QRect(QPoint(left, T + 44), QPoint(right, B - 40 - 50));
+}
+
+void CGraphWindow::PaintContents(QPainter& painter)
+{
+    const QMargins m = contentsMargins();
+    const int L = m.left();
+    const int T = TitleBarHeight();
+    const int R = width() - 1 - m.right();
+    const int B = height() - m.bottom();
+    painter.fillRect(QRect(QPoint(L, B - 39), QPoint(R, B)), g_GraphStripColour);
+    const QRect graph(QPoint(L, T), QPoint(R, B - 40));
+    LayoutPlotRect();
+    painter.fillRect(QRect(QPoint(m_PlotRect.left(), T), QPoint(m_PlotRect.right(), m_PlotRect.top())),
+                     g_GraphTitleBandColour);
+    DrawGraph(painter, graph);
+}
+
+void CGraphWindow::DrawGraph(QPainter& painter, const QRect& graph)
+{
+    painter.fillRect(m_PlotRect, Qt::white);
+    DrawAxes(painter, graph);
+    DrawXAxisArea(painter, graph);
+    DrawAxisTitles(&painter);
+    if (m_SourceMode == SourceTime || m_SourceMode == SourceXYPlot) {
+        DrawPlotArea(painter);
+        if (m_bDrawOverlays) {
+            DrawCursorReadout(&painter);
+            DrawTwoCursorReadout(&painter);
+        }
+        DrawAnnotations(painter);
+    } else if (m_SourceMode == SourceTimingSeries) {
+        DrawPlotArea(painter);
+    }
+}
+
+void CGraphWindow::DrawPlotArea(QPainter& painter)
+{
+    DrawPlots(painter, m_PlaybackSample);
+    DrawPredictionsClipped(&painter);
+}
+
+void CGraphWindow::DrawPlots(QPainter& painter, int lastSample)
+{
+    if (!m_bToolbarOutside || !m_bPaintPlots)
+        return;
+    painter.setClipRect(m_PlotRect);
+    for (int i = 0; i < m_Plots.size(); ++i) {
+        if (!m_Plots.at(i).visible)
+            continue;
+        if (m_SourceMode == SourceXYPlot)
+            DrawPlotCurve(painter, i, 0, lastSample);
+        else
+            DrawPlotCurveStyled(painter, i, 0, lastSample);
+        if (m_SourceMode == SourceTimingSeries)
+            break;
+    }
+    painter.setClipping(false);
+}
+
+void CGraphWindow::GrabPixmap()
+{
+    m_RepaintReason = RepaintGrab;
+    m_Pixmap = grab();
+    m_RepaintReason = RepaintFull;
+}
+
+// ---- Y axes ----
+
+void CGraphWindow::DrawAxes(QPainter& painter, const QRect& graph)
+{
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    QPainter measure(&scratch);
+    if (m_Plots.isEmpty()) {
+        DrawAxis(painter, QRect(graph.topLeft(), QPoint(graph.left() + 44, graph.bottom())), true, -1, false);
+        return;
+    }
+    int lw = 44;
+    if (!m_bBusy && m_LeftScalePlot >= 0)
+        lw = std::max(44, DrawAxis(measure, QRect(), true, m_LeftScalePlot, true));
+    DrawAxis(painter, QRect(graph.topLeft(), QPoint(graph.left() + lw, graph.bottom())), true, m_LeftScalePlot, false);
+    if (m_Plots.size() >= 2) {
+        const int rw = std::max(44, DrawAxis(measure, QRect(), false, m_RightScalePlot, true));
+        DrawAxis(painter, QRect(QPoint(graph.right() - rw, graph.top()), graph.bottomRight()), false,
+                 m_RightScalePlot, false);
+    }
+}
+
+int CGraphWindow::DrawAxis(QPainter& painter, const QRect& band, bool left, int plot, bool measure)
+{
+    painter.setFont(GraphFont());
+    CPlotRecord rec;
+    const CDataBranch* series = nullptr;
+    if (plot >= 0) {
+        if (plot >= m_Plots.size())
+            return 0;
+        rec = m_Plots.at(plot);
+        series = m_pDataManager ? m_pDataManager->GetBranch(rec.key) : nullptr;
+        if (!series)
+            return 0;
+    }
+    float lo = std::min(rec.yMin, rec.yMax), hi = std::max(rec.yMin, rec.yMax);
+    const QFontMetrics fm(painter.font());
+    const int maxTicks = (m_PlotRect.bottom() - m_PlotRect.top()) / (fm.height() + 5);
+    if (!measure) {
+        painter.fillRect(band, rec.colour);
+        if (series)
+            painter.drawPixmap(band.left() + 2, band.top() + 4, GetKindIcon(series->m_SeriesKind));
+    }
+    if (lo == 0.0f && hi == 0.0f) {
+        lo = -0.1f;
+        hi = 0.1f;
+    }
+    const double range = double(hi) - lo;
+    float step = 1.0f;
+    const bool fromZero = m_SourceMode == SourceTimingSeries && !m_Plots.isEmpty();
+    const QVector<double> ticks = YTickValues(lo, hi, maxTicks, fromZero, &step);
+    int d = 0;
+    double factor = 1.0;
+    if (plot >= 0) {
+        d = rec.decimals;
+        factor = UnitPrefixFactor(short(rec.nativePrefix), short(rec.displayPrefix));
+        while (std::pow(10.0, -d) > factor * step && d <= 5)
+            ++d;
+    }
+    const QRect& pr = m_PlotRect;
+    auto pixel = [&](double t) { return ValueToPixelY(float(t), lo, lo + float(range), pr); };
+    int widest = 0;
+    for (double t : ticks) {
+        const int py = pixel(t);
+        float v = float(t * factor);
+        if (py > pr.top() && py <= pr.bottom()) {
+            if (measure) {
+                if (std::fabs(v) < 0.000001f)
+                    v = 0.0f;
+                widest = std::max(widest, fm.horizontalAdvance(FormatNumber(v, d, true, rec.expNotation)) + 9);
+            } else {
+                DrawAxisTicks(&painter, short(py), v, left, short(d), rec.expNotation, band);
+                if (left && m_bShowGrid) {
+                    painter.setRenderHint(QPainter::Antialiasing, false);
+                    painter.setPen(MajorGridColour);
+                    painter.drawLine(pr.left(), py, pr.right(), py);
+                    painter.setRenderHint(QPainter::Antialiasing, true);
+                }
+            }
+        }
+        if (!measure) {
+            const int py2 = pixel(t + step);
+            const int dd = std::max(1, py - py2);
+            const double mid = qint16(py) + dd * 0.5;
+            if (mid > pr.top() && mid < pr.bottom()) {
+                const int m = int(mid);
+                if (left) {
+                    painter.setPen(QColor(160, 160, 164));
+                    painter.drawLine(band.right() - 1, m, band.right() - 3, m);
+                    if (m_bShowGrid) {
+                        painter.setRenderHint(QPainter::Antialiasing, false);
+                        painter.drawLine(pr.left(), m, pr.right(), m);
+                        painter.setRenderHint(QPainter::Antialiasing, true);
+                    }
+                } else {
+                    painter.drawLine(band.left(), m, band.left() + 2, m);
+                }
+            }
+        }
+    }
+    return measure ? widest : 0;
+}
+
+void CGraphWindow::DrawAxisTicks(QPainter* painter, short y, float value, bool leftStrip, short decimals, bool flag,
+                                 const QRect& strip)
+{
+    painter->setFont(GraphFont());
+    painter->setPen(Qt::black);
+    if (y < strip.top())
+        return;
+    if (std::fabs(value) < 1e-6f)
+        value = 0.0f;
+    const QString text = FormatNumber(value, decimals, false, flag);
+    const QFontMetrics fm(painter->font());
+    const int w = fm.horizontalAdvance(text);
+    const int baseline = y + fm.ascent() / 2;
+    if (leftStrip) {
+        painter->drawLine(strip.right() - 1, y, strip.right() - 5, y);
+        painter->drawText(strip.right() - 6 - w, baseline, text);
+    } else {
+        painter->drawLine(strip.left() + 2, y, strip.left() + 6, y);
+        painter->drawText(strip.left() + 9, baseline, text);
+    }
+}
+
+void CGraphWindow::DrawAxisTitles(QPainter* painter)
+{
+    painter->setFont(GraphFont());
+    painter->setPen(Qt::black);
+    if (m_Plots.isEmpty())
+        return;
+    painter->drawText(m_PlotRect.left() + 20, m_PlotRect.top() - 14, PlotTitle(m_LeftScalePlot));
+    if (m_Plots.size() >= 2) {
+        const QString t = PlotTitle(m_RightScalePlot);
+        painter->drawText(m_PlotRect.right() - TextWidth(painter, t) - 20, m_PlotRect.top() - 14, t);
+    }
+}
+
+// ---- X band ----
+
+void CGraphWindow::DrawXScale(QPainter* painter, short x, float value, short tickSpacing, const QRect& area)
+{
+    painter->setFont(GraphFont());
+    painter->setPen(XTickColour);
+    if (x > area.right())
+        return;
+    const double rate = GetFirstPlotRate();
+    QString text;
+    if (m_SourceMode == SourceTime) {
+        painter->drawLine(x, area.bottom() + 2, x, area.bottom() + 6);
+        text = rate > 0.0 ? FormatAxisValue(rate, 1, value) : FormatNumber(value, 5);
+    } else if (m_SourceMode == SourceTimingSeries) {
+        text = FormatNumber(std::floor(value), 5);
+    } else {
+        painter->drawLine(x, area.bottom() + 2, x, area.bottom() + 6);
+        text = FormatNumber(value, 3);
+    }
+    const QFontMetrics fm(painter->font());
+    const int w = fm.horizontalAdvance(text);
+    int left = x - w / 2;
+    if (m_SourceMode == SourceTimingSeries)
+        left = int(x + 0.75 * tickSpacing - w / 2);
+    painter->drawText(QRect(left, area.bottom() + 6, w, fm.height()), Qt::AlignCenter, text);
+}
+
+void CGraphWindow::DrawXAxisArea(QPainter& painter, const QRect& graph)
+{
+    const QRect& pr = m_PlotRect;
+    const QRect band(QPoint(graph.left(), pr.bottom() + 1), graph.bottomRight());
+    painter.fillRect(band, m_XAxisRecord.key != -1 ? m_XAxisRecord.colour : XBandColour);
+    painter.setFont(GraphFont());
+    painter.setPen(Qt::black);
+    QVector<double> ticks;
+    float step = 1.0f;
+    if (m_Plots.isEmpty()) {
+        m_XMin = 0.0f;
+        m_XMax = 10.0f;
+        for (int i = 0; i <= 10; ++i)
+            ticks.append(i);
+    } else {
+        if (m_XAxisRecord.key == -1) {
+            painter.drawPixmap(graph.left() + 2, pr.bottom() + 5, QPixmap(QStringLiteral(":/images/Setup/watch-Icon.png")));
+        } else if (const CDataBranch* xs = m_pDataManager ? m_pDataManager->GetBranch(m_XAxisRecord.key) : nullptr) {
+            if (xs->m_SeriesKind >= 0)
+                painter.drawPixmap(graph.left() + 2, pr.bottom() + 5, GetKindIcon(xs->m_SeriesKind));
+        }
+        const QFontMetrics fm(painter.font());
+        int room = 0;
+        if (m_SourceMode == SourceXYPlot)
+            room = fm.horizontalAdvance(QString::asprintf("%5.2f", double(m_XMax))) + 10;
+        else
+            room = fm.horizontalAdvance(FormatNumber(std::trunc(double(m_XMax)), 5)) + 25;
+        const int w = pr.right() - pr.left();
+        float lo = m_XMin, hi = m_XMax;
+        if (m_XAxisRecord.key != -1) {
+            const float f = float(UnitPrefixFactor(short(m_XAxisRecord.nativePrefix), short(m_XAxisRecord.displayPrefix)));
+            lo *= f;
+            hi *= f;
+        }
+        const float minSpacing = w > 0 ? float(room) / w * (m_XMax - m_XMin) : 0.0f;
+        const int maxLabels = w > 0 ? w / (room + 10) + 1 : 1;
+        ticks = XTickValues(lo, hi, minSpacing, maxLabels, &step);
+        if (m_SourceMode == SourceTimingSeries && std::isfinite(m_XMin) && std::isfinite(m_XMax)) {
+            ticks.clear();
+            step = 1.0f;
+            const double a = std::floor(m_XMin), b = std::floor(m_XMax);
+            for (double t = a; t <= b && ticks.size() < MaxTickCount; t += 1.0)
+                ticks.append(t);
+        }
+    }
+    for (double t : ticks) {
+        const int px = ValueToPixelX(float(t), m_XMin, m_XMax, pr);
+        const int spacing = ValueToPixelX(float(t + step), m_XMin, m_XMax, pr) - px;
+        if (px >= pr.left() && px < pr.right()) {
+            DrawXScale(&painter, short(px), float(t), short(std::max(-32000, std::min(32000, spacing))), pr);
+            if (m_bShowGrid) {
+                painter.setRenderHint(QPainter::Antialiasing, false);
+                painter.setPen(XGridColour);
+                painter.drawLine(px, pr.top(), px, pr.bottom());
+                painter.setRenderHint(QPainter::Antialiasing, true);
+            }
+        }
+        const double mid = px - spacing * 0.5;
+        if (mid > pr.left() && mid < pr.right()) {
+            if (m_SourceMode != SourceTimingSeries) {
+                painter.setPen(XTickColour);
+                painter.drawLine(int(mid), pr.bottom() + 2, int(mid), pr.bottom() + 4);
+            }
+            if (m_bShowGrid) {
+                painter.setRenderHint(QPainter::Antialiasing, false);
+                painter.setPen(XGridColour);
+                painter.drawLine(int(mid), pr.top(), int(mid), pr.bottom());
+                painter.setRenderHint(QPainter::Antialiasing, true);
+            }
+        }
+    }
+    if (m_Plots.isEmpty())
+        return;
+    QString title;
+    if (m_SourceMode == SourceXYPlot) {
+        title = m_XAxisRecord.name;
+        if (!m_XAxisRecord.unit.isEmpty())
+            title += QStringLiteral("(") + m_XAxisRecord.unit + QStringLiteral(")");
+    } else if (GetXAxisKind() == -1) {
+        title = tr("Samples");
+    } else {
+        title = tr("Time") + QStringLiteral(" (") + tr("s") + QStringLiteral(")");
+    }
+    painter.setPen(Qt::black);
+    painter.setFont(GraphFont());
+    painter.drawText(pr.left() + 20, graph.bottom() - 14, title);
+}
+
+// ---- Curves ----
+
+void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int last)
+{
+    m_ToolTipPoints.clear();
+    const CPlotRecord rec = m_Plots.at(plot);
+    const bool live = m_bRunning || m_bVideoPlayback;
+    const CCurveCache* c = CachedSeries(rec.key, !live);
+    if (!c)
+        return;
+    const int count = c->Count();
+    const int n = last < 0 || last > count ? count : last;
+    const QRect& pr = m_PlotRect;
+    auto pxOf = [&](float x) { return ValueToPixelX(x, m_XMin, m_XMax, pr); };
+    auto pyOf = [&](float y) { return ValueToPixelY(y, rec.yMin, rec.yMax, pr); };
+    const float y0 = count > 0 ? c->y.at(0) : 0.0f;
+    QPoint prev(pxOf(count > 0 ? c->x.at(0) : 0.0f),
+                pyOf(Drawable(y0) ? y0 : (count > 1 ? c->y.at(1) : 0.0f)));
+    if (n == 0)
+        return;
+    const int h = rec.markerSize / 2;
+    const int xLimit = int(pr.left() + 0.7 * (pr.right() - pr.left()));
+
+    if (m_SourceMode == SourceTimingSeries) {
+        painter.setPen(QPen(rec.colour, 1));
+        painter.setBrush(QBrush(rec.colour));
+        bool first = true;
+        for (int k = 0; k < n; ++k) {
+            const float y = c->y.at(k);
+            if (!Drawable(y))
+                continue;
+            if (first && count <= 3)
+                m_bYAutoscalePending = true;
+            first = false;
+            const int px = pxOf(float(k)), pxNext = pxOf(float(k + 1)), py = pyOf(y);
+            const QRect bar(QPoint(int(px + (pxNext - px) * 0.5), py), QPoint(pxNext, pr.bottom() + 1));
+            m_ToolTipPoints.append({bar, double(y)});
+            if (bar.right() >= pr.left() - 2 && bar.left() <= pr.right() + 2)
+                painter.drawRect(bar);
+            if (py < pr.top() || py > pr.bottom())
+                m_bYAutoscalePending = true;
+            if (live && (px < pr.left() || pxNext > pr.left() + 0.9 * (pr.right() - pr.left())))
+                m_bXUpdatePending = true;
+        }
+        painter.setBrush(Qt::NoBrush);
+        return;
+    }
+
+    painter.setPen(QPen(rec.colour, 2, rec.penStyle > 0 ? Qt::DashLine : Qt::SolidLine));
+    bool inCol = false;
+    int low = 0, high = 0;
+    bool firstDrawn = true;
+    const bool fast = c->sorted && m_XMax > m_XMin;
+    auto addCol = [&](int a, int b) {
+        if (!inCol) {
+            low = a;
+            high = b;
+            inCol = true;
+        } else {
+            low = std::min(low, a);
+            high = std::max(high, b);
+        }
+    };
+    auto lineTo = [&](int px, int py) {
+        painter.drawLine(prev, QPoint(px - h, py - h));
+        prev = QPoint(px, py);
+        inCol = false;
+        low = high = 0;
+        if (live && !fast) {
+            if (py < pr.top() || py > pr.bottom())
+                m_bYAutoscalePending = true;
+            if (px < pr.left() || px > xLimit)
+                m_bXUpdatePending = true;
+        }
+    };
+    auto vertical = [&](int px, int lo, int hi) { painter.drawLine(px, lo, px, hi); };
+    // One sample by the per-sample rules.
+    auto step = [&](int k) {
+        if (firstDrawn && count <= 3)
+            m_bYAutoscalePending = true;
+        firstDrawn = false;
+        const int px = pxOf(c->x.at(k)), py = pyOf(c->y.at(k));
+        if (px == prev.x()) {
+            addCol(py, py);
+            if (k < n - 1)
+                return;
+            vertical(px, low, high);
+        } else if (inCol) {
+            vertical(px, low, high);
+        }
+        lineTo(px, py);
+    };
+    // Pixel rows of the drawable values in [a, b): false when none.
+    auto colRange = [&](int a, int b, int* lo, int* hi) {
+        float vlo = 0, vhi = 0;
+        bool odd = false;
+        if (!c->Range(a, b, &vlo, &vhi, &odd))
+            return false;
+        bool any = false;
+        if (vlo <= vhi) {
+            const int p1 = pyOf(vlo), p2 = pyOf(vhi);
+            *lo = std::min(p1, p2);
+            *hi = std::max(p1, p2);
+            any = true;
+        }
+        if (odd) {
+            *lo = any ? std::min(*lo, -32000) : -32000;
+            *hi = any ? *hi : -32000;
+        }
+        return true;
+    };
+    // First index in [from, n) whose pixel column is beyond px.
+    auto columnEnd = [&](int from, int px) {
+        int a = from, b = n;
+        while (a < b) {
+            const int mid = a + (b - a) / 2;
+            if (pxOf(c->x.at(mid)) <= px)
+                a = mid + 1;
+            else
+                b = mid;
+        }
+        return a;
+    };
+
+    int k = 0;
+    if (fast) {
+        // Skip what lies left of the area: only the last column before it
+        // and the point the next line starts from can show.
+        const int i0 = columnEnd(0, pr.left() - 4);
+        if (i0 >= n) {
+            k = n;
+        } else if (i0 > 0) {
+            int j = i0 - 1;
+            while (j >= 0 && !Drawable(c->y.at(j)))
+                --j;
+            if (j >= 0) {
+                firstDrawn = false;
+                if (count <= 3)
+                    m_bYAutoscalePending = true;
+                const int cj = pxOf(c->x.at(j));
+                const int s = columnEnd(0, cj - 1);
+                int lo = 0, hi = 0;
+                if (s == 0 && prev.x() == cj) {
+                    if (colRange(0, j + 1, &lo, &hi))
+                        addCol(lo, hi);
+                } else {
+                    int f = s;
+                    while (!Drawable(c->y.at(f)))
+                        ++f;
+                    prev = QPoint(cj, pyOf(c->y.at(f)));
+                    if (f < j && colRange(f + 1, j + 1, &lo, &hi))
+                        addCol(lo, hi);
+                }
+                k = j + 1;
+            }
+        }
+    }
+    while (k < n) {
+        if (!Drawable(c->y.at(k))) {
+            ++k;
+            continue;
+        }
+        step(k);
+        if (fast && !inCol && prev.x() > pr.right() + 4)
+            break;
+        if (!fast) {
+            ++k;
+            continue;
+        }
+        const int e = columnEnd(k + 1, prev.x());
+        if (e > k + 1) {
+            int lo = 0, hi = 0;
+            if (e == n) {
+                const bool any = colRange(k + 1, n, &lo, &hi);
+                if (any)
+                    addCol(lo, hi);
+                if (Drawable(c->y.at(n - 1)) && n - 1 > k) {
+                    vertical(prev.x(), low, high);
+                    lineTo(pxOf(c->x.at(n - 1)), pyOf(c->y.at(n - 1)));
+                }
+                break;
+            }
+            if (colRange(k + 1, e, &lo, &hi))
+                addCol(lo, hi);
+        }
+        k = e;
+    }
+    if (fast && live && c->anyValue | c->anyOdd) {
+        int lo = 0, hi = 0;
+        if (colRange(0, n, &lo, &hi) && (lo < pr.top() || hi > pr.bottom()))
+            m_bYAutoscalePending = true;
+        int f = 0, l = n - 1;
+        while (f < n && !Drawable(c->y.at(f)))
+            ++f;
+        while (l >= 0 && !Drawable(c->y.at(l)))
+            --l;
+        if (f < n && (pxOf(c->x.at(f)) < pr.left() || pxOf(c->x.at(l)) > xLimit || pxOf(c->x.at(l)) < pr.left()))
+            m_bXUpdatePending = true;
+    }
+}
+
+void CGraphWindow::DrawPlotCurve(QPainter& painter, int plot, int, int last)
+{
+    const CPlotRecord rec = m_Plots.at(plot);
+    const bool live = m_bRunning || m_bVideoPlayback;
+    const CCurveCache* c = CachedSeries(rec.key, !live);
+    const CCurveCache* xc = m_XAxisRecord.key != -1 ? CachedSeries(m_XAxisRecord.key, !live) : nullptr;
+    // Without its X series (gone or empty) an XY plot has nothing to draw.
+    if (!c || !xc || xc->Count() == 0)
+        return;
+    const int count = c->Count();
+    const int n = last < 0 || last > count ? count : last;
+    const QRect& pr = m_PlotRect;
+    auto pxOf = [&](float x) { return ValueToPixelX(x, m_XMin, m_XMax, pr); };
+    auto pyOf = [&](float y) { return ValueToPixelY(y, rec.yMin, rec.yMax, pr); };
+    const float y0 = count > 0 ? c->y.at(0) : 0.0f;
+    QPoint prev(pxOf(xc->x.isEmpty() ? 0.0f : xc->y.at(0)),
+                pyOf(Drawable(y0) ? y0 : (count > 1 ? c->y.at(1) : 0.0f)));
+    if (n == 0)
+        return;
+    const float t0 = c->x.at(0);
+    const int m = xc->Count();
+    const int h = rec.markerSize / 2;
+    painter.setPen(QPen(rec.colour, 2));
+    bool first = true;
+    for (int k = 0; k < n; ++k) {
+        const float y = c->y.at(k);
+        if (!Drawable(y))
+            continue;
+        int xi = k < m ? int(std::trunc(k + double(t0))) : m - 1;
+        if (xi < 0 || xi >= m)
+            xi = m - 1;
+        const float x = xc->y.at(xi);
+        if (!Drawable(x))
+            continue;
+        if (first && count <= 3)
+            m_bYAutoscalePending = true;
+        first = false;
+        const int px = pxOf(x), py = pyOf(y);
+        painter.drawLine(prev, QPoint(px - h, py - h));
+        prev = QPoint(px, py);
+        if (live) {
+            if (py < pr.top() || py > pr.bottom())
+                m_bYAutoscalePending = true;
+            if (px < pr.left() || px > pr.left() + 0.7 * (pr.right() - pr.left()))
+                m_bXUpdatePending = true;
+        }
+    }
+}
+
+// ---- Predictions ----
+
+void CGraphWindow::DrawPredictionsClipped(QPainter* painter)
+{
+    if (m_Predictions.isEmpty())
+        return;
+    painter->setClipRect(m_PlotRect);
+    for (int i = 0; i < m_Predictions.size(); ++i)
+        DrawPredictions(painter, i);
+    painter->setClipping(false);
+}
+
+void CGraphWindow::DrawPredictions(QPainter* painter, int curve)
+{
+    const CPredictionCurve& c = m_Predictions.at(curve);
+    painter->setPen(QPen(c.style.colour, 2, Qt::SolidLine));
+    bool havePrev = false;
+    QPoint prev;
+    for (int i = 0; i < c.xValues.size() && i < c.yValues.size(); ++i) {
+        if (!Drawable(c.yValues.at(i)))
+            continue;
+        const QPoint p(ValueToPixelX(c.xValues.at(i), m_XMin, m_XMax, m_PlotRect),
+                       ValueToPixelY(c.yValues.at(i), c.style.yMin, c.style.yMax, m_PlotRect));
+        painter->drawLine(havePrev ? prev : p, p);
+        prev = p;
+        havePrev = true;
+    }
+}
