@@ -5,11 +5,13 @@
 #include "Video/CustomRecordButton.h"
 #include "Video/VideoAnlysisWindow.h"
 #include "ShellFixture.h"
+#include "video/FakeCamera.h"
 
 #include <QBoxLayout>
 #include <QProgressDialog>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -19,6 +21,21 @@ constexpr int kDelayMs = 1000;
 
 // Periods at their real length, so that no timer runs out by itself while a
 // test steps the state machine; the test fires them.
+// A scripted camera and microphone, and a home of its own for the files.
+struct RecordingDevices : FakeDevices {
+    QTemporaryDir home;
+    QByteArray oldHome = qgetenv("HOME");
+    explicit RecordingDevices(bool audio = true)
+        : FakeDevices(true, audio ? QHash<int, QString>{{0, QStringLiteral("Mic")}} : QHash<int, QString>{})
+    {
+        qputenv("HOME", home.path().toUtf8());
+    }
+    ~RecordingDevices() { qputenv("HOME", oldHome); }
+    // The new window's camera start counts as done (the test's buttons must
+    // keep the state it gave them, so no event loop runs here).
+    static void Ready(CVideoAnlysisWindow* w) { w->m_bBusy = false; }
+};
+
 struct RealPeriods {
     RealPeriods() { Timing::SetScale(1.0); }
     ~RealPeriods() { Timing::SetScale(0.01); }
@@ -220,11 +237,12 @@ void TestRunControl::lockedRecording()
     QFETCH(bool, window);
     QFETCH(bool, audio);
     BoxRecorder boxes;
+    RecordingDevices devices(audio);
     Shell s;
     if (window) {
         s.m.CreateVideoAnalysisWindow();
-        s.m.m_pVideoAnalysisWindow->m_bHasSources = audio;
         s.m.m_pCurrentVideoAnalysisWindow = s.m.m_pVideoAnalysisWindow;
+        RecordingDevices::Ready(s.m.m_pVideoAnalysisWindow);
     }
     s.w.m_pRecordButton->setEnabled(true);
     s.m.OnVideoLock();
@@ -268,10 +286,11 @@ void TestRunControl::lockedRecording()
 void TestRunControl::recordButtonDebounce()
 {
     BoxRecorder boxes;
+    RecordingDevices devices;
     Shell s;
     s.m.CreateVideoAnalysisWindow();
-    s.m.m_pVideoAnalysisWindow->m_bHasSources = true;
     s.m.m_pCurrentVideoAnalysisWindow = s.m.m_pVideoAnalysisWindow;
+    RecordingDevices::Ready(s.m.m_pVideoAnalysisWindow);
     QSignalSpy starts(s.hub, SIGNAL(VideoRecordStart()));
     QSignalSpy stops(s.hub, SIGNAL(VideoRecordStop()));
     s.m.OnVideoRecordButton();
