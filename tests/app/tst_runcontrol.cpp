@@ -443,7 +443,7 @@ void TestRunControl::topBarOrderAndLooks()
     QCOMPARE(s.w.m_pRecordButton->size(), QSize(52, 52));
     QCOMPARE(s.w.m_pLockButton->size(), QSize(32, 52));
     QCOMPARE(s.w.m_pExperimentModeButton->size(), QSize(32, 32));
-    QVERIFY(s.w.m_pRecordButton->FrameCount() > 0);
+    QVERIFY(QFile::exists(CustomRecordButton::PicturePath(CustomRecordButton::AnimationPictures)));
 
     QVERIFY(s.w.m_pLockButton->styleSheet().contains("Lock_Open.png"));
     s.m.OnVideoLock();

@@ -160,6 +160,7 @@ private Q_SLOTS:
         QCOMPARE(w->m_VideoFileName, path);
         QCOMPARE(m_Players.first()->m_Media, path);
         const int frames = FileFrames(path);
+        qInfo("written with %s", qPrintable(w->m_pRecorder->usedCodec()));
         // 15 per second of the recording's time, within a frame either side
         // of the start continuation's and the stop's moments.
         QVERIFY2(qAbs(frames - elapsed * 15.0 / 1000.0) <= 2.0,
