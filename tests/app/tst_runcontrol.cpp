@@ -92,6 +92,8 @@ private Q_SLOTS:
     void lockedRecording_data();
     void lockedRecording();
     void recordButtonDebounce();
+    void recordFailures_data();
+    void recordFailures();
     void firmwareResult_data();
     void firmwareResult();
     void downloadDialogClosesWithTheLogger();
@@ -305,6 +307,65 @@ void TestRunControl::recordButtonDebounce()
     QCOMPARE(stops.count(), 1);
     QVERIFY(!s.w.m_bRecording);
     QVERIFY(!s.w.m_pRecordButton->IsAnimating());
+}
+
+void TestRunControl::recordFailures_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no camera") << "none"
+                               << "No camera was found. Please connect a camera and open a new video window.";
+    QTest::newRow("camera taken") << "busy" << "Video source cannot be opened (2).";
+    QTest::newRow("error while recording") << "error" << "Video source cannot be opened (3).";
+}
+
+// Every failure is told once, the workspace no longer believes it records,
+// the button does not animate and the next press starts again; a locked run
+// is not started on a recording that failed.
+void TestRunControl::recordFailures()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    BoxRecorder boxes;
+    RecordingDevices devices;
+    Shell s;
+    s.m.CreateVideoAnalysisWindow();
+    CVideoAnlysisWindow* v = s.m.m_pVideoAnalysisWindow;
+    s.m.m_pCurrentVideoAnalysisWindow = v;
+    QTRY_COMPARE(s.m.m_pCameraOwnerWindow.data(), v);  // the window's stream runs
+    QTRY_VERIFY(!v->m_bBusy);
+    if (fault == "none")
+        v->m_nVideoDevice = -1;
+    if (fault == "busy")
+        devices.Camera().m_nOpenError = AbstractGrabber::DeviceBusyError;
+    QSignalSpy starts(s.hub, SIGNAL(VideoRecordStart()));
+    QSignalSpy requests(s.hub, SIGNAL(UserStartedRun()));
+    if (fault != "error")
+        s.m.OnVideoLock();
+    s.m.OnVideoRecord();
+    if (fault == "error") {
+        QTRY_VERIFY(v->IsRecording());
+        devices.Camera().Fail();
+    }
+    QTRY_COMPARE(boxes.seen, QStringList{message});
+    QVERIFY(!s.m.m_bVideoRecording);
+    QVERIFY(!s.w.m_pRecordButton->IsAnimating());
+    QVERIFY(!v->IsRecording());
+    QTest::qWait(50);  // the locked start's wait has passed
+    QCOMPARE(requests.count(), 0);
+    QCOMPARE(starts.count(), fault == "none" ? 0 : 1);
+
+    // The next press starts a recording again.
+    devices.Camera().m_nOpenError = 0;
+    v->m_nVideoDevice = 0;
+    if (s.m.m_bVideoLock)
+        s.m.OnVideoLock();
+    s.m.OnVideoRecord();
+    QVERIFY(s.m.m_bVideoRecording);
+    QTRY_VERIFY(v->IsRecording());
+    s.m.OnVideoRecord();
+    QVERIFY(!v->IsRecording());
+    QCOMPARE(boxes.seen.size(), 1);
 }
 
 void TestRunControl::firmwareResult_data()
