@@ -259,9 +259,50 @@ QHash<int, QString> AudioGrabber::availableDevices()
 }
 
 // What the write thread shares with the recorder.
-struct WriteShared {
+struct CFrameEncoder::Data {
     cv::VideoWriter m_Writer;
     cv::Size m_Size;
+    cv::Mat m_Frame;
+};
+
+CFrameEncoder::CFrameEncoder() : d(std::make_unique<Data>()) {}
+CFrameEncoder::~CFrameEncoder() = default;
+
+QString CFrameEncoder::Open(const QString& path, QSize size, int fps, bool h264)
+{
+    // Even sizes: 4:2:0 encoders refuse odd ones.
+    d->m_Size = cv::Size(qMax(2, size.width() & ~1), qMax(2, size.height() & ~1));
+    d->m_Frame = cv::Mat(d->m_Size, CV_8UC3, cv::Scalar(0, 0, 0));
+    const std::string file = QFile::encodeName(path).toStdString();
+    if (file.empty())
+        return QString();
+    if (h264 && d->m_Writer.open(file, cv::CAP_FFMPEG, cv::VideoWriter::fourcc('H', '2', '6', '4'), fps, d->m_Size))
+        return QStringLiteral("H264");
+    if (d->m_Writer.open(file, cv::CAP_FFMPEG, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), fps, d->m_Size))
+        return QStringLiteral("MJPG");
+    return QString();
+}
+
+void CFrameEncoder::Write(const QImage& image)
+{
+    if (!image.isNull()) {
+        const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+        cv::Mat view(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()),
+                     size_t(rgb.bytesPerLine()));
+        cv::Mat sized;
+        if (view.size() != d->m_Size)
+            cv::resize(view, sized, d->m_Size, 0, 0, cv::INTER_LINEAR);
+        else
+            sized = view;
+        cv::cvtColor(sized, d->m_Frame, cv::COLOR_RGB2BGR);
+    }
+    d->m_Writer.write(d->m_Frame);
+}
+
+void CFrameEncoder::Release() { d->m_Writer.release(); }
+
+struct WriteShared {
+    CFrameEncoder m_Encoder;
     double m_dPeriodMs = 1000.0 / 15;
     std::shared_ptr<GrabShared> m_pGrab;
     std::mutex m_Mutex;
@@ -288,25 +329,11 @@ bool Recorder::start()
 
     auto shared = std::make_shared<WriteShared>();
     const QSize size = m_pEncoder->videoSize().isEmpty() ? QSize(640, 480) : m_pEncoder->videoSize();
-    // Even sizes: 4:2:0 encoders refuse odd ones.
-    shared->m_Size = cv::Size(size.width() & ~1, size.height() & ~1);
     const int fps = m_pEncoder->fixedFrameRate() > 0 ? m_pEncoder->fixedFrameRate() : 15;
     shared->m_dPeriodMs = 1000.0 / fps;
-    const std::string path = QFile::encodeName(m_pEncoder->filePath()).toStdString();
-    // H.264 where the installed encoders have it, else Motion JPEG.
-    struct Choice { int fourcc; const char* name; };
-    const Choice choices[] = {{cv::VideoWriter::fourcc('H', '2', '6', '4'), "H264"},
-                              {cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), "MJPG"}};
-    bool opened = false;
-    for (const Choice& c : choices) {
-        if (c.fourcc != choices[1].fourcc && m_pEncoder->videoCodec() != EncoderGlobal::H264)
-            continue;
-        if (!path.empty() && shared->m_Writer.open(path, cv::CAP_FFMPEG, c.fourcc, fps, shared->m_Size, true)) {
-            m_UsedCodec = QString::fromLatin1(c.name);
-            opened = true;
-            break;
-        }
-    }
+    m_UsedCodec = shared->m_Encoder.Open(m_pEncoder->filePath(), size, fps,
+                                         m_pEncoder->videoCodec() == EncoderGlobal::H264);
+    const bool opened = !m_UsedCodec.isEmpty();
     if (!opened) {
         if (m_bStartedGrabber)
             m_pImageGrabber->stop();
@@ -323,7 +350,6 @@ bool Recorder::start()
     m_pThread = QThread::create([shared, grab] {
         using Clock = std::chrono::steady_clock;
         const auto start = Clock::now();
-        cv::Mat frame(shared->m_Size, CV_8UC3, cv::Scalar(0, 0, 0));
         quint64 lastSeq = 0;
         for (long k = 0;; ++k) {
             const auto due = start + std::chrono::microseconds(qint64(k * shared->m_dPeriodMs * 1000.0));
@@ -340,22 +366,12 @@ bool Recorder::start()
                 seq = grab->m_nSequence;
                 image = grab->m_Latest;
             }
-            if (seq != lastSeq && !image.isNull()) {
-                lastSeq = seq;
-                const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-                cv::Mat view(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()),
-                             size_t(rgb.bytesPerLine()));
-                cv::Mat sized;
-                if (view.size() != shared->m_Size)
-                    cv::resize(view, sized, shared->m_Size, 0, 0, cv::INTER_LINEAR);
-                else
-                    sized = view;
-                cv::cvtColor(sized, frame, cv::COLOR_RGB2BGR);
-            }
-            shared->m_Writer.write(frame);
+            // Nothing new: the previous picture again.
+            shared->m_Encoder.Write(seq != lastSeq ? image : QImage());
+            lastSeq = seq;
             grab->m_nFileFrame = ++shared->m_nWritten;
         }
-        shared->m_Writer.release();
+        shared->m_Encoder.Release();
     });
     m_pThread->start();
     m_nState = RecordingState;

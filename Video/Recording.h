@@ -242,6 +242,24 @@ private:
     QString m_FilePath;
 };
 
+// Writes pictures into a video file at a fixed size; H.264 where the
+// installed encoders have it, else Motion JPEG.
+class CFrameEncoder
+{
+public:
+    CFrameEncoder();
+    ~CFrameEncoder();
+    // The four-character code used, or empty when the file cannot be written.
+    QString Open(const QString& path, QSize size, int fps, bool h264);
+    // Converts and scales the picture; a null picture repeats the last one.
+    void Write(const QImage& image);
+    void Release();
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d;
+};
+
 struct WriteShared;
 
 class Recorder : public QObject
