@@ -6,6 +6,7 @@
 #include "Video/VideoAnlysisWindow.h"
 #include "ShellFixture.h"
 #include "video/FakeCamera.h"
+#include "video/VideoTestKit.h"
 
 #include <QBoxLayout>
 #include <QProgressDialog>
@@ -107,6 +108,9 @@ void TestRunControl::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     Timing::SetScale(0.01);
+    // A recording's stop loads its file: played by the test's player, not
+    // the system's media back end.
+    CVideoAnlysisWindow::SetPlayerFactory([](QObject* parent) { return new FakePlayer(parent); });
 }
 
 void TestRunControl::stateMachine_data()
