@@ -198,22 +198,16 @@ void CVideoAnlysisWindow::OnCaptureVideo()
 
 void CVideoAnlysisWindow::OnStopAllStreams() { SetCameraStream(false); }
 
-void CVideoAnlysisWindow::OnVideoSourceSelectionChanged(int i)
-{
-    if (i == m_nVideoDevice)
-        return;
-    m_nVideoDevice = i;
-    if (!m_bCameraOn || IsRecording())
-        return;
-    SetCameraStream(false);
-    QTimer::singleShot(Timing::Ms(3000), this, [this] { SetCameraStream(true); });
-}
+void CVideoAnlysisWindow::OnVideoSourceSelectionChanged(int i) { ChangeSource(&m_nVideoDevice, i); }
+void CVideoAnlysisWindow::OnAudioSourceSelectionChanged(int i) { ChangeSource(&m_nAudioDevice, i); }
 
-void CVideoAnlysisWindow::OnAudioSourceSelectionChanged(int i)
+void CVideoAnlysisWindow::ChangeSource(int* choice, int i)
 {
-    if (i == m_nAudioDevice)
+    if (i == *choice)
         return;
-    m_nAudioDevice = i;
+    *choice = i;
+    // A running stream restarts on the new choice once the device has let go;
+    // a recording keeps its sources until it ends.
     if (!m_bCameraOn || IsRecording())
         return;
     SetCameraStream(false);

@@ -240,6 +240,7 @@ private:
     // The next file of this window's recordings: never one a run names.
     QString NextRecordFileName();
     void LinkRun(CDataFolder* run, const QString& videoFile);
+    void ChangeSource(int* choice, int i);
     MultiAction* AddAction(QToolBar* bar, const QString& text, int id, bool checkable, const QString& normal,
                            const QString& pressed, const QString& rollover, const QString& disabled,
                            const char* slot);
