@@ -255,6 +255,12 @@ void TestRunControl::lockedRecording()
     QVERIFY(s.m.m_bVideoLock);
     QSignalSpy records(s.hub, SIGNAL(VideoRecordStart()));
     QSignalSpy requests(s.hub, SIGNAL(UserStartedRun()));
+    // The run is asked for only once the camera records.
+    QList<bool> recordingAtRequest;
+    connect(s.hub, &CSciventaSignals::UserStartedRun, [&]() {
+        CVideoAnlysisWindow* v = s.m.m_pVideoAnalysisWindow;
+        recordingAtRequest << (v && v->IsRecording());
+    });
 
     // Inside each wait both buttons are disabled and a second request is
     // ignored, so the recording cannot be toggled off again.
@@ -281,11 +287,18 @@ void TestRunControl::lockedRecording()
         QCOMPARE(s.button->m_State, 1);
         // The run's end stops the recording after the stopping period.
         s.act("ack");
+        QTest::qWait(300);  // some frames for the file
         s.act("end");
         QSignalSpy stops(s.hub, SIGNAL(VideoRecordStop()));
         QTRY_COMPARE_WITH_TIMEOUT(stops.count(), 1, 2000);
         QVERIFY(!s.m.m_bVideoRecording);
         QCOMPARE(s.button->m_State, 0);
+        QCOMPARE(recordingAtRequest, QList<bool>{true});
+        // The stop loads the recording in its window.
+        CVideoAnlysisWindow* v = s.m.m_pVideoAnalysisWindow;
+        QVERIFY(!v->IsRecording());
+        QVERIFY(QFileInfo(v->m_RecordFilePath).size() > 0);
+        QCOMPARE(v->m_VideoFileName, v->m_RecordFilePath);
     }
 }
 
