@@ -347,9 +347,10 @@ void CVideoAnlysisWindow::grabberFrameArrived(QImage image, int frame)
     if (image.isNull() || !m_pVideoLabel)
         return;
     const QSize S = m_pVideoLabel->size();
-    QImage scaled = image.scaled(S, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const bool shown = !S.isEmpty();  // a minimised window still marks
+    QImage scaled = shown ? image.scaled(S, Qt::IgnoreAspectRatio, Qt::FastTransformation) : QImage();
     const bool recording = IsRecording();
-    if (recording) {
+    if (shown && recording) {
         if (m_nRecordTicks % 3 == 0) {
             m_nRecordTicks = 0;
             if (scaled.format() == QImage::Format_Indexed8 || scaled.format() == QImage::Format_Mono)
@@ -360,7 +361,7 @@ void CVideoAnlysisWindow::grabberFrameArrived(QImage image, int frame)
             p.setBrush(QBrush(Qt::red, Qt::SolidPattern));
             p.drawEllipse(QRect(20, 20, 18, 18));
         }
-    } else if (m_bSourcePanelVisible) {
+    } else if (shown && m_bSourcePanelVisible) {
         DrawSourcePanel(&scaled);
     }
     if (recording && m_bRunActive) {
@@ -374,7 +375,8 @@ void CVideoAnlysisWindow::grabberFrameArrived(QImage image, int frame)
         }
     }
     ++m_nFrameNumber;
-    m_pVideoLabel->setPixmap(QPixmap::fromImage(scaled));
+    if (shown)
+        m_pVideoLabel->setPixmap(QPixmap::fromImage(scaled));
 }
 
 void CVideoAnlysisWindow::AddFrameMark(int frame, int t)

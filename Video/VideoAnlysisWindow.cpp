@@ -404,6 +404,13 @@ void CVideoAnlysisWindow::closeEvent(QCloseEvent* event)
         return;
     }
     SetCameraStream(false);
+    if (IsRecording()) {
+        // The recording ends with its window: the workspace and the record
+        // button learn it, and nothing loads into the closing window.
+        m_pRecorder->stop();
+        if (CSciventaSignals* hub = Signals())
+            emit hub->VideoRecordStop();
+    }
     if (m_pWindowsManager)
         m_pWindowsManager->SelectOtherWindow(this);
     event->accept();

@@ -285,6 +285,27 @@ private Q_SLOTS:
         QCOMPARE(m_Messages, QStringList());
     }
 
+    // Closing the recording window ends the recording everywhere and frees
+    // the camera; the destructor does not wait.
+    void closeWhileRecording()
+    {
+        FakeDevices devices;
+        m_pDevices = &devices;
+        RecWorkspace ws;
+        CVideoAnlysisWindow* w = Ready(ws);
+        StartRecording(ws, w);
+        QSignalSpy stops(&ws.hub, SIGNAL(VideoRecordStop()));
+        QPointer<CVideoAnlysisWindow> guard(w);
+        QElapsedTimer clock;
+        clock.start();
+        w->close();
+        QTRY_VERIFY(guard.isNull());
+        QVERIFY(clock.elapsed() < 1000);
+        QCOMPARE(stops.count(), 1);
+        QVERIFY(!devices.Camera().IsOpen());
+        QCOMPARE(m_Messages, QStringList());
+    }
+
     // Choosing another camera restarts the stream on it; the same choice
     // again changes nothing.
     void sourceChangeRestarts()
