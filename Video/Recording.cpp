@@ -351,8 +351,12 @@ bool Recorder::start()
         using Clock = std::chrono::steady_clock;
         const auto start = Clock::now();
         quint64 lastSeq = 0;
-        for (long k = 0;; ++k) {
-            const auto due = start + std::chrono::microseconds(qint64(k * shared->m_dPeriodMs * 1000.0));
+        const auto dueOf = [&](long k) {
+            return start + std::chrono::microseconds(qint64(k * shared->m_dPeriodMs * 1000.0));
+        };
+        long k = 0;
+        for (;; ++k) {
+            const auto due = dueOf(k);
             {
                 std::unique_lock<std::mutex> lock(shared->m_Mutex);
                 shared->m_Wake.wait_until(lock, due, [&] { return shared->m_bStop; });
@@ -370,6 +374,12 @@ bool Recorder::start()
             shared->m_Encoder.Write(seq != lastSeq ? image : QImage());
             lastSeq = seq;
             grab->m_nFileFrame = ++shared->m_nWritten;
+        }
+        // A writer that fell behind fills up to the stop with the last
+        // picture, so the file lasts as long as the recording did.
+        for (const auto end = Clock::now(); dueOf(k) <= end; ++k) {
+            shared->m_Encoder.Write(QImage());
+            ++shared->m_nWritten;
         }
         shared->m_Encoder.Release();
     });
