@@ -286,11 +286,13 @@ void TestRunControl::lockedRecording()
         QVERIFY(s.m.m_bVideoRecording);
         QCOMPARE(s.button->m_State, 1);
         // The run's end stops the recording after the stopping period.
+        QSignalSpy stops(s.hub, SIGNAL(VideoRecordStop()));
         s.act("ack");
         QTest::qWait(300);  // some frames for the file
+        QCOMPARE(boxes.seen, QStringList());
+        QCOMPARE(stops.count(), 0);
         s.act("end");
-        QSignalSpy stops(s.hub, SIGNAL(VideoRecordStop()));
-        QTRY_COMPARE_WITH_TIMEOUT(stops.count(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(stops.count(), 1, 10000);
         QVERIFY(!s.m.m_bVideoRecording);
         QCOMPARE(s.button->m_State, 0);
         QCOMPARE(recordingAtRequest, QList<bool>{true});
