@@ -323,10 +323,11 @@ void MainWindow::updateActions()
 
     bool recordReady = false;
     if (CVideoAnlysisWindow* video = wm.m_pCurrentVideoAnalysisWindow) {
-        // A recording clears the stream's owner: its own recorder keeps the
-        // button usable so that the recording can be stopped.
+        // TODO(stand-in): without a camera owner the window's recorder must be
+        // idle; the stand-in window has no recorder, which counts as idle.
+        const bool recorderIdle = true;
         recordReady = !video->m_bTracking && !video->IsPlaying() && !video->m_bBusy
-                      && (wm.m_pCameraOwnerWindow || video->IsRecording());
+                      && (wm.m_pCameraOwnerWindow || recorderIdle);
     }
     m_pRecordButton->setEnabled(recordReady && !wm.m_bLockedWait);
     m_pLockButton->setEnabled(!busy && !m_bRecording);

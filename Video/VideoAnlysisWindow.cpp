@@ -59,14 +59,8 @@ CVideoAnlysisWindow::~CVideoAnlysisWindow()
 {
     if (m_bCounted)
         --s_nWindowCount;
-    // No wait here: the event loop must not run inside a destructor; the
-    // grabber's stop ends its thread.
-    if (m_bCameraOn && m_pWindowsManager && m_pWindowsManager->m_pCameraOwnerWindow == this)
-        m_pWindowsManager->m_pCameraOwnerWindow = nullptr;
-    if (m_pRecorder)
-        m_pRecorder->stop();
-    if (m_pCameraGrabber)
-        m_pCameraGrabber->stop();
+    // TODO(stand-in): a running camera stream is switched off here (recording issue).
+    // No wait here: the event loop must not run inside a destructor.
     delete m_pMediaPlayer;
     m_pMediaPlayer = nullptr;
     delete m_pPlayerSurface;
@@ -142,7 +136,12 @@ void CVideoAnlysisWindow::SetupWindow()
     connect(this, SIGNAL(windowStateChanged(Qt::WindowStates,Qt::WindowStates)), this,
             SLOT(onVideoWindowStateChanged(Qt::WindowStates,Qt::WindowStates)));
 
-    CreateGrabbers();
+    // TODO(stand-in): the recording issue builds the grabbers, the recorder and
+    // fills the source combo boxes, starting the camera 1000 ms later.
+    m_pVideoSourceCombo = new QComboBox(this);
+    m_pVideoSourceCombo->hide();
+    m_pAudioSourceCombo = new QComboBox(this);
+    m_pAudioSourceCombo->hide();
 }
 
 MultiAction* CVideoAnlysisWindow::AddAction(QToolBar* bar, const QString& text, int id, bool checkable,
@@ -358,7 +357,7 @@ void CVideoAnlysisWindow::UpdateButtons()
     if (!m_pPlayAction)
         return;
     const bool V = m_pMediaPlayer && m_pMediaPlayer->IsVideoAvailable();
-    const bool R = IsRecording();
+    const bool R = false;  // TODO(stand-in): the recorder's state 0 (recording issue)
     const bool K = m_bTracking;
     const bool P = m_nPlayState == 0;
     const bool S = m_nPlayState == 1;
@@ -403,14 +402,7 @@ void CVideoAnlysisWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    SetCameraStream(false);
-    if (IsRecording()) {
-        // The recording ends with its window: the workspace and the record
-        // button learn it, and nothing loads into the closing window.
-        m_pRecorder->stop();
-        if (CSciventaSignals* hub = Signals())
-            emit hub->VideoRecordStop();
-    }
+    // TODO(stand-in): a running camera stream is switched off first (recording issue).
     if (m_pWindowsManager)
         m_pWindowsManager->SelectOtherWindow(this);
     event->accept();
@@ -452,9 +444,26 @@ void CVideoAnlysisWindow::dropEvent(QDropEvent* event)
     }
     m_nLinkedFolderId = id;
     const QString file = run->m_VideoFile;
-    SetCameraStream(false);
+    // TODO(stand-in): a running camera stream is switched off and waited for here.
     event->acceptProposedAction();
     if (LoadVideoFile(file))
         m_VideoFileName = file;
 }
 
+void CVideoAnlysisWindow::OnCaptureVideo()
+{
+    // TODO(stand-in): the camera stream comes with the recording issue.
+}
+
+void CVideoAnlysisWindow::OnSourceSetup()
+{
+    // TODO(stand-in): the source combo boxes come with the recording issue.
+    m_bSourcePanelVisible = !m_bSourcePanelVisible;
+    if (m_CurrentFrame.isNull())
+        ShowEmptyFrame();
+    else
+        RedrawVideo();
+}
+
+void CVideoAnlysisWindow::StartRunning() { m_bRunActive = true; }
+void CVideoAnlysisWindow::EndRunning() { m_bRunActive = false; }

@@ -1,6 +1,5 @@
 #pragma once
 #include <QMdiArea>
-#include <QPointer>
 
 class CCalculator;
 class CDataManager;
@@ -69,9 +68,6 @@ public Q_SLOTS:
 
 public:
     CSciventaSignals* m_pSignals = nullptr;
-    // The video-analysis window whose camera streams, or null: at most one
-    // window streams at a time.
-    QPointer<CVideoAnlysisWindow> m_pCameraOwnerWindow;
 
 protected:
     CDataManager* m_pDataStore = nullptr;
