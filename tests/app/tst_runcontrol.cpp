@@ -256,10 +256,12 @@ void TestRunControl::lockedRecording()
         QVERIFY(s.m.m_bVideoRecording);
         QCOMPARE(s.button->m_State, 1);
         // The run's end stops the recording after the stopping period.
+        // The spy is in place before the run ends: a slow build may stop
+        // the recording before a later spy could see it.
+        QSignalSpy stops(s.hub, SIGNAL(VideoRecordStop()));
         s.act("ack");
         s.act("end");
-        QSignalSpy stops(s.hub, SIGNAL(VideoRecordStop()));
-        QTRY_COMPARE_WITH_TIMEOUT(stops.count(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(stops.count(), 1, 10000);
         QVERIFY(!s.m.m_bVideoRecording);
         QCOMPARE(s.button->m_State, 0);
     }

@@ -17,6 +17,8 @@
 #include <QMdiSubWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include "SanitizerScale.h"
+
 #include <QtTest>
 
 namespace {
@@ -195,6 +197,10 @@ private slots:
     // rest in step with the file and says so once.
     void manyWindowBlocksOpenAHundred()
     {
+        // A hundred real graph windows take minutes under a sanitizer; the
+        // block readers' memory safety is checked there by the corpus tests.
+        if (kSanitizedBuild)
+            QSKIP("the window cap is checked in the normal build");
         Bytes file;
         file.raw(ProjectFiles::Header());
         for (int i = 0; i < 6; ++i)
