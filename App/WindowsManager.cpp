@@ -108,6 +108,12 @@ CWindowsManager::~CWindowsManager()
     m_pSignals = nullptr;
 }
 
+void CWindowsManager::RetranslateConstructedWindows()
+{
+    m_pHistoryWindow->Retranslate();
+    m_pSetupWindow->RetranslateWindows();
+}
+
 void CWindowsManager::Init()
 {
     CreateGraphWindow();

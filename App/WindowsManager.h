@@ -38,6 +38,9 @@ public:
     ~CWindowsManager() override;
 
     void Init();
+    // The windows the constructor built take their texts again once the
+    // translations are installed.
+    void RetranslateConstructedWindows();
 
     CGraphWindow* CreateGraphWindow() override;
     CTableWindow* CreateTableWindow() override;
