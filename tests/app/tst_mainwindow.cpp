@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QToolBar>
@@ -284,9 +285,19 @@ QStringList Clipped(QWidget* dialog)
 {
     QStringList clipped;
     for (QLabel* label : dialog->findChildren<QLabel*>()) {
-        if (label->text().isEmpty() || Qt::mightBeRichText(label->text()) || label->wordWrap() || !label->isVisibleTo(dialog))
+        if (label->text().isEmpty() || !label->isVisibleTo(dialog))
             continue;
-        const int need = label->fontMetrics().horizontalAdvance(label->text());
+        if (label->wordWrap()) {
+            const int lines = label->heightForWidth(label->width());
+            if (lines > label->height())
+                clipped << QStringLiteral("%1: \"%2\" needs %3 of %4 px in height")
+                               .arg(label->objectName(), label->text()).arg(lines).arg(label->height());
+            continue;
+        }
+        // Rich text lays itself out: its size hint is the width it needs.
+        const int need = Qt::mightBeRichText(label->text())
+                             ? label->sizeHint().width() - 2 * label->frameWidth()
+                             : label->fontMetrics().horizontalAdvance(label->text());
         if (need > label->contentsRect().width())
             clipped << QStringLiteral("%1: \"%2\" needs %3 of %4 px")
                            .arg(label->objectName(), label->text()).arg(need).arg(label->contentsRect().width());
@@ -392,10 +403,15 @@ void TestMainWindow::startsInEachLanguage()
     QVERIFY(QTest::qWaitForWindowExposed(&login));
     QVERIFY2(Clipped(&about).isEmpty(), qPrintable(Clipped(&about).join(QLatin1Char('\n'))));
     QVERIFY2(Clipped(&login).isEmpty(), qPrintable(Clipped(&login).join(QLatin1Char('\n'))));
+    // The tool-bar tabs are 150 pixels wide whatever their title.
+    QTabBar* tabs = w.m_pToolBarTabs->tabBar();
+    for (int i = 0; i < tabs->count(); ++i)
+        QVERIFY2(tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)) <= 150 - 8, qPrintable(tabs->tabText(i)));
 
-    w.resize(1280, 800);
     w.showNormal();
+    w.resize(1280, 800);
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::qWait(50);  // the start-up placement of the workspace's windows
     SavePicture(&w, code + QStringLiteral("-main"));
     SavePicture(&about, code + QStringLiteral("-about"));
     SavePicture(&login, code + QStringLiteral("-login"));
