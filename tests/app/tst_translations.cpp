@@ -343,6 +343,15 @@ void TestTranslations::entries()
     QStringList incomplete;  // fatal once the translations are declared complete
     for (const Message& m : ts.messages) {
         const QString where = m.Key();
+        // The extraction reads "\u00B125" as one character far beyond any the
+        // program uses: such a source no longer matches the program's lookup.
+        for (QChar c : m.source) {
+            if (c.unicode() >= 0x3000 && !c.isSurrogate()) {
+                faults << QStringLiteral("source misread (write the character itself, not a \\u escape before a "
+                                         "hex digit): %1").arg(where);
+                break;
+            }
+        }
         if (m.type == QLatin1String("vanished") || m.type == QLatin1String("obsolete"))
             faults << QStringLiteral("%1 entry: %2").arg(m.type, where);
         if (english && !m.numerus)
