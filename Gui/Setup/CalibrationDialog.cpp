@@ -317,6 +317,9 @@ bool CalibrationDialog::LinkDeviceStep(bool on)
 
 void CalibrationDialog::CalibrateReleased()
 {
+    // The wait of another way out is running: that one decides.
+    if (m_bClosing)
+        return;
     // Two points at one raw reading give no line: the store would keep the
     // old calibration while the cell showed a new one.
     if (DefaultType() == CalibrationTwoPoint && m_Calibration.m_Raw1 == m_Calibration.m_Raw2) {
@@ -351,6 +354,8 @@ void CalibrationDialog::CalibrateReleased()
 
 void CalibrationDialog::CancelSteps()
 {
+    if (m_bClosing)
+        return;
     m_bClosing = true;
     if (!LinkDeviceStep(false))
         return;
@@ -380,6 +385,8 @@ void CalibrationDialog::closeEvent(QCloseEvent* event)
 
 void CalibrationDialog::on_defaultButton_released()
 {
+    if (m_bClosing)
+        return;
     m_bClosing = true;
     if (!LinkDeviceStep(false))
         return;

@@ -440,6 +440,28 @@ private Q_SLOTS:
         }
     }
 
+    // With the link device Cancel waits for the last snapshot; Calibrate
+    // pressed meanwhile is not taken.
+    void calibratePressedDuringCancelWait()
+    {
+        CalibrationRig r(VoltageKind, 12.0);
+        QSignalSpy modified(r.dialog.data(), SIGNAL(calibrationModified(CalibrationValues)));
+        r.Open([&](CalibrationDialog*, Ui::CalibrationDialog* ui) {
+            r.cell->SetReading(1.0, 1000);
+            CalibrationRig::Type(ui->firstRealValueEdit, "1");
+            ui->set1Button->click();
+            r.cell->SetReading(2.0, 2000);
+            CalibrationRig::Type(ui->secondRealValueEdit, "2");
+            ui->set2Button->click();
+            QTimer::singleShot(0, ui->calibrateButton, &QPushButton::click);
+            ui->cancelButton->click();
+        });
+        QCOMPARE(modified.count(), 0);
+        QCOMPARE(r.Stored().m_Type, int(CalibrationNone));
+        QCOMPARE(r.dialog->result(), int(QDialog::Rejected));
+        QVERIFY(!r.cell->UseCheckBox()->isChecked());
+    }
+
     // After Remove calibration the same dialog opens for a new calibration.
     void reopenAfterRemove()
     {
