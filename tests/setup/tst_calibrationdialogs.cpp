@@ -74,6 +74,17 @@ struct CalibrationRig {
         emit edit->editingFinished();
     }
 
+    // Point 1 at 1 (reading 1.0, raw 1000), point 2 at 2 (reading 2.0, raw 2000).
+    void LockBothPoints(Ui::CalibrationDialog* ui)
+    {
+        cell->SetReading(1.0, 1000);
+        Type(ui->firstRealValueEdit, "1");
+        ui->set1Button->click();
+        cell->SetReading(2.0, 2000);
+        Type(ui->secondRealValueEdit, "2");
+        ui->set2Button->click();
+    }
+
     SetupRig rig;
     int kind;
     FullSetupCalibrateColumn* cell = nullptr;
@@ -390,12 +401,7 @@ private Q_SLOTS:
             QCOMPARE(r.rig.Full()->m_bCalibrationDialogOpen, link && !remove);
             r.rig.controller->updateSetupWindow(1);
             whileOpen = snapshots.count();
-            r.cell->SetReading(1.0, 1000);
-            CalibrationRig::Type(ui->firstRealValueEdit, "1");
-            ui->set1Button->click();
-            r.cell->SetReading(2.0, 2000);
-            CalibrationRig::Type(ui->secondRealValueEdit, "2");
-            ui->set2Button->click();
+            r.LockBothPoints(ui);
             if (way == "Cancel")
                 ui->cancelButton->click();
             else if (way == "close")
@@ -447,12 +453,7 @@ private Q_SLOTS:
         CalibrationRig r(VoltageKind, 12.0);
         QSignalSpy modified(r.dialog.data(), SIGNAL(calibrationModified(CalibrationValues)));
         r.Open([&](CalibrationDialog*, Ui::CalibrationDialog* ui) {
-            r.cell->SetReading(1.0, 1000);
-            CalibrationRig::Type(ui->firstRealValueEdit, "1");
-            ui->set1Button->click();
-            r.cell->SetReading(2.0, 2000);
-            CalibrationRig::Type(ui->secondRealValueEdit, "2");
-            ui->set2Button->click();
+            r.LockBothPoints(ui);
             QTimer::singleShot(0, ui->calibrateButton, &QPushButton::click);
             ui->cancelButton->click();
         });
