@@ -479,16 +479,6 @@ void CWindowsManager::ResetWorkspace()
 
 // ---- Run control ----
 
-void CWindowsManager::WaitMs(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    connect(&timer, SIGNAL(timeout()), &loop, SLOT(quit()));
-    timer.start(milliseconds);
-    loop.exec();
-}
-
 void CWindowsManager::OnRun()
 {
     CustomRunButton* button = RunButton();

@@ -93,8 +93,6 @@ public:
     // The current project file (empty: the next Save asks for a name).
     QString CurrentProjectFile() const;
 
-    // Blocks for `milliseconds` while the event loop keeps running.
-    static void WaitMs(int milliseconds);
     // Tests put in their own; null gives back the logic manager's.
     void SetRunCommands(CRunCommands* commands);
 
