@@ -5,344 +5,344 @@
     <name>AverageDialog</name>
     <message>
         <source>Averaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměrování</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název:</translation>
     </message>
     <message>
         <source>Minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimální</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nízké</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Střední</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysoké</translation>
     </message>
     <message>
         <source>Points per side:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodů na každou stranu:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr</translation>
     </message>
     <message>
         <source>Custom  (%1 - %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní  (%1 - %2)</translation>
     </message>
 </context>
 <context>
     <name>CAddAnnotationDialog</name>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Popisek</translation>
     </message>
     <message>
         <source>Annotation Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text popisku</translation>
     </message>
 </context>
 <context>
     <name>CCalculator</name>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalkulačka</translation>
     </message>
     <message>
         <source>=</source>
-        <translation type="unfinished"></translation>
+        <translation>=</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Stupně</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiány</translation>
     </message>
     <message>
         <source>Unknown Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá chyba</translation>
     </message>
     <message>
         <source>Invalid opperand</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný operand</translation>
     </message>
     <message>
         <source>Unknown Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámý operátor</translation>
     </message>
     <message>
         <source>Unknown Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá funkce</translation>
     </message>
     <message>
         <source>Missing Bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí závorka</translation>
     </message>
     <message>
         <source>Unclosed Bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuzavřená závorka</translation>
     </message>
     <message>
         <source>Missing Operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí operand</translation>
     </message>
     <message>
         <source>Missing Opperand</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí operand</translation>
     </message>
     <message>
         <source>Missing Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí operace</translation>
     </message>
     <message>
         <source>Function Missing Operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkci chybí operand</translation>
     </message>
     <message>
         <source>Function Missing Bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkci chybí závorka</translation>
     </message>
     <message>
         <source>Factorial Invalid Operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktoriál: neplatný operand</translation>
     </message>
     <message>
         <source>SQRT Invalid Operand</source>
-        <translation type="unfinished"></translation>
+        <translation>SQRT: neplatný operand</translation>
     </message>
     <message>
         <source>LN Invalid Operand</source>
-        <translation type="unfinished"></translation>
+        <translation>LN: neplatný operand</translation>
     </message>
     <message>
         <source>LOG Invalid Operand</source>
-        <translation type="unfinished"></translation>
+        <translation>LOG: neplatný operand</translation>
     </message>
     <message>
         <source>INVERSE Invalid Operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Převrácená hodnota: neplatný operand</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Přetečení</translation>
     </message>
     <message>
         <source>NaN</source>
-        <translation type="unfinished"></translation>
+        <translation>NaN</translation>
     </message>
     <message>
         <source>Expression too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Výraz je příliš dlouhý</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>zpět</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>!</source>
-        <translation type="unfinished"></translation>
+        <translation>!</translation>
     </message>
     <message>
         <source>e^x</source>
-        <translation type="unfinished"></translation>
+        <translation>e^x</translation>
     </message>
     <message>
         <source>int</source>
-        <translation type="unfinished"></translation>
+        <translation>int</translation>
     </message>
     <message>
         <source>(</source>
-        <translation type="unfinished"></translation>
+        <translation>(</translation>
     </message>
     <message>
         <source>)</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
     <message>
         <source>^</source>
-        <translation type="unfinished"></translation>
+        <translation>^</translation>
     </message>
     <message>
         <source>sqrt</source>
-        <translation type="unfinished"></translation>
+        <translation>sqrt</translation>
     </message>
     <message>
         <source>sin</source>
-        <translation type="unfinished"></translation>
+        <translation>sin</translation>
     </message>
     <message>
         <source>cos</source>
-        <translation type="unfinished"></translation>
+        <translation>cos</translation>
     </message>
     <message>
         <source>tan</source>
-        <translation type="unfinished"></translation>
+        <translation>tan</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>ln</source>
-        <translation type="unfinished"></translation>
+        <translation>ln</translation>
     </message>
     <message>
         <source>arcSin</source>
-        <translation type="unfinished"></translation>
+        <translation>arcSin</translation>
     </message>
     <message>
         <source>arcCos</source>
-        <translation type="unfinished"></translation>
+        <translation>arcCos</translation>
     </message>
     <message>
         <source>arcTan</source>
-        <translation type="unfinished"></translation>
+        <translation>arcTan</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>*</source>
-        <translation type="unfinished"></translation>
+        <translation>*</translation>
     </message>
     <message>
         <source>log</source>
-        <translation type="unfinished"></translation>
+        <translation>log</translation>
     </message>
     <message>
         <source>sinh</source>
-        <translation type="unfinished"></translation>
+        <translation>sinh</translation>
     </message>
     <message>
         <source>cosh</source>
-        <translation type="unfinished"></translation>
+        <translation>cosh</translation>
     </message>
     <message>
         <source>tanh</source>
-        <translation type="unfinished"></translation>
+        <translation>tanh</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>1/x</source>
-        <translation type="unfinished"></translation>
+        <translation>1/x</translation>
     </message>
     <message>
         <source>arcSinh</source>
-        <translation type="unfinished"></translation>
+        <translation>arcSinh</translation>
     </message>
     <message>
         <source>arcCosh</source>
-        <translation type="unfinished"></translation>
+        <translation>arcCosh</translation>
     </message>
     <message>
         <source>arcTanh</source>
-        <translation type="unfinished"></translation>
+        <translation>arcTanh</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
 </context>
 <context>
     <name>CDataManager</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrychlení</translation>
     </message>
     <message>
         <source>m/s²</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s²</translation>
     </message>
     <message>
         <source>Sciventa4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciventa4</translation>
     </message>
     <message>
         <source>This project has no free run or series numbers left, so nothing new can be added to it. Save it and start a new project.</source>
-        <translation type="unfinished"></translation>
+        <translation>V tomto projektu už nejsou volná čísla měření ani řad, proto do něj nelze nic přidat. Uložte ho a začněte nový projekt.</translation>
     </message>
 </context>
 <context>
@@ -350,630 +350,630 @@
     <message>
         <source>Connecting...               </source>
         <comment>FW update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Připojování...              </translation>
     </message>
     <message>
         <source>Connected                   </source>
         <comment>FW update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Připojeno                   </translation>
     </message>
     <message>
         <source>Starting update             </source>
         <comment>FW update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zahajování aktualizace      </translation>
     </message>
     <message>
         <source>Trying to connect...        </source>
         <comment>FW update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pokus o připojení...        </translation>
     </message>
     <message>
         <source>Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is stored in the Logger memory and you can later use Download to retrieve the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datalogger je odpojen. Zkontrolujte, zda je v dosahu a zapnutý. Data experimentu jsou uložena v paměti dataloggeru a později je můžete získat příkazem Stáhnout data.</translation>
     </message>
     <message>
         <source>Firmware update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru.</translation>
     </message>
     <message>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Při aktualizaci došlo k potížím. Resetujte datalogger podržením tlačítka napájení, dokud kontrolka nezčervená. Pak tlačítko uvolněte a zkuste aktualizaci znovu.</translation>
     </message>
     <message>
         <source>Update successful.</source>
         <comment>FW update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace proběhla úspěšně.</translation>
     </message>
     <message>
         <source>Firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru</translation>
     </message>
     <message>
         <source>Update successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace proběhla úspěšně.</translation>
     </message>
 </context>
 <context>
     <name>CExperimentModeDialog</name>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Veličina</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <source>Velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost</translation>
     </message>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrychlení</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda</translation>
     </message>
     <message>
         <source>At one gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna optická brána</translation>
     </message>
     <message>
         <source>Between gates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezi optickými branami</translation>
     </message>
     <message>
         <source>Pendulum (one gate)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyvadlo (jedna brána)</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálenost</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Šířka</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>Paramter cannot be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametr nemůže být záporný.</translation>
     </message>
     <message>
         <source>The length must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka musí být větší než 0.</translation>
     </message>
     <message>
         <source>Sampling Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim vzorkování</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotovo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Auto Sampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické vzorkování</translation>
     </message>
     <message>
         <source>Event Based Time Measuring</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření času podle událostí</translation>
     </message>
 </context>
 <context>
     <name>CFullSetupWindow</name>
     <message>
         <source>Full Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Úplné nastavení</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsah</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikona</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Veličiny</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Graf</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřítko</translation>
     </message>
     <message>
         <source>Current Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální hodnota</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouštěč</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrovat</translation>
     </message>
     <message>
         <source>&lt;&lt; Minimal Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Základní nastavení</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručně</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorek</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <source> Auto Detection</source>
-        <translation type="unfinished"></translation>
+        <translation> Automatická detekce</translation>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzory</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvence</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorky</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba trvání</translation>
     </message>
     <message>
         <source>Sampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorkování</translation>
     </message>
     <message>
         <source>X Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Osa X</translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n den</numerusform>
+            <numerusform>%n dny</numerusform>
+            <numerusform>%n dní</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hodina</numerusform>
+            <numerusform>%n hodiny</numerusform>
+            <numerusform>%n hodin</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 seconds</source>
         <comment>fractional count</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sekundy</translation>
     </message>
 </context>
 <context>
     <name>CFunctions</name>
     <message>
         <source>Too few samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>Příliš málo vzorků.</translation>
     </message>
     <message>
         <source>Invalid values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatné hodnoty.</translation>
     </message>
     <message>
         <source>ArcCos defined between [-1 , 1]</source>
-        <translation type="unfinished"></translation>
+        <translation>ArcCos je definován na [-1 , 1]</translation>
     </message>
     <message>
         <source>ArcSin defined between [-1 , 1]</source>
-        <translation type="unfinished"></translation>
+        <translation>ArcSin je definován na [-1 , 1]</translation>
     </message>
     <message>
         <source>Out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mimo rozsah.</translation>
     </message>
     <message>
         <source>Invalid values</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatné hodnoty</translation>
     </message>
     <message>
         <source>Blood Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Krevní tlak</translation>
     </message>
     <message>
         <source>Improper blood pressure measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávné měření krevního tlaku.</translation>
     </message>
     <message>
         <source>mmHg</source>
-        <translation type="unfinished"></translation>
+        <translation>mmHg</translation>
     </message>
     <message>
         <source>Systolic Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Systolický tlak</translation>
     </message>
     <message>
         <source>Diastolic Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Diastolický tlak</translation>
     </message>
     <message>
         <source>MAP (Mean Arterial Pressure)</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP (střední arteriální tlak)</translation>
     </message>
     <message>
         <source>Pulse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tep:</translation>
     </message>
     <message>
         <source>bpm</source>
-        <translation type="unfinished"></translation>
+        <translation>tepů/min</translation>
     </message>
     <message>
         <source>f(x) =</source>
-        <translation type="unfinished"></translation>
+        <translation>f(x) =</translation>
     </message>
     <message>
         <source>RI =</source>
-        <translation type="unfinished"></translation>
+        <translation>RI =</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineární</translation>
     </message>
     <message>
         <source>Exponential curve fit defined between (0 , Inf) </source>
-        <translation type="unfinished"></translation>
+        <translation>Exponenciální proložení je definováno na (0 , Inf) </translation>
     </message>
     <message>
         <source>Values must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnoty musí být větší než 0</translation>
     </message>
     <message>
         <source>Exponential-Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponenciální-křivka</translation>
     </message>
     <message>
         <source>The data must be greater and not equal to zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Data musí být větší než nula a různá od nuly</translation>
     </message>
     <message>
         <source>Power Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Mocninná křivka</translation>
     </message>
     <message>
         <source>Power-Curve(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mocninná-křivka(%1)</translation>
     </message>
     <message>
         <source>Polynomial-Curve(%1)(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Polynomická-křivka(%1)(%2)</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>dt</source>
-        <translation type="unfinished"></translation>
+        <translation>dt</translation>
     </message>
     <message>
         <source>Integral</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrál</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvence</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <source>for</source>
-        <translation type="unfinished"></translation>
+        <translation>pro</translation>
     </message>
     <message>
         <source>Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Prům.</translation>
     </message>
     <message>
         <source>Please verify data displayed matches selected measurement and/or method</source>
-        <translation type="unfinished"></translation>
+        <translation>Ověřte, že zobrazená data odpovídají zvolené veličině a/nebo metodě</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>m/s²</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s²</translation>
     </message>
 </context>
 <context>
     <name>CGraphProperties</name>
     <message>
         <source>Graph Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastnosti grafu</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Křivka</translation>
     </message>
     <message>
         <source>Auto scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické měřítko</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>žádná</translation>
     </message>
     <message>
         <source>k</source>
-        <translation type="unfinished"></translation>
+        <translation>k</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>micro</source>
-        <translation type="unfinished"></translation>
+        <translation>mikro</translation>
     </message>
     <message>
         <source>Enter a number for each limit, the minimum below the maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte číslo pro každou mez; minimum musí být menší než maximum.</translation>
     </message>
 </context>
 <context>
     <name>CGraphWindow</name>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graf</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorky</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvětšení</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun</translation>
     </message>
     <message>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické měřítko</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzor</translation>
     </message>
     <message>
         <source>Second Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhý kurzor</translation>
     </message>
     <message>
         <source>Add Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat popisek</translation>
     </message>
     <message>
         <source>Move Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesunout popisek</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastnosti</translation>
     </message>
     <message>
         <source>Copy Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat graf</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat</translation>
     </message>
     <message>
         <source>Predict</source>
-        <translation type="unfinished"></translation>
+        <translation>Předpověď</translation>
     </message>
     <message>
         <source>Add Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat předpověď</translation>
     </message>
     <message>
         <source>Erase Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat předpověď</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this annotation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odstranit tento popisek?</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source> Slope = </source>
-        <translation type="unfinished"></translation>
+        <translation> Směrnice = </translation>
     </message>
     <message>
         <source> dx=</source>
-        <translation type="unfinished"></translation>
+        <translation> dx=</translation>
     </message>
     <message>
         <source> dy=</source>
-        <translation type="unfinished"></translation>
+        <translation> dy=</translation>
     </message>
     <message>
         <source>Area = </source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha = </translation>
     </message>
     <message>
         <source>Saving file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení souboru se nezdařilo.</translation>
     </message>
     <message>
         <source>Cannot launch spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze spustit tabulkový procesor.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this plot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odstranit tuto křivku?</translation>
     </message>
 </context>
 <context>
     <name>CHistoryWindow</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historie</translation>
     </message>
 </context>
 <context>
     <name>CLogicManager</name>
     <message>
         <source>Sciventa4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciventa4</translation>
     </message>
     <message>
         <source>Trying to connect...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokus o připojení...</translation>
     </message>
     <message>
         <source>The logger is not answering. The experiment was stopped and the data received so far is kept. Make sure the logger is turned on and connected, then start again or reconnect it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datalogger neodpovídá. Experiment byl zastaven a dosud přijatá data zůstávají zachována. Zkontrolujte, že je datalogger zapnutý a připojený, a pak začněte znovu nebo ho znovu připojte.</translation>
     </message>
 </context>
 <context>
     <name>CMetersWindow</name>
     <message>
         <source>Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřidla</translation>
     </message>
 </context>
 <context>
     <name>CMinimalSetupWindow</name>
     <message>
         <source>&amp;Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frekvence</translation>
     </message>
     <message>
         <source>&amp;Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Doba trvání</translation>
     </message>
     <message>
         <source>Full Setup &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Úplné nastavení &gt;&gt;</translation>
     </message>
     <message>
         <source>Current Setup Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Souhrn aktuálního nastavení</translation>
     </message>
     <message>
         <source>Sampling rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvence vzorkování:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba trvání:</translation>
     </message>
 </context>
 <context>
     <name>CProjectLoader</name>
     <message>
         <source>Sorry, Sciventa4 cannot open this file. Try upgrading to a more recent version of Sciventa4. If that doesn&apos;t help you can contact support at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciventa4 bohužel nemůže tento soubor otevřít. Zkuste Sciventa4 aktualizovat na novější verzi. Pokud to nepomůže, obraťte se na podporu: %1</translation>
     </message>
     <message>
         <source>Sorry, this file is not supported by your version of Sciventa4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento soubor bohužel vaše verze Sciventa4 nepodporuje.</translation>
     </message>
     <message>
         <source> Try upgrading to the most recent version of Sciventa4 and try again</source>
-        <translation type="unfinished"></translation>
+        <translation> Aktualizujte Sciventa4 na nejnovější verzi a zkuste to znovu</translation>
     </message>
 </context>
 <context>
@@ -981,1785 +981,1785 @@
     <message>
         <source>%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>-13 - 257°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-13 - 257°F</translation>
     </message>
     <message>
         <source>-200 - 400°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-200 - 400°C</translation>
     </message>
     <message>
         <source>-22 - 122°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-22 - 122°F</translation>
     </message>
     <message>
         <source>-25 - 125°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-25 - 125°C</translation>
     </message>
     <message>
         <source>-30 - 50°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-30 - 50°C</translation>
     </message>
     <message>
         <source>-328 - 752°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-328 - 752°F</translation>
     </message>
     <message>
         <source>-40 - 140°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-40 - 140°C</translation>
     </message>
     <message>
         <source>-40 - 284°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-40 - 284°F</translation>
     </message>
     <message>
         <source>-5 - 110°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-5 - 110°C</translation>
     </message>
     <message>
         <source>0 - 0.01W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.01W/m²</translation>
     </message>
     <message>
         <source>0 - 0.0785 * Diameter²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.0785 * Průměr²</translation>
     </message>
     <message>
         <source>0 - 0.1W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.1W/m²</translation>
     </message>
     <message>
         <source>0 - 0.1[W/m²]</source>
         <comment>UVB Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.1[W/m²]</translation>
     </message>
     <message>
         <source>0 - 0.1atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.1atm</translation>
     </message>
     <message>
         <source>0 - 0.31V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.31V</translation>
     </message>
     <message>
         <source>0 - 0.44W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.44W/m²</translation>
     </message>
     <message>
         <source>0 - 100%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 100%</translation>
     </message>
     <message>
         <source>0 - 100cm H2O</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 100cm H2O</translation>
     </message>
     <message>
         <source>0 - 100mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 100mbar</translation>
     </message>
     <message>
         <source>0 - 1023 * Drop Volume</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1023 * Objem kapky</translation>
     </message>
     <message>
         <source>0 - 1023Bq</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1023Bq</translation>
     </message>
     <message>
         <source>0 - 1023m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1023m/s</translation>
     </message>
     <message>
         <source>0 - 10W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 10W/m²</translation>
     </message>
     <message>
         <source>0 - 10[W/m²]</source>
         <comment>UVA Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 10[W/m²]</translation>
     </message>
     <message>
         <source>0 - 10[W/m²]</source>
         <comment>UVB Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 10[W/m²]</translation>
     </message>
     <message>
         <source>0 - 10kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 10kPa</translation>
     </message>
     <message>
         <source>0 - 12.5mg/L</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 12.5mg/L</translation>
     </message>
     <message>
         <source>0 - 1200°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1200°C</translation>
     </message>
     <message>
         <source>0 - 12m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 12m/s²</translation>
     </message>
     <message>
         <source>0 - 130klx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 130klx</translation>
     </message>
     <message>
         <source>0 - 14mg/L</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 14mg/L</translation>
     </message>
     <message>
         <source>0 - 14pH</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 14pH</translation>
     </message>
     <message>
         <source>0 - 150klx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 150klx</translation>
     </message>
     <message>
         <source>0 - 190W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 190W/m²</translation>
     </message>
     <message>
         <source>0 - 1970°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1970°C</translation>
     </message>
     <message>
         <source>0 - 1W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1W/m²</translation>
     </message>
     <message>
         <source>0 - 1[W/m²]</source>
         <comment>UVA Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1[W/m²]</translation>
     </message>
     <message>
         <source>0 - 1[W/m²]</source>
         <comment>UVB Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1[W/m²]</translation>
     </message>
     <message>
         <source>0 - 200CB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 200CB</translation>
     </message>
     <message>
         <source>0 - 200NTU</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 200NTU</translation>
     </message>
     <message>
         <source>0 - 200W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 200W/m²</translation>
     </message>
     <message>
         <source>0 - 200[W/m²]</source>
         <comment>UVA Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 200[W/m²]</translation>
     </message>
     <message>
         <source>0 - 200bpm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 200 tepů/min</translation>
     </message>
     <message>
         <source>0 - 200km/h</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 200km/h</translation>
     </message>
     <message>
         <source>0 - 20V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 20V</translation>
     </message>
     <message>
         <source>0 - 20mA</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 20mA</translation>
     </message>
     <message>
         <source>0 - 20mS</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 20mS</translation>
     </message>
     <message>
         <source>0 - 25%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 25%</translation>
     </message>
     <message>
         <source>0 - 250mmHg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 250mmHg</translation>
     </message>
     <message>
         <source>0 - 3.95atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 3.95atm</translation>
     </message>
     <message>
         <source>0 - 300lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 300lx</translation>
     </message>
     <message>
         <source>0 - 360deg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 360°</translation>
     </message>
     <message>
         <source>0 - 4000mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 4000mbar</translation>
     </message>
     <message>
         <source>0 - 400kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 400kPa</translation>
     </message>
     <message>
         <source>0 - 5</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 5</translation>
     </message>
     <message>
         <source>0 - 5000ppm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 5000ppm</translation>
     </message>
     <message>
         <source>0 - 5V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 5V</translation>
     </message>
     <message>
         <source>0 - 6.6lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 6.6lx</translation>
     </message>
     <message>
         <source>0 - 6.9atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 6.9atm</translation>
     </message>
     <message>
         <source>0 - 6000lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 6000lx</translation>
     </message>
     <message>
         <source>0 - 600lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 600lx</translation>
     </message>
     <message>
         <source>0 - 61kg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 61kg</translation>
     </message>
     <message>
         <source>0 - 6m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 6m/s</translation>
     </message>
     <message>
         <source>0 - 7000mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 7000mbar</translation>
     </message>
     <message>
         <source>0 - 700kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 700kPa</translation>
     </message>
     <message>
         <source>0 - 750°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 750°C</translation>
     </message>
     <message>
         <source>0-150klx</source>
         <comment>Light Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0-150klx</translation>
     </message>
     <message>
         <source>0-6000lx</source>
         <comment>Light Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0-6000lx</translation>
     </message>
     <message>
         <source>0-600lx</source>
         <comment>Light Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0-600lx</translation>
     </message>
     <message>
         <source>0.000002W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000002W/m²</translation>
     </message>
     <message>
         <source>0.0000068 * Rate²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0000068 * Frekvence²</translation>
     </message>
     <message>
         <source>0.000014 * Rate</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000014 * Frekvence</translation>
     </message>
     <message>
         <source>0.000019 * Diameter²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000019 * Průměr²</translation>
     </message>
     <message>
         <source>0.000024W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000024W/m²</translation>
     </message>
     <message>
         <source>0.000024atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000024atm</translation>
     </message>
     <message>
         <source>0.000098T</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000098T</translation>
     </message>
     <message>
         <source>0.000098mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000098mT</translation>
     </message>
     <message>
         <source>0.00011W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00011W/m²</translation>
     </message>
     <message>
         <source>0.00024W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00024W/m²</translation>
     </message>
     <message>
         <source>0.00024atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00024atm</translation>
     </message>
     <message>
         <source>0.000275 * Rate²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000275 * Frekvence²</translation>
     </message>
     <message>
         <source>0.0003 * Rate²|0.0005 * Rate²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0003 * Frekvence²|0.0005 * Frekvence²</translation>
     </message>
     <message>
         <source>0.00049V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00049V</translation>
     </message>
     <message>
         <source>0.000505 * Rate</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000505 * Frekvence</translation>
     </message>
     <message>
         <source>0.00073V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00073V</translation>
     </message>
     <message>
         <source>0.00092atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00092atm</translation>
     </message>
     <message>
         <source>0.00096atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00096atm</translation>
     </message>
     <message>
         <source>0.00098gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00098gauss</translation>
     </message>
     <message>
         <source>0.0011 * Rate</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0011 * Frekvence</translation>
     </message>
     <message>
         <source>0.0012A</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0012A</translation>
     </message>
     <message>
         <source>0.0012V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0012V</translation>
     </message>
     <message>
         <source>0.0015V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0015V</translation>
     </message>
     <message>
         <source>0.0016lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0016lx</translation>
     </message>
     <message>
         <source>0.0017atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0017atm</translation>
     </message>
     <message>
         <source>0.001rad</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.001rad</translation>
     </message>
     <message>
         <source>0.0024W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0024W/m²</translation>
     </message>
     <message>
         <source>0.0024g</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0024g</translation>
     </message>
     <message>
         <source>0.0024kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0024kPa</translation>
     </message>
     <message>
         <source>0.0024m|0.02m</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0024m|0.02m</translation>
     </message>
     <message>
         <source>0.0026L/sec</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0026L/s</translation>
     </message>
     <message>
         <source>0.0029g</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0029g</translation>
     </message>
     <message>
         <source>0.0031mg/L</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0031mg/L</translation>
     </message>
     <message>
         <source>0.0034mg/L</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0034mg/L</translation>
     </message>
     <message>
         <source>0.0034pH</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0034pH</translation>
     </message>
     <message>
         <source>0.0049N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0049N</translation>
     </message>
     <message>
         <source>0.0049V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0049V</translation>
     </message>
     <message>
         <source>0.0049mA</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0049mA</translation>
     </message>
     <message>
         <source>0.0049mS</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0049mS</translation>
     </message>
     <message>
         <source>0.0049mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0049mT</translation>
     </message>
     <message>
         <source>0.005 * Rate|0.001 * Rate</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.005 * Frekvence|0.001 * Frekvence</translation>
     </message>
     <message>
         <source>0.0061%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0061%</translation>
     </message>
     <message>
         <source>0.012V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.012V</translation>
     </message>
     <message>
         <source>0.015V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.015V</translation>
     </message>
     <message>
         <source>0.015kg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.015kg</translation>
     </message>
     <message>
         <source>0.017%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.017%</translation>
     </message>
     <message>
         <source>0.024%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.024%</translation>
     </message>
     <message>
         <source>0.024N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.024N</translation>
     </message>
     <message>
         <source>0.024cm H2O</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.024cm H2O</translation>
     </message>
     <message>
         <source>0.024kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.024kPa</translation>
     </message>
     <message>
         <source>0.024m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.024m/s²</translation>
     </message>
     <message>
         <source>0.024mV</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.024mV</translation>
     </message>
     <message>
         <source>0.024mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.024mbar</translation>
     </message>
     <message>
         <source>0.028°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.028°C</translation>
     </message>
     <message>
         <source>0.02mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.02mT</translation>
     </message>
     <message>
         <source>0.02°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.02°C</translation>
     </message>
     <message>
         <source>0.032klx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.032klx</translation>
     </message>
     <message>
         <source>0.035°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.035°F</translation>
     </message>
     <message>
         <source>0.039N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.039N</translation>
     </message>
     <message>
         <source>0.039lbs</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.039lb</translation>
     </message>
     <message>
         <source>0.044°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.044°C</translation>
     </message>
     <message>
         <source>0.046W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.046W/m²</translation>
     </message>
     <message>
         <source>0.049W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.049W/m²</translation>
     </message>
     <message>
         <source>0.049bpm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.049 tepů/min</translation>
     </message>
     <message>
         <source>0.049gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.049gauss</translation>
     </message>
     <message>
         <source>0.049km/h</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.049km/h</translation>
     </message>
     <message>
         <source>0.049mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.049mT</translation>
     </message>
     <message>
         <source>0.04°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.04°C</translation>
     </message>
     <message>
         <source>0.051°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.051°F</translation>
     </message>
     <message>
         <source>0.061mmHg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.061mmHg</translation>
     </message>
     <message>
         <source>0.063deg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.063°</translation>
     </message>
     <message>
         <source>0.073lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.073lx</translation>
     </message>
     <message>
         <source>0.073°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.073°F</translation>
     </message>
     <message>
         <source>0.079°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.079°F</translation>
     </message>
     <message>
         <source>0.088deg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.088°</translation>
     </message>
     <message>
         <source>0.093kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.093kPa</translation>
     </message>
     <message>
         <source>0.098kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.098kPa</translation>
     </message>
     <message>
         <source>0.12mA</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.12mA</translation>
     </message>
     <message>
         <source>0.148 - 1.135atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.148 - 1.135atm</translation>
     </message>
     <message>
         <source>0.15L/min</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.15L/min</translation>
     </message>
     <message>
         <source>0.15°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.15°C</translation>
     </message>
     <message>
         <source>0.17kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.17kPa</translation>
     </message>
     <message>
         <source>0.18°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.18°C</translation>
     </message>
     <message>
         <source>0.19 - 3.95atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.19 - 3.95atm</translation>
     </message>
     <message>
         <source>0.24mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.24mbar</translation>
     </message>
     <message>
         <source>0.25Bq</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.25Bq</translation>
     </message>
     <message>
         <source>0.25m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.25m/s</translation>
     </message>
     <message>
         <source>0.26°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.26°F</translation>
     </message>
     <message>
         <source>0.29°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.29°C</translation>
     </message>
     <message>
         <source>0.33°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.33°F</translation>
     </message>
     <message>
         <source>0.4 - 10m</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.4 - 10m</translation>
     </message>
     <message>
         <source>0.48°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.48°C</translation>
     </message>
     <message>
         <source>0.53°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.53°F</translation>
     </message>
     <message>
         <source>0.93mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.93mbar</translation>
     </message>
     <message>
         <source>0.98gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.98gauss</translation>
     </message>
     <message>
         <source>0.98mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.98mbar</translation>
     </message>
     <message>
         <source>1</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>1.7mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>1.7mbar</translation>
     </message>
     <message>
         <source>15 - 115kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>15 - 115kPa</translation>
     </message>
     <message>
         <source>150 - 1150mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>150 - 1150mbar</translation>
     </message>
     <message>
         <source>20 - 400kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>20 - 400kPa</translation>
     </message>
     <message>
         <source>20 - 90%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>20 - 90%</translation>
     </message>
     <message>
         <source>200 - 4000mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>200 - 4000mbar</translation>
     </message>
     <message>
         <source>23 - 230°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>23 - 230°F</translation>
     </message>
     <message>
         <source>32 - 1382°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>32 - 1382°F</translation>
     </message>
     <message>
         <source>32 - 2192°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>32 - 2192°F</translation>
     </message>
     <message>
         <source>350 - 10000ppm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>350 - 10000ppm</translation>
     </message>
     <message>
         <source>40 - 110dB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>40 - 110dB</translation>
     </message>
     <message>
         <source>45 - 80dB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>45 - 80dB</translation>
     </message>
     <message>
         <source>45-80dB</source>
         <comment>Sound range</comment>
-        <translation type="unfinished"></translation>
+        <translation>45-80dB</translation>
     </message>
     <message>
         <source>65 - 110dB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>65 - 110dB</translation>
     </message>
     <message>
         <source>65-110dB</source>
         <comment>Sound range</comment>
-        <translation type="unfinished"></translation>
+        <translation>65-110dB</translation>
     </message>
     <message>
         <source>A</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Acceleration (Incoming)</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zrychlení (na vstupu)</translation>
     </message>
     <message>
         <source>Acceleration (Outgoing)</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zrychlení (na výstupu)</translation>
     </message>
     <message>
         <source>Acceleration X</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zrychlení X</translation>
     </message>
     <message>
         <source>Acceleration Y</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zrychlení Y</translation>
     </message>
     <message>
         <source>Acceleration</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zrychlení</translation>
     </message>
     <message>
         <source>Angle</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Úhel</translation>
     </message>
     <message>
         <source>Angular acceleration</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Úhlové zrychlení</translation>
     </message>
     <message>
         <source>Angular velocity</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Úhlová rychlost</translation>
     </message>
     <message>
         <source>Blood Pressure</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Krevní tlak</translation>
     </message>
     <message>
         <source>Bq</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bq</translation>
     </message>
     <message>
         <source>C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>CB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>CB</translation>
     </message>
     <message>
         <source>CO2</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>CO2</translation>
     </message>
     <message>
         <source>Charge</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Náboj</translation>
     </message>
     <message>
         <source>Charge ±0.025</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Náboj ±0.025</translation>
     </message>
     <message>
         <source>Charge ±0.25</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Náboj ±0.25</translation>
     </message>
     <message>
         <source>Colorimeter</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kolorimetr</translation>
     </message>
     <message>
         <source>Conductivity</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vodivost</translation>
     </message>
     <message>
         <source>Cuff Pressure</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tlak v manžetě</translation>
     </message>
     <message>
         <source>Current</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Proud</translation>
     </message>
     <message>
         <source>Distance</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálenost</translation>
     </message>
     <message>
         <source>Drop Counter</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Počítač kapek</translation>
     </message>
     <message>
         <source>Drop Volume</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Objem kapky</translation>
     </message>
     <message>
         <source>Dual Axis Magnetic</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dvouosý magnetický</translation>
     </message>
     <message>
         <source>ECG/EKG</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>EKG</translation>
     </message>
     <message>
         <source>EEG</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>EEG</translation>
     </message>
     <message>
         <source>Empty</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prázdný</translation>
     </message>
     <message>
         <source>Flow</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Průtok</translation>
     </message>
     <message>
         <source>Force</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Síla</translation>
     </message>
     <message>
         <source>Force, Pull - positive</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Síla, tah - kladná</translation>
     </message>
     <message>
         <source>Force, Push - positive</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Síla, tlak - kladná</translation>
     </message>
     <message>
         <source>GM counter</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geigerův počítač</translation>
     </message>
     <message>
         <source>Heart rate (Exercise)</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tepová frekvence (zátěž)</translation>
     </message>
     <message>
         <source>Heart rate</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tepová frekvence</translation>
     </message>
     <message>
         <source>Humidity 2%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vlhkost 2%</translation>
     </message>
     <message>
         <source>Humidity 5%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vlhkost 5%</translation>
     </message>
     <message>
         <source>Humidity</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vlhkost</translation>
     </message>
     <message>
         <source>ISE</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>ISE</translation>
     </message>
     <message>
         <source>L</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>L/min</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>L/min</translation>
     </message>
     <message>
         <source>L/sec</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>L/s</translation>
     </message>
     <message>
         <source>Light</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Světlo</translation>
     </message>
     <message>
         <source>Light-150K</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Světlo-150K</translation>
     </message>
     <message>
         <source>Light-600</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Světlo-600</translation>
     </message>
     <message>
         <source>Light-6000</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Světlo-6000</translation>
     </message>
     <message>
         <source>Magnetic field</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Magnetické pole</translation>
     </message>
     <message>
         <source>Magnetic</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Magnetický</translation>
     </message>
     <message>
         <source>Microphone</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>NTU</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>NTU</translation>
     </message>
     <message>
         <source>Normal</source>
         <comment>Microphone</comment>
-        <translation type="unfinished"></translation>
+        <translation>Normální</translation>
     </message>
     <message>
         <source>Oxygen DO2</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kyslík DO2</translation>
     </message>
     <message>
         <source>Oxygen O2</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kyslík O2</translation>
     </message>
     <message>
         <source>Oxygen</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kyslík</translation>
     </message>
     <message>
         <source>Pa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pa</translation>
     </message>
     <message>
         <source>PhotoGate</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Optická brána</translation>
     </message>
     <message>
         <source>Pressure</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tlak</translation>
     </message>
     <message>
         <source>Rotary motion</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rotační pohyb</translation>
     </message>
     <message>
         <source>S</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Sensitive</source>
         <comment>Microphone</comment>
-        <translation type="unfinished"></translation>
+        <translation>Citlivý</translation>
     </message>
     <message>
         <source>Smart pulley</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kladka se senzorem</translation>
     </message>
     <message>
         <source>Soil moisture</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vlhkost půdy</translation>
     </message>
     <message>
         <source>Sound 45-80db</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk 45-80dB</translation>
     </message>
     <message>
         <source>Sound 65-110db</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk 65-110dB</translation>
     </message>
     <message>
         <source>Sound</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk</translation>
     </message>
     <message>
         <source>Spirometer</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spirometr</translation>
     </message>
     <message>
         <source>Surface Temperature</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Povrchová teplota</translation>
     </message>
     <message>
         <source>T</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>TRMS</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>TRMS</translation>
     </message>
     <message>
         <source>Temperature</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Teplota</translation>
     </message>
     <message>
         <source>Turbidity</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zákal</translation>
     </message>
     <message>
         <source>UV</source>
         <comment>Sensors List internal UV</comment>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>UVA</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>UVA</translation>
     </message>
     <message>
         <source>UVB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>UVB</translation>
     </message>
     <message>
         <source>V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Velocity (Incoming)</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost (na vstupu)</translation>
     </message>
     <message>
         <source>Velocity (Outgoing)</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost (na výstupu)</translation>
     </message>
     <message>
         <source>Velocity</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost</translation>
     </message>
     <message>
         <source>Voltage</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Napětí</translation>
     </message>
     <message>
         <source>Voltage ±30V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Napětí ±30V</translation>
     </message>
     <message>
         <source>Volume</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Objem</translation>
     </message>
     <message>
         <source>W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>W/m²</translation>
     </message>
     <message>
         <source>Wind direction</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Směr větru</translation>
     </message>
     <message>
         <source>Wind speed</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost větru</translation>
     </message>
     <message>
         <source>atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>atm</translation>
     </message>
     <message>
         <source>bar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>bar</translation>
     </message>
     <message>
         <source>bpm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>tepů/min</translation>
     </message>
     <message>
         <source>cm H2O</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>cm H2O</translation>
     </message>
     <message>
         <source>dB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <source>deg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>g</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>g/L</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>g/L</translation>
     </message>
     <message>
         <source>gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>gauss</translation>
     </message>
     <message>
         <source>infinite</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>neomezený</translation>
     </message>
     <message>
         <source>kg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>kg</translation>
     </message>
     <message>
         <source>lbs</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>lb</translation>
     </message>
     <message>
         <source>lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>lx</translation>
     </message>
     <message>
         <source>m</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>m/h</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>m/h</translation>
     </message>
     <message>
         <source>m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>m/s²</translation>
     </message>
     <message>
         <source>mmHg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>mmHg</translation>
     </message>
     <message>
         <source>pH</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>pH</translation>
     </message>
     <message>
         <source>ppm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>ppm</translation>
     </message>
     <message>
         <source>rad</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>rad</translation>
     </message>
     <message>
         <source>rad/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>rad/s</translation>
     </message>
     <message>
         <source>rad/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>rad/s²</translation>
     </message>
     <message>
         <source>°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>± 10N</source>
         <comment>force range</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 10N</translation>
     </message>
     <message>
         <source>± 10V</source>
         <comment>Voltage Multi-Range</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 10V</translation>
     </message>
     <message>
         <source>± 1V</source>
         <comment>Voltage Multi-Range</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 1V</translation>
     </message>
     <message>
         <source>± 25V</source>
         <comment>Voltage Multi-Range</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 25V</translation>
     </message>
     <message>
         <source>± 50N</source>
         <comment>force range</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 50N</translation>
     </message>
     <message>
         <source>±0.025µC</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±0.025µC</translation>
     </message>
     <message>
         <source>±0.25µC</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±0.25µC</translation>
     </message>
     <message>
         <source>±0.2T</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±0.2T</translation>
     </message>
     <message>
         <source>±0.2mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±0.2mT</translation>
     </message>
     <message>
         <source>±1.5V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1.5V</translation>
     </message>
     <message>
         <source>±1000m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1000m/s</translation>
     </message>
     <message>
         <source>±1000m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1000m/s²</translation>
     </message>
     <message>
         <source>±1000rad/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1000rad/s</translation>
     </message>
     <message>
         <source>±1000rad/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1000rad/s²</translation>
     </message>
     <message>
         <source>±100gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±100gauss</translation>
     </message>
     <message>
         <source>±100mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±100mT</translation>
     </message>
     <message>
         <source>±10N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10N</translation>
     </message>
     <message>
         <source>±10V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10V</translation>
     </message>
     <message>
         <source>±10m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10m/s</translation>
     </message>
     <message>
         <source>±10m/s|±10m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10m/s|±10m/s</translation>
     </message>
     <message>
         <source>±10m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10m/s²</translation>
     </message>
     <message>
         <source>±10mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10mT</translation>
     </message>
     <message>
         <source>±12m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±12m/s²</translation>
     </message>
     <message>
         <source>±12m/s²|±12m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±12m/s²|±12m/s²</translation>
     </message>
     <message>
         <source>±1V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1V</translation>
     </message>
     <message>
         <source>±2.5A</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±2.5A</translation>
     </message>
     <message>
         <source>±2.5V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±2.5V</translation>
     </message>
     <message>
         <source>±2000gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±2000gauss</translation>
     </message>
     <message>
         <source>±250mA</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±250mA</translation>
     </message>
     <message>
         <source>±25V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±25V</translation>
     </message>
     <message>
         <source>±2gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±2gauss</translation>
     </message>
     <message>
         <source>±30V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±30V</translation>
     </message>
     <message>
         <source>±315L/min</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±315L/min</translation>
     </message>
     <message>
         <source>±40mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±40mT</translation>
     </message>
     <message>
         <source>±5.25L/sec</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±5.25L/s</translation>
     </message>
     <message>
         <source>±50N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±50N</translation>
     </message>
     <message>
         <source>±50m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±50m/s²</translation>
     </message>
     <message>
         <source>±50mV</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±50mV</translation>
     </message>
     <message>
         <source>±5g</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±5g</translation>
     </message>
     <message>
         <source>±6g</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±6g</translation>
     </message>
     <message>
         <source>±8</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±8</translation>
     </message>
     <message>
         <source>±80N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±80N</translation>
     </message>
     <message>
         <source>±80lbs</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±80lb</translation>
     </message>
 </context>
 <context>
     <name>CSetupSummaryMeasurement</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulář</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Trigger Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouštěcí senzor</translation>
     </message>
     <message>
         <source>Zero Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nula nastavena</translation>
     </message>
 </context>
 <context>
     <name>CSetupSummaryRow</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulář</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Port Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo portu</translation>
     </message>
     <message>
         <source>Sensor Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port senzoru</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrováno</translation>
     </message>
 </context>
 <context>
     <name>CSetupWindow</name>
     <message>
         <source>Every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Každou hodinu</translation>
     </message>
     <message>
         <source>Every 30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Každých 30 minut</translation>
     </message>
     <message>
         <source>Every 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Každých 10 minut</translation>
     </message>
     <message>
         <source>Every minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Každou minutu</translation>
     </message>
     <message>
         <source>Every 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Každých 10 sekund</translation>
     </message>
     <message>
         <source>Every second</source>
-        <translation type="unfinished"></translation>
+        <translation>Každou sekundu</translation>
     </message>
     <message>
         <source>10 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>10 vzorků za sekundu</translation>
     </message>
     <message>
         <source>25 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>25 vzorků za sekundu</translation>
     </message>
     <message>
         <source>50 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>50 vzorků za sekundu</translation>
     </message>
     <message>
         <source>100 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>100 vzorků za sekundu</translation>
     </message>
     <message>
         <source>500 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>500 vzorků za sekundu</translation>
     </message>
     <message>
         <source>1000 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>1000 vzorků za sekundu</translation>
     </message>
     <message>
         <source>10000 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>10000 vzorků za sekundu</translation>
     </message>
     <message>
         <source>100000 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>100000 vzorků za sekundu</translation>
     </message>
     <message numerus="yes">
         <source>%n samples per second</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vzorek za sekundu</numerusform>
+            <numerusform>%n vzorky za sekundu</numerusform>
+            <numerusform>%n vzorků za sekundu</numerusform>
         </translation>
     </message>
 </context>
@@ -2767,167 +2767,167 @@
     <name>CTableDelegate</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <source>Only real numbers can be inserted to table</source>
-        <translation type="unfinished"></translation>
+        <translation>Do tabulky lze vkládat pouze reálná čísla</translation>
     </message>
 </context>
 <context>
     <name>CTableModel</name>
     <message>
         <source>Time (mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas (mm:ss)</translation>
     </message>
 </context>
 <context>
     <name>CTableWindow</name>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strana %1</translation>
     </message>
     <message>
         <source>Table Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno tabulky</translation>
     </message>
     <message>
         <source>Track Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sledovat data</translation>
     </message>
     <message>
         <source>Font Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení písma</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorky</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <source>Remove column?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit sloupec?</translation>
     </message>
     <message>
         <source>Change Column Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit písmo sloupce</translation>
     </message>
     <message>
         <source>Remove Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit sloupec</translation>
     </message>
 </context>
 <context>
     <name>CTallyonManager</name>
     <message>
         <source>Sciventa4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciventa4</translation>
     </message>
     <message>
         <source>Trying to connect...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokus o připojení...</translation>
     </message>
 </context>
 <context>
     <name>CVideoAnlysisWindow</name>
     <message>
         <source>Video file not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videosoubor nebyl nalezen.</translation>
     </message>
     <message>
         <source>Video Analysis </source>
-        <translation type="unfinished"></translation>
+        <translation>Analýza videa </translation>
     </message>
     <message>
         <source>X Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha X</translation>
     </message>
     <message>
         <source>Y Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha Y</translation>
     </message>
     <message>
         <source>Open Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít videosoubor</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Videosoubory</translation>
     </message>
     <message>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název souboru, který se pokoušíte otevřít, obsahuje nepovolené znaky. Přejmenujte soubor a zkuste to znovu.</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Loading video file failed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Načtení videosouboru se nezdařilo...</translation>
     </message>
     <message>
         <source>Video Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analýza videa</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk</translation>
     </message>
     <message>
         <source>Setup Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení videa</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrát</translation>
     </message>
     <message>
         <source>Previous Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí snímek</translation>
     </message>
     <message>
         <source>Next Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Další snímek</translation>
     </message>
     <message>
         <source>Track Object:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sledovat objekt:</translation>
     </message>
     <message>
         <source>Show Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit osy</translation>
     </message>
     <message>
         <source>Tracking Mode Auto/Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim sledování auto/ručně</translation>
     </message>
     <message>
         <source>Set Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Určit objekt</translation>
     </message>
     <message>
         <source>Start Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahájit sledování</translation>
     </message>
     <message>
         <source>Loading video file failed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Načtení videosouboru se nezdařilo (%1).</translation>
     </message>
 </context>
 <context>
@@ -2935,123 +2935,123 @@
     <message>
         <source>Downloading...</source>
         <comment>Download</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stahování...</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Datalogger</translation>
     </message>
     <message>
         <source>Logger failed to start running. Please reconnect the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datalogger se nepodařilo spustit. Připojte datalogger znovu.</translation>
     </message>
     <message>
         <source>Logger has not been detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Datalogger nebyl rozpoznán</translation>
     </message>
     <message>
         <source>Sciventa4 cannot detect any audio input. Please check your video setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program Sciventa4 nenašel žádný zvukový vstup. Zkontrolujte nastavení videa.</translation>
     </message>
     <message>
         <source>Update successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace proběhla úspěšně.</translation>
     </message>
     <message>
         <source>Firmware update failed. The logger did not confirm the new firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru se nezdařila. Datalogger nepotvrdil nový firmware.</translation>
     </message>
     <message>
         <source>Firmware update failed. The logger did not accept the firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru se nezdařila. Datalogger nepřijal soubor s firmwarem.</translation>
     </message>
     <message>
         <source>Firmware update failed: the logger stopped answering. Please reconnect the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru se nezdařila: datalogger přestal odpovídat. Připojte datalogger znovu.</translation>
     </message>
     <message>
         <source>Firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru</translation>
     </message>
     <message>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení se nezdařilo</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit soubor</translation>
     </message>
     <message>
         <source>svb Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory svb</translation>
     </message>
     <message>
         <source>Save failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení se nezdařilo: %1</translation>
     </message>
     <message>
         <source>Load File</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst soubor</translation>
     </message>
     <message>
         <source>Sciventa4 files</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory Sciventa4</translation>
     </message>
     <message>
         <source>Ostra files</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory Ostra</translation>
     </message>
     <message>
         <source>Sciventa4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciventa4</translation>
     </message>
     <message>
         <source>Cannot open the file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 nelze otevřít</translation>
     </message>
     <message>
         <source>Select firmware file</source>
         <comment>For firmware update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte soubor s firmwarem</translation>
     </message>
     <message>
         <source>Firmware Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory firmwaru</translation>
     </message>
     <message>
         <source>The file %1 is not a usable firmware image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 není použitelný obraz firmwaru.</translation>
     </message>
     <message>
         <source>Updating firmware to version %1, please do not turn off or disconnect your logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru na verzi %1, datalogger nevypínejte ani neodpojujte</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Please select plot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte křivku.</translation>
     </message>
     <message>
         <source>Please place two cursors on a plot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístěte na křivku dva kurzory.</translation>
     </message>
     <message>
         <source>No plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné křivky</translation>
     </message>
     <message>
         <source>Close a video window to show this run&apos;s video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřete některé okno videa, aby se zobrazilo video tohoto měření.</translation>
     </message>
     <message numerus="yes">
         <source>This project has %n data windows; only the first %1 were opened. The data of every run has been read. Saving the project keeps only the opened windows.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tento projekt má %n okno s daty; otevřeno bylo jen prvních %1. Data všech měření byla načtena. Při uložení projektu se zachovají jen otevřená okna.</numerusform>
+            <numerusform>Tento projekt má %n okna s daty; otevřeno bylo jen prvních %1. Data všech měření byla načtena. Při uložení projektu se zachovají jen otevřená okna.</numerusform>
+            <numerusform>Tento projekt má %n oken s daty; otevřeno bylo jen prvních %1. Data všech měření byla načtena. Při uložení projektu se zachovají jen otevřená okna.</numerusform>
         </translation>
     </message>
 </context>
@@ -3059,6 +3059,62 @@
     <name>CalibrationDialog</name>
     <message>
         <source>Calibration</source>
+        <translation>Kalibrace</translation>
+    </message>
+    <message>
+        <source>Remove calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Kalibrováno</translation>
+    </message>
+    <message>
+        <source>Point 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibrovat</translation>
+    </message>
+    <message>
+        <source>Sciventa4</source>
+        <translation>Sciventa4</translation>
+    </message>
+    <message>
+        <source>Please enter a real value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value is out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Range is:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both points were locked at the same sensor reading. Please lock the second point at another reading.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3066,855 +3122,883 @@
     <name>CosmarionDialog</name>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Odhlásit</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlásit</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Warning: the password travels unencrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění: heslo se přenáší nešifrovaně.</translation>
     </message>
     <message>
         <source>Please Wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekejte...</translation>
     </message>
     <message>
         <source>Network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba sítě.</translation>
     </message>
     <message>
         <source>Authentification failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ověření se nezdařilo.</translation>
     </message>
     <message>
         <source>Cosmarion</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosmarion</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatel</translation>
     </message>
     <message>
         <source>Login password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo:</translation>
     </message>
     <message>
         <source>Login name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno:</translation>
     </message>
 </context>
 <context>
     <name>CurveFitDialog</name>
     <message>
         <source>Curve Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Proložení křivky</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineární</translation>
     </message>
     <message>
         <source>Polynomial</source>
-        <translation type="unfinished"></translation>
+        <translation>Polynomická</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Mocninná</translation>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponenciální</translation>
     </message>
     <message>
         <source>Curve fit :</source>
-        <translation type="unfinished"></translation>
+        <translation>Proložení křivky :</translation>
     </message>
     <message>
         <source>Order :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stupeň :</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Please select plot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte křivku.</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
 </context>
 <context>
     <name>DataBranchEditor</name>
     <message>
         <source>Sciventa</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciventa</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete tato data odstranit?</translation>
     </message>
     <message>
         <source>sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>senzor</translation>
     </message>
 </context>
 <context>
     <name>DataFolderEditor</name>
     <message>
         <source>Sciventa</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciventa</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete tato data odstranit?</translation>
     </message>
 </context>
 <context>
     <name>Dialog_printTable</name>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled tisku</translation>
     </message>
     <message>
         <source>Print Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsah tisku</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vše</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádky</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>DropCounterCalibration</name>
     <message>
-        <source>Drop Counter Calibration</source>
+        <source>Calibration</source>
+        <translation>Kalibrace</translation>
+    </message>
+    <message>
+        <source>Drop Volume</source>
+        <translation>Objem kapky</translation>
+    </message>
+    <message>
+        <source>Drop Volume (mL):</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sciventa</source>
+        <translation>Sciventa</translation>
+    </message>
+    <message>
+        <source>Invalid input</source>
+        <translation>Neplatný vstup</translation>
     </message>
 </context>
 <context>
     <name>FullSetupCalibrateColumn</name>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit</translation>
     </message>
 </context>
 <context>
     <name>FullSetupMeasurementsColumn</name>
     <message>
         <source>Set &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit &gt;</translation>
     </message>
 </context>
 <context>
     <name>FullSetupSetZeroColumn</name>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekejte</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovat</translation>
     </message>
 </context>
 <context>
     <name>FullSetupTriggerColumn</name>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit</translation>
     </message>
 </context>
 <context>
     <name>FunctionsDialog</name>
     <message>
         <source>Math Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Matematická funkce</translation>
     </message>
     <message>
         <source>Function:</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název:</translation>
     </message>
     <message>
         <source>Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka:</translation>
     </message>
     <message>
         <source>(A*G1) + (B*G2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(A*G1) + (B*G2)</translation>
     </message>
     <message>
         <source>G1:</source>
-        <translation type="unfinished"></translation>
+        <translation>G1:</translation>
     </message>
     <message>
         <source>G2:</source>
-        <translation type="unfinished"></translation>
+        <translation>G2:</translation>
     </message>
     <message>
         <source>A:</source>
-        <translation type="unfinished"></translation>
+        <translation>A:</translation>
     </message>
     <message>
         <source>B:</source>
-        <translation type="unfinished"></translation>
+        <translation>B:</translation>
     </message>
     <message>
         <source>C:</source>
-        <translation type="unfinished"></translation>
+        <translation>C:</translation>
     </message>
     <message>
         <source>Reset online functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovat online funkce</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <source>input</source>
-        <translation type="unfinished"></translation>
+        <translation>vstup</translation>
     </message>
     <message>
         <source>input:</source>
-        <translation type="unfinished"></translation>
+        <translation>vstup:</translation>
     </message>
     <message>
         <source>²</source>
-        <translation type="unfinished"></translation>
+        <translation>²</translation>
     </message>
     <message>
         <source>abs</source>
-        <translation type="unfinished"></translation>
+        <translation>abs</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet</translation>
     </message>
     <message>
         <source>ArcCos</source>
-        <translation type="unfinished"></translation>
+        <translation>ArcCos</translation>
     </message>
     <message>
         <source>rad</source>
-        <translation type="unfinished"></translation>
+        <translation>rad</translation>
     </message>
     <message>
         <source>ArcSin</source>
-        <translation type="unfinished"></translation>
+        <translation>ArcSin</translation>
     </message>
     <message>
         <source>Cos</source>
-        <translation type="unfinished"></translation>
+        <translation>Cos</translation>
     </message>
     <message>
         <source>DeltaY</source>
-        <translation type="unfinished"></translation>
+        <translation>DeltaY</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>dt</source>
-        <translation type="unfinished"></translation>
+        <translation>dt</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Div</source>
-        <translation type="unfinished"></translation>
+        <translation>Podíl</translation>
     </message>
     <message>
         <source>LowerEnvelope</source>
-        <translation type="unfinished"></translation>
+        <translation>DolníObálka</translation>
     </message>
     <message>
         <source>UpperEnvelope</source>
-        <translation type="unfinished"></translation>
+        <translation>HorníObálka</translation>
     </message>
     <message>
         <source>e^</source>
-        <translation type="unfinished"></translation>
+        <translation>e^</translation>
     </message>
     <message>
         <source>DFT</source>
-        <translation type="unfinished"></translation>
+        <translation>DFT</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvence</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <source>Integral</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrál</translation>
     </message>
     <message>
         <source>Ln</source>
-        <translation type="unfinished"></translation>
+        <translation>Ln</translation>
     </message>
     <message>
         <source>Log10</source>
-        <translation type="unfinished"></translation>
+        <translation>Log10</translation>
     </message>
     <message>
         <source>Mul</source>
-        <translation type="unfinished"></translation>
+        <translation>Součin</translation>
     </message>
     <message>
         <source>Sin</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin</translation>
     </message>
     <message>
         <source>sqrt</source>
-        <translation type="unfinished"></translation>
+        <translation>sqrt</translation>
     </message>
     <message>
         <source>Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdíl</translation>
     </message>
     <message>
         <source>tan</source>
-        <translation type="unfinished"></translation>
+        <translation>tan</translation>
     </message>
     <message>
         <source>Blood pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Krevní tlak</translation>
     </message>
     <message>
         <source>Invalid input</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný vstup</translation>
     </message>
     <message>
         <source>Valid input &apos;0&apos;-&apos;9&apos;, &apos;.&apos; ,&apos;-&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolené znaky: &apos;0&apos;-&apos;9&apos;, &apos;.&apos; ,&apos;-&apos;</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Online function</source>
-        <translation type="unfinished"></translation>
+        <translation>Online funkce</translation>
     </message>
     <message>
         <source>An online function of two series needs two live inputs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Online funkce dvou řad potřebuje dva živé vstupy.</translation>
     </message>
     <message>
         <source>You are already displaying the maximum allowable amount of 10 online functions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Již zobrazujete maximální povolený počet 10 online funkcí!</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolutní hodnota</translation>
     </message>
     <message>
         <source>A * abs(B * G1)</source>
-        <translation type="unfinished"></translation>
+        <translation>A * abs(B * G1)</translation>
     </message>
     <message>
         <source>(A * G1) + (B * G2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(A * G1) + (B * G2)</translation>
     </message>
     <message>
         <source>Arccosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkuskosinus</translation>
     </message>
     <message>
         <source>A * Arccosine(B * G1) argument in radians</source>
-        <translation type="unfinished"></translation>
+        <translation>A * arkuskosinus(B * G1), argument v radiánech</translation>
     </message>
     <message>
         <source>Arcsine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkussinus</translation>
     </message>
     <message>
         <source>A * Arcsine(B * G1) argument in radians</source>
-        <translation type="unfinished"></translation>
+        <translation>A * arkussinus(B * G1), argument v radiánech</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosinus</translation>
     </message>
     <message>
         <source>A * cosine(B * G1 + C) argument in radians</source>
-        <translation type="unfinished"></translation>
+        <translation>A * kosinus(B * G1 + C), argument v radiánech</translation>
     </message>
     <message>
         <source>Delta Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta Y</translation>
     </message>
     <message>
         <source>G1 minus first sampling point value</source>
-        <translation type="unfinished"></translation>
+        <translation>G1 minus hodnota prvního vzorku</translation>
     </message>
     <message>
         <source>Derivative</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivace</translation>
     </message>
     <message>
         <source>d(G1)/dt</source>
-        <translation type="unfinished"></translation>
+        <translation>d(G1)/dt</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Dělení</translation>
     </message>
     <message>
         <source>(A * G1) / (B * G2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(A * G1) / (B * G2)</translation>
     </message>
     <message>
         <source>Envelope (lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obálka (dolní)</translation>
     </message>
     <message>
         <source>Lower Envelope with tolerance of A values of G1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní obálka s tolerancí A hodnot G1</translation>
     </message>
     <message>
         <source>Envelope (upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obálka (horní)</translation>
     </message>
     <message>
         <source>Upper Envelope with tolerance of A values of G1</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní obálka s tolerancí A hodnot G1</translation>
     </message>
     <message>
         <source>Exp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exp.</translation>
     </message>
     <message>
         <source>A * exp(B * G1) + C</source>
-        <translation type="unfinished"></translation>
+        <translation>A * exp(B * G1) + C</translation>
     </message>
     <message>
         <source>Spectrum (DFT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrum (DFT)</translation>
     </message>
     <message>
         <source>Discrete spectrum of G1: the magnitude at each frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskrétní spektrum G1: amplituda na každé frekvenci</translation>
     </message>
     <message>
         <source>Calculate the Frequency of G1 (minimum A in one cycle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypočítat frekvenci G1 (minimum A v jedné periodě)</translation>
     </message>
     <message>
         <source>A + (B * Sum of G1 * dt)</source>
-        <translation type="unfinished"></translation>
+        <translation>A + (B * Součet G1 * dt)</translation>
     </message>
     <message>
         <source>Kinetic Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinetická energie</translation>
     </message>
     <message>
         <source>0.5*A*G1²</source>
-        <translation type="unfinished"></translation>
+        <translation>0.5*A*G1²</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineární</translation>
     </message>
     <message>
         <source>A * G1 + B</source>
-        <translation type="unfinished"></translation>
+        <translation>A * G1 + B</translation>
     </message>
     <message>
         <source>A * ln(B * G1)</source>
-        <translation type="unfinished"></translation>
+        <translation>A * ln(B * G1)</translation>
     </message>
     <message>
         <source>A * log10(B * G1)</source>
-        <translation type="unfinished"></translation>
+        <translation>A * log10(B * G1)</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Násobení</translation>
     </message>
     <message>
         <source>(A * G1) * (B * G2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(A * G1) * (B * G2)</translation>
     </message>
     <message>
         <source>Quadratic (y=Ax²+Bx+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvadratická (y=Ax²+Bx+C)</translation>
     </message>
     <message>
         <source>A*G1²+B*G1+C</source>
-        <translation type="unfinished"></translation>
+        <translation>A*G1²+B*G1+C</translation>
     </message>
     <message>
         <source>Reciprocal (1/X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Převrácená hodnota (1/X)</translation>
     </message>
     <message>
         <source>A / (G1 + B) + C</source>
-        <translation type="unfinished"></translation>
+        <translation>A / (G1 + B) + C</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinus</translation>
     </message>
     <message>
         <source>A * sine(B * G1 + C) argument in radians</source>
-        <translation type="unfinished"></translation>
+        <translation>A * sinus(B * G1 + C), argument v radiánech</translation>
     </message>
     <message>
         <source>Square (X²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá mocnina (X²)</translation>
     </message>
     <message>
         <source>A * (B * G1)²</source>
-        <translation type="unfinished"></translation>
+        <translation>A * (B * G1)²</translation>
     </message>
     <message>
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá odmocnina</translation>
     </message>
     <message>
         <source>A * sqrt(B * G1 + C)</source>
-        <translation type="unfinished"></translation>
+        <translation>A * sqrt(B * G1 + C)</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Odčítání</translation>
     </message>
     <message>
         <source>(A * G1) - (B * G2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(A * G1) - (B * G2)</translation>
     </message>
     <message>
         <source>Tan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangens</translation>
     </message>
     <message>
         <source>A * tan(B * G1 + C) argument in radians</source>
-        <translation type="unfinished"></translation>
+        <translation>A * tangens(B * G1 + C), argument v radiánech</translation>
     </message>
     <message>
         <source>Blood Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Krevní tlak</translation>
     </message>
     <message>
         <source>Calculate: Systolic, Diastolic, MAP and heart rate of G1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypočítat: systolický a diastolický tlak, MAP a tepovou frekvenci z G1</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Sciventa</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciventa</translation>
     </message>
     <message>
         <source>Basic Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroje</translation>
     </message>
     <message>
         <source>Work Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracovní plocha</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analýza</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec</translation>
     </message>
     <message>
         <source>Video Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávání videa</translation>
     </message>
     <message>
         <source>Lock Video Recording and Logger Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojit nahrávání videa s měřením dataloggeru</translation>
     </message>
     <message>
         <source>Experiment Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Experiment</translation>
     </message>
     <message>
         <source>Logger is running, do you want to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Datalogger měří. Chcete měření zastavit?</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložit změny?</translation>
     </message>
     <message>
         <source>Video tracking is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probíhá sledování ve videu.</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nový</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otevřít...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uložit</translation>
     </message>
     <message>
         <source>History Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno historie</translation>
     </message>
     <message>
         <source>Setup Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno nastavení</translation>
     </message>
     <message>
         <source>Graph Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno grafu</translation>
     </message>
     <message>
         <source>Table Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno tabulky</translation>
     </message>
     <message>
         <source>Meter Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno měřidel</translation>
     </message>
     <message>
         <source>Video Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno videa</translation>
     </message>
     <message>
         <source>Calculator Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno kalkulačky</translation>
     </message>
     <message>
         <source>notes</source>
-        <translation type="unfinished"></translation>
+        <translation>poznámky</translation>
     </message>
     <message>
         <source>Align to Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarovnat do mřížky</translation>
     </message>
     <message>
         <source>Curve fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Proložení křivky</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika</translation>
     </message>
     <message>
         <source>Math functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Matematické funkce</translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Směrnice</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr</translation>
     </message>
     <message>
         <source>Photogate</source>
-        <translation type="unfinished"></translation>
+        <translation>Optická brána</translation>
     </message>
     <message>
         <source>&amp;Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit &amp;jako</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorky</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Znovu</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyjmout</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložit</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout data</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit</translation>
     </message>
     <message>
         <source>Firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru</translation>
     </message>
     <message>
         <source>Login to Cosmarion</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlásit se do Cosmarion</translation>
     </message>
     <message>
         <source>Upload to Cosmarion</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat do Cosmarion</translation>
     </message>
     <message>
         <source>Stop uploading to Cosmarion</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit odesílání do Cosmarion</translation>
     </message>
     <message>
         <source>Online Upload to Cosmarion</source>
-        <translation type="unfinished"></translation>
+        <translation>Online odesílání do Cosmarion</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Úpravy</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Datalogger</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplikaci</translation>
     </message>
     <message>
         <source>Cosmarion</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosmarion</translation>
     </message>
 </context>
 <context>
     <name>MultiLanguage</name>
     <message>
         <source>Changes will take effect after restarting Sciventa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Změny se projeví po restartu aplikace Sciventa.</translation>
     </message>
 </context>
 <context>
@@ -3922,436 +4006,436 @@
     <message>
         <source>k</source>
         <comment>kilo unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>k</translation>
     </message>
     <message>
         <source>m</source>
         <comment>mili unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>Starting firmware update    </source>
         <comment>FW update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Start aktualizace firmwaru  </translation>
     </message>
     <message>
         <source>Updating                    </source>
         <comment>FW update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace                 </translation>
     </message>
     <message>
         <source>Firmware file transfer...</source>
         <comment>FW update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Přenos souboru s firmwarem...</translation>
     </message>
     <message>
         <source>0.000098mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000098mT</translation>
     </message>
     <message>
         <source>0.00049V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00049V</translation>
     </message>
     <message>
         <source>0.00098gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00098gauss</translation>
     </message>
     <message>
         <source>0.0049V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0049V</translation>
     </message>
     <message>
         <source>0.0049mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0049mT</translation>
     </message>
     <message>
         <source>0.012V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.012V</translation>
     </message>
     <message>
         <source>0.049gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.049gauss</translation>
     </message>
     <message>
         <source>Empty</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prázdný</translation>
     </message>
     <message>
         <source>Exercise heart rate</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tepová frekvence při zátěži</translation>
     </message>
     <message>
         <source>Magnetic field</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Magnetické pole</translation>
     </message>
     <message>
         <source>Magnetic</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Magnetický</translation>
     </message>
     <message>
         <source>Rotary</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rotace</translation>
     </message>
     <message>
         <source>T</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Voltage</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Napětí</translation>
     </message>
     <message>
         <source>Voltage ±1</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Napětí ±1</translation>
     </message>
     <message>
         <source>Voltage ±10</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Napětí ±10</translation>
     </message>
     <message>
         <source>Voltage ±25</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Napětí ±25</translation>
     </message>
     <message>
         <source>exercise heart rate 8V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>tepová frekvence při zátěži 8V</translation>
     </message>
     <message>
         <source>gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>gauss</translation>
     </message>
     <message>
         <source>± 0.2mT</source>
         <comment>Magnetic-Field</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 0.2mT</translation>
     </message>
     <message>
         <source>± 0.2mT</source>
         <comment>Microphone</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 0.2mT</translation>
     </message>
     <message>
         <source>± 10mT</source>
         <comment>Magnetic-Field</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 10mT</translation>
     </message>
     <message>
         <source>± 10mT</source>
         <comment>Microphone</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 10mT</translation>
     </message>
     <message>
         <source>±0.2mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±0.2mT</translation>
     </message>
     <message>
         <source>±100gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±100gauss</translation>
     </message>
     <message>
         <source>±10V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10V</translation>
     </message>
     <message>
         <source>±10mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10mT</translation>
     </message>
     <message>
         <source>±1V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1V</translation>
     </message>
     <message>
         <source>±25V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±25V</translation>
     </message>
     <message>
         <source>±2gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±2gauss</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ano</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne</translation>
     </message>
 </context>
 <context>
     <name>QTranslator</name>
     <message>
         <source>Save CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit soubor CSV</translation>
     </message>
     <message>
         <source>Sciventa Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory Sciventa</translation>
     </message>
     <message>
         <source>CSV Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory CSV</translation>
     </message>
 </context>
 <context>
     <name>SensorScaleSetupColumn</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>From - to</source>
-        <translation type="unfinished"></translation>
+        <translation>Od - do</translation>
     </message>
 </context>
 <context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika</translation>
     </message>
     <message>
         <source>Average :</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr :</translation>
     </message>
     <message>
         <source>Median :</source>
-        <translation type="unfinished"></translation>
+        <translation>Medián :</translation>
     </message>
     <message>
         <source>StDev :</source>
-        <translation type="unfinished"></translation>
+        <translation>Sm. odch. :</translation>
     </message>
     <message>
         <source>Min :</source>
-        <translation type="unfinished"></translation>
+        <translation>Min :</translation>
     </message>
     <message>
         <source>Max :</source>
-        <translation type="unfinished"></translation>
+        <translation>Max :</translation>
     </message>
     <message>
         <source>Sum :</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet :</translation>
     </message>
     <message>
         <source>Area :</source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha :</translation>
     </message>
     <message>
         <source>Samples :</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorky :</translation>
     </message>
     <message>
         <source>Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvence :</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorků za sekundu</translation>
     </message>
 </context>
 <context>
     <name>TriggerDialog</name>
     <message>
         <source>Triggering</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouštění</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Delay sampling for</source>
-        <translation type="unfinished"></translation>
+        <translation>Odložit vzorkování o</translation>
     </message>
     <message>
         <source>Start sampling when</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahájit vzorkování, když</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné</translation>
     </message>
     <message>
         <source>Above level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nad úrovní</translation>
     </message>
     <message>
         <source>Below level</source>
-        <translation type="unfinished"></translation>
+        <translation>Pod úrovní</translation>
     </message>
     <message>
         <source>millisecond</source>
-        <translation type="unfinished"></translation>
+        <translation>milisekundy</translation>
     </message>
     <message>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>sekundy</translation>
     </message>
 </context>
 <context>
     <name>XMLRPC</name>
     <message>
         <source>a series of the upload no longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>datová řada odesílání už neexistuje</translation>
     </message>
     <message>
         <source>Cosmarion</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosmarion</translation>
     </message>
     <message>
         <source>Unsupported rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodporovaná frekvence</translation>
     </message>
     <message>
         <source>Unsupported sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodporovaný senzor</translation>
     </message>
     <message>
         <source>An upload is running and another one is waiting. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedno odesílání probíhá a další čeká. Zkuste to později.</translation>
     </message>
     <message>
         <source>There is no data series to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejsou žádné datové řady k odeslání.</translation>
     </message>
     <message>
         <source>The run has fewer data series than the set-up has channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření má méně datových řad, než má nastavení kanálů.</translation>
     </message>
     <message>
         <source>A data series of the upload no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datová řada odesílání už neexistuje.</translation>
     </message>
     <message>
         <source>There is no experiment set-up to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není žádné nastavení experimentu k odeslání.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>the service answered %1 with fault %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>služba odpověděla na %1 chybou %2 (%3)</translation>
     </message>
     <message>
         <source>the sampling rate is not supported by the service</source>
-        <translation type="unfinished"></translation>
+        <translation>služba nepodporuje tuto frekvenci vzorkování</translation>
     </message>
     <message>
         <source>a sensor is not supported by the service</source>
-        <translation type="unfinished"></translation>
+        <translation>služba nepodporuje jeden ze senzorů</translation>
     </message>
     <message>
         <source>the service&apos;s answer to StartExperiment is not a valid experiment id</source>
-        <translation type="unfinished"></translation>
+        <translation>odpověď služby na StartExperiment není platný identifikátor experimentu</translation>
     </message>
     <message>
         <source>the service refused the readings (answer %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>služba odmítla naměřené hodnoty (odpověď %1)</translation>
     </message>
     <message>
         <source>the answer is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>odpověď je větší než %1 bajtů</translation>
     </message>
     <message>
         <source>no answer within %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>žádná odpověď do %1 s</translation>
     </message>
     <message>
         <source>the service answered with HTTP status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>služba odpověděla stavovým kódem HTTP %1</translation>
     </message>
     <message>
         <source>the service&apos;s answer has no HTTP status</source>
-        <translation type="unfinished"></translation>
+        <translation>odpověď služby neobsahuje stavový kód HTTP</translation>
     </message>
     <message>
         <source>the service&apos;s answer is not valid XML-RPC (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>odpověď služby není platné XML-RPC (%1)</translation>
     </message>
     <message numerus="yes">
         <source>At most %n data series can be uploaded at once.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Najednou lze odeslat nejvýše %n datovou řadu.</numerusform>
+            <numerusform>Najednou lze odeslat nejvýše %n datové řady.</numerusform>
+            <numerusform>Najednou lze odeslat nejvýše %n datových řad.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The upload to Cosmarion was stopped. %n samples were not sent.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Odesílání do Cosmarion bylo zastaveno. %n vzorek nebyl odeslán.</numerusform>
+            <numerusform>Odesílání do Cosmarion bylo zastaveno. %n vzorky nebyly odeslány.</numerusform>
+            <numerusform>Odesílání do Cosmarion bylo zastaveno. %n vzorků nebylo odesláno.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The upload to Cosmarion failed: %1. %n samples were not sent.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Odesílání do Cosmarion se nezdařilo: %1. %n vzorek nebyl odeslán.</numerusform>
+            <numerusform>Odesílání do Cosmarion se nezdařilo: %1. %n vzorky nebyly odeslány.</numerusform>
+            <numerusform>Odesílání do Cosmarion se nezdařilo: %1. %n vzorků nebylo odesláno.</numerusform>
         </translation>
     </message>
 </context>
@@ -4359,42 +4443,42 @@
     <name>aboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplikaci</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Firmware Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verze firmwaru: </translation>
     </message>
     <message>
         <source>Boot-Loader Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verze zavaděče: </translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;© Vantorq Education&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;© Vantorq Education&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>cnoteswindow</name>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámky</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished"></translation>
+        <translation>U</translation>
     </message>
 </context>
 </TS>

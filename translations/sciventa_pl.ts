@@ -5,344 +5,344 @@
     <name>AverageDialog</name>
     <message>
         <source>Averaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Uśrednianie</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalne</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niskie</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnie</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokie</translation>
     </message>
     <message>
         <source>Points per side:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktów z każdej strony:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>Custom  (%1 - %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Własne  (%1 - %2)</translation>
     </message>
 </context>
 <context>
     <name>CAddAnnotationDialog</name>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Adnotacja</translation>
     </message>
     <message>
         <source>Annotation Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst adnotacji</translation>
     </message>
 </context>
 <context>
     <name>CCalculator</name>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalkulator</translation>
     </message>
     <message>
         <source>=</source>
-        <translation type="unfinished"></translation>
+        <translation>=</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopnie</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiany</translation>
     </message>
     <message>
         <source>Unknown Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd</translation>
     </message>
     <message>
         <source>Invalid opperand</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy argument</translation>
     </message>
     <message>
         <source>Unknown Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany operator</translation>
     </message>
     <message>
         <source>Unknown Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznana funkcja</translation>
     </message>
     <message>
         <source>Missing Bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak nawiasu</translation>
     </message>
     <message>
         <source>Unclosed Bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezamknięty nawias</translation>
     </message>
     <message>
         <source>Missing Operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak argumentu</translation>
     </message>
     <message>
         <source>Missing Opperand</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak argumentu</translation>
     </message>
     <message>
         <source>Missing Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak działania</translation>
     </message>
     <message>
         <source>Function Missing Operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak argumentu funkcji</translation>
     </message>
     <message>
         <source>Function Missing Bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak nawiasu funkcji</translation>
     </message>
     <message>
         <source>Factorial Invalid Operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Silnia: nieprawidłowy argument</translation>
     </message>
     <message>
         <source>SQRT Invalid Operand</source>
-        <translation type="unfinished"></translation>
+        <translation>SQRT: nieprawidłowy argument</translation>
     </message>
     <message>
         <source>LN Invalid Operand</source>
-        <translation type="unfinished"></translation>
+        <translation>LN: nieprawidłowy argument</translation>
     </message>
     <message>
         <source>LOG Invalid Operand</source>
-        <translation type="unfinished"></translation>
+        <translation>LOG: nieprawidłowy argument</translation>
     </message>
     <message>
         <source>INVERSE Invalid Operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwrotność: nieprawidłowy argument</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Przepełnienie</translation>
     </message>
     <message>
         <source>NaN</source>
-        <translation type="unfinished"></translation>
+        <translation>NaN</translation>
     </message>
     <message>
         <source>Expression too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrażenie jest za długie</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>cofnij</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>!</source>
-        <translation type="unfinished"></translation>
+        <translation>!</translation>
     </message>
     <message>
         <source>e^x</source>
-        <translation type="unfinished"></translation>
+        <translation>e^x</translation>
     </message>
     <message>
         <source>int</source>
-        <translation type="unfinished"></translation>
+        <translation>int</translation>
     </message>
     <message>
         <source>(</source>
-        <translation type="unfinished"></translation>
+        <translation>(</translation>
     </message>
     <message>
         <source>)</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
     <message>
         <source>^</source>
-        <translation type="unfinished"></translation>
+        <translation>^</translation>
     </message>
     <message>
         <source>sqrt</source>
-        <translation type="unfinished"></translation>
+        <translation>sqrt</translation>
     </message>
     <message>
         <source>sin</source>
-        <translation type="unfinished"></translation>
+        <translation>sin</translation>
     </message>
     <message>
         <source>cos</source>
-        <translation type="unfinished"></translation>
+        <translation>cos</translation>
     </message>
     <message>
         <source>tan</source>
-        <translation type="unfinished"></translation>
+        <translation>tan</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>ln</source>
-        <translation type="unfinished"></translation>
+        <translation>ln</translation>
     </message>
     <message>
         <source>arcSin</source>
-        <translation type="unfinished"></translation>
+        <translation>arcSin</translation>
     </message>
     <message>
         <source>arcCos</source>
-        <translation type="unfinished"></translation>
+        <translation>arcCos</translation>
     </message>
     <message>
         <source>arcTan</source>
-        <translation type="unfinished"></translation>
+        <translation>arcTan</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>*</source>
-        <translation type="unfinished"></translation>
+        <translation>*</translation>
     </message>
     <message>
         <source>log</source>
-        <translation type="unfinished"></translation>
+        <translation>log</translation>
     </message>
     <message>
         <source>sinh</source>
-        <translation type="unfinished"></translation>
+        <translation>sinh</translation>
     </message>
     <message>
         <source>cosh</source>
-        <translation type="unfinished"></translation>
+        <translation>cosh</translation>
     </message>
     <message>
         <source>tanh</source>
-        <translation type="unfinished"></translation>
+        <translation>tanh</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>1/x</source>
-        <translation type="unfinished"></translation>
+        <translation>1/x</translation>
     </message>
     <message>
         <source>arcSinh</source>
-        <translation type="unfinished"></translation>
+        <translation>arcSinh</translation>
     </message>
     <message>
         <source>arcCosh</source>
-        <translation type="unfinished"></translation>
+        <translation>arcCosh</translation>
     </message>
     <message>
         <source>arcTanh</source>
-        <translation type="unfinished"></translation>
+        <translation>arcTanh</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
 </context>
 <context>
     <name>CDataManager</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyspieszenie</translation>
     </message>
     <message>
         <source>m/s²</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s²</translation>
     </message>
     <message>
         <source>Sciventa4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciventa4</translation>
     </message>
     <message>
         <source>This project has no free run or series numbers left, so nothing new can be added to it. Save it and start a new project.</source>
-        <translation type="unfinished"></translation>
+        <translation>W tym projekcie nie ma już wolnych numerów pomiarów ani serii, więc nie można do niego nic dodać. Zapisz go i rozpocznij nowy projekt.</translation>
     </message>
 </context>
 <context>
@@ -350,630 +350,630 @@
     <message>
         <source>Connecting...               </source>
         <comment>FW update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie...                 </translation>
     </message>
     <message>
         <source>Connected                   </source>
         <comment>FW update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Połączono                   </translation>
     </message>
     <message>
         <source>Starting update             </source>
         <comment>FW update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoczynanie aktualizacji  </translation>
     </message>
     <message>
         <source>Trying to connect...        </source>
         <comment>FW update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Próba połączenia...         </translation>
     </message>
     <message>
         <source>Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is stored in the Logger memory and you can later use Download to retrieve the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator jest rozłączony. Sprawdź, czy jest w zasięgu i włączony. Dane eksperymentu są zapisane w pamięci rejestratora; możesz je później odczytać poleceniem Pobierz dane.</translation>
     </message>
     <message>
         <source>Firmware update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja firmware.</translation>
     </message>
     <message>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił problem z aktualizacją. Zresetuj rejestrator, przytrzymując przycisk zasilania, aż dioda zmieni kolor na czerwony. Następnie puść przycisk i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Update successful.</source>
         <comment>FW update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja zakończona pomyślnie.</translation>
     </message>
     <message>
         <source>Firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja firmware</translation>
     </message>
     <message>
         <source>Update successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja zakończona pomyślnie.</translation>
     </message>
 </context>
 <context>
     <name>CExperimentModeDialog</name>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielkość</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość</translation>
     </message>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyspieszenie</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda</translation>
     </message>
     <message>
         <source>At one gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna fotobramka</translation>
     </message>
     <message>
         <source>Between gates</source>
-        <translation type="unfinished"></translation>
+        <translation>Między fotobramkami</translation>
     </message>
     <message>
         <source>Pendulum (one gate)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahadło (jedna fotobramka)</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Odległość</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>Paramter cannot be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametr nie może być ujemny.</translation>
     </message>
     <message>
         <source>The length must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość musi być większa od 0.</translation>
     </message>
     <message>
         <source>Sampling Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb próbkowania</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Auto Sampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbkowanie automatyczne</translation>
     </message>
     <message>
         <source>Event Based Time Measuring</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiar czasu wyzwalany zdarzeniami</translation>
     </message>
 </context>
 <context>
     <name>CFullSetupWindow</name>
     <message>
         <source>Full Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełna konfiguracja</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikona</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielkości</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala</translation>
     </message>
     <message>
         <source>Current Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący odczyt</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzwalacz</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibruj</translation>
     </message>
     <message>
         <source>&lt;&lt; Minimal Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Podstawowa konfiguracja</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręcznie</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbka</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source> Auto Detection</source>
-        <translation type="unfinished"></translation>
+        <translation> Automatyczne wykrywanie</translation>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujniki</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbki</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania</translation>
     </message>
     <message>
         <source>Sampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbkowanie</translation>
     </message>
     <message>
         <source>X Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Oś X</translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n godzina</numerusform>
+            <numerusform>%n godziny</numerusform>
+            <numerusform>%n godzin</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 seconds</source>
         <comment>fractional count</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sekundy</translation>
     </message>
 </context>
 <context>
     <name>CFunctions</name>
     <message>
         <source>Too few samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało próbek.</translation>
     </message>
     <message>
         <source>Invalid values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe wartości.</translation>
     </message>
     <message>
         <source>ArcCos defined between [-1 , 1]</source>
-        <translation type="unfinished"></translation>
+        <translation>ArcCos jest określony na [-1 , 1]</translation>
     </message>
     <message>
         <source>ArcSin defined between [-1 , 1]</source>
-        <translation type="unfinished"></translation>
+        <translation>ArcSin jest określony na [-1 , 1]</translation>
     </message>
     <message>
         <source>Out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poza zakresem.</translation>
     </message>
     <message>
         <source>Invalid values</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe wartości</translation>
     </message>
     <message>
         <source>Blood Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie krwi</translation>
     </message>
     <message>
         <source>Improper blood pressure measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy pomiar ciśnienia krwi.</translation>
     </message>
     <message>
         <source>mmHg</source>
-        <translation type="unfinished"></translation>
+        <translation>mmHg</translation>
     </message>
     <message>
         <source>Systolic Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie skurczowe</translation>
     </message>
     <message>
         <source>Diastolic Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie rozkurczowe</translation>
     </message>
     <message>
         <source>MAP (Mean Arterial Pressure)</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP (średnie ciśnienie tętnicze)</translation>
     </message>
     <message>
         <source>Pulse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tętno:</translation>
     </message>
     <message>
         <source>bpm</source>
-        <translation type="unfinished"></translation>
+        <translation>ud./min</translation>
     </message>
     <message>
         <source>f(x) =</source>
-        <translation type="unfinished"></translation>
+        <translation>f(x) =</translation>
     </message>
     <message>
         <source>RI =</source>
-        <translation type="unfinished"></translation>
+        <translation>RI =</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Liniowa</translation>
     </message>
     <message>
         <source>Exponential curve fit defined between (0 , Inf) </source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasowanie wykładnicze jest określone na (0 , Inf) </translation>
     </message>
     <message>
         <source>Values must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartości muszą być większe od 0</translation>
     </message>
     <message>
         <source>Exponential-Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzywa-wykładnicza</translation>
     </message>
     <message>
         <source>The data must be greater and not equal to zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane muszą być większe od zera i różne od niego</translation>
     </message>
     <message>
         <source>Power Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzywa potęgowa</translation>
     </message>
     <message>
         <source>Power-Curve(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzywa-potęgowa(%1)</translation>
     </message>
     <message>
         <source>Polynomial-Curve(%1)(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzywa-wielomianowa(%1)(%2)</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>dt</source>
-        <translation type="unfinished"></translation>
+        <translation>dt</translation>
     </message>
     <message>
         <source>Integral</source>
-        <translation type="unfinished"></translation>
+        <translation>Całka</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <source>for</source>
-        <translation type="unfinished"></translation>
+        <translation>dla</translation>
     </message>
     <message>
         <source>Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Śr.</translation>
     </message>
     <message>
         <source>Please verify data displayed matches selected measurement and/or method</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź, czy wyświetlane dane odpowiadają wybranej wielkości i/lub metodzie</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>m/s²</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s²</translation>
     </message>
 </context>
 <context>
     <name>CGraphProperties</name>
     <message>
         <source>Graph Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwości wykresu</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzywa</translation>
     </message>
     <message>
         <source>Auto scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoskalowanie</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>brak</translation>
     </message>
     <message>
         <source>k</source>
-        <translation type="unfinished"></translation>
+        <translation>k</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>micro</source>
-        <translation type="unfinished"></translation>
+        <translation>mikro</translation>
     </message>
     <message>
         <source>Enter a number for each limit, the minimum below the maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz liczbę dla każdej granicy; minimum musi być mniejsze od maksimum.</translation>
     </message>
 </context>
 <context>
     <name>CGraphWindow</name>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbki</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększenie</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń</translation>
     </message>
     <message>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoskalowanie</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursor</translation>
     </message>
     <message>
         <source>Second Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi kursor</translation>
     </message>
     <message>
         <source>Add Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj adnotację</translation>
     </message>
     <message>
         <source>Move Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń adnotację</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwości</translation>
     </message>
     <message>
         <source>Copy Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj wykres</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Predict</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiduj</translation>
     </message>
     <message>
         <source>Add Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj przewidywanie</translation>
     </message>
     <message>
         <source>Erase Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń przewidywanie</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this annotation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno chcesz usunąć tę adnotację?</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source> Slope = </source>
-        <translation type="unfinished"></translation>
+        <translation> Nachylenie = </translation>
     </message>
     <message>
         <source> dx=</source>
-        <translation type="unfinished"></translation>
+        <translation> dx=</translation>
     </message>
     <message>
         <source> dy=</source>
-        <translation type="unfinished"></translation>
+        <translation> dy=</translation>
     </message>
     <message>
         <source>Area = </source>
-        <translation type="unfinished"></translation>
+        <translation>Pole = </translation>
     </message>
     <message>
         <source>Saving file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku.</translation>
     </message>
     <message>
         <source>Cannot launch spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić arkusza kalkulacyjnego.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this plot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno chcesz usunąć tę krzywą?</translation>
     </message>
 </context>
 <context>
     <name>CHistoryWindow</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia</translation>
     </message>
 </context>
 <context>
     <name>CLogicManager</name>
     <message>
         <source>Sciventa4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciventa4</translation>
     </message>
     <message>
         <source>Trying to connect...</source>
-        <translation type="unfinished"></translation>
+        <translation>Próba połączenia...</translation>
     </message>
     <message>
         <source>The logger is not answering. The experiment was stopped and the data received so far is kept. Make sure the logger is turned on and connected, then start again or reconnect it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator nie odpowiada. Eksperyment został zatrzymany, a dotychczas odebrane dane zachowano. Sprawdź, czy rejestrator jest włączony i podłączony, a następnie zacznij od nowa lub podłącz go ponownie.</translation>
     </message>
 </context>
 <context>
     <name>CMetersWindow</name>
     <message>
         <source>Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Mierniki</translation>
     </message>
 </context>
 <context>
     <name>CMinimalSetupWindow</name>
     <message>
         <source>&amp;Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Częstotliwość</translation>
     </message>
     <message>
         <source>&amp;Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas &amp;trwania</translation>
     </message>
     <message>
         <source>Full Setup &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełna konfiguracja &gt;&gt;</translation>
     </message>
     <message>
         <source>Current Setup Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie bieżącej konfiguracji</translation>
     </message>
     <message>
         <source>Sampling rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość próbkowania:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania:</translation>
     </message>
 </context>
 <context>
     <name>CProjectLoader</name>
     <message>
         <source>Sorry, Sciventa4 cannot open this file. Try upgrading to a more recent version of Sciventa4. If that doesn&apos;t help you can contact support at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niestety, Sciventa4 nie może otworzyć tego pliku. Spróbuj zaktualizować Sciventa4 do nowszej wersji. Jeśli to nie pomoże, skontaktuj się z pomocą techniczną: %1</translation>
     </message>
     <message>
         <source>Sorry, this file is not supported by your version of Sciventa4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niestety, ten plik nie jest obsługiwany przez Twoją wersję Sciventa4.</translation>
     </message>
     <message>
         <source> Try upgrading to the most recent version of Sciventa4 and try again</source>
-        <translation type="unfinished"></translation>
+        <translation> Zaktualizuj Sciventa4 do najnowszej wersji i spróbuj ponownie</translation>
     </message>
 </context>
 <context>
@@ -981,1785 +981,1785 @@
     <message>
         <source>%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>-13 - 257°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-13 - 257°F</translation>
     </message>
     <message>
         <source>-200 - 400°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-200 - 400°C</translation>
     </message>
     <message>
         <source>-22 - 122°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-22 - 122°F</translation>
     </message>
     <message>
         <source>-25 - 125°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-25 - 125°C</translation>
     </message>
     <message>
         <source>-30 - 50°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-30 - 50°C</translation>
     </message>
     <message>
         <source>-328 - 752°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-328 - 752°F</translation>
     </message>
     <message>
         <source>-40 - 140°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-40 - 140°C</translation>
     </message>
     <message>
         <source>-40 - 284°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-40 - 284°F</translation>
     </message>
     <message>
         <source>-5 - 110°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-5 - 110°C</translation>
     </message>
     <message>
         <source>0 - 0.01W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.01W/m²</translation>
     </message>
     <message>
         <source>0 - 0.0785 * Diameter²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.0785 * Średnica²</translation>
     </message>
     <message>
         <source>0 - 0.1W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.1W/m²</translation>
     </message>
     <message>
         <source>0 - 0.1[W/m²]</source>
         <comment>UVB Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.1[W/m²]</translation>
     </message>
     <message>
         <source>0 - 0.1atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.1atm</translation>
     </message>
     <message>
         <source>0 - 0.31V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.31V</translation>
     </message>
     <message>
         <source>0 - 0.44W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.44W/m²</translation>
     </message>
     <message>
         <source>0 - 100%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 100%</translation>
     </message>
     <message>
         <source>0 - 100cm H2O</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 100cm H2O</translation>
     </message>
     <message>
         <source>0 - 100mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 100mbar</translation>
     </message>
     <message>
         <source>0 - 1023 * Drop Volume</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1023 * Objętość kropli</translation>
     </message>
     <message>
         <source>0 - 1023Bq</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1023Bq</translation>
     </message>
     <message>
         <source>0 - 1023m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1023m/s</translation>
     </message>
     <message>
         <source>0 - 10W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 10W/m²</translation>
     </message>
     <message>
         <source>0 - 10[W/m²]</source>
         <comment>UVA Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 10[W/m²]</translation>
     </message>
     <message>
         <source>0 - 10[W/m²]</source>
         <comment>UVB Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 10[W/m²]</translation>
     </message>
     <message>
         <source>0 - 10kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 10kPa</translation>
     </message>
     <message>
         <source>0 - 12.5mg/L</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 12.5mg/L</translation>
     </message>
     <message>
         <source>0 - 1200°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1200°C</translation>
     </message>
     <message>
         <source>0 - 12m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 12m/s²</translation>
     </message>
     <message>
         <source>0 - 130klx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 130klx</translation>
     </message>
     <message>
         <source>0 - 14mg/L</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 14mg/L</translation>
     </message>
     <message>
         <source>0 - 14pH</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 14pH</translation>
     </message>
     <message>
         <source>0 - 150klx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 150klx</translation>
     </message>
     <message>
         <source>0 - 190W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 190W/m²</translation>
     </message>
     <message>
         <source>0 - 1970°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1970°C</translation>
     </message>
     <message>
         <source>0 - 1W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1W/m²</translation>
     </message>
     <message>
         <source>0 - 1[W/m²]</source>
         <comment>UVA Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1[W/m²]</translation>
     </message>
     <message>
         <source>0 - 1[W/m²]</source>
         <comment>UVB Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1[W/m²]</translation>
     </message>
     <message>
         <source>0 - 200CB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 200CB</translation>
     </message>
     <message>
         <source>0 - 200NTU</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 200NTU</translation>
     </message>
     <message>
         <source>0 - 200W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 200W/m²</translation>
     </message>
     <message>
         <source>0 - 200[W/m²]</source>
         <comment>UVA Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 200[W/m²]</translation>
     </message>
     <message>
         <source>0 - 200bpm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 200 ud./min</translation>
     </message>
     <message>
         <source>0 - 200km/h</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 200km/h</translation>
     </message>
     <message>
         <source>0 - 20V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 20V</translation>
     </message>
     <message>
         <source>0 - 20mA</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 20mA</translation>
     </message>
     <message>
         <source>0 - 20mS</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 20mS</translation>
     </message>
     <message>
         <source>0 - 25%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 25%</translation>
     </message>
     <message>
         <source>0 - 250mmHg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 250mmHg</translation>
     </message>
     <message>
         <source>0 - 3.95atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 3.95atm</translation>
     </message>
     <message>
         <source>0 - 300lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 300lx</translation>
     </message>
     <message>
         <source>0 - 360deg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 360°</translation>
     </message>
     <message>
         <source>0 - 4000mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 4000mbar</translation>
     </message>
     <message>
         <source>0 - 400kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 400kPa</translation>
     </message>
     <message>
         <source>0 - 5</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 5</translation>
     </message>
     <message>
         <source>0 - 5000ppm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 5000ppm</translation>
     </message>
     <message>
         <source>0 - 5V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 5V</translation>
     </message>
     <message>
         <source>0 - 6.6lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 6.6lx</translation>
     </message>
     <message>
         <source>0 - 6.9atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 6.9atm</translation>
     </message>
     <message>
         <source>0 - 6000lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 6000lx</translation>
     </message>
     <message>
         <source>0 - 600lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 600lx</translation>
     </message>
     <message>
         <source>0 - 61kg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 61kg</translation>
     </message>
     <message>
         <source>0 - 6m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 6m/s</translation>
     </message>
     <message>
         <source>0 - 7000mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 7000mbar</translation>
     </message>
     <message>
         <source>0 - 700kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 700kPa</translation>
     </message>
     <message>
         <source>0 - 750°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 750°C</translation>
     </message>
     <message>
         <source>0-150klx</source>
         <comment>Light Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0-150klx</translation>
     </message>
     <message>
         <source>0-6000lx</source>
         <comment>Light Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0-6000lx</translation>
     </message>
     <message>
         <source>0-600lx</source>
         <comment>Light Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0-600lx</translation>
     </message>
     <message>
         <source>0.000002W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000002W/m²</translation>
     </message>
     <message>
         <source>0.0000068 * Rate²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0000068 * Częstotliwość²</translation>
     </message>
     <message>
         <source>0.000014 * Rate</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000014 * Częstotliwość</translation>
     </message>
     <message>
         <source>0.000019 * Diameter²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000019 * Średnica²</translation>
     </message>
     <message>
         <source>0.000024W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000024W/m²</translation>
     </message>
     <message>
         <source>0.000024atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000024atm</translation>
     </message>
     <message>
         <source>0.000098T</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000098T</translation>
     </message>
     <message>
         <source>0.000098mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000098mT</translation>
     </message>
     <message>
         <source>0.00011W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00011W/m²</translation>
     </message>
     <message>
         <source>0.00024W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00024W/m²</translation>
     </message>
     <message>
         <source>0.00024atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00024atm</translation>
     </message>
     <message>
         <source>0.000275 * Rate²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000275 * Częstotliwość²</translation>
     </message>
     <message>
         <source>0.0003 * Rate²|0.0005 * Rate²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0003 * Częstotliwość²|0.0005 * Częstotliwość²</translation>
     </message>
     <message>
         <source>0.00049V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00049V</translation>
     </message>
     <message>
         <source>0.000505 * Rate</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000505 * Częstotliwość</translation>
     </message>
     <message>
         <source>0.00073V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00073V</translation>
     </message>
     <message>
         <source>0.00092atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00092atm</translation>
     </message>
     <message>
         <source>0.00096atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00096atm</translation>
     </message>
     <message>
         <source>0.00098gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00098 gausa</translation>
     </message>
     <message>
         <source>0.0011 * Rate</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0011 * Częstotliwość</translation>
     </message>
     <message>
         <source>0.0012A</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0012A</translation>
     </message>
     <message>
         <source>0.0012V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0012V</translation>
     </message>
     <message>
         <source>0.0015V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0015V</translation>
     </message>
     <message>
         <source>0.0016lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0016lx</translation>
     </message>
     <message>
         <source>0.0017atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0017atm</translation>
     </message>
     <message>
         <source>0.001rad</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.001rad</translation>
     </message>
     <message>
         <source>0.0024W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0024W/m²</translation>
     </message>
     <message>
         <source>0.0024g</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0024g</translation>
     </message>
     <message>
         <source>0.0024kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0024kPa</translation>
     </message>
     <message>
         <source>0.0024m|0.02m</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0024m|0.02m</translation>
     </message>
     <message>
         <source>0.0026L/sec</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0026L/s</translation>
     </message>
     <message>
         <source>0.0029g</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0029g</translation>
     </message>
     <message>
         <source>0.0031mg/L</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0031mg/L</translation>
     </message>
     <message>
         <source>0.0034mg/L</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0034mg/L</translation>
     </message>
     <message>
         <source>0.0034pH</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0034pH</translation>
     </message>
     <message>
         <source>0.0049N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0049N</translation>
     </message>
     <message>
         <source>0.0049V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0049V</translation>
     </message>
     <message>
         <source>0.0049mA</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0049mA</translation>
     </message>
     <message>
         <source>0.0049mS</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0049mS</translation>
     </message>
     <message>
         <source>0.0049mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0049mT</translation>
     </message>
     <message>
         <source>0.005 * Rate|0.001 * Rate</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.005 * Częstotliwość|0.001 * Częstotliwość</translation>
     </message>
     <message>
         <source>0.0061%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0061%</translation>
     </message>
     <message>
         <source>0.012V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.012V</translation>
     </message>
     <message>
         <source>0.015V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.015V</translation>
     </message>
     <message>
         <source>0.015kg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.015kg</translation>
     </message>
     <message>
         <source>0.017%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.017%</translation>
     </message>
     <message>
         <source>0.024%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.024%</translation>
     </message>
     <message>
         <source>0.024N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.024N</translation>
     </message>
     <message>
         <source>0.024cm H2O</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.024cm H2O</translation>
     </message>
     <message>
         <source>0.024kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.024kPa</translation>
     </message>
     <message>
         <source>0.024m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.024m/s²</translation>
     </message>
     <message>
         <source>0.024mV</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.024mV</translation>
     </message>
     <message>
         <source>0.024mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.024mbar</translation>
     </message>
     <message>
         <source>0.028°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.028°C</translation>
     </message>
     <message>
         <source>0.02mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.02mT</translation>
     </message>
     <message>
         <source>0.02°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.02°C</translation>
     </message>
     <message>
         <source>0.032klx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.032klx</translation>
     </message>
     <message>
         <source>0.035°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.035°F</translation>
     </message>
     <message>
         <source>0.039N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.039N</translation>
     </message>
     <message>
         <source>0.039lbs</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.039lb</translation>
     </message>
     <message>
         <source>0.044°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.044°C</translation>
     </message>
     <message>
         <source>0.046W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.046W/m²</translation>
     </message>
     <message>
         <source>0.049W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.049W/m²</translation>
     </message>
     <message>
         <source>0.049bpm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.049 ud./min</translation>
     </message>
     <message>
         <source>0.049gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.049 gausa</translation>
     </message>
     <message>
         <source>0.049km/h</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.049km/h</translation>
     </message>
     <message>
         <source>0.049mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.049mT</translation>
     </message>
     <message>
         <source>0.04°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.04°C</translation>
     </message>
     <message>
         <source>0.051°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.051°F</translation>
     </message>
     <message>
         <source>0.061mmHg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.061mmHg</translation>
     </message>
     <message>
         <source>0.063deg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.063°</translation>
     </message>
     <message>
         <source>0.073lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.073lx</translation>
     </message>
     <message>
         <source>0.073°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.073°F</translation>
     </message>
     <message>
         <source>0.079°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.079°F</translation>
     </message>
     <message>
         <source>0.088deg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.088°</translation>
     </message>
     <message>
         <source>0.093kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.093kPa</translation>
     </message>
     <message>
         <source>0.098kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.098kPa</translation>
     </message>
     <message>
         <source>0.12mA</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.12mA</translation>
     </message>
     <message>
         <source>0.148 - 1.135atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.148 - 1.135atm</translation>
     </message>
     <message>
         <source>0.15L/min</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.15L/min</translation>
     </message>
     <message>
         <source>0.15°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.15°C</translation>
     </message>
     <message>
         <source>0.17kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.17kPa</translation>
     </message>
     <message>
         <source>0.18°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.18°C</translation>
     </message>
     <message>
         <source>0.19 - 3.95atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.19 - 3.95atm</translation>
     </message>
     <message>
         <source>0.24mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.24mbar</translation>
     </message>
     <message>
         <source>0.25Bq</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.25Bq</translation>
     </message>
     <message>
         <source>0.25m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.25m/s</translation>
     </message>
     <message>
         <source>0.26°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.26°F</translation>
     </message>
     <message>
         <source>0.29°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.29°C</translation>
     </message>
     <message>
         <source>0.33°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.33°F</translation>
     </message>
     <message>
         <source>0.4 - 10m</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.4 - 10m</translation>
     </message>
     <message>
         <source>0.48°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.48°C</translation>
     </message>
     <message>
         <source>0.53°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.53°F</translation>
     </message>
     <message>
         <source>0.93mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.93mbar</translation>
     </message>
     <message>
         <source>0.98gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.98 gausa</translation>
     </message>
     <message>
         <source>0.98mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.98mbar</translation>
     </message>
     <message>
         <source>1</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>1.7mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>1.7mbar</translation>
     </message>
     <message>
         <source>15 - 115kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>15 - 115kPa</translation>
     </message>
     <message>
         <source>150 - 1150mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>150 - 1150mbar</translation>
     </message>
     <message>
         <source>20 - 400kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>20 - 400kPa</translation>
     </message>
     <message>
         <source>20 - 90%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>20 - 90%</translation>
     </message>
     <message>
         <source>200 - 4000mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>200 - 4000mbar</translation>
     </message>
     <message>
         <source>23 - 230°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>23 - 230°F</translation>
     </message>
     <message>
         <source>32 - 1382°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>32 - 1382°F</translation>
     </message>
     <message>
         <source>32 - 2192°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>32 - 2192°F</translation>
     </message>
     <message>
         <source>350 - 10000ppm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>350 - 10000ppm</translation>
     </message>
     <message>
         <source>40 - 110dB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>40 - 110dB</translation>
     </message>
     <message>
         <source>45 - 80dB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>45 - 80dB</translation>
     </message>
     <message>
         <source>45-80dB</source>
         <comment>Sound range</comment>
-        <translation type="unfinished"></translation>
+        <translation>45-80dB</translation>
     </message>
     <message>
         <source>65 - 110dB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>65 - 110dB</translation>
     </message>
     <message>
         <source>65-110dB</source>
         <comment>Sound range</comment>
-        <translation type="unfinished"></translation>
+        <translation>65-110dB</translation>
     </message>
     <message>
         <source>A</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Acceleration (Incoming)</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przyspieszenie (na wejściu)</translation>
     </message>
     <message>
         <source>Acceleration (Outgoing)</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przyspieszenie (na wyjściu)</translation>
     </message>
     <message>
         <source>Acceleration X</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przyspieszenie X</translation>
     </message>
     <message>
         <source>Acceleration Y</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przyspieszenie Y</translation>
     </message>
     <message>
         <source>Acceleration</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przyspieszenie</translation>
     </message>
     <message>
         <source>Angle</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kąt</translation>
     </message>
     <message>
         <source>Angular acceleration</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przyspieszenie kątowe</translation>
     </message>
     <message>
         <source>Angular velocity</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość kątowa</translation>
     </message>
     <message>
         <source>Blood Pressure</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie krwi</translation>
     </message>
     <message>
         <source>Bq</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bq</translation>
     </message>
     <message>
         <source>C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>CB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>CB</translation>
     </message>
     <message>
         <source>CO2</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>CO2</translation>
     </message>
     <message>
         <source>Charge</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ładunek</translation>
     </message>
     <message>
         <source>Charge ±0.025</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ładunek ±0.025</translation>
     </message>
     <message>
         <source>Charge ±0.25</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ładunek ±0.25</translation>
     </message>
     <message>
         <source>Colorimeter</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kolorymetr</translation>
     </message>
     <message>
         <source>Conductivity</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przewodność</translation>
     </message>
     <message>
         <source>Cuff Pressure</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie w mankiecie</translation>
     </message>
     <message>
         <source>Current</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prąd</translation>
     </message>
     <message>
         <source>Distance</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odległość</translation>
     </message>
     <message>
         <source>Drop Counter</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Licznik kropli</translation>
     </message>
     <message>
         <source>Drop Volume</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Objętość kropli</translation>
     </message>
     <message>
         <source>Dual Axis Magnetic</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Magnetyczny dwuosiowy</translation>
     </message>
     <message>
         <source>ECG/EKG</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>EKG</translation>
     </message>
     <message>
         <source>EEG</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>EEG</translation>
     </message>
     <message>
         <source>Empty</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pusty</translation>
     </message>
     <message>
         <source>Flow</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przepływ</translation>
     </message>
     <message>
         <source>Force</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Siła</translation>
     </message>
     <message>
         <source>Force, Pull - positive</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Siła, ciągnięcie - dodatnia</translation>
     </message>
     <message>
         <source>Force, Push - positive</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Siła, pchanie - dodatnia</translation>
     </message>
     <message>
         <source>GM counter</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Licznik Geigera</translation>
     </message>
     <message>
         <source>Heart rate (Exercise)</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tętno (wysiłek)</translation>
     </message>
     <message>
         <source>Heart rate</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tętno</translation>
     </message>
     <message>
         <source>Humidity 2%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność 2%</translation>
     </message>
     <message>
         <source>Humidity 5%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność 5%</translation>
     </message>
     <message>
         <source>Humidity</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność</translation>
     </message>
     <message>
         <source>ISE</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>ISE</translation>
     </message>
     <message>
         <source>L</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>L/min</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>L/min</translation>
     </message>
     <message>
         <source>L/sec</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>L/s</translation>
     </message>
     <message>
         <source>Light</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Światło</translation>
     </message>
     <message>
         <source>Light-150K</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Światło-150K</translation>
     </message>
     <message>
         <source>Light-600</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Światło-600</translation>
     </message>
     <message>
         <source>Light-6000</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Światło-6000</translation>
     </message>
     <message>
         <source>Magnetic field</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pole magnetyczne</translation>
     </message>
     <message>
         <source>Magnetic</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Magnetyczny</translation>
     </message>
     <message>
         <source>Microphone</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>NTU</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>NTU</translation>
     </message>
     <message>
         <source>Normal</source>
         <comment>Microphone</comment>
-        <translation type="unfinished"></translation>
+        <translation>Normalny</translation>
     </message>
     <message>
         <source>Oxygen DO2</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tlen DO2</translation>
     </message>
     <message>
         <source>Oxygen O2</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tlen O2</translation>
     </message>
     <message>
         <source>Oxygen</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tlen</translation>
     </message>
     <message>
         <source>Pa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pa</translation>
     </message>
     <message>
         <source>PhotoGate</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fotobramka</translation>
     </message>
     <message>
         <source>Pressure</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie</translation>
     </message>
     <message>
         <source>Rotary motion</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ruch obrotowy</translation>
     </message>
     <message>
         <source>S</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Sensitive</source>
         <comment>Microphone</comment>
-        <translation type="unfinished"></translation>
+        <translation>Czuły</translation>
     </message>
     <message>
         <source>Smart pulley</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bloczek z czujnikiem</translation>
     </message>
     <message>
         <source>Soil moisture</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność gleby</translation>
     </message>
     <message>
         <source>Sound 45-80db</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk 45-80dB</translation>
     </message>
     <message>
         <source>Sound 65-110db</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk 65-110dB</translation>
     </message>
     <message>
         <source>Sound</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk</translation>
     </message>
     <message>
         <source>Spirometer</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spirometr</translation>
     </message>
     <message>
         <source>Surface Temperature</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura powierzchni</translation>
     </message>
     <message>
         <source>T</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>TRMS</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>TRMS</translation>
     </message>
     <message>
         <source>Temperature</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Turbidity</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mętność</translation>
     </message>
     <message>
         <source>UV</source>
         <comment>Sensors List internal UV</comment>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>UVA</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>UVA</translation>
     </message>
     <message>
         <source>UVB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>UVB</translation>
     </message>
     <message>
         <source>V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Velocity (Incoming)</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość (na wejściu)</translation>
     </message>
     <message>
         <source>Velocity (Outgoing)</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość (na wyjściu)</translation>
     </message>
     <message>
         <source>Velocity</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość</translation>
     </message>
     <message>
         <source>Voltage</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie</translation>
     </message>
     <message>
         <source>Voltage ±30V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie ±30V</translation>
     </message>
     <message>
         <source>Volume</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Objętość</translation>
     </message>
     <message>
         <source>W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>W/m²</translation>
     </message>
     <message>
         <source>Wind direction</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek wiatru</translation>
     </message>
     <message>
         <source>Wind speed</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość wiatru</translation>
     </message>
     <message>
         <source>atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>atm</translation>
     </message>
     <message>
         <source>bar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>bar</translation>
     </message>
     <message>
         <source>bpm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>ud./min</translation>
     </message>
     <message>
         <source>cm H2O</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>cm H2O</translation>
     </message>
     <message>
         <source>dB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <source>deg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>g</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>g/L</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>g/L</translation>
     </message>
     <message>
         <source>gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>gaus</translation>
     </message>
     <message>
         <source>infinite</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>nieograniczony</translation>
     </message>
     <message>
         <source>kg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>kg</translation>
     </message>
     <message>
         <source>lbs</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>lb</translation>
     </message>
     <message>
         <source>lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>lx</translation>
     </message>
     <message>
         <source>m</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>m/h</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>m/h</translation>
     </message>
     <message>
         <source>m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>m/s²</translation>
     </message>
     <message>
         <source>mmHg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>mmHg</translation>
     </message>
     <message>
         <source>pH</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>pH</translation>
     </message>
     <message>
         <source>ppm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>ppm</translation>
     </message>
     <message>
         <source>rad</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>rad</translation>
     </message>
     <message>
         <source>rad/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>rad/s</translation>
     </message>
     <message>
         <source>rad/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>rad/s²</translation>
     </message>
     <message>
         <source>°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>± 10N</source>
         <comment>force range</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 10N</translation>
     </message>
     <message>
         <source>± 10V</source>
         <comment>Voltage Multi-Range</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 10V</translation>
     </message>
     <message>
         <source>± 1V</source>
         <comment>Voltage Multi-Range</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 1V</translation>
     </message>
     <message>
         <source>± 25V</source>
         <comment>Voltage Multi-Range</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 25V</translation>
     </message>
     <message>
         <source>± 50N</source>
         <comment>force range</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 50N</translation>
     </message>
     <message>
         <source>±0.025µC</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±0.025µC</translation>
     </message>
     <message>
         <source>±0.25µC</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±0.25µC</translation>
     </message>
     <message>
         <source>±0.2T</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±0.2T</translation>
     </message>
     <message>
         <source>±0.2mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±0.2mT</translation>
     </message>
     <message>
         <source>±1.5V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1.5V</translation>
     </message>
     <message>
         <source>±1000m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1000m/s</translation>
     </message>
     <message>
         <source>±1000m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1000m/s²</translation>
     </message>
     <message>
         <source>±1000rad/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1000rad/s</translation>
     </message>
     <message>
         <source>±1000rad/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1000rad/s²</translation>
     </message>
     <message>
         <source>±100gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±100 gausów</translation>
     </message>
     <message>
         <source>±100mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±100mT</translation>
     </message>
     <message>
         <source>±10N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10N</translation>
     </message>
     <message>
         <source>±10V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10V</translation>
     </message>
     <message>
         <source>±10m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10m/s</translation>
     </message>
     <message>
         <source>±10m/s|±10m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10m/s|±10m/s</translation>
     </message>
     <message>
         <source>±10m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10m/s²</translation>
     </message>
     <message>
         <source>±10mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10mT</translation>
     </message>
     <message>
         <source>±12m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±12m/s²</translation>
     </message>
     <message>
         <source>±12m/s²|±12m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±12m/s²|±12m/s²</translation>
     </message>
     <message>
         <source>±1V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1V</translation>
     </message>
     <message>
         <source>±2.5A</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±2.5A</translation>
     </message>
     <message>
         <source>±2.5V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±2.5V</translation>
     </message>
     <message>
         <source>±2000gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±2000 gausów</translation>
     </message>
     <message>
         <source>±250mA</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±250mA</translation>
     </message>
     <message>
         <source>±25V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±25V</translation>
     </message>
     <message>
         <source>±2gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±2 gausy</translation>
     </message>
     <message>
         <source>±30V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±30V</translation>
     </message>
     <message>
         <source>±315L/min</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±315L/min</translation>
     </message>
     <message>
         <source>±40mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±40mT</translation>
     </message>
     <message>
         <source>±5.25L/sec</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±5.25L/s</translation>
     </message>
     <message>
         <source>±50N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±50N</translation>
     </message>
     <message>
         <source>±50m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±50m/s²</translation>
     </message>
     <message>
         <source>±50mV</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±50mV</translation>
     </message>
     <message>
         <source>±5g</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±5g</translation>
     </message>
     <message>
         <source>±6g</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±6g</translation>
     </message>
     <message>
         <source>±8</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±8</translation>
     </message>
     <message>
         <source>±80N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±80N</translation>
     </message>
     <message>
         <source>±80lbs</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±80lb</translation>
     </message>
 </context>
 <context>
     <name>CSetupSummaryMeasurement</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Trigger Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik wyzwalający</translation>
     </message>
     <message>
         <source>Zero Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Zero ustawione</translation>
     </message>
 </context>
 <context>
     <name>CSetupSummaryRow</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Port Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer portu</translation>
     </message>
     <message>
         <source>Sensor Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port czujnika</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalibrowany</translation>
     </message>
 </context>
 <context>
     <name>CSetupWindow</name>
     <message>
         <source>Every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Co godzinę</translation>
     </message>
     <message>
         <source>Every 30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Co 30 minut</translation>
     </message>
     <message>
         <source>Every 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Co 10 minut</translation>
     </message>
     <message>
         <source>Every minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Co minutę</translation>
     </message>
     <message>
         <source>Every 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Co 10 sekund</translation>
     </message>
     <message>
         <source>Every second</source>
-        <translation type="unfinished"></translation>
+        <translation>Co sekundę</translation>
     </message>
     <message>
         <source>10 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>10 próbek na sekundę</translation>
     </message>
     <message>
         <source>25 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>25 próbek na sekundę</translation>
     </message>
     <message>
         <source>50 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>50 próbek na sekundę</translation>
     </message>
     <message>
         <source>100 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>100 próbek na sekundę</translation>
     </message>
     <message>
         <source>500 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>500 próbek na sekundę</translation>
     </message>
     <message>
         <source>1000 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>1000 próbek na sekundę</translation>
     </message>
     <message>
         <source>10000 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>10000 próbek na sekundę</translation>
     </message>
     <message>
         <source>100000 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>100000 próbek na sekundę</translation>
     </message>
     <message numerus="yes">
         <source>%n samples per second</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n próbka na sekundę</numerusform>
+            <numerusform>%n próbki na sekundę</numerusform>
+            <numerusform>%n próbek na sekundę</numerusform>
         </translation>
     </message>
 </context>
@@ -2767,167 +2767,167 @@
     <name>CTableDelegate</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Only real numbers can be inserted to table</source>
-        <translation type="unfinished"></translation>
+        <translation>Do tabeli można wpisywać tylko liczby rzeczywiste</translation>
     </message>
 </context>
 <context>
     <name>CTableModel</name>
     <message>
         <source>Time (mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas (mm:ss)</translation>
     </message>
 </context>
 <context>
     <name>CTableWindow</name>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona %1</translation>
     </message>
     <message>
         <source>Table Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno tabeli</translation>
     </message>
     <message>
         <source>Track Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Śledź dane</translation>
     </message>
     <message>
         <source>Font Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia czcionki</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbki</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Remove column?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć kolumnę?</translation>
     </message>
     <message>
         <source>Change Column Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień czcionkę kolumny</translation>
     </message>
     <message>
         <source>Remove Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń kolumnę</translation>
     </message>
 </context>
 <context>
     <name>CTallyonManager</name>
     <message>
         <source>Sciventa4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciventa4</translation>
     </message>
     <message>
         <source>Trying to connect...</source>
-        <translation type="unfinished"></translation>
+        <translation>Próba połączenia...</translation>
     </message>
 </context>
 <context>
     <name>CVideoAnlysisWindow</name>
     <message>
         <source>Video file not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku wideo.</translation>
     </message>
     <message>
         <source>Video Analysis </source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza wideo </translation>
     </message>
     <message>
         <source>X Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie X</translation>
     </message>
     <message>
         <source>Y Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie Y</translation>
     </message>
     <message>
         <source>Open Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik wideo</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki wideo</translation>
     </message>
     <message>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku, który próbujesz otworzyć, zawiera niedozwolone znaki. Zmień nazwę pliku i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Wideo</translation>
     </message>
     <message>
         <source>Loading video file failed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać pliku wideo...</translation>
     </message>
     <message>
         <source>Video Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza wideo</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk</translation>
     </message>
     <message>
         <source>Setup Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja wideo</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <source>Previous Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzednia klatka</translation>
     </message>
     <message>
         <source>Next Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Następna klatka</translation>
     </message>
     <message>
         <source>Track Object:</source>
-        <translation type="unfinished"></translation>
+        <translation>Śledź obiekt:</translation>
     </message>
     <message>
         <source>Show Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż osie</translation>
     </message>
     <message>
         <source>Tracking Mode Auto/Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb śledzenia auto/ręczny</translation>
     </message>
     <message>
         <source>Set Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaż obiekt</translation>
     </message>
     <message>
         <source>Start Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij śledzenie</translation>
     </message>
     <message>
         <source>Loading video file failed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać pliku wideo (%1).</translation>
     </message>
 </context>
 <context>
@@ -2935,123 +2935,123 @@
     <message>
         <source>Downloading...</source>
         <comment>Download</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie...</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator</translation>
     </message>
     <message>
         <source>Logger failed to start running. Please reconnect the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uruchomić rejestratora. Podłącz rejestrator ponownie.</translation>
     </message>
     <message>
         <source>Logger has not been detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wykryto rejestratora</translation>
     </message>
     <message>
         <source>Sciventa4 cannot detect any audio input. Please check your video setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciventa4 nie wykrywa żadnego wejścia audio. Sprawdź konfigurację wideo.</translation>
     </message>
     <message>
         <source>Update successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja zakończona pomyślnie.</translation>
     </message>
     <message>
         <source>Firmware update failed. The logger did not confirm the new firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja firmware nie powiodła się. Rejestrator nie potwierdził nowego firmware.</translation>
     </message>
     <message>
         <source>Firmware update failed. The logger did not accept the firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja firmware nie powiodła się. Rejestrator nie przyjął pliku firmware.</translation>
     </message>
     <message>
         <source>Firmware update failed: the logger stopped answering. Please reconnect the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja firmware nie powiodła się: rejestrator przestał odpowiadać. Podłącz rejestrator ponownie.</translation>
     </message>
     <message>
         <source>Firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja firmware</translation>
     </message>
     <message>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis nie powiódł się</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik</translation>
     </message>
     <message>
         <source>svb Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki svb</translation>
     </message>
     <message>
         <source>Save failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis nie powiódł się: %1</translation>
     </message>
     <message>
         <source>Load File</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj plik</translation>
     </message>
     <message>
         <source>Sciventa4 files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki Sciventa4</translation>
     </message>
     <message>
         <source>Ostra files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki Ostra</translation>
     </message>
     <message>
         <source>Sciventa4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciventa4</translation>
     </message>
     <message>
         <source>Cannot open the file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku %1</translation>
     </message>
     <message>
         <source>Select firmware file</source>
         <comment>For firmware update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik firmware</translation>
     </message>
     <message>
         <source>Firmware Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki firmware</translation>
     </message>
     <message>
         <source>The file %1 is not a usable firmware image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 nie jest prawidłowym obrazem firmware.</translation>
     </message>
     <message>
         <source>Updating firmware to version %1, please do not turn off or disconnect your logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja firmware do wersji %1, nie wyłączaj ani nie odłączaj rejestratora</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Please select plot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz krzywą.</translation>
     </message>
     <message>
         <source>Please place two cursors on a plot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umieść dwa kursory na krzywej.</translation>
     </message>
     <message>
         <source>No plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak krzywych</translation>
     </message>
     <message>
         <source>Close a video window to show this run&apos;s video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij jedno z okien wideo, aby wyświetlić wideo tego pomiaru.</translation>
     </message>
     <message numerus="yes">
         <source>This project has %n data windows; only the first %1 were opened. The data of every run has been read. Saving the project keeps only the opened windows.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ten projekt ma %n okno danych; otwarto tylko pierwsze %1. Dane wszystkich pomiarów zostały wczytane. Zapisanie projektu zachowa tylko otwarte okna.</numerusform>
+            <numerusform>Ten projekt ma %n okna danych; otwarto tylko pierwsze %1. Dane wszystkich pomiarów zostały wczytane. Zapisanie projektu zachowa tylko otwarte okna.</numerusform>
+            <numerusform>Ten projekt ma %n okien danych; otwarto tylko pierwsze %1. Dane wszystkich pomiarów zostały wczytane. Zapisanie projektu zachowa tylko otwarte okna.</numerusform>
         </translation>
     </message>
 </context>
@@ -3059,6 +3059,62 @@
     <name>CalibrationDialog</name>
     <message>
         <source>Calibration</source>
+        <translation>Kalibracja</translation>
+    </message>
+    <message>
+        <source>Remove calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Skalibrowany</translation>
+    </message>
+    <message>
+        <source>Point 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibruj</translation>
+    </message>
+    <message>
+        <source>Sciventa4</source>
+        <translation>Sciventa4</translation>
+    </message>
+    <message>
+        <source>Please enter a real value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value is out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Range is:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both points were locked at the same sensor reading. Please lock the second point at another reading.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3066,855 +3122,883 @@
     <name>CosmarionDialog</name>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyloguj</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Warning: the password travels unencrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga: hasło jest przesyłane bez szyfrowania.</translation>
     </message>
     <message>
         <source>Please Wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Czekaj...</translation>
     </message>
     <message>
         <source>Network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd sieci.</translation>
     </message>
     <message>
         <source>Authentification failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd uwierzytelniania.</translation>
     </message>
     <message>
         <source>Cosmarion</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosmarion</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Użytkownik</translation>
     </message>
     <message>
         <source>Login password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło:</translation>
     </message>
     <message>
         <source>Login name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Login:</translation>
     </message>
 </context>
 <context>
     <name>CurveFitDialog</name>
     <message>
         <source>Curve Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasowanie krzywej</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Liniowa</translation>
     </message>
     <message>
         <source>Polynomial</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielomianowa</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potęgowa</translation>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykładnicza</translation>
     </message>
     <message>
         <source>Curve fit :</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasowanie krzywej :</translation>
     </message>
     <message>
         <source>Order :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopień :</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Please select plot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz krzywą.</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
 </context>
 <context>
     <name>DataBranchEditor</name>
     <message>
         <source>Sciventa</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciventa</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno chcesz usunąć te dane?</translation>
     </message>
     <message>
         <source>sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>czujnik</translation>
     </message>
 </context>
 <context>
     <name>DataFolderEditor</name>
     <message>
         <source>Sciventa</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciventa</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno chcesz usunąć te dane?</translation>
     </message>
 </context>
 <context>
     <name>Dialog_printTable</name>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd wydruku</translation>
     </message>
     <message>
         <source>Print Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres wydruku</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystko</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>DropCounterCalibration</name>
     <message>
-        <source>Drop Counter Calibration</source>
+        <source>Calibration</source>
+        <translation>Kalibracja</translation>
+    </message>
+    <message>
+        <source>Drop Volume</source>
+        <translation>Objętość kropli</translation>
+    </message>
+    <message>
+        <source>Drop Volume (mL):</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sciventa</source>
+        <translation>Sciventa</translation>
+    </message>
+    <message>
+        <source>Invalid input</source>
+        <translation>Nieprawidłowe dane</translation>
     </message>
 </context>
 <context>
     <name>FullSetupCalibrateColumn</name>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw</translation>
     </message>
 </context>
 <context>
     <name>FullSetupMeasurementsColumn</name>
     <message>
         <source>Set &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw &gt;</translation>
     </message>
 </context>
 <context>
     <name>FullSetupSetZeroColumn</name>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Czekaj</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
 </context>
 <context>
     <name>FullSetupTriggerColumn</name>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw</translation>
     </message>
 </context>
 <context>
     <name>FunctionsDialog</name>
     <message>
         <source>Math Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja matematyczna</translation>
     </message>
     <message>
         <source>Function:</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka:</translation>
     </message>
     <message>
         <source>(A*G1) + (B*G2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(A*G1) + (B*G2)</translation>
     </message>
     <message>
         <source>G1:</source>
-        <translation type="unfinished"></translation>
+        <translation>G1:</translation>
     </message>
     <message>
         <source>G2:</source>
-        <translation type="unfinished"></translation>
+        <translation>G2:</translation>
     </message>
     <message>
         <source>A:</source>
-        <translation type="unfinished"></translation>
+        <translation>A:</translation>
     </message>
     <message>
         <source>B:</source>
-        <translation type="unfinished"></translation>
+        <translation>B:</translation>
     </message>
     <message>
         <source>C:</source>
-        <translation type="unfinished"></translation>
+        <translation>C:</translation>
     </message>
     <message>
         <source>Reset online functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj funkcje online</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>input</source>
-        <translation type="unfinished"></translation>
+        <translation>wejście</translation>
     </message>
     <message>
         <source>input:</source>
-        <translation type="unfinished"></translation>
+        <translation>wejście:</translation>
     </message>
     <message>
         <source>²</source>
-        <translation type="unfinished"></translation>
+        <translation>²</translation>
     </message>
     <message>
         <source>abs</source>
-        <translation type="unfinished"></translation>
+        <translation>abs</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>ArcCos</source>
-        <translation type="unfinished"></translation>
+        <translation>ArcCos</translation>
     </message>
     <message>
         <source>rad</source>
-        <translation type="unfinished"></translation>
+        <translation>rad</translation>
     </message>
     <message>
         <source>ArcSin</source>
-        <translation type="unfinished"></translation>
+        <translation>ArcSin</translation>
     </message>
     <message>
         <source>Cos</source>
-        <translation type="unfinished"></translation>
+        <translation>Cos</translation>
     </message>
     <message>
         <source>DeltaY</source>
-        <translation type="unfinished"></translation>
+        <translation>DeltaY</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>dt</source>
-        <translation type="unfinished"></translation>
+        <translation>dt</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Div</source>
-        <translation type="unfinished"></translation>
+        <translation>Iloraz</translation>
     </message>
     <message>
         <source>LowerEnvelope</source>
-        <translation type="unfinished"></translation>
+        <translation>ObwiedniaDolna</translation>
     </message>
     <message>
         <source>UpperEnvelope</source>
-        <translation type="unfinished"></translation>
+        <translation>ObwiedniaGórna</translation>
     </message>
     <message>
         <source>e^</source>
-        <translation type="unfinished"></translation>
+        <translation>e^</translation>
     </message>
     <message>
         <source>DFT</source>
-        <translation type="unfinished"></translation>
+        <translation>DFT</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <source>Integral</source>
-        <translation type="unfinished"></translation>
+        <translation>Całka</translation>
     </message>
     <message>
         <source>Ln</source>
-        <translation type="unfinished"></translation>
+        <translation>Ln</translation>
     </message>
     <message>
         <source>Log10</source>
-        <translation type="unfinished"></translation>
+        <translation>Log10</translation>
     </message>
     <message>
         <source>Mul</source>
-        <translation type="unfinished"></translation>
+        <translation>Iloczyn</translation>
     </message>
     <message>
         <source>Sin</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin</translation>
     </message>
     <message>
         <source>sqrt</source>
-        <translation type="unfinished"></translation>
+        <translation>sqrt</translation>
     </message>
     <message>
         <source>Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnica</translation>
     </message>
     <message>
         <source>tan</source>
-        <translation type="unfinished"></translation>
+        <translation>tan</translation>
     </message>
     <message>
         <source>Blood pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie krwi</translation>
     </message>
     <message>
         <source>Invalid input</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe dane</translation>
     </message>
     <message>
         <source>Valid input &apos;0&apos;-&apos;9&apos;, &apos;.&apos; ,&apos;-&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Dozwolone znaki: &apos;0&apos;-&apos;9&apos;, &apos;.&apos; ,&apos;-&apos;</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Online function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja online</translation>
     </message>
     <message>
         <source>An online function of two series needs two live inputs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja online dwóch serii wymaga dwóch aktywnych wejść.</translation>
     </message>
     <message>
         <source>You are already displaying the maximum allowable amount of 10 online functions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlasz już maksymalną dozwoloną liczbę 10 funkcji online!</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość bezwzględna</translation>
     </message>
     <message>
         <source>A * abs(B * G1)</source>
-        <translation type="unfinished"></translation>
+        <translation>A * abs(B * G1)</translation>
     </message>
     <message>
         <source>(A * G1) + (B * G2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(A * G1) + (B * G2)</translation>
     </message>
     <message>
         <source>Arccosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcus cosinus</translation>
     </message>
     <message>
         <source>A * Arccosine(B * G1) argument in radians</source>
-        <translation type="unfinished"></translation>
+        <translation>A * arccos(B * G1), argument w radianach</translation>
     </message>
     <message>
         <source>Arcsine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcus sinus</translation>
     </message>
     <message>
         <source>A * Arcsine(B * G1) argument in radians</source>
-        <translation type="unfinished"></translation>
+        <translation>A * arcsin(B * G1), argument w radianach</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosinus</translation>
     </message>
     <message>
         <source>A * cosine(B * G1 + C) argument in radians</source>
-        <translation type="unfinished"></translation>
+        <translation>A * cosinus(B * G1 + C), argument w radianach</translation>
     </message>
     <message>
         <source>Delta Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta Y</translation>
     </message>
     <message>
         <source>G1 minus first sampling point value</source>
-        <translation type="unfinished"></translation>
+        <translation>G1 minus wartość pierwszej próbki</translation>
     </message>
     <message>
         <source>Derivative</source>
-        <translation type="unfinished"></translation>
+        <translation>Pochodna</translation>
     </message>
     <message>
         <source>d(G1)/dt</source>
-        <translation type="unfinished"></translation>
+        <translation>d(G1)/dt</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzielenie</translation>
     </message>
     <message>
         <source>(A * G1) / (B * G2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(A * G1) / (B * G2)</translation>
     </message>
     <message>
         <source>Envelope (lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obwiednia (dolna)</translation>
     </message>
     <message>
         <source>Lower Envelope with tolerance of A values of G1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolna obwiednia z tolerancją A wartości G1</translation>
     </message>
     <message>
         <source>Envelope (upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obwiednia (górna)</translation>
     </message>
     <message>
         <source>Upper Envelope with tolerance of A values of G1</source>
-        <translation type="unfinished"></translation>
+        <translation>Górna obwiednia z tolerancją A wartości G1</translation>
     </message>
     <message>
         <source>Exp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykł.</translation>
     </message>
     <message>
         <source>A * exp(B * G1) + C</source>
-        <translation type="unfinished"></translation>
+        <translation>A * exp(B * G1) + C</translation>
     </message>
     <message>
         <source>Spectrum (DFT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Widmo (DFT)</translation>
     </message>
     <message>
         <source>Discrete spectrum of G1: the magnitude at each frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Widmo dyskretne G1: amplituda dla każdej częstotliwości</translation>
     </message>
     <message>
         <source>Calculate the Frequency of G1 (minimum A in one cycle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblicz częstotliwość G1 (minimum A w jednym okresie)</translation>
     </message>
     <message>
         <source>A + (B * Sum of G1 * dt)</source>
-        <translation type="unfinished"></translation>
+        <translation>A + (B * Suma G1 * dt)</translation>
     </message>
     <message>
         <source>Kinetic Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia kinetyczna</translation>
     </message>
     <message>
         <source>0.5*A*G1²</source>
-        <translation type="unfinished"></translation>
+        <translation>0.5*A*G1²</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Liniowa</translation>
     </message>
     <message>
         <source>A * G1 + B</source>
-        <translation type="unfinished"></translation>
+        <translation>A * G1 + B</translation>
     </message>
     <message>
         <source>A * ln(B * G1)</source>
-        <translation type="unfinished"></translation>
+        <translation>A * ln(B * G1)</translation>
     </message>
     <message>
         <source>A * log10(B * G1)</source>
-        <translation type="unfinished"></translation>
+        <translation>A * log10(B * G1)</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnożenie</translation>
     </message>
     <message>
         <source>(A * G1) * (B * G2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(A * G1) * (B * G2)</translation>
     </message>
     <message>
         <source>Quadratic (y=Ax²+Bx+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwadratowa (y=Ax²+Bx+C)</translation>
     </message>
     <message>
         <source>A*G1²+B*G1+C</source>
-        <translation type="unfinished"></translation>
+        <translation>A*G1²+B*G1+C</translation>
     </message>
     <message>
         <source>Reciprocal (1/X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwrotność (1/X)</translation>
     </message>
     <message>
         <source>A / (G1 + B) + C</source>
-        <translation type="unfinished"></translation>
+        <translation>A / (G1 + B) + C</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinus</translation>
     </message>
     <message>
         <source>A * sine(B * G1 + C) argument in radians</source>
-        <translation type="unfinished"></translation>
+        <translation>A * sinus(B * G1 + C), argument w radianach</translation>
     </message>
     <message>
         <source>Square (X²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwadrat (X²)</translation>
     </message>
     <message>
         <source>A * (B * G1)²</source>
-        <translation type="unfinished"></translation>
+        <translation>A * (B * G1)²</translation>
     </message>
     <message>
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwiastek kwadratowy</translation>
     </message>
     <message>
         <source>A * sqrt(B * G1 + C)</source>
-        <translation type="unfinished"></translation>
+        <translation>A * sqrt(B * G1 + C)</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Odejmowanie</translation>
     </message>
     <message>
         <source>(A * G1) - (B * G2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(A * G1) - (B * G2)</translation>
     </message>
     <message>
         <source>Tan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangens</translation>
     </message>
     <message>
         <source>A * tan(B * G1 + C) argument in radians</source>
-        <translation type="unfinished"></translation>
+        <translation>A * tangens(B * G1 + C), argument w radianach</translation>
     </message>
     <message>
         <source>Blood Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie krwi</translation>
     </message>
     <message>
         <source>Calculate: Systolic, Diastolic, MAP and heart rate of G1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblicz: ciśnienie skurczowe, rozkurczowe, MAP i tętno z G1</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Sciventa</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciventa</translation>
     </message>
     <message>
         <source>Basic Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzia</translation>
     </message>
     <message>
         <source>Work Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar roboczy</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Video Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie wideo</translation>
     </message>
     <message>
         <source>Lock Video Recording and Logger Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiąż nagrywanie wideo z pomiarem rejestratora</translation>
     </message>
     <message>
         <source>Experiment Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperyment</translation>
     </message>
     <message>
         <source>Logger is running, do you want to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator wykonuje pomiar. Czy chcesz go zatrzymać?</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy chcesz zapisać zmiany?</translation>
     </message>
     <message>
         <source>Video tracking is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa śledzenie wideo.</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowy</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
         <source>History Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno historii</translation>
     </message>
     <message>
         <source>Setup Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno konfiguracji</translation>
     </message>
     <message>
         <source>Graph Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno wykresu</translation>
     </message>
     <message>
         <source>Table Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno tabeli</translation>
     </message>
     <message>
         <source>Meter Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno mierników</translation>
     </message>
     <message>
         <source>Video Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno wideo</translation>
     </message>
     <message>
         <source>Calculator Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno kalkulatora</translation>
     </message>
     <message>
         <source>notes</source>
-        <translation type="unfinished"></translation>
+        <translation>notatki</translation>
     </message>
     <message>
         <source>Align to Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrównaj do siatki</translation>
     </message>
     <message>
         <source>Curve fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasowanie krzywej</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyka</translation>
     </message>
     <message>
         <source>Math functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcje matematyczne</translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachylenie</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>Photogate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotobramka</translation>
     </message>
     <message>
         <source>&amp;Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz &amp;jako</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbki</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz dane</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz</translation>
     </message>
     <message>
         <source>Firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja firmware</translation>
     </message>
     <message>
         <source>Login to Cosmarion</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj do Cosmarion</translation>
     </message>
     <message>
         <source>Upload to Cosmarion</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij do Cosmarion</translation>
     </message>
     <message>
         <source>Stop uploading to Cosmarion</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj wysyłanie do Cosmarion</translation>
     </message>
     <message>
         <source>Online Upload to Cosmarion</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie online do Cosmarion</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Cosmarion</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosmarion</translation>
     </message>
 </context>
 <context>
     <name>MultiLanguage</name>
     <message>
         <source>Changes will take effect after restarting Sciventa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiany zostaną wprowadzone po ponownym uruchomieniu programu Sciventa.</translation>
     </message>
 </context>
 <context>
@@ -3922,436 +4006,436 @@
     <message>
         <source>k</source>
         <comment>kilo unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>k</translation>
     </message>
     <message>
         <source>m</source>
         <comment>mili unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pomiar</translation>
     </message>
     <message>
         <source>Starting firmware update    </source>
         <comment>FW update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Start aktualizacji firmware </translation>
     </message>
     <message>
         <source>Updating                    </source>
         <comment>FW update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizowanie              </translation>
     </message>
     <message>
         <source>Firmware file transfer...</source>
         <comment>FW update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przesyłanie pliku firmware...</translation>
     </message>
     <message>
         <source>0.000098mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000098mT</translation>
     </message>
     <message>
         <source>0.00049V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00049V</translation>
     </message>
     <message>
         <source>0.00098gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00098 gausa</translation>
     </message>
     <message>
         <source>0.0049V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0049V</translation>
     </message>
     <message>
         <source>0.0049mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0049mT</translation>
     </message>
     <message>
         <source>0.012V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.012V</translation>
     </message>
     <message>
         <source>0.049gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.049 gausa</translation>
     </message>
     <message>
         <source>Empty</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pusty</translation>
     </message>
     <message>
         <source>Exercise heart rate</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tętno wysiłkowe</translation>
     </message>
     <message>
         <source>Magnetic field</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pole magnetyczne</translation>
     </message>
     <message>
         <source>Magnetic</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Magnetyczny</translation>
     </message>
     <message>
         <source>Rotary</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Obrót</translation>
     </message>
     <message>
         <source>T</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Voltage</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie</translation>
     </message>
     <message>
         <source>Voltage ±1</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie ±1</translation>
     </message>
     <message>
         <source>Voltage ±10</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie ±10</translation>
     </message>
     <message>
         <source>Voltage ±25</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie ±25</translation>
     </message>
     <message>
         <source>exercise heart rate 8V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>tętno wysiłkowe 8V</translation>
     </message>
     <message>
         <source>gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>gaus</translation>
     </message>
     <message>
         <source>± 0.2mT</source>
         <comment>Magnetic-Field</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 0.2mT</translation>
     </message>
     <message>
         <source>± 0.2mT</source>
         <comment>Microphone</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 0.2mT</translation>
     </message>
     <message>
         <source>± 10mT</source>
         <comment>Magnetic-Field</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 10mT</translation>
     </message>
     <message>
         <source>± 10mT</source>
         <comment>Microphone</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 10mT</translation>
     </message>
     <message>
         <source>±0.2mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±0.2mT</translation>
     </message>
     <message>
         <source>±100gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±100 gausów</translation>
     </message>
     <message>
         <source>±10V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10V</translation>
     </message>
     <message>
         <source>±10mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10mT</translation>
     </message>
     <message>
         <source>±1V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1V</translation>
     </message>
     <message>
         <source>±25V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±25V</translation>
     </message>
     <message>
         <source>±2gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±2 gausy</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tak</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nie</translation>
     </message>
 </context>
 <context>
     <name>QTranslator</name>
     <message>
         <source>Save CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik CSV</translation>
     </message>
     <message>
         <source>Sciventa Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki Sciventa</translation>
     </message>
     <message>
         <source>CSV Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki CSV</translation>
     </message>
 </context>
 <context>
     <name>SensorScaleSetupColumn</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>From - to</source>
-        <translation type="unfinished"></translation>
+        <translation>Od - do</translation>
     </message>
 </context>
 <context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyka</translation>
     </message>
     <message>
         <source>Average :</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia :</translation>
     </message>
     <message>
         <source>Median :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana :</translation>
     </message>
     <message>
         <source>StDev :</source>
-        <translation type="unfinished"></translation>
+        <translation>Odch. std. :</translation>
     </message>
     <message>
         <source>Min :</source>
-        <translation type="unfinished"></translation>
+        <translation>Min :</translation>
     </message>
     <message>
         <source>Max :</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks :</translation>
     </message>
     <message>
         <source>Sum :</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma :</translation>
     </message>
     <message>
         <source>Area :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole :</translation>
     </message>
     <message>
         <source>Samples :</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbki :</translation>
     </message>
     <message>
         <source>Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość :</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbek na sekundę</translation>
     </message>
 </context>
 <context>
     <name>TriggerDialog</name>
     <message>
         <source>Triggering</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzwalanie</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Delay sampling for</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnij próbkowanie o</translation>
     </message>
     <message>
         <source>Start sampling when</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij próbkowanie, gdy</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Above level</source>
-        <translation type="unfinished"></translation>
+        <translation>Powyżej poziomu</translation>
     </message>
     <message>
         <source>Below level</source>
-        <translation type="unfinished"></translation>
+        <translation>Poniżej poziomu</translation>
     </message>
     <message>
         <source>millisecond</source>
-        <translation type="unfinished"></translation>
+        <translation>milisekundy</translation>
     </message>
     <message>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>sekundy</translation>
     </message>
 </context>
 <context>
     <name>XMLRPC</name>
     <message>
         <source>a series of the upload no longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>seria danych wysyłki już nie istnieje</translation>
     </message>
     <message>
         <source>Cosmarion</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosmarion</translation>
     </message>
     <message>
         <source>Unsupported rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwana częstotliwość</translation>
     </message>
     <message>
         <source>Unsupported sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwany czujnik</translation>
     </message>
     <message>
         <source>An upload is running and another one is waiting. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa jedno wysyłanie, a kolejne czeka. Spróbuj ponownie później.</translation>
     </message>
     <message>
         <source>There is no data series to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak serii danych do wysłania.</translation>
     </message>
     <message>
         <source>The run has fewer data series than the set-up has channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiar ma mniej serii danych, niż konfiguracja ma kanałów.</translation>
     </message>
     <message>
         <source>A data series of the upload no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seria danych wysyłki już nie istnieje.</translation>
     </message>
     <message>
         <source>There is no experiment set-up to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak konfiguracji eksperymentu do wysłania.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>the service answered %1 with fault %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>usługa odpowiedziała na %1 błędem %2 (%3)</translation>
     </message>
     <message>
         <source>the sampling rate is not supported by the service</source>
-        <translation type="unfinished"></translation>
+        <translation>usługa nie obsługuje tej częstotliwości próbkowania</translation>
     </message>
     <message>
         <source>a sensor is not supported by the service</source>
-        <translation type="unfinished"></translation>
+        <translation>usługa nie obsługuje jednego z czujników</translation>
     </message>
     <message>
         <source>the service&apos;s answer to StartExperiment is not a valid experiment id</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedź usługi na StartExperiment nie jest prawidłowym identyfikatorem eksperymentu</translation>
     </message>
     <message>
         <source>the service refused the readings (answer %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>usługa odrzuciła odczyty (odpowiedź %1)</translation>
     </message>
     <message>
         <source>the answer is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedź jest większa niż %1 bajtów</translation>
     </message>
     <message>
         <source>no answer within %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>brak odpowiedzi w ciągu %1 s</translation>
     </message>
     <message>
         <source>the service answered with HTTP status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>usługa odpowiedziała kodem HTTP %1</translation>
     </message>
     <message>
         <source>the service&apos;s answer has no HTTP status</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedź usługi nie zawiera kodu HTTP</translation>
     </message>
     <message>
         <source>the service&apos;s answer is not valid XML-RPC (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedź usługi nie jest prawidłowym XML-RPC (%1)</translation>
     </message>
     <message numerus="yes">
         <source>At most %n data series can be uploaded at once.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jednocześnie można wysłać najwyżej %n serię danych.</numerusform>
+            <numerusform>Jednocześnie można wysłać najwyżej %n serie danych.</numerusform>
+            <numerusform>Jednocześnie można wysłać najwyżej %n serii danych.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The upload to Cosmarion was stopped. %n samples were not sent.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wysyłanie do Cosmarion zostało zatrzymane. %n próbka nie została wysłana.</numerusform>
+            <numerusform>Wysyłanie do Cosmarion zostało zatrzymane. %n próbki nie zostały wysłane.</numerusform>
+            <numerusform>Wysyłanie do Cosmarion zostało zatrzymane. %n próbek nie zostało wysłanych.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The upload to Cosmarion failed: %1. %n samples were not sent.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wysyłanie do Cosmarion nie powiodło się: %1. %n próbka nie została wysłana.</numerusform>
+            <numerusform>Wysyłanie do Cosmarion nie powiodło się: %1. %n próbki nie zostały wysłane.</numerusform>
+            <numerusform>Wysyłanie do Cosmarion nie powiodło się: %1. %n próbek nie zostało wysłanych.</numerusform>
         </translation>
     </message>
 </context>
@@ -4359,42 +4443,42 @@
     <name>aboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Firmware Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja firmware: </translation>
     </message>
     <message>
         <source>Boot-Loader Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja bootloadera: </translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;© Vantorq Education&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;© Vantorq Education&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>cnoteswindow</name>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notatki</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished"></translation>
+        <translation>U</translation>
     </message>
 </context>
 </TS>

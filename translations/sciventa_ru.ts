@@ -5,344 +5,344 @@
     <name>AverageDialog</name>
     <message>
         <source>Averaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Усреднение</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Название:</translation>
     </message>
     <message>
         <source>Minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальное</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкое</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокое</translation>
     </message>
     <message>
         <source>Points per side:</source>
-        <translation type="unfinished"></translation>
+        <translation>Точек с каждой стороны:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее</translation>
     </message>
     <message>
         <source>Custom  (%1 - %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Другое  (%1 - %2)</translation>
     </message>
 </context>
 <context>
     <name>CAddAnnotationDialog</name>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Подпись</translation>
     </message>
     <message>
         <source>Annotation Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст подписи</translation>
     </message>
 </context>
 <context>
     <name>CCalculator</name>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Калькулятор</translation>
     </message>
     <message>
         <source>=</source>
-        <translation type="unfinished"></translation>
+        <translation>=</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Градусы</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Радианы</translation>
     </message>
     <message>
         <source>Unknown Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка</translation>
     </message>
     <message>
         <source>Invalid opperand</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый операнд</translation>
     </message>
     <message>
         <source>Unknown Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный оператор</translation>
     </message>
     <message>
         <source>Unknown Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная функция</translation>
     </message>
     <message>
         <source>Missing Bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсутствует скобка</translation>
     </message>
     <message>
         <source>Unclosed Bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Незакрытая скобка</translation>
     </message>
     <message>
         <source>Missing Operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсутствует операнд</translation>
     </message>
     <message>
         <source>Missing Opperand</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсутствует операнд</translation>
     </message>
     <message>
         <source>Missing Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсутствует операция</translation>
     </message>
     <message>
         <source>Function Missing Operand</source>
-        <translation type="unfinished"></translation>
+        <translation>У функции нет операнда</translation>
     </message>
     <message>
         <source>Function Missing Bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>У функции нет скобки</translation>
     </message>
     <message>
         <source>Factorial Invalid Operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Факториал: недопустимый операнд</translation>
     </message>
     <message>
         <source>SQRT Invalid Operand</source>
-        <translation type="unfinished"></translation>
+        <translation>SQRT: недопустимый операнд</translation>
     </message>
     <message>
         <source>LN Invalid Operand</source>
-        <translation type="unfinished"></translation>
+        <translation>LN: недопустимый операнд</translation>
     </message>
     <message>
         <source>LOG Invalid Operand</source>
-        <translation type="unfinished"></translation>
+        <translation>LOG: недопустимый операнд</translation>
     </message>
     <message>
         <source>INVERSE Invalid Operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратная величина: недопустимый операнд</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Переполнение</translation>
     </message>
     <message>
         <source>NaN</source>
-        <translation type="unfinished"></translation>
+        <translation>NaN</translation>
     </message>
     <message>
         <source>Expression too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком длинное выражение</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>назад</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>!</source>
-        <translation type="unfinished"></translation>
+        <translation>!</translation>
     </message>
     <message>
         <source>e^x</source>
-        <translation type="unfinished"></translation>
+        <translation>e^x</translation>
     </message>
     <message>
         <source>int</source>
-        <translation type="unfinished"></translation>
+        <translation>int</translation>
     </message>
     <message>
         <source>(</source>
-        <translation type="unfinished"></translation>
+        <translation>(</translation>
     </message>
     <message>
         <source>)</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
     <message>
         <source>^</source>
-        <translation type="unfinished"></translation>
+        <translation>^</translation>
     </message>
     <message>
         <source>sqrt</source>
-        <translation type="unfinished"></translation>
+        <translation>sqrt</translation>
     </message>
     <message>
         <source>sin</source>
-        <translation type="unfinished"></translation>
+        <translation>sin</translation>
     </message>
     <message>
         <source>cos</source>
-        <translation type="unfinished"></translation>
+        <translation>cos</translation>
     </message>
     <message>
         <source>tan</source>
-        <translation type="unfinished"></translation>
+        <translation>tan</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>ln</source>
-        <translation type="unfinished"></translation>
+        <translation>ln</translation>
     </message>
     <message>
         <source>arcSin</source>
-        <translation type="unfinished"></translation>
+        <translation>arcSin</translation>
     </message>
     <message>
         <source>arcCos</source>
-        <translation type="unfinished"></translation>
+        <translation>arcCos</translation>
     </message>
     <message>
         <source>arcTan</source>
-        <translation type="unfinished"></translation>
+        <translation>arcTan</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>*</source>
-        <translation type="unfinished"></translation>
+        <translation>*</translation>
     </message>
     <message>
         <source>log</source>
-        <translation type="unfinished"></translation>
+        <translation>log</translation>
     </message>
     <message>
         <source>sinh</source>
-        <translation type="unfinished"></translation>
+        <translation>sinh</translation>
     </message>
     <message>
         <source>cosh</source>
-        <translation type="unfinished"></translation>
+        <translation>cosh</translation>
     </message>
     <message>
         <source>tanh</source>
-        <translation type="unfinished"></translation>
+        <translation>tanh</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>1/x</source>
-        <translation type="unfinished"></translation>
+        <translation>1/x</translation>
     </message>
     <message>
         <source>arcSinh</source>
-        <translation type="unfinished"></translation>
+        <translation>arcSinh</translation>
     </message>
     <message>
         <source>arcCosh</source>
-        <translation type="unfinished"></translation>
+        <translation>arcCosh</translation>
     </message>
     <message>
         <source>arcTanh</source>
-        <translation type="unfinished"></translation>
+        <translation>arcTanh</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
 </context>
 <context>
     <name>CDataManager</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ускорение</translation>
     </message>
     <message>
         <source>m/s²</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s²</translation>
     </message>
     <message>
         <source>Sciventa4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciventa4</translation>
     </message>
     <message>
         <source>This project has no free run or series numbers left, so nothing new can be added to it. Save it and start a new project.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этом проекте не осталось свободных номеров измерений или рядов, поэтому в него нельзя ничего добавить. Сохраните его и начните новый проект.</translation>
     </message>
 </context>
 <context>
@@ -350,630 +350,630 @@
     <message>
         <source>Connecting...               </source>
         <comment>FW update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Подключение...              </translation>
     </message>
     <message>
         <source>Connected                   </source>
         <comment>FW update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Подключено                  </translation>
     </message>
     <message>
         <source>Starting update             </source>
         <comment>FW update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Начало обновления           </translation>
     </message>
     <message>
         <source>Trying to connect...        </source>
         <comment>FW update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Попытка подключения...      </translation>
     </message>
     <message>
         <source>Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is stored in the Logger memory and you can later use Download to retrieve the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Регистратор отключён. Убедитесь, что он в зоне связи и включён. Данные эксперимента хранятся в памяти регистратора, позже их можно получить командой «Загрузить данные».</translation>
     </message>
     <message>
         <source>Firmware update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление прошивки.</translation>
     </message>
     <message>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
-        <translation type="unfinished"></translation>
+        <translation>При обновлении возникла проблема. Сбросьте регистратор: удерживайте кнопку питания, пока индикатор не станет красным. Затем отпустите её и повторите обновление.</translation>
     </message>
     <message>
         <source>Update successful.</source>
         <comment>FW update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Обновление выполнено.</translation>
     </message>
     <message>
         <source>Firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление прошивки</translation>
     </message>
     <message>
         <source>Update successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление выполнено.</translation>
     </message>
 </context>
 <context>
     <name>CExperimentModeDialog</name>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Величина</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ускорение</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод</translation>
     </message>
     <message>
         <source>At one gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Одни фотоворота</translation>
     </message>
     <message>
         <source>Between gates</source>
-        <translation type="unfinished"></translation>
+        <translation>Между фотоворотами</translation>
     </message>
     <message>
         <source>Pendulum (one gate)</source>
-        <translation type="unfinished"></translation>
+        <translation>Маятник (одни фотоворота)</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>Paramter cannot be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр не может быть отрицательным.</translation>
     </message>
     <message>
         <source>The length must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина должна быть больше 0.</translation>
     </message>
     <message>
         <source>Sampling Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим сбора данных</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Auto Sampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматический сбор данных</translation>
     </message>
     <message>
         <source>Event Based Time Measuring</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение времени по событиям</translation>
     </message>
 </context>
 <context>
     <name>CFullSetupWindow</name>
     <message>
         <source>Full Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Полная настройка</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Величины</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>График</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Шкала</translation>
     </message>
     <message>
         <source>Current Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущее показание</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Триггер</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровать</translation>
     </message>
     <message>
         <source>&lt;&lt; Minimal Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Базовая настройка</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсчёт</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source> Auto Detection</source>
-        <translation type="unfinished"></translation>
+        <translation> Автоопределение</translation>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчики</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсчёты</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность</translation>
     </message>
     <message>
         <source>Sampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбор данных</translation>
     </message>
     <message>
         <source>X Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X</translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n минута</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n секунда</numerusform>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 seconds</source>
         <comment>fractional count</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 секунды</translation>
     </message>
 </context>
 <context>
     <name>CFunctions</name>
     <message>
         <source>Too few samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком мало отсчётов.</translation>
     </message>
     <message>
         <source>Invalid values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимые значения.</translation>
     </message>
     <message>
         <source>ArcCos defined between [-1 , 1]</source>
-        <translation type="unfinished"></translation>
+        <translation>ArcCos определён на [-1 , 1]</translation>
     </message>
     <message>
         <source>ArcSin defined between [-1 , 1]</source>
-        <translation type="unfinished"></translation>
+        <translation>ArcSin определён на [-1 , 1]</translation>
     </message>
     <message>
         <source>Out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вне диапазона.</translation>
     </message>
     <message>
         <source>Invalid values</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимые значения</translation>
     </message>
     <message>
         <source>Blood Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Артериальное давление</translation>
     </message>
     <message>
         <source>Improper blood pressure measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Некорректное измерение артериального давления.</translation>
     </message>
     <message>
         <source>mmHg</source>
-        <translation type="unfinished"></translation>
+        <translation>мм рт. ст.</translation>
     </message>
     <message>
         <source>Systolic Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Систолическое давление</translation>
     </message>
     <message>
         <source>Diastolic Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Диастолическое давление</translation>
     </message>
     <message>
         <source>MAP (Mean Arterial Pressure)</source>
-        <translation type="unfinished"></translation>
+        <translation>СрАД (среднее артериальное давление)</translation>
     </message>
     <message>
         <source>Pulse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульс:</translation>
     </message>
     <message>
         <source>bpm</source>
-        <translation type="unfinished"></translation>
+        <translation>уд/мин</translation>
     </message>
     <message>
         <source>f(x) =</source>
-        <translation type="unfinished"></translation>
+        <translation>f(x) =</translation>
     </message>
     <message>
         <source>RI =</source>
-        <translation type="unfinished"></translation>
+        <translation>RI =</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейная</translation>
     </message>
     <message>
         <source>Exponential curve fit defined between (0 , Inf) </source>
-        <translation type="unfinished"></translation>
+        <translation>Экспоненциальная аппроксимация определена на (0 , Inf) </translation>
     </message>
     <message>
         <source>Values must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Значения должны быть больше 0</translation>
     </message>
     <message>
         <source>Exponential-Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспонента</translation>
     </message>
     <message>
         <source>The data must be greater and not equal to zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные должны быть строго больше нуля</translation>
     </message>
     <message>
         <source>Power Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Степенная кривая</translation>
     </message>
     <message>
         <source>Power-Curve(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Степенная(%1)</translation>
     </message>
     <message>
         <source>Polynomial-Curve(%1)(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Полином(%1)(%2)</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>dt</source>
-        <translation type="unfinished"></translation>
+        <translation>dt</translation>
     </message>
     <message>
         <source>Integral</source>
-        <translation type="unfinished"></translation>
+        <translation>Интеграл</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <source>for</source>
-        <translation type="unfinished"></translation>
+        <translation>для</translation>
     </message>
     <message>
         <source>Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Сред.</translation>
     </message>
     <message>
         <source>Please verify data displayed matches selected measurement and/or method</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте, что показанные данные соответствуют выбранной величине и/или методу</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>m/s²</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s²</translation>
     </message>
 </context>
 <context>
     <name>CGraphProperties</name>
     <message>
         <source>Graph Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства графика</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Кривая</translation>
     </message>
     <message>
         <source>Auto scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Автомасштаб</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Единица</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>нет</translation>
     </message>
     <message>
         <source>k</source>
-        <translation type="unfinished"></translation>
+        <translation>k</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>micro</source>
-        <translation type="unfinished"></translation>
+        <translation>микро</translation>
     </message>
     <message>
         <source>Enter a number for each limit, the minimum below the maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите число для каждой границы; минимум должен быть меньше максимума.</translation>
     </message>
 </context>
 <context>
     <name>CGraphWindow</name>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>График</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсчёты</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвиг</translation>
     </message>
     <message>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Автомасштаб</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Курсор</translation>
     </message>
     <message>
         <source>Second Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Второй курсор</translation>
     </message>
     <message>
         <source>Add Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить подпись</translation>
     </message>
     <message>
         <source>Move Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить подпись</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства</translation>
     </message>
     <message>
         <source>Copy Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать график</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Predict</source>
-        <translation type="unfinished"></translation>
+        <translation>Прогноз</translation>
     </message>
     <message>
         <source>Add Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить прогноз</translation>
     </message>
     <message>
         <source>Erase Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Стереть прогноз</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this annotation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить эту подпись?</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source> Slope = </source>
-        <translation type="unfinished"></translation>
+        <translation> Наклон = </translation>
     </message>
     <message>
         <source> dx=</source>
-        <translation type="unfinished"></translation>
+        <translation> dx=</translation>
     </message>
     <message>
         <source> dy=</source>
-        <translation type="unfinished"></translation>
+        <translation> dy=</translation>
     </message>
     <message>
         <source>Area = </source>
-        <translation type="unfinished"></translation>
+        <translation>Площадь = </translation>
     </message>
     <message>
         <source>Saving file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить файл.</translation>
     </message>
     <message>
         <source>Cannot launch spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся запустить программу электронных таблиц.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this plot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить эту кривую?</translation>
     </message>
 </context>
 <context>
     <name>CHistoryWindow</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>История</translation>
     </message>
 </context>
 <context>
     <name>CLogicManager</name>
     <message>
         <source>Sciventa4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciventa4</translation>
     </message>
     <message>
         <source>Trying to connect...</source>
-        <translation type="unfinished"></translation>
+        <translation>Попытка подключения...</translation>
     </message>
     <message>
         <source>The logger is not answering. The experiment was stopped and the data received so far is kept. Make sure the logger is turned on and connected, then start again or reconnect it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Регистратор не отвечает. Эксперимент остановлен, полученные данные сохранены. Убедитесь, что регистратор включён и подключён, затем начните снова или переподключите его.</translation>
     </message>
 </context>
 <context>
     <name>CMetersWindow</name>
     <message>
         <source>Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Приборы</translation>
     </message>
 </context>
 <context>
     <name>CMinimalSetupWindow</name>
     <message>
         <source>&amp;Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Частота</translation>
     </message>
     <message>
         <source>&amp;Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Длительность</translation>
     </message>
     <message>
         <source>Full Setup &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Полная настройка &gt;&gt;</translation>
     </message>
     <message>
         <source>Current Setup Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Сводка текущей настройки</translation>
     </message>
     <message>
         <source>Sampling rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота отсчётов:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность:</translation>
     </message>
 </context>
 <context>
     <name>CProjectLoader</name>
     <message>
         <source>Sorry, Sciventa4 cannot open this file. Try upgrading to a more recent version of Sciventa4. If that doesn&apos;t help you can contact support at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>К сожалению, Sciventa4 не может открыть этот файл. Попробуйте обновить Sciventa4 до более новой версии. Если это не поможет, обратитесь в службу поддержки: %1</translation>
     </message>
     <message>
         <source>Sorry, this file is not supported by your version of Sciventa4.</source>
-        <translation type="unfinished"></translation>
+        <translation>К сожалению, этот файл не поддерживается вашей версией Sciventa4.</translation>
     </message>
     <message>
         <source> Try upgrading to the most recent version of Sciventa4 and try again</source>
-        <translation type="unfinished"></translation>
+        <translation> Обновите Sciventa4 до последней версии и повторите попытку</translation>
     </message>
 </context>
 <context>
@@ -981,1785 +981,1785 @@
     <message>
         <source>%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>-13 - 257°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-13 - 257°F</translation>
     </message>
     <message>
         <source>-200 - 400°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-200 - 400°C</translation>
     </message>
     <message>
         <source>-22 - 122°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-22 - 122°F</translation>
     </message>
     <message>
         <source>-25 - 125°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-25 - 125°C</translation>
     </message>
     <message>
         <source>-30 - 50°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-30 - 50°C</translation>
     </message>
     <message>
         <source>-328 - 752°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-328 - 752°F</translation>
     </message>
     <message>
         <source>-40 - 140°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-40 - 140°C</translation>
     </message>
     <message>
         <source>-40 - 284°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-40 - 284°F</translation>
     </message>
     <message>
         <source>-5 - 110°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-5 - 110°C</translation>
     </message>
     <message>
         <source>0 - 0.01W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.01W/m²</translation>
     </message>
     <message>
         <source>0 - 0.0785 * Diameter²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.0785 * Диаметр²</translation>
     </message>
     <message>
         <source>0 - 0.1W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.1W/m²</translation>
     </message>
     <message>
         <source>0 - 0.1[W/m²]</source>
         <comment>UVB Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.1[W/m²]</translation>
     </message>
     <message>
         <source>0 - 0.1atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.1 атм</translation>
     </message>
     <message>
         <source>0 - 0.31V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.31V</translation>
     </message>
     <message>
         <source>0 - 0.44W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.44W/m²</translation>
     </message>
     <message>
         <source>0 - 100%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 100%</translation>
     </message>
     <message>
         <source>0 - 100cm H2O</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 100 см вод. ст.</translation>
     </message>
     <message>
         <source>0 - 100mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 100mbar</translation>
     </message>
     <message>
         <source>0 - 1023 * Drop Volume</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1023 * Объём капли</translation>
     </message>
     <message>
         <source>0 - 1023Bq</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1023Bq</translation>
     </message>
     <message>
         <source>0 - 1023m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1023m/s</translation>
     </message>
     <message>
         <source>0 - 10W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 10W/m²</translation>
     </message>
     <message>
         <source>0 - 10[W/m²]</source>
         <comment>UVA Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 10[W/m²]</translation>
     </message>
     <message>
         <source>0 - 10[W/m²]</source>
         <comment>UVB Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 10[W/m²]</translation>
     </message>
     <message>
         <source>0 - 10kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 10kPa</translation>
     </message>
     <message>
         <source>0 - 12.5mg/L</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 12.5mg/L</translation>
     </message>
     <message>
         <source>0 - 1200°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1200°C</translation>
     </message>
     <message>
         <source>0 - 12m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 12m/s²</translation>
     </message>
     <message>
         <source>0 - 130klx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 130klx</translation>
     </message>
     <message>
         <source>0 - 14mg/L</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 14mg/L</translation>
     </message>
     <message>
         <source>0 - 14pH</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 14pH</translation>
     </message>
     <message>
         <source>0 - 150klx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 150klx</translation>
     </message>
     <message>
         <source>0 - 190W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 190W/m²</translation>
     </message>
     <message>
         <source>0 - 1970°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1970°C</translation>
     </message>
     <message>
         <source>0 - 1W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1W/m²</translation>
     </message>
     <message>
         <source>0 - 1[W/m²]</source>
         <comment>UVA Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1[W/m²]</translation>
     </message>
     <message>
         <source>0 - 1[W/m²]</source>
         <comment>UVB Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1[W/m²]</translation>
     </message>
     <message>
         <source>0 - 200CB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 200CB</translation>
     </message>
     <message>
         <source>0 - 200NTU</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 200NTU</translation>
     </message>
     <message>
         <source>0 - 200W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 200W/m²</translation>
     </message>
     <message>
         <source>0 - 200[W/m²]</source>
         <comment>UVA Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 200[W/m²]</translation>
     </message>
     <message>
         <source>0 - 200bpm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 200 уд/мин</translation>
     </message>
     <message>
         <source>0 - 200km/h</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 200km/h</translation>
     </message>
     <message>
         <source>0 - 20V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 20V</translation>
     </message>
     <message>
         <source>0 - 20mA</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 20mA</translation>
     </message>
     <message>
         <source>0 - 20mS</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 20mS</translation>
     </message>
     <message>
         <source>0 - 25%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 25%</translation>
     </message>
     <message>
         <source>0 - 250mmHg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 250 мм рт. ст.</translation>
     </message>
     <message>
         <source>0 - 3.95atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 3.95 атм</translation>
     </message>
     <message>
         <source>0 - 300lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 300lx</translation>
     </message>
     <message>
         <source>0 - 360deg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 360 град</translation>
     </message>
     <message>
         <source>0 - 4000mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 4000mbar</translation>
     </message>
     <message>
         <source>0 - 400kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 400kPa</translation>
     </message>
     <message>
         <source>0 - 5</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 5</translation>
     </message>
     <message>
         <source>0 - 5000ppm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 5000ppm</translation>
     </message>
     <message>
         <source>0 - 5V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 5V</translation>
     </message>
     <message>
         <source>0 - 6.6lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 6.6lx</translation>
     </message>
     <message>
         <source>0 - 6.9atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 6.9 атм</translation>
     </message>
     <message>
         <source>0 - 6000lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 6000lx</translation>
     </message>
     <message>
         <source>0 - 600lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 600lx</translation>
     </message>
     <message>
         <source>0 - 61kg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 61kg</translation>
     </message>
     <message>
         <source>0 - 6m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 6m/s</translation>
     </message>
     <message>
         <source>0 - 7000mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 7000mbar</translation>
     </message>
     <message>
         <source>0 - 700kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 700kPa</translation>
     </message>
     <message>
         <source>0 - 750°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 750°C</translation>
     </message>
     <message>
         <source>0-150klx</source>
         <comment>Light Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0-150klx</translation>
     </message>
     <message>
         <source>0-6000lx</source>
         <comment>Light Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0-6000lx</translation>
     </message>
     <message>
         <source>0-600lx</source>
         <comment>Light Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0-600lx</translation>
     </message>
     <message>
         <source>0.000002W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000002W/m²</translation>
     </message>
     <message>
         <source>0.0000068 * Rate²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0000068 * Частота²</translation>
     </message>
     <message>
         <source>0.000014 * Rate</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000014 * Частота</translation>
     </message>
     <message>
         <source>0.000019 * Diameter²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000019 * Диаметр²</translation>
     </message>
     <message>
         <source>0.000024W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000024W/m²</translation>
     </message>
     <message>
         <source>0.000024atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000024 атм</translation>
     </message>
     <message>
         <source>0.000098T</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000098T</translation>
     </message>
     <message>
         <source>0.000098mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000098mT</translation>
     </message>
     <message>
         <source>0.00011W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00011W/m²</translation>
     </message>
     <message>
         <source>0.00024W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00024W/m²</translation>
     </message>
     <message>
         <source>0.00024atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00024 атм</translation>
     </message>
     <message>
         <source>0.000275 * Rate²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000275 * Частота²</translation>
     </message>
     <message>
         <source>0.0003 * Rate²|0.0005 * Rate²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0003 * Частота²|0.0005 * Частота²</translation>
     </message>
     <message>
         <source>0.00049V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00049V</translation>
     </message>
     <message>
         <source>0.000505 * Rate</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000505 * Частота</translation>
     </message>
     <message>
         <source>0.00073V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00073V</translation>
     </message>
     <message>
         <source>0.00092atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00092 атм</translation>
     </message>
     <message>
         <source>0.00096atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00096 атм</translation>
     </message>
     <message>
         <source>0.00098gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00098 гаусса</translation>
     </message>
     <message>
         <source>0.0011 * Rate</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0011 * Частота</translation>
     </message>
     <message>
         <source>0.0012A</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0012A</translation>
     </message>
     <message>
         <source>0.0012V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0012V</translation>
     </message>
     <message>
         <source>0.0015V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0015V</translation>
     </message>
     <message>
         <source>0.0016lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0016lx</translation>
     </message>
     <message>
         <source>0.0017atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0017 атм</translation>
     </message>
     <message>
         <source>0.001rad</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.001rad</translation>
     </message>
     <message>
         <source>0.0024W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0024W/m²</translation>
     </message>
     <message>
         <source>0.0024g</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0024g</translation>
     </message>
     <message>
         <source>0.0024kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0024kPa</translation>
     </message>
     <message>
         <source>0.0024m|0.02m</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0024m|0.02m</translation>
     </message>
     <message>
         <source>0.0026L/sec</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0026L/s</translation>
     </message>
     <message>
         <source>0.0029g</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0029g</translation>
     </message>
     <message>
         <source>0.0031mg/L</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0031mg/L</translation>
     </message>
     <message>
         <source>0.0034mg/L</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0034mg/L</translation>
     </message>
     <message>
         <source>0.0034pH</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0034pH</translation>
     </message>
     <message>
         <source>0.0049N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0049N</translation>
     </message>
     <message>
         <source>0.0049V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0049V</translation>
     </message>
     <message>
         <source>0.0049mA</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0049mA</translation>
     </message>
     <message>
         <source>0.0049mS</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0049mS</translation>
     </message>
     <message>
         <source>0.0049mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0049mT</translation>
     </message>
     <message>
         <source>0.005 * Rate|0.001 * Rate</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.005 * Частота|0.001 * Частота</translation>
     </message>
     <message>
         <source>0.0061%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0061%</translation>
     </message>
     <message>
         <source>0.012V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.012V</translation>
     </message>
     <message>
         <source>0.015V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.015V</translation>
     </message>
     <message>
         <source>0.015kg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.015kg</translation>
     </message>
     <message>
         <source>0.017%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.017%</translation>
     </message>
     <message>
         <source>0.024%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.024%</translation>
     </message>
     <message>
         <source>0.024N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.024N</translation>
     </message>
     <message>
         <source>0.024cm H2O</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.024 см вод. ст.</translation>
     </message>
     <message>
         <source>0.024kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.024kPa</translation>
     </message>
     <message>
         <source>0.024m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.024m/s²</translation>
     </message>
     <message>
         <source>0.024mV</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.024mV</translation>
     </message>
     <message>
         <source>0.024mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.024mbar</translation>
     </message>
     <message>
         <source>0.028°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.028°C</translation>
     </message>
     <message>
         <source>0.02mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.02mT</translation>
     </message>
     <message>
         <source>0.02°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.02°C</translation>
     </message>
     <message>
         <source>0.032klx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.032klx</translation>
     </message>
     <message>
         <source>0.035°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.035°F</translation>
     </message>
     <message>
         <source>0.039N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.039N</translation>
     </message>
     <message>
         <source>0.039lbs</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.039 фунта</translation>
     </message>
     <message>
         <source>0.044°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.044°C</translation>
     </message>
     <message>
         <source>0.046W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.046W/m²</translation>
     </message>
     <message>
         <source>0.049W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.049W/m²</translation>
     </message>
     <message>
         <source>0.049bpm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.049 уд/мин</translation>
     </message>
     <message>
         <source>0.049gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.049 гаусса</translation>
     </message>
     <message>
         <source>0.049km/h</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.049km/h</translation>
     </message>
     <message>
         <source>0.049mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.049mT</translation>
     </message>
     <message>
         <source>0.04°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.04°C</translation>
     </message>
     <message>
         <source>0.051°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.051°F</translation>
     </message>
     <message>
         <source>0.061mmHg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.061 мм рт. ст.</translation>
     </message>
     <message>
         <source>0.063deg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.063 град</translation>
     </message>
     <message>
         <source>0.073lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.073lx</translation>
     </message>
     <message>
         <source>0.073°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.073°F</translation>
     </message>
     <message>
         <source>0.079°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.079°F</translation>
     </message>
     <message>
         <source>0.088deg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.088 град</translation>
     </message>
     <message>
         <source>0.093kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.093kPa</translation>
     </message>
     <message>
         <source>0.098kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.098kPa</translation>
     </message>
     <message>
         <source>0.12mA</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.12mA</translation>
     </message>
     <message>
         <source>0.148 - 1.135atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.148 - 1.135 атм</translation>
     </message>
     <message>
         <source>0.15L/min</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.15L/min</translation>
     </message>
     <message>
         <source>0.15°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.15°C</translation>
     </message>
     <message>
         <source>0.17kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.17kPa</translation>
     </message>
     <message>
         <source>0.18°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.18°C</translation>
     </message>
     <message>
         <source>0.19 - 3.95atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.19 - 3.95 атм</translation>
     </message>
     <message>
         <source>0.24mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.24mbar</translation>
     </message>
     <message>
         <source>0.25Bq</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.25Bq</translation>
     </message>
     <message>
         <source>0.25m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.25m/s</translation>
     </message>
     <message>
         <source>0.26°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.26°F</translation>
     </message>
     <message>
         <source>0.29°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.29°C</translation>
     </message>
     <message>
         <source>0.33°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.33°F</translation>
     </message>
     <message>
         <source>0.4 - 10m</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.4 - 10m</translation>
     </message>
     <message>
         <source>0.48°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.48°C</translation>
     </message>
     <message>
         <source>0.53°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.53°F</translation>
     </message>
     <message>
         <source>0.93mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.93mbar</translation>
     </message>
     <message>
         <source>0.98gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.98 гаусса</translation>
     </message>
     <message>
         <source>0.98mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.98mbar</translation>
     </message>
     <message>
         <source>1</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>1.7mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>1.7mbar</translation>
     </message>
     <message>
         <source>15 - 115kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>15 - 115kPa</translation>
     </message>
     <message>
         <source>150 - 1150mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>150 - 1150mbar</translation>
     </message>
     <message>
         <source>20 - 400kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>20 - 400kPa</translation>
     </message>
     <message>
         <source>20 - 90%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>20 - 90%</translation>
     </message>
     <message>
         <source>200 - 4000mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>200 - 4000mbar</translation>
     </message>
     <message>
         <source>23 - 230°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>23 - 230°F</translation>
     </message>
     <message>
         <source>32 - 1382°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>32 - 1382°F</translation>
     </message>
     <message>
         <source>32 - 2192°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>32 - 2192°F</translation>
     </message>
     <message>
         <source>350 - 10000ppm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>350 - 10000ppm</translation>
     </message>
     <message>
         <source>40 - 110dB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>40 - 110dB</translation>
     </message>
     <message>
         <source>45 - 80dB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>45 - 80dB</translation>
     </message>
     <message>
         <source>45-80dB</source>
         <comment>Sound range</comment>
-        <translation type="unfinished"></translation>
+        <translation>45-80dB</translation>
     </message>
     <message>
         <source>65 - 110dB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>65 - 110dB</translation>
     </message>
     <message>
         <source>65-110dB</source>
         <comment>Sound range</comment>
-        <translation type="unfinished"></translation>
+        <translation>65-110dB</translation>
     </message>
     <message>
         <source>A</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Acceleration (Incoming)</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ускорение (на входе)</translation>
     </message>
     <message>
         <source>Acceleration (Outgoing)</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ускорение (на выходе)</translation>
     </message>
     <message>
         <source>Acceleration X</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ускорение X</translation>
     </message>
     <message>
         <source>Acceleration Y</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ускорение Y</translation>
     </message>
     <message>
         <source>Acceleration</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ускорение</translation>
     </message>
     <message>
         <source>Angle</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Угол</translation>
     </message>
     <message>
         <source>Angular acceleration</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Угловое ускорение</translation>
     </message>
     <message>
         <source>Angular velocity</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Угловая скорость</translation>
     </message>
     <message>
         <source>Blood Pressure</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Артериальное давление</translation>
     </message>
     <message>
         <source>Bq</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bq</translation>
     </message>
     <message>
         <source>C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>CB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>CB</translation>
     </message>
     <message>
         <source>CO2</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>CO2</translation>
     </message>
     <message>
         <source>Charge</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Заряд</translation>
     </message>
     <message>
         <source>Charge ±0.025</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Заряд ±0.025</translation>
     </message>
     <message>
         <source>Charge ±0.25</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Заряд ±0.25</translation>
     </message>
     <message>
         <source>Colorimeter</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Колориметр</translation>
     </message>
     <message>
         <source>Conductivity</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Электропроводность</translation>
     </message>
     <message>
         <source>Cuff Pressure</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Давление в манжете</translation>
     </message>
     <message>
         <source>Current</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ток</translation>
     </message>
     <message>
         <source>Distance</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>Drop Counter</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Счётчик капель</translation>
     </message>
     <message>
         <source>Drop Volume</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Объём капли</translation>
     </message>
     <message>
         <source>Dual Axis Magnetic</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Двухосевой магнитный</translation>
     </message>
     <message>
         <source>ECG/EKG</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>ЭКГ</translation>
     </message>
     <message>
         <source>EEG</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>ЭЭГ</translation>
     </message>
     <message>
         <source>Empty</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Пусто</translation>
     </message>
     <message>
         <source>Flow</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Расход</translation>
     </message>
     <message>
         <source>Force</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сила</translation>
     </message>
     <message>
         <source>Force, Pull - positive</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сила, тяга - положительная</translation>
     </message>
     <message>
         <source>Force, Push - positive</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сила, толкание - положительная</translation>
     </message>
     <message>
         <source>GM counter</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Счётчик Гейгера</translation>
     </message>
     <message>
         <source>Heart rate (Exercise)</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Пульс (нагрузка)</translation>
     </message>
     <message>
         <source>Heart rate</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Пульс</translation>
     </message>
     <message>
         <source>Humidity 2%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Влажность 2%</translation>
     </message>
     <message>
         <source>Humidity 5%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Влажность 5%</translation>
     </message>
     <message>
         <source>Humidity</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Влажность</translation>
     </message>
     <message>
         <source>ISE</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>ИСЭ</translation>
     </message>
     <message>
         <source>L</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>L/min</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>L/min</translation>
     </message>
     <message>
         <source>L/sec</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>L/s</translation>
     </message>
     <message>
         <source>Light</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Свет</translation>
     </message>
     <message>
         <source>Light-150K</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Свет-150K</translation>
     </message>
     <message>
         <source>Light-600</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Свет-600</translation>
     </message>
     <message>
         <source>Light-6000</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Свет-6000</translation>
     </message>
     <message>
         <source>Magnetic field</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Магнитное поле</translation>
     </message>
     <message>
         <source>Magnetic</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Магнитный</translation>
     </message>
     <message>
         <source>Microphone</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Микрофон</translation>
     </message>
     <message>
         <source>N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>NTU</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>NTU</translation>
     </message>
     <message>
         <source>Normal</source>
         <comment>Microphone</comment>
-        <translation type="unfinished"></translation>
+        <translation>Обычный</translation>
     </message>
     <message>
         <source>Oxygen DO2</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Кислород DO2</translation>
     </message>
     <message>
         <source>Oxygen O2</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Кислород O2</translation>
     </message>
     <message>
         <source>Oxygen</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Кислород</translation>
     </message>
     <message>
         <source>Pa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pa</translation>
     </message>
     <message>
         <source>PhotoGate</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Фотоворота</translation>
     </message>
     <message>
         <source>Pressure</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Давление</translation>
     </message>
     <message>
         <source>Rotary motion</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вращательное движение</translation>
     </message>
     <message>
         <source>S</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Sensitive</source>
         <comment>Microphone</comment>
-        <translation type="unfinished"></translation>
+        <translation>Чувствительный</translation>
     </message>
     <message>
         <source>Smart pulley</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Блок с датчиком</translation>
     </message>
     <message>
         <source>Soil moisture</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Влажность почвы</translation>
     </message>
     <message>
         <source>Sound 45-80db</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Звук 45-80dB</translation>
     </message>
     <message>
         <source>Sound 65-110db</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Звук 65-110dB</translation>
     </message>
     <message>
         <source>Sound</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Звук</translation>
     </message>
     <message>
         <source>Spirometer</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Спирометр</translation>
     </message>
     <message>
         <source>Surface Temperature</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Температура поверхности</translation>
     </message>
     <message>
         <source>T</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>TRMS</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>TRMS</translation>
     </message>
     <message>
         <source>Temperature</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Turbidity</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Мутность</translation>
     </message>
     <message>
         <source>UV</source>
         <comment>Sensors List internal UV</comment>
-        <translation type="unfinished"></translation>
+        <translation>УФ</translation>
     </message>
     <message>
         <source>UVA</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>УФ-А</translation>
     </message>
     <message>
         <source>UVB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>УФ-В</translation>
     </message>
     <message>
         <source>V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Velocity (Incoming)</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Скорость (на входе)</translation>
     </message>
     <message>
         <source>Velocity (Outgoing)</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Скорость (на выходе)</translation>
     </message>
     <message>
         <source>Velocity</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <source>Voltage</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Напряжение</translation>
     </message>
     <message>
         <source>Voltage ±30V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Напряжение ±30V</translation>
     </message>
     <message>
         <source>Volume</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Объём</translation>
     </message>
     <message>
         <source>W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>W/m²</translation>
     </message>
     <message>
         <source>Wind direction</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Направление ветра</translation>
     </message>
     <message>
         <source>Wind speed</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Скорость ветра</translation>
     </message>
     <message>
         <source>atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>атм</translation>
     </message>
     <message>
         <source>bar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>bar</translation>
     </message>
     <message>
         <source>bpm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>уд/мин</translation>
     </message>
     <message>
         <source>cm H2O</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>см вод. ст.</translation>
     </message>
     <message>
         <source>dB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <source>deg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>град</translation>
     </message>
     <message>
         <source>g</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>g/L</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>g/L</translation>
     </message>
     <message>
         <source>gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>гаусс</translation>
     </message>
     <message>
         <source>infinite</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>не ограничен</translation>
     </message>
     <message>
         <source>kg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>kg</translation>
     </message>
     <message>
         <source>lbs</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>фунт</translation>
     </message>
     <message>
         <source>lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>lx</translation>
     </message>
     <message>
         <source>m</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>m/h</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>m/h</translation>
     </message>
     <message>
         <source>m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>m/s²</translation>
     </message>
     <message>
         <source>mmHg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>мм рт. ст.</translation>
     </message>
     <message>
         <source>pH</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>pH</translation>
     </message>
     <message>
         <source>ppm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>ppm</translation>
     </message>
     <message>
         <source>rad</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>rad</translation>
     </message>
     <message>
         <source>rad/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>rad/s</translation>
     </message>
     <message>
         <source>rad/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>rad/s²</translation>
     </message>
     <message>
         <source>°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>± 10N</source>
         <comment>force range</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 10N</translation>
     </message>
     <message>
         <source>± 10V</source>
         <comment>Voltage Multi-Range</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 10V</translation>
     </message>
     <message>
         <source>± 1V</source>
         <comment>Voltage Multi-Range</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 1V</translation>
     </message>
     <message>
         <source>± 25V</source>
         <comment>Voltage Multi-Range</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 25V</translation>
     </message>
     <message>
         <source>± 50N</source>
         <comment>force range</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 50N</translation>
     </message>
     <message>
         <source>±0.025µC</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±0.025µC</translation>
     </message>
     <message>
         <source>±0.25µC</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±0.25µC</translation>
     </message>
     <message>
         <source>±0.2T</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±0.2T</translation>
     </message>
     <message>
         <source>±0.2mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±0.2mT</translation>
     </message>
     <message>
         <source>±1.5V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1.5V</translation>
     </message>
     <message>
         <source>±1000m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1000m/s</translation>
     </message>
     <message>
         <source>±1000m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1000m/s²</translation>
     </message>
     <message>
         <source>±1000rad/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1000rad/s</translation>
     </message>
     <message>
         <source>±1000rad/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1000rad/s²</translation>
     </message>
     <message>
         <source>±100gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±100 гаусс</translation>
     </message>
     <message>
         <source>±100mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±100mT</translation>
     </message>
     <message>
         <source>±10N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10N</translation>
     </message>
     <message>
         <source>±10V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10V</translation>
     </message>
     <message>
         <source>±10m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10m/s</translation>
     </message>
     <message>
         <source>±10m/s|±10m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10m/s|±10m/s</translation>
     </message>
     <message>
         <source>±10m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10m/s²</translation>
     </message>
     <message>
         <source>±10mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10mT</translation>
     </message>
     <message>
         <source>±12m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±12m/s²</translation>
     </message>
     <message>
         <source>±12m/s²|±12m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±12m/s²|±12m/s²</translation>
     </message>
     <message>
         <source>±1V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1V</translation>
     </message>
     <message>
         <source>±2.5A</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±2.5A</translation>
     </message>
     <message>
         <source>±2.5V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±2.5V</translation>
     </message>
     <message>
         <source>±2000gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±2000 гаусс</translation>
     </message>
     <message>
         <source>±250mA</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±250mA</translation>
     </message>
     <message>
         <source>±25V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±25V</translation>
     </message>
     <message>
         <source>±2gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±2 гаусса</translation>
     </message>
     <message>
         <source>±30V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±30V</translation>
     </message>
     <message>
         <source>±315L/min</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±315L/min</translation>
     </message>
     <message>
         <source>±40mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±40mT</translation>
     </message>
     <message>
         <source>±5.25L/sec</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±5.25L/s</translation>
     </message>
     <message>
         <source>±50N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±50N</translation>
     </message>
     <message>
         <source>±50m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±50m/s²</translation>
     </message>
     <message>
         <source>±50mV</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±50mV</translation>
     </message>
     <message>
         <source>±5g</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±5g</translation>
     </message>
     <message>
         <source>±6g</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±6g</translation>
     </message>
     <message>
         <source>±8</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±8</translation>
     </message>
     <message>
         <source>±80N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±80N</translation>
     </message>
     <message>
         <source>±80lbs</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±80 фунтов</translation>
     </message>
 </context>
 <context>
     <name>CSetupSummaryMeasurement</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Trigger Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик-триггер</translation>
     </message>
     <message>
         <source>Zero Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ноль установлен</translation>
     </message>
 </context>
 <context>
     <name>CSetupSummaryRow</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Port Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер порта</translation>
     </message>
     <message>
         <source>Sensor Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт датчика</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Откалиброван</translation>
     </message>
 </context>
 <context>
     <name>CSetupWindow</name>
     <message>
         <source>Every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждый час</translation>
     </message>
     <message>
         <source>Every 30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждые 30 минут</translation>
     </message>
     <message>
         <source>Every 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждые 10 минут</translation>
     </message>
     <message>
         <source>Every minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждую минуту</translation>
     </message>
     <message>
         <source>Every 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждые 10 секунд</translation>
     </message>
     <message>
         <source>Every second</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждую секунду</translation>
     </message>
     <message>
         <source>10 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>10 отсчётов в секунду</translation>
     </message>
     <message>
         <source>25 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>25 отсчётов в секунду</translation>
     </message>
     <message>
         <source>50 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>50 отсчётов в секунду</translation>
     </message>
     <message>
         <source>100 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>100 отсчётов в секунду</translation>
     </message>
     <message>
         <source>500 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>500 отсчётов в секунду</translation>
     </message>
     <message>
         <source>1000 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>1000 отсчётов в секунду</translation>
     </message>
     <message>
         <source>10000 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>10000 отсчётов в секунду</translation>
     </message>
     <message>
         <source>100000 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>100000 отсчётов в секунду</translation>
     </message>
     <message numerus="yes">
         <source>%n samples per second</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n отсчёт в секунду</numerusform>
+            <numerusform>%n отсчёта в секунду</numerusform>
+            <numerusform>%n отсчётов в секунду</numerusform>
         </translation>
     </message>
 </context>
@@ -2767,167 +2767,167 @@
     <name>CTableDelegate</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Only real numbers can be inserted to table</source>
-        <translation type="unfinished"></translation>
+        <translation>В таблицу можно вводить только действительные числа</translation>
     </message>
 </context>
 <context>
     <name>CTableModel</name>
     <message>
         <source>Time (mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Время (мм:сс)</translation>
     </message>
 </context>
 <context>
     <name>CTableWindow</name>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница %1</translation>
     </message>
     <message>
         <source>Table Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно таблицы</translation>
     </message>
     <message>
         <source>Track Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Следить за данными</translation>
     </message>
     <message>
         <source>Font Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки шрифта</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсчёты</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Remove column?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить столбец?</translation>
     </message>
     <message>
         <source>Change Column Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить шрифт столбца</translation>
     </message>
     <message>
         <source>Remove Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить столбец</translation>
     </message>
 </context>
 <context>
     <name>CTallyonManager</name>
     <message>
         <source>Sciventa4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciventa4</translation>
     </message>
     <message>
         <source>Trying to connect...</source>
-        <translation type="unfinished"></translation>
+        <translation>Попытка подключения...</translation>
     </message>
 </context>
 <context>
     <name>CVideoAnlysisWindow</name>
     <message>
         <source>Video file not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеофайл не найден.</translation>
     </message>
     <message>
         <source>Video Analysis </source>
-        <translation type="unfinished"></translation>
+        <translation>Видеоанализ </translation>
     </message>
     <message>
         <source>X Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение X</translation>
     </message>
     <message>
         <source>Y Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение Y</translation>
     </message>
     <message>
         <source>Open Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть видеофайл</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеофайлы</translation>
     </message>
     <message>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя открываемого файла содержит недопустимые символы. Переименуйте файл и повторите попытку.</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <source>Loading video file failed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить видеофайл...</translation>
     </message>
     <message>
         <source>Video Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеоанализ</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук</translation>
     </message>
     <message>
         <source>Setup Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка видео</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизвести</translation>
     </message>
     <message>
         <source>Previous Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий кадр</translation>
     </message>
     <message>
         <source>Next Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий кадр</translation>
     </message>
     <message>
         <source>Track Object:</source>
-        <translation type="unfinished"></translation>
+        <translation>Отслеживать объект:</translation>
     </message>
     <message>
         <source>Show Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать оси</translation>
     </message>
     <message>
         <source>Tracking Mode Auto/Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим отслеживания авто/вручную</translation>
     </message>
     <message>
         <source>Set Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать объект</translation>
     </message>
     <message>
         <source>Start Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать отслеживание</translation>
     </message>
     <message>
         <source>Loading video file failed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить видеофайл (%1).</translation>
     </message>
 </context>
 <context>
@@ -2935,123 +2935,123 @@
     <message>
         <source>Downloading...</source>
         <comment>Download</comment>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка данных...</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Регистратор</translation>
     </message>
     <message>
         <source>Logger failed to start running. Please reconnect the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить регистратор. Переподключите регистратор.</translation>
     </message>
     <message>
         <source>Logger has not been detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Регистратор не обнаружен</translation>
     </message>
     <message>
         <source>Sciventa4 cannot detect any audio input. Please check your video setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciventa4 не находит ни одного аудиовхода. Проверьте настройку видео.</translation>
     </message>
     <message>
         <source>Update successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление выполнено.</translation>
     </message>
     <message>
         <source>Firmware update failed. The logger did not confirm the new firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обновить прошивку. Регистратор не подтвердил новую прошивку.</translation>
     </message>
     <message>
         <source>Firmware update failed. The logger did not accept the firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обновить прошивку. Регистратор не принял файл прошивки.</translation>
     </message>
     <message>
         <source>Firmware update failed: the logger stopped answering. Please reconnect the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обновить прошивку: регистратор перестал отвечать. Переподключите регистратор.</translation>
     </message>
     <message>
         <source>Firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление прошивки</translation>
     </message>
     <message>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить файл</translation>
     </message>
     <message>
         <source>svb Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы svb</translation>
     </message>
     <message>
         <source>Save failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить: %1</translation>
     </message>
     <message>
         <source>Load File</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить файл</translation>
     </message>
     <message>
         <source>Sciventa4 files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы Sciventa4</translation>
     </message>
     <message>
         <source>Ostra files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы Ostra</translation>
     </message>
     <message>
         <source>Sciventa4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciventa4</translation>
     </message>
     <message>
         <source>Cannot open the file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл %1</translation>
     </message>
     <message>
         <source>Select firmware file</source>
         <comment>For firmware update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл прошивки</translation>
     </message>
     <message>
         <source>Firmware Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы прошивки</translation>
     </message>
     <message>
         <source>The file %1 is not a usable firmware image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 не является пригодным образом прошивки.</translation>
     </message>
     <message>
         <source>Updating firmware to version %1, please do not turn off or disconnect your logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление прошивки до версии %1. Не выключайте и не отсоединяйте регистратор</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Please select plot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите кривую.</translation>
     </message>
     <message>
         <source>Please place two cursors on a plot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поставьте на кривую два курсора.</translation>
     </message>
     <message>
         <source>No plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет кривых</translation>
     </message>
     <message>
         <source>Close a video window to show this run&apos;s video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Закройте одно из окон видео, чтобы показать видео этого измерения.</translation>
     </message>
     <message numerus="yes">
         <source>This project has %n data windows; only the first %1 were opened. The data of every run has been read. Saving the project keeps only the opened windows.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>В этом проекте %n окно данных; открыты только первые %1. Данные всех измерений прочитаны. При сохранении проекта сохранятся только открытые окна.</numerusform>
+            <numerusform>В этом проекте %n окна данных; открыты только первые %1. Данные всех измерений прочитаны. При сохранении проекта сохранятся только открытые окна.</numerusform>
+            <numerusform>В этом проекте %n окон данных; открыты только первые %1. Данные всех измерений прочитаны. При сохранении проекта сохранятся только открытые окна.</numerusform>
         </translation>
     </message>
 </context>
@@ -3059,6 +3059,62 @@
     <name>CalibrationDialog</name>
     <message>
         <source>Calibration</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>Remove calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Откалиброван</translation>
+    </message>
+    <message>
+        <source>Point 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Калибровать</translation>
+    </message>
+    <message>
+        <source>Sciventa4</source>
+        <translation>Sciventa4</translation>
+    </message>
+    <message>
+        <source>Please enter a real value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value is out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Range is:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both points were locked at the same sensor reading. Please lock the second point at another reading.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3066,855 +3122,883 @@
     <name>CosmarionDialog</name>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Войти</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Warning: the password travels unencrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание: пароль передаётся без шифрования.</translation>
     </message>
     <message>
         <source>Please Wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите...</translation>
     </message>
     <message>
         <source>Network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сети.</translation>
     </message>
     <message>
         <source>Authentification failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка входа.</translation>
     </message>
     <message>
         <source>Cosmarion</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosmarion</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Логин</translation>
     </message>
     <message>
         <source>Login password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>Login name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Логин:</translation>
     </message>
 </context>
 <context>
     <name>CurveFitDialog</name>
     <message>
         <source>Curve Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Аппроксимация</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейная</translation>
     </message>
     <message>
         <source>Polynomial</source>
-        <translation type="unfinished"></translation>
+        <translation>Полиномиальная</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Степенная</translation>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспоненциальная</translation>
     </message>
     <message>
         <source>Curve fit :</source>
-        <translation type="unfinished"></translation>
+        <translation>Аппроксимация :</translation>
     </message>
     <message>
         <source>Order :</source>
-        <translation type="unfinished"></translation>
+        <translation>Степень :</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Please select plot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите кривую.</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
 </context>
 <context>
     <name>DataBranchEditor</name>
     <message>
         <source>Sciventa</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciventa</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить эти данные?</translation>
     </message>
     <message>
         <source>sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>датчик</translation>
     </message>
 </context>
 <context>
     <name>DataFolderEditor</name>
     <message>
         <source>Sciventa</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciventa</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить эти данные?</translation>
     </message>
 </context>
 <context>
     <name>Dialog_printTable</name>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительный просмотр</translation>
     </message>
     <message>
         <source>Print Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Что печатать</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Строки</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>по</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>DropCounterCalibration</name>
     <message>
-        <source>Drop Counter Calibration</source>
+        <source>Calibration</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>Drop Volume</source>
+        <translation>Объём капли</translation>
+    </message>
+    <message>
+        <source>Drop Volume (mL):</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sciventa</source>
+        <translation>Sciventa</translation>
+    </message>
+    <message>
+        <source>Invalid input</source>
+        <translation>Недопустимый ввод</translation>
     </message>
 </context>
 <context>
     <name>FullSetupCalibrateColumn</name>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать</translation>
     </message>
 </context>
 <context>
     <name>FullSetupMeasurementsColumn</name>
     <message>
         <source>Set &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать &gt;</translation>
     </message>
 </context>
 <context>
     <name>FullSetupSetZeroColumn</name>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждите</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>Н/Д</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс</translation>
     </message>
 </context>
 <context>
     <name>FullSetupTriggerColumn</name>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать</translation>
     </message>
 </context>
 <context>
     <name>FunctionsDialog</name>
     <message>
         <source>Math Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Математическая функция</translation>
     </message>
     <message>
         <source>Function:</source>
-        <translation type="unfinished"></translation>
+        <translation>Функция:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Название:</translation>
     </message>
     <message>
         <source>Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Единица:</translation>
     </message>
     <message>
         <source>(A*G1) + (B*G2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(A*G1) + (B*G2)</translation>
     </message>
     <message>
         <source>G1:</source>
-        <translation type="unfinished"></translation>
+        <translation>G1:</translation>
     </message>
     <message>
         <source>G2:</source>
-        <translation type="unfinished"></translation>
+        <translation>G2:</translation>
     </message>
     <message>
         <source>A:</source>
-        <translation type="unfinished"></translation>
+        <translation>A:</translation>
     </message>
     <message>
         <source>B:</source>
-        <translation type="unfinished"></translation>
+        <translation>B:</translation>
     </message>
     <message>
         <source>C:</source>
-        <translation type="unfinished"></translation>
+        <translation>C:</translation>
     </message>
     <message>
         <source>Reset online functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить онлайн-функции</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>input</source>
-        <translation type="unfinished"></translation>
+        <translation>вход</translation>
     </message>
     <message>
         <source>input:</source>
-        <translation type="unfinished"></translation>
+        <translation>вход:</translation>
     </message>
     <message>
         <source>²</source>
-        <translation type="unfinished"></translation>
+        <translation>²</translation>
     </message>
     <message>
         <source>abs</source>
-        <translation type="unfinished"></translation>
+        <translation>abs</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумма</translation>
     </message>
     <message>
         <source>ArcCos</source>
-        <translation type="unfinished"></translation>
+        <translation>ArcCos</translation>
     </message>
     <message>
         <source>rad</source>
-        <translation type="unfinished"></translation>
+        <translation>rad</translation>
     </message>
     <message>
         <source>ArcSin</source>
-        <translation type="unfinished"></translation>
+        <translation>ArcSin</translation>
     </message>
     <message>
         <source>Cos</source>
-        <translation type="unfinished"></translation>
+        <translation>Cos</translation>
     </message>
     <message>
         <source>DeltaY</source>
-        <translation type="unfinished"></translation>
+        <translation>ДельтаY</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>dt</source>
-        <translation type="unfinished"></translation>
+        <translation>dt</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Div</source>
-        <translation type="unfinished"></translation>
+        <translation>Частное</translation>
     </message>
     <message>
         <source>LowerEnvelope</source>
-        <translation type="unfinished"></translation>
+        <translation>НижняяОгибающая</translation>
     </message>
     <message>
         <source>UpperEnvelope</source>
-        <translation type="unfinished"></translation>
+        <translation>ВерхняяОгибающая</translation>
     </message>
     <message>
         <source>e^</source>
-        <translation type="unfinished"></translation>
+        <translation>e^</translation>
     </message>
     <message>
         <source>DFT</source>
-        <translation type="unfinished"></translation>
+        <translation>ДПФ</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <source>Integral</source>
-        <translation type="unfinished"></translation>
+        <translation>Интеграл</translation>
     </message>
     <message>
         <source>Ln</source>
-        <translation type="unfinished"></translation>
+        <translation>Ln</translation>
     </message>
     <message>
         <source>Log10</source>
-        <translation type="unfinished"></translation>
+        <translation>Log10</translation>
     </message>
     <message>
         <source>Mul</source>
-        <translation type="unfinished"></translation>
+        <translation>Произведение</translation>
     </message>
     <message>
         <source>Sin</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin</translation>
     </message>
     <message>
         <source>sqrt</source>
-        <translation type="unfinished"></translation>
+        <translation>sqrt</translation>
     </message>
     <message>
         <source>Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>Разность</translation>
     </message>
     <message>
         <source>tan</source>
-        <translation type="unfinished"></translation>
+        <translation>tan</translation>
     </message>
     <message>
         <source>Blood pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Артериальное давление</translation>
     </message>
     <message>
         <source>Invalid input</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый ввод</translation>
     </message>
     <message>
         <source>Valid input &apos;0&apos;-&apos;9&apos;, &apos;.&apos; ,&apos;-&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Допустимый ввод: &apos;0&apos;-&apos;9&apos;, &apos;.&apos; ,&apos;-&apos;</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Online function</source>
-        <translation type="unfinished"></translation>
+        <translation>Онлайн-функция</translation>
     </message>
     <message>
         <source>An online function of two series needs two live inputs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для онлайн-функции двух рядов нужны два активных входа.</translation>
     </message>
     <message>
         <source>You are already displaying the maximum allowable amount of 10 online functions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже отображается максимально допустимое число онлайн-функций: 10!</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Модуль</translation>
     </message>
     <message>
         <source>A * abs(B * G1)</source>
-        <translation type="unfinished"></translation>
+        <translation>A * abs(B * G1)</translation>
     </message>
     <message>
         <source>(A * G1) + (B * G2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(A * G1) + (B * G2)</translation>
     </message>
     <message>
         <source>Arccosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Арккосинус</translation>
     </message>
     <message>
         <source>A * Arccosine(B * G1) argument in radians</source>
-        <translation type="unfinished"></translation>
+        <translation>A * Арккосинус(B * G1), аргумент в радианах</translation>
     </message>
     <message>
         <source>Arcsine</source>
-        <translation type="unfinished"></translation>
+        <translation>Арксинус</translation>
     </message>
     <message>
         <source>A * Arcsine(B * G1) argument in radians</source>
-        <translation type="unfinished"></translation>
+        <translation>A * Арксинус(B * G1), аргумент в радианах</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Косинус</translation>
     </message>
     <message>
         <source>A * cosine(B * G1 + C) argument in radians</source>
-        <translation type="unfinished"></translation>
+        <translation>A * косинус(B * G1 + C), аргумент в радианах</translation>
     </message>
     <message>
         <source>Delta Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Дельта Y</translation>
     </message>
     <message>
         <source>G1 minus first sampling point value</source>
-        <translation type="unfinished"></translation>
+        <translation>G1 минус значение в первом отсчёте</translation>
     </message>
     <message>
         <source>Derivative</source>
-        <translation type="unfinished"></translation>
+        <translation>Производная</translation>
     </message>
     <message>
         <source>d(G1)/dt</source>
-        <translation type="unfinished"></translation>
+        <translation>d(G1)/dt</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Деление</translation>
     </message>
     <message>
         <source>(A * G1) / (B * G2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(A * G1) / (B * G2)</translation>
     </message>
     <message>
         <source>Envelope (lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Огибающая (нижняя)</translation>
     </message>
     <message>
         <source>Lower Envelope with tolerance of A values of G1</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижняя огибающая с допуском A значений G1</translation>
     </message>
     <message>
         <source>Envelope (upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Огибающая (верхняя)</translation>
     </message>
     <message>
         <source>Upper Envelope with tolerance of A values of G1</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхняя огибающая с допуском A значений G1</translation>
     </message>
     <message>
         <source>Exp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эксп.</translation>
     </message>
     <message>
         <source>A * exp(B * G1) + C</source>
-        <translation type="unfinished"></translation>
+        <translation>A * exp(B * G1) + C</translation>
     </message>
     <message>
         <source>Spectrum (DFT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Спектр (ДПФ)</translation>
     </message>
     <message>
         <source>Discrete spectrum of G1: the magnitude at each frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Дискретный спектр G1: амплитуда на каждой частоте</translation>
     </message>
     <message>
         <source>Calculate the Frequency of G1 (minimum A in one cycle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вычислить частоту G1 (минимум A за период)</translation>
     </message>
     <message>
         <source>A + (B * Sum of G1 * dt)</source>
-        <translation type="unfinished"></translation>
+        <translation>A + (B * Сумма G1 * dt)</translation>
     </message>
     <message>
         <source>Kinetic Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Кинетическая энергия</translation>
     </message>
     <message>
         <source>0.5*A*G1²</source>
-        <translation type="unfinished"></translation>
+        <translation>0.5*A*G1²</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейная</translation>
     </message>
     <message>
         <source>A * G1 + B</source>
-        <translation type="unfinished"></translation>
+        <translation>A * G1 + B</translation>
     </message>
     <message>
         <source>A * ln(B * G1)</source>
-        <translation type="unfinished"></translation>
+        <translation>A * ln(B * G1)</translation>
     </message>
     <message>
         <source>A * log10(B * G1)</source>
-        <translation type="unfinished"></translation>
+        <translation>A * log10(B * G1)</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Умножение</translation>
     </message>
     <message>
         <source>(A * G1) * (B * G2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(A * G1) * (B * G2)</translation>
     </message>
     <message>
         <source>Quadratic (y=Ax²+Bx+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадратичная (y=Ax²+Bx+C)</translation>
     </message>
     <message>
         <source>A*G1²+B*G1+C</source>
-        <translation type="unfinished"></translation>
+        <translation>A*G1²+B*G1+C</translation>
     </message>
     <message>
         <source>Reciprocal (1/X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратная величина (1/X)</translation>
     </message>
     <message>
         <source>A / (G1 + B) + C</source>
-        <translation type="unfinished"></translation>
+        <translation>A / (G1 + B) + C</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Синус</translation>
     </message>
     <message>
         <source>A * sine(B * G1 + C) argument in radians</source>
-        <translation type="unfinished"></translation>
+        <translation>A * синус(B * G1 + C), аргумент в радианах</translation>
     </message>
     <message>
         <source>Square (X²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадрат (X²)</translation>
     </message>
     <message>
         <source>A * (B * G1)²</source>
-        <translation type="unfinished"></translation>
+        <translation>A * (B * G1)²</translation>
     </message>
     <message>
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадратный корень</translation>
     </message>
     <message>
         <source>A * sqrt(B * G1 + C)</source>
-        <translation type="unfinished"></translation>
+        <translation>A * sqrt(B * G1 + C)</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Вычитание</translation>
     </message>
     <message>
         <source>(A * G1) - (B * G2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(A * G1) - (B * G2)</translation>
     </message>
     <message>
         <source>Tan</source>
-        <translation type="unfinished"></translation>
+        <translation>Тангенс</translation>
     </message>
     <message>
         <source>A * tan(B * G1 + C) argument in radians</source>
-        <translation type="unfinished"></translation>
+        <translation>A * тангенс(B * G1 + C), аргумент в радианах</translation>
     </message>
     <message>
         <source>Blood Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Артериальное давление</translation>
     </message>
     <message>
         <source>Calculate: Systolic, Diastolic, MAP and heart rate of G1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вычислить: систолическое, диастолическое давление, СрАД и пульс по G1</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Sciventa</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciventa</translation>
     </message>
     <message>
         <source>Basic Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструменты</translation>
     </message>
     <message>
         <source>Work Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочая зона</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Video Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеозапись</translation>
     </message>
     <message>
         <source>Lock Video Recording and Logger Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Связать видеозапись с запуском регистратора</translation>
     </message>
     <message>
         <source>Experiment Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Эксперимент</translation>
     </message>
     <message>
         <source>Logger is running, do you want to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Регистратор ведёт измерение. Остановить?</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения?</translation>
     </message>
     <message>
         <source>Video tracking is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт отслеживание видео.</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Создать</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Со&amp;хранить</translation>
     </message>
     <message>
         <source>History Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно истории</translation>
     </message>
     <message>
         <source>Setup Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно настройки</translation>
     </message>
     <message>
         <source>Graph Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно графика</translation>
     </message>
     <message>
         <source>Table Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно таблицы</translation>
     </message>
     <message>
         <source>Meter Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно приборов</translation>
     </message>
     <message>
         <source>Video Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно видео</translation>
     </message>
     <message>
         <source>Calculator Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно калькулятора</translation>
     </message>
     <message>
         <source>notes</source>
-        <translation type="unfinished"></translation>
+        <translation>заметки</translation>
     </message>
     <message>
         <source>Align to Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Выровнять по сетке</translation>
     </message>
     <message>
         <source>Curve fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Аппроксимация</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>Math functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Математические функции</translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклон</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Площадь</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее</translation>
     </message>
     <message>
         <source>Photogate</source>
-        <translation type="unfinished"></translation>
+        <translation>Фотоворота</translation>
     </message>
     <message>
         <source>&amp;Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить &amp;как</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсчёты</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Вырезать</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить данные</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключить</translation>
     </message>
     <message>
         <source>Firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление прошивки</translation>
     </message>
     <message>
         <source>Login to Cosmarion</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход в Cosmarion</translation>
     </message>
     <message>
         <source>Upload to Cosmarion</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить в Cosmarion</translation>
     </message>
     <message>
         <source>Stop uploading to Cosmarion</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить отправку в Cosmarion</translation>
     </message>
     <message>
         <source>Online Upload to Cosmarion</source>
-        <translation type="unfinished"></translation>
+        <translation>Онлайн-отправка в Cosmarion</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Регистратор</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Cosmarion</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosmarion</translation>
     </message>
 </context>
 <context>
     <name>MultiLanguage</name>
     <message>
         <source>Changes will take effect after restarting Sciventa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменения вступят в силу после перезапуска Sciventa.</translation>
     </message>
 </context>
 <context>
@@ -3922,436 +4006,436 @@
     <message>
         <source>k</source>
         <comment>kilo unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>k</translation>
     </message>
     <message>
         <source>m</source>
         <comment>mili unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>Starting firmware update    </source>
         <comment>FW update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Начало обновления прошивки  </translation>
     </message>
     <message>
         <source>Updating                    </source>
         <comment>FW update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Обновление                  </translation>
     </message>
     <message>
         <source>Firmware file transfer...</source>
         <comment>FW update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Передача файла прошивки...</translation>
     </message>
     <message>
         <source>0.000098mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.000098mT</translation>
     </message>
     <message>
         <source>0.00049V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00049V</translation>
     </message>
     <message>
         <source>0.00098gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.00098 гаусса</translation>
     </message>
     <message>
         <source>0.0049V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0049V</translation>
     </message>
     <message>
         <source>0.0049mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.0049mT</translation>
     </message>
     <message>
         <source>0.012V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.012V</translation>
     </message>
     <message>
         <source>0.049gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.049 гаусса</translation>
     </message>
     <message>
         <source>Empty</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Пусто</translation>
     </message>
     <message>
         <source>Exercise heart rate</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Пульс при нагрузке</translation>
     </message>
     <message>
         <source>Magnetic field</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Магнитное поле</translation>
     </message>
     <message>
         <source>Magnetic</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Магнитный</translation>
     </message>
     <message>
         <source>Rotary</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вращение</translation>
     </message>
     <message>
         <source>T</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Voltage</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Напряжение</translation>
     </message>
     <message>
         <source>Voltage ±1</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Напряжение ±1</translation>
     </message>
     <message>
         <source>Voltage ±10</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Напряжение ±10</translation>
     </message>
     <message>
         <source>Voltage ±25</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Напряжение ±25</translation>
     </message>
     <message>
         <source>exercise heart rate 8V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>пульс при нагрузке 8V</translation>
     </message>
     <message>
         <source>gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>гаусс</translation>
     </message>
     <message>
         <source>± 0.2mT</source>
         <comment>Magnetic-Field</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 0.2mT</translation>
     </message>
     <message>
         <source>± 0.2mT</source>
         <comment>Microphone</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 0.2mT</translation>
     </message>
     <message>
         <source>± 10mT</source>
         <comment>Magnetic-Field</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 10mT</translation>
     </message>
     <message>
         <source>± 10mT</source>
         <comment>Microphone</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 10mT</translation>
     </message>
     <message>
         <source>±0.2mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±0.2mT</translation>
     </message>
     <message>
         <source>±100gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±100 гаусс</translation>
     </message>
     <message>
         <source>±10V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10V</translation>
     </message>
     <message>
         <source>±10mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10mT</translation>
     </message>
     <message>
         <source>±1V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1V</translation>
     </message>
     <message>
         <source>±25V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±25V</translation>
     </message>
     <message>
         <source>±2gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±2 гаусса</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Да</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Нет</translation>
     </message>
 </context>
 <context>
     <name>QTranslator</name>
     <message>
         <source>Save CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить файл CSV</translation>
     </message>
     <message>
         <source>Sciventa Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы Sciventa</translation>
     </message>
     <message>
         <source>CSV Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы CSV</translation>
     </message>
 </context>
 <context>
     <name>SensorScaleSetupColumn</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>From - to</source>
-        <translation type="unfinished"></translation>
+        <translation>От - до</translation>
     </message>
 </context>
 <context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>Average :</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее :</translation>
     </message>
     <message>
         <source>Median :</source>
-        <translation type="unfinished"></translation>
+        <translation>Медиана :</translation>
     </message>
     <message>
         <source>StDev :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ст. откл. :</translation>
     </message>
     <message>
         <source>Min :</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин :</translation>
     </message>
     <message>
         <source>Max :</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс :</translation>
     </message>
     <message>
         <source>Sum :</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумма :</translation>
     </message>
     <message>
         <source>Area :</source>
-        <translation type="unfinished"></translation>
+        <translation>Площадь :</translation>
     </message>
     <message>
         <source>Samples :</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсчёты :</translation>
     </message>
     <message>
         <source>Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота :</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсчётов в секунду</translation>
     </message>
 </context>
 <context>
     <name>TriggerDialog</name>
     <message>
         <source>Triggering</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск по триггеру</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Delay sampling for</source>
-        <translation type="unfinished"></translation>
+        <translation>Отложить сбор данных на</translation>
     </message>
     <message>
         <source>Start sampling when</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать сбор данных, когда</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Above level</source>
-        <translation type="unfinished"></translation>
+        <translation>Выше уровня</translation>
     </message>
     <message>
         <source>Below level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ниже уровня</translation>
     </message>
     <message>
         <source>millisecond</source>
-        <translation type="unfinished"></translation>
+        <translation>миллисекунды</translation>
     </message>
     <message>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>секунды</translation>
     </message>
 </context>
 <context>
     <name>XMLRPC</name>
     <message>
         <source>a series of the upload no longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>ряд данных отправки больше не существует</translation>
     </message>
     <message>
         <source>Cosmarion</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosmarion</translation>
     </message>
     <message>
         <source>Unsupported rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдерживаемая частота</translation>
     </message>
     <message>
         <source>Unsupported sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдерживаемый датчик</translation>
     </message>
     <message>
         <source>An upload is running and another one is waiting. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Одна отправка выполняется, другая ожидает. Повторите попытку позже.</translation>
     </message>
     <message>
         <source>There is no data series to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет рядов данных для отправки.</translation>
     </message>
     <message>
         <source>The run has fewer data series than the set-up has channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>В измерении меньше рядов данных, чем каналов в настройке.</translation>
     </message>
     <message>
         <source>A data series of the upload no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ряд данных отправки больше не существует.</translation>
     </message>
     <message>
         <source>There is no experiment set-up to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет настройки эксперимента для отправки.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>the service answered %1 with fault %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>сервис ответил на %1 ошибкой %2 (%3)</translation>
     </message>
     <message>
         <source>the sampling rate is not supported by the service</source>
-        <translation type="unfinished"></translation>
+        <translation>сервис не поддерживает эту частоту отсчётов</translation>
     </message>
     <message>
         <source>a sensor is not supported by the service</source>
-        <translation type="unfinished"></translation>
+        <translation>сервис не поддерживает один из датчиков</translation>
     </message>
     <message>
         <source>the service&apos;s answer to StartExperiment is not a valid experiment id</source>
-        <translation type="unfinished"></translation>
+        <translation>ответ сервиса на StartExperiment не является допустимым идентификатором эксперимента</translation>
     </message>
     <message>
         <source>the service refused the readings (answer %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>сервис отклонил показания (ответ %1)</translation>
     </message>
     <message>
         <source>the answer is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>ответ больше %1 байт</translation>
     </message>
     <message>
         <source>no answer within %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>нет ответа в течение %1 с</translation>
     </message>
     <message>
         <source>the service answered with HTTP status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>сервис ответил с HTTP-статусом %1</translation>
     </message>
     <message>
         <source>the service&apos;s answer has no HTTP status</source>
-        <translation type="unfinished"></translation>
+        <translation>в ответе сервиса нет HTTP-статуса</translation>
     </message>
     <message>
         <source>the service&apos;s answer is not valid XML-RPC (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ответ сервиса не является допустимым XML-RPC (%1)</translation>
     </message>
     <message numerus="yes">
         <source>At most %n data series can be uploaded at once.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>За один раз можно отправить не более %n ряда данных.</numerusform>
+            <numerusform>За один раз можно отправить не более %n рядов данных.</numerusform>
+            <numerusform>За один раз можно отправить не более %n рядов данных.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The upload to Cosmarion was stopped. %n samples were not sent.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Отправка в Cosmarion остановлена. %n отсчёт не отправлен.</numerusform>
+            <numerusform>Отправка в Cosmarion остановлена. %n отсчёта не отправлены.</numerusform>
+            <numerusform>Отправка в Cosmarion остановлена. %n отсчётов не отправлено.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The upload to Cosmarion failed: %1. %n samples were not sent.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ошибка отправки в Cosmarion: %1. %n отсчёт не отправлен.</numerusform>
+            <numerusform>Ошибка отправки в Cosmarion: %1. %n отсчёта не отправлены.</numerusform>
+            <numerusform>Ошибка отправки в Cosmarion: %1. %n отсчётов не отправлено.</numerusform>
         </translation>
     </message>
 </context>
@@ -4359,42 +4443,42 @@
     <name>aboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Firmware Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Версия прошивки: </translation>
     </message>
     <message>
         <source>Boot-Loader Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Версия загрузчика: </translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;© Vantorq Education&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;© Vantorq Education&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>cnoteswindow</name>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметки</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ж</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>К</translation>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished"></translation>
+        <translation>Ч</translation>
     </message>
 </context>
 </TS>
