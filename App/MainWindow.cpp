@@ -21,12 +21,13 @@
 
 MainWindow* g_pMainWindow = nullptr;
 
-// The shell's images live in this static library; naming them here keeps the
-// linker from dropping them.
+// The shell's images live in static libraries; naming them here keeps the
+// linker from dropping them. "pictures" holds the drawn tool-bar and top-bar
+// pictures, rendered by the build.
 static void InitShellResources()
 {
     Q_INIT_RESOURCE(shell);
-    Q_INIT_RESOURCE(actions);
+    Q_INIT_RESOURCE(pictures);
 }
 
 MainWindow::MainWindow(QWidget* parent)
