@@ -13,8 +13,9 @@ using namespace SensorCatalogue;
 
 static void InitCatalogueResources()
 {
-    // The images live in a static library; make sure its resources are registered.
+    // The images live in static libraries; make sure their resources are registered.
     Q_INIT_RESOURCE(resources);
+    Q_INIT_RESOURCE(pictures);
 }
 
 namespace {

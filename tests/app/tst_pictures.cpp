@@ -30,6 +30,10 @@ const struct {
     {"images/Video/Lock_", {32, 52}},
     {"images/VideoCaptureButton/", {52, 52}},
     {"images/RunModes/settings", {32, 32}},
+    {"images/Sensors/", {48, 48}},
+    {"images/History/", {48, 48}},
+    {"images/Setup/watch-Icon", {48, 48}},
+    {"images/Video/VideoTrack", {48, 48}},
 };
 
 QSize ExpectedSize(const QString& path)
