@@ -1,6 +1,7 @@
 #include "App/MainWindow.h"
 
 #include "App/Base/CoreAccess.h"
+#include "App/Base/Pictures.h"
 
 #include "App/Base/SciventaSignals.h"
 #include "App/Base/Timing.h"
@@ -22,12 +23,11 @@
 MainWindow* g_pMainWindow = nullptr;
 
 // The shell's images live in static libraries; naming them here keeps the
-// linker from dropping them. "pictures" holds the drawn tool-bar and top-bar
-// pictures, rendered by the build.
+// linker from dropping them.
 static void InitShellResources()
 {
     Q_INIT_RESOURCE(shell);
-    Q_INIT_RESOURCE(pictures);
+    RegisterPictures();
 }
 
 MainWindow::MainWindow(QWidget* parent)

@@ -12,8 +12,11 @@
 // kind "single":    one image, "<path>.png".
 // kind "pictogram": four states of a tool-bar picture drawn in the two house
 //                   colours; states=<normal>,<hover>,<pressed>,<disabled>
-//                   gives the file-name suffixes. Hover and pressed put a
-//                   tile behind the drawing, disabled greys it.
+//                   gives the file-name suffixes ("-": that state is not
+//                   made; an entry with "/" or "*" is a path beside the
+//                   drawing, "*" standing for its name, "%20" for a blank).
+//                   Hover and pressed put a tile behind the drawing,
+//                   disabled greys it.
 // kind "button":    four states of a picture with its own colours (same
 //                   states= key): hover lightens, pressed darkens, disabled greys.
 // kind "frames":    an animation, "<path>0001.png" on; frames=<count>. The
@@ -32,6 +35,7 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTextStream>
+#include <QUrl>
 #include <cstdio>
 
 namespace {
@@ -195,29 +199,40 @@ QByteArray Frame(const QByteArray& svg, const Rule& rule, int frame, int count, 
     return doc.toByteArray();
 }
 
+// A state's image: "<name><suffix>", or, for an entry with "/" or "*", that
+// path beside the drawing with "*" standing for the drawing's own name
+// ("%20" for a blank).
+QString StateName(const QString& name, const QString& entry)
+{
+    if (!entry.contains(QLatin1Char('/')) && !entry.contains(QLatin1Char('*')))
+        return name + entry + QStringLiteral(".png");
+    const QString folder = name.contains(QLatin1Char('/')) ? name.section(QLatin1Char('/'), 0, -2) + QLatin1Char('/')
+                                                         : QString();
+    return folder + QUrl::fromPercentEncoding(entry.toUtf8()).replace(QLatin1Char('*'), name.section(QLatin1Char('/'), -1))
+           + QStringLiteral(".png");
+}
+
 // Images of one drawing, by their path under images/.
 bool Pictures(const QString& name, const QByteArray& svg, const Rule& rule, QMap<QString, QImage>* out,
               QString* error)
 {
     const QStringList states = rule.keys.value(QStringLiteral("states")).split(QLatin1Char(','));
+    QImage byState[4];
     if (rule.kind == QLatin1String("single")) {
         out->insert(name + QStringLiteral(".png"), Render(svg, rule.size, error));
     } else if (rule.kind == QLatin1String("pictogram")) {
         const QImage plain = Render(svg, rule.size, error);
-        out->insert(name + states[0] + QStringLiteral(".png"), plain);
-        out->insert(name + states[1] + QStringLiteral(".png"),
-                    OnTile(plain, QColor(220, 233, 247), QColor(140, 176, 214)));
-        out->insert(name + states[2] + QStringLiteral(".png"),
-                    OnTile(Render(Recolour(svg, "#16202b", "#c85a14"), rule.size, error), QColor(176, 203, 233),
-                           QColor(80, 128, 184)));
-        out->insert(name + states[3] + QStringLiteral(".png"),
-                    Render(Recolour(svg, "#a3a9b0", "#c9cdd2"), rule.size, error));
+        byState[0] = plain;
+        byState[1] = OnTile(plain, QColor(220, 233, 247), QColor(140, 176, 214));
+        byState[2] = OnTile(Render(Recolour(svg, "#16202b", "#c85a14"), rule.size, error), QColor(176, 203, 233),
+                            QColor(80, 128, 184));
+        byState[3] = Render(Recolour(svg, "#a3a9b0", "#c9cdd2"), rule.size, error);
     } else if (rule.kind == QLatin1String("button")) {
         const QImage plain = Render(svg, rule.size, error);
-        out->insert(name + states[0] + QStringLiteral(".png"), plain);
-        out->insert(name + states[1] + QStringLiteral(".png"), Tone(plain, 25, false));
-        out->insert(name + states[2] + QStringLiteral(".png"), Tone(plain, -25, false));
-        out->insert(name + states[3] + QStringLiteral(".png"), Tone(plain, 0, true));
+        byState[0] = plain;
+        byState[1] = Tone(plain, 25, false);
+        byState[2] = Tone(plain, -25, false);
+        byState[3] = Tone(plain, 0, true);
     } else {
         const int count = rule.keys.value(QStringLiteral("frames")).toInt();
         for (int i = 0; i < count && error->isEmpty(); ++i) {
@@ -226,6 +241,9 @@ bool Pictures(const QString& name, const QByteArray& svg, const Rule& rule, QMap
                 out->insert(name + QString::asprintf("%04d.png", i + 1), Render(frame, rule.size, error));
         }
     }
+    for (int i = 0; i < 4; ++i)
+        if (!byState[i].isNull() && states[i] != QLatin1String("-"))
+            out->insert(StateName(name, states[i]), byState[i]);
     return error->isEmpty();
 }
 
@@ -239,8 +257,8 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.size() != 3)
         return Fail(QStringLiteral("usage: make_pictures <drawings dir> <output dir>"));
-    const QDir source(args[1]);
-    const QDir target(args[2]);
+    const QDir source(QFileInfo(args[1]).absoluteFilePath());
+    const QDir target(QFileInfo(args[2]).absoluteFilePath());
 
     QList<Rule> rules;
     QString error;

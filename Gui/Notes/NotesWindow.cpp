@@ -1,5 +1,6 @@
 #include "Gui/Notes/NotesWindow.h"
 
+#include "App/Base/Pictures.h"
 #include "App/Modal.h"
 #include "Gui/Notes/NotesTextEdit.h"
 #include "ui_cnoteswindow.h"
@@ -15,7 +16,11 @@
 #include <algorithm>
 
 // The static library's images are registered by hand.
-static void InitNotesResources() { Q_INIT_RESOURCE(notes); }
+static void InitNotesResources()
+{
+    Q_INIT_RESOURCE(notes);
+    RegisterPictures();
+}
 
 namespace {
 const char* const s_TextColorImage = ":/images/notes/foreground-color_normal.png";

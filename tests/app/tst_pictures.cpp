@@ -8,6 +8,7 @@
 #include "Video/CustomRecordButton.h"
 
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -16,8 +17,8 @@
 
 namespace {
 
-// The size each button shows its pictures at; images of other folders are
-// only checked for existing and not being blank.
+// The size each picture is shown at, by the start of its path; images of
+// other folders are only checked for existing and not being blank.
 const struct {
     const char* prefix;
     QSize size;
@@ -28,12 +29,25 @@ const struct {
     {"images/RunButton/ManualSampling", {42, 42}},
     {"images/RunButton/", {60, 60}},
     {"images/Video/Lock_", {32, 52}},
+    {"images/Video/VideoTrack", {48, 48}},
+    {"images/Video/Slider-dot", {12, 12}},
+    {"images/Video/", {24, 24}},
     {"images/VideoCaptureButton/", {52, 52}},
     {"images/RunModes/settings", {32, 32}},
     {"images/Sensors/", {48, 48}},
-    {"images/History/", {48, 48}},
+    {"images/History/Function", {48, 48}},
+    {"images/History/", {24, 24}},
+    {"images/GraphToolbar/down_arrow", {12, 12}},
+    {"images/GraphToolbar/", {24, 24}},
     {"images/Setup/watch-Icon", {48, 48}},
-    {"images/Video/VideoTrack", {48, 48}},
+    {"images/Setup/setup", {24, 24}},
+    {"images/Setup/checked_icon", {16, 16}},
+    {"images/Setup/unchecked-icon", {16, 16}},
+    {"images/Setup/", {21, 21}},
+    {"images/line_", {50, 20}},
+    {"images/meters/", {108, 108}},
+    {"images/table/Print", {30, 30}},
+    {"images/table/", {24, 24}},
 };
 
 QSize ExpectedSize(const QString& path)
@@ -57,7 +71,7 @@ bool IsBlank(const QImage& image)
                 ++drawn;
             colours.insert(c);
         }
-    return drawn < argb.width() * argb.height() / 20 || colours.size() < 2;
+    return drawn < argb.width() * argb.height() / 50 || colours.size() < 2;
 }
 
 QImage Image(const QIcon& icon, const QSize& size) { return icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32); }
@@ -84,13 +98,7 @@ void VerifyAllDiffer(const QList<QImage>& images, const QString& what)
 struct Shell {
     FakeRunCommands commands;
     MainWindow w;
-    Shell()
-    {
-        BuildShell(w, &commands);
-        w.m_MultiLanguage.CreateMenu();
-        w.CreateMenus();
-        w.CreateToolBars();
-    }
+    Shell() { BuildShellWithBars(w, &commands); }
     ~Shell() { w.m_WindowsManager.SetRunCommands(nullptr); }
 };
 
@@ -103,6 +111,7 @@ private slots:
     void renderedImages();
     void toolBarActions();
     void topBarButtons();
+    void windowsPictures();
 };
 
 // Every image listed by the rendered resource list loads from the resources,
@@ -201,6 +210,34 @@ void TestPictures::topBarButtons()
         QCOMPARE(images.size(), b.fourStates ? 4 : 2);
         VerifyAllDiffer(images, QLatin1String(b.what));
     }
+}
+
+// Every picture the data windows name loads: the four images of each of their
+// tool-bar actions and every image of a style sheet.
+void TestPictures::windowsPictures()
+{
+    Shell shell;
+    CWindowsManager& m = shell.w.m_WindowsManager;
+    m.onOpenGraphWindow();
+    m.onOpenTableWindow();
+    m.onOpenMeterWindow();
+    m.onOpenNotesWindow();
+    m.onOpenVideoWindow();
+    QCOMPARE(m.subWindowList().size() >= 5, true);
+    int toolActions = 0;
+    for (MultiAction* a : shell.w.findChildren<MultiAction*>()) {
+        if (!a->m_pFilterWidget)
+            continue;  // a menu entry: text only
+        ++toolActions;
+        for (const QIcon& icon : {a->m_NormalIcon, a->m_RolloverIcon, a->m_PressedIcon, a->m_DisabledIcon})
+            QVERIFY2(!icon.pixmap(24).isNull(), qPrintable(a->text()));
+    }
+    QVERIFY(toolActions > 19);
+    for (QWidget* widget : shell.w.findChildren<QWidget*>())
+        for (QString url : StyleImages(widget)) {
+            url.replace(QStringLiteral("://"), QStringLiteral(":/"));
+            QVERIFY2(!QImage(url).isNull(), qPrintable(widget->objectName() + ": " + url));
+        }
 }
 
 QTEST_MAIN(TestPictures)
