@@ -226,7 +226,7 @@ bool Pictures(const QString& name, const QByteArray& svg, const Rule& rule, QMap
         byState[1] = OnTile(plain, QColor(220, 233, 247), QColor(140, 176, 214));
         byState[2] = OnTile(Render(Recolour(svg, "#16202b", "#c85a14"), rule.size, error), QColor(176, 203, 233),
                             QColor(80, 128, 184));
-        byState[3] = Render(Recolour(svg, "#a3a9b0", "#c9cdd2"), rule.size, error);
+        byState[3] = Render(Recolour(svg, "#868c93", "#adb2b7"), rule.size, error);
     } else if (rule.kind == QLatin1String("button")) {
         const QImage plain = Render(svg, rule.size, error);
         byState[0] = plain;
