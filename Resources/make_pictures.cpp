@@ -29,7 +29,6 @@
 #include <QDirIterator>
 #include <QDomDocument>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -51,6 +50,16 @@ struct Rule {
     QHash<QString, QString> keys;
     int line = 0;
 };
+
+// What the renderer complained about while reading the current drawing: a
+// drawing must use only what it draws faithfully.
+QStringList g_Complaints;
+
+void Complain(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_Complaints << message;
+}
 
 int Fail(const QString& message)
 {
@@ -251,9 +260,9 @@ bool Pictures(const QString& name, const QByteArray& svg, const Rule& rule, QMap
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Painting into images needs no display.
+    QCoreApplication app(argc, argv);
+    qInstallMessageHandler(Complain);
     const QStringList args = app.arguments();
     if (args.size() != 3)
         return Fail(QStringLiteral("usage: make_pictures <drawings dir> <output dir>"));
@@ -288,8 +297,11 @@ int main(int argc, char** argv)
         if (!file.open(QIODevice::ReadOnly))
             return Fail(drawing + QStringLiteral(": cannot read"));
         QMap<QString, QImage> images;
+        g_Complaints.clear();
         if (!Pictures(name, file.readAll(), *rule, &images, &error))
             return Fail(drawing + QStringLiteral(": ") + error);
+        if (!g_Complaints.isEmpty())
+            return Fail(drawing + QStringLiteral(": ") + g_Complaints.join(QStringLiteral("; ")));
         for (auto i = images.constBegin(); i != images.constEnd(); ++i) {
             if (madeBy.contains(i.key()))
                 return Fail(QStringLiteral("%1 and %2 both make %3").arg(madeBy[i.key()], drawing, i.key()));
