@@ -15,13 +15,6 @@
 
 #include <algorithm>
 
-// The static library's images are registered by hand.
-static void InitNotesResources()
-{
-    Q_INIT_RESOURCE(notes);
-    RegisterPictures();
-}
-
 namespace {
 const char* const s_TextColorImage = ":/images/notes/foreground-color_normal.png";
 const char* const s_BackgroundColorImage = ":/images/notes/background-color_normal.png";
@@ -66,7 +59,7 @@ void WriteColor(QDataStream& stream, const QColor& color)
 cnoteswindow::cnoteswindow(CWorkspaceBase* workspace, Qt::WindowFlags flags)
     : CSciventaWindow(workspace, flags), m_pUi(new Ui_cnoteswindow)
 {
-    InitNotesResources();
+    RegisterPictures();
     auto* inner = new QWidget(this);
     m_pUi->setupUi(inner);
     setWidget(inner);

@@ -47,6 +47,7 @@ const struct {
     {"images/line_", {50, 20}},
     {"images/meters/", {108, 108}},
     {"images/table/Print", {30, 30}},
+    {"images/notes/", {30, 30}},
     {"images/table/", {24, 24}},
 };
 
