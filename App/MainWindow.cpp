@@ -1,6 +1,7 @@
 #include "App/MainWindow.h"
 
 #include "App/Base/CoreAccess.h"
+#include "App/Base/Pictures.h"
 
 #include "App/Base/SciventaSignals.h"
 #include "App/Base/Timing.h"
@@ -21,12 +22,12 @@
 
 MainWindow* g_pMainWindow = nullptr;
 
-// The shell's images live in this static library; naming them here keeps the
+// The shell's images live in static libraries; naming them here keeps the
 // linker from dropping them.
 static void InitShellResources()
 {
     Q_INIT_RESOURCE(shell);
-    Q_INIT_RESOURCE(actions);
+    RegisterPictures();
 }
 
 MainWindow::MainWindow(QWidget* parent)

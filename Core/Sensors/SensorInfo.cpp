@@ -1,6 +1,7 @@
 #include "Core/Sensors/SensorInfo.h"
 
 #include "App/Base/Helpers.h"
+#include "App/Base/Pictures.h"
 #include "Core/Sensors/SensorCatalogueData.h"
 
 #include <QCoreApplication>
@@ -13,8 +14,8 @@ using namespace SensorCatalogue;
 
 static void InitCatalogueResources()
 {
-    // The images live in a static library; make sure its resources are registered.
-    Q_INIT_RESOURCE(resources);
+    // The sensors' pictures live in a static library; make sure they are registered.
+    RegisterPictures();
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "Gui/History/HistoryIcons.h"
 
+#include "App/Base/Pictures.h"
+
 #include <QPainter>
 
 namespace {
@@ -11,62 +13,31 @@ QPixmap Blank()
     pm.fill(Qt::transparent);
     return pm;
 }
-
-// A cross in a round badge; the colours tell the button's state.
-QPixmap DeletePicture(const QColor& fill, const QColor& ink)
-{
-    QPixmap pm = Blank();
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(ink.darker(130), 1));
-    p.setBrush(fill);
-    p.drawEllipse(QRectF(3.5, 3.5, 17, 17));
-    p.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(8.5, 8.5), QPointF(15.5, 15.5));
-    p.drawLine(QPointF(15.5, 8.5), QPointF(8.5, 15.5));
-    return pm;
-}
 }  // namespace
 
 QIcon HistoryDeleteIcon()
 {
-    // Drawn once; every row shares the pictures.
+    RegisterPictures();
+    // Loaded once; every row shares the pictures.
     static const QIcon shared = [] {
-    QIcon icon;
-    icon.addPixmap(DeletePicture(QColor(236, 236, 236), QColor(170, 40, 40)), QIcon::Normal);
-    icon.addPixmap(DeletePicture(QColor(240, 240, 240), QColor(180, 180, 180)), QIcon::Disabled);
-    icon.addPixmap(DeletePicture(QColor(170, 40, 40), QColor(255, 255, 255)), QIcon::Active);
-    icon.addPixmap(DeletePicture(QColor(225, 90, 90), QColor(255, 255, 255)), QIcon::Selected);
-    return icon;
+        QIcon icon;
+        icon.addFile(QStringLiteral(":/images/History/delet_normal.png"), QSize(), QIcon::Normal);
+        icon.addFile(QStringLiteral(":/images/History/delet_disable.png"), QSize(), QIcon::Disabled);
+        icon.addFile(QStringLiteral(":/images/History/delet_press.png"), QSize(), QIcon::Active);
+        icon.addFile(QStringLiteral(":/images/History/delet_rollover.png"), QSize(), QIcon::Selected);
+        return icon;
     }();
     return shared;
 }
 
 QPixmap HistoryFolderPixmap(const QString& iconPath)
 {
-    QPixmap pm = Blank();
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(150, 110, 30), 1));
-    p.setBrush(QColor(245, 200, 90));
-    p.drawRect(QRectF(2.5, 5.5, 8, 4));
-    p.drawRect(QRectF(2.5, 7.5, 19, 13));
-    if (iconPath.contains(QLatin1String("Video-Analysis"))) {
-        // A target over the folder: tracked video.
-        p.setPen(QPen(QColor(30, 90, 170), 1.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(12, 14), 4.5, 4.5);
-        p.drawLine(QPointF(12, 8), QPointF(12, 20));
-        p.drawLine(QPointF(6, 14), QPointF(18, 14));
-    } else if (iconPath.contains(QLatin1String("Video-Sync"))) {
-        // A film frame with a play mark: a run with its video.
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(50, 50, 50));
-        p.drawRect(QRectF(6, 10, 12, 8));
-        p.setBrush(Qt::white);
-        p.drawPolygon(QPolygonF({QPointF(10, 11.5), QPointF(10, 16.5), QPointF(14.5, 14)}));
-    }
-    return pm;
+    RegisterPictures();
+    // The paths come as "://images/..."; a run without one shows the plain folder.
+    QString path = iconPath.isEmpty() ? QStringLiteral(":/images/History/folder_normal.png") : iconPath;
+    if (path.startsWith(QLatin1String("://")))
+        path.remove(1, 1);
+    return QPixmap(path);
 }
 
 QPixmap HistoryRowPlaceholder()

@@ -3,7 +3,7 @@
 #include <QPixmap>
 #include <QString>
 
-// The history's pictures, drawn here rather than loaded.
+// The history's pictures.
 // The delete button: normal, disabled, pressed (active) and rollover (selected).
 QIcon HistoryDeleteIcon();
 // A run's picture by its icon path (CDataFolder::GetIconPath): the normal,

@@ -1,6 +1,7 @@
 #include "Gui/Meters/MetersWindow.h"
 
 #include "App/Base/CoreAccess.h"
+#include "App/Base/Pictures.h"
 #include "App/Base/SciventaSignals.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/DataFolder.h"
@@ -23,6 +24,7 @@ CMetersWindow::CMetersWindow(CWorkspaceBase* workspace, Qt::WindowFlags flags)
     : CSciventaWindow(workspace, flags), m_pUi(new Ui::CMetersWindow)
 {
     Q_INIT_RESOURCE(meters);
+    RegisterPictures();
     QWidget* form = new QWidget(this);
     m_pUi->setupUi(form);
     setWidget(form);

@@ -1,5 +1,6 @@
 #include "Gui/Notes/NotesWindow.h"
 
+#include "App/Base/Pictures.h"
 #include "App/Modal.h"
 #include "Gui/Notes/NotesTextEdit.h"
 #include "ui_cnoteswindow.h"
@@ -13,9 +14,6 @@
 #include <QTextCursor>
 
 #include <algorithm>
-
-// The static library's images are registered by hand.
-static void InitNotesResources() { Q_INIT_RESOURCE(notes); }
 
 namespace {
 const char* const s_TextColorImage = ":/images/notes/foreground-color_normal.png";
@@ -61,7 +59,7 @@ void WriteColor(QDataStream& stream, const QColor& color)
 cnoteswindow::cnoteswindow(CWorkspaceBase* workspace, Qt::WindowFlags flags)
     : CSciventaWindow(workspace, flags), m_pUi(new Ui_cnoteswindow)
 {
-    InitNotesResources();
+    RegisterPictures();
     auto* inner = new QWidget(this);
     m_pUi->setupUi(inner);
     setWidget(inner);

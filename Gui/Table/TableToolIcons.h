@@ -1,7 +1,7 @@
 #pragma once
 #include <QPixmap>
 
-// The table tool bar's pictures, drawn here rather than loaded.
+// The table tool bar's pictures.
 enum class TableToolIcon { Font, Print };
 enum class TableIconState { Normal, Rollover, Pressed, Disabled };
 QPixmap TableToolPixmap(TableToolIcon icon, TableIconState state);

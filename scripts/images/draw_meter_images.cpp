@@ -1,5 +1,7 @@
-// Draws the meters window's pictures (backgrounds, bar strip, kind buttons)
-// into Resources/images/meters. Run once after changing a design:
+// Draws the meters window's backgrounds and bar strip into
+// Resources/images/meters (its kind buttons are drawings under
+// Resources/images/src/meters, rendered by the build). Run once after
+// changing a design:
 //   g++ -std=c++17 -fPIC draw_meter_images.cpp $(pkg-config --cflags --libs Qt5Gui) -o /tmp/draw
 //   QT_QPA_PLATFORM=offscreen /tmp/draw <project>/Resources/images/meters
 #include <QDir>
@@ -114,43 +116,6 @@ QImage Strip()
     return image;
 }
 
-QImage Button(int kind, bool pressed)
-{
-    QImage image = Canvas(108);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, 108);
-    g.setColorAt(0, pressed ? QColor(60, 110, 170) : QColor(235, 238, 242));
-    g.setColorAt(1, pressed ? QColor(30, 70, 130) : QColor(190, 196, 204));
-    p.setPen(QPen(pressed ? QColor(20, 40, 80) : QColor(120, 126, 136), 4));
-    p.setBrush(g);
-    p.drawRoundedRect(QRectF(3, 3, 102, 102), 16, 16);
-    const QColor ink = pressed ? Qt::white : QColor(40, 44, 52);
-    p.setPen(QPen(ink, 6, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    switch (kind) {
-    case 0:  // dial and needle
-        p.drawArc(QRectF(18, 26, 72, 72), 0, 180 * 16);
-        p.setPen(QPen(QColor(255, 164, 8), 6, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(54, 62), QPointF(78, 40));
-        break;
-    case 1:  // bar with a level
-        p.drawRect(QRectF(40, 18, 28, 72));
-        p.fillRect(QRectF(43, 50, 22, 37), QColor(220, 40, 40));
-        break;
-    case 2:  // colour patch
-        p.setBrush(QColor(200, 20, 20));
-        p.drawRoundedRect(QRectF(24, 24, 60, 60), 12, 12);
-        break;
-    default: {  // digits
-        QFont font(QStringLiteral("DejaVu Sans Mono"), 30, QFont::Bold);
-        p.setFont(font);
-        p.drawText(QRectF(0, 0, 108, 108), Qt::AlignCenter, QStringLiteral("12.3"));
-        break;
-    }
-    }
-    return image;
-}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -176,10 +141,5 @@ int main(int argc, char** argv)
         ok &= Bar(sizes[i], barLeft[i], barTop[i], barW[i], barH[i]).save(path("bar"));
     }
     ok &= Strip().save(out.filePath(QStringLiteral("bar_strip.png")));
-    const char* kinds[4] = {"analog", "bar", "color", "digital"};
-    for (int k = 0; k < 4; ++k) {
-        ok &= Button(k, false).save(out.filePath(QStringLiteral("%1_normal.png").arg(QLatin1String(kinds[k]))));
-        ok &= Button(k, true).save(out.filePath(QStringLiteral("%1_press.png").arg(QLatin1String(kinds[k]))));
-    }
     return ok ? 0 : 1;
 }

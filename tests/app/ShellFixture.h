@@ -58,3 +58,12 @@ inline void BuildShell(MainWindow& w, FakeRunCommands* commands)
     w.ArrangeTopBar();
     w.resize(1280, 1000);
 }
+
+// The shell with its language menu, menus and tool bars too.
+inline void BuildShellWithBars(MainWindow& w, FakeRunCommands* commands)
+{
+    BuildShell(w, commands);
+    w.m_MultiLanguage.CreateMenu();
+    w.CreateMenus();
+    w.CreateToolBars();
+}

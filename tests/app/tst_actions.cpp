@@ -37,10 +37,7 @@ struct Shell {
     MainWindow w;
     Shell()
     {
-        BuildShell(w, &commands);
-        w.m_MultiLanguage.CreateMenu();
-        w.CreateMenus();
-        w.CreateToolBars();
+        BuildShellWithBars(w, &commands);
         w.setWindowTitle(w.m_Title);
     }
     ~Shell() { w.m_WindowsManager.SetRunCommands(nullptr); }

@@ -1,0 +1,245 @@
+// The drawn pictures: every image the build renders exists in the resources
+// at its button's size and is not blank; every image the main window names
+// loads; the four states of a button differ; no two tool-bar actions share a
+// picture.
+#include "App/CustomRunButton.h"
+#include "App/MainWindow.h"
+#include "ShellFixture.h"
+#include "Video/CustomRecordButton.h"
+
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+
+// The size each picture is shown at, by the start of its path; images of
+// other folders are only checked for existing and not being blank.
+const struct {
+    const char* prefix;
+    QSize size;
+} Sizes[] = {
+    {"images/BasicFunctionsBar/", {24, 24}},
+    {"images/WorkingSpaceBar/", {24, 24}},
+    {"images/AnalysisBar/", {24, 24}},
+    {"images/RunButton/ManualSampling", {42, 42}},
+    {"images/RunButton/", {60, 60}},
+    {"images/Video/Lock_", {32, 52}},
+    {"images/Video/VideoTrack", {48, 48}},
+    {"images/Video/Slider-dot", {12, 12}},
+    {"images/Video/", {24, 24}},
+    {"images/VideoCaptureButton/", {52, 52}},
+    {"images/RunModes/settings", {32, 32}},
+    {"images/Sensors/", {48, 48}},
+    {"images/History/Function", {48, 48}},
+    {"images/History/", {24, 24}},
+    {"images/GraphToolbar/down_arrow", {12, 12}},
+    {"images/GraphToolbar/", {24, 24}},
+    {"images/Setup/watch-Icon", {48, 48}},
+    {"images/Setup/setup", {24, 24}},
+    {"images/Setup/checked_icon", {16, 16}},
+    {"images/Setup/unchecked-icon", {16, 16}},
+    {"images/Setup/", {21, 21}},
+    {"images/line_", {50, 20}},
+    {"images/meters/", {108, 108}},
+    {"images/table/Print", {30, 30}},
+    {"images/notes/", {30, 30}},
+    {"images/table/", {24, 24}},
+};
+
+QSize ExpectedSize(const QString& path)
+{
+    for (const auto& s : Sizes)
+        if (path.startsWith(QLatin1String(s.prefix)))
+            return s.size;
+    return QSize();
+}
+
+// Blank: nothing drawn, or one flat colour all over.
+bool IsBlank(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QSet<QRgb> colours;
+    int drawn = 0;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb c = argb.pixel(x, y);
+            if (qAlpha(c) > 32)
+                ++drawn;
+            colours.insert(c);
+        }
+    return drawn < argb.width() * argb.height() / 50 || colours.size() < 2;
+}
+
+QImage Image(const QIcon& icon, const QSize& size) { return icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32); }
+
+// The background-image urls of a button's style sheet, in the order written.
+QStringList StyleImages(const QWidget* widget)
+{
+    QStringList urls;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QStringLiteral("url\\(([^)]+)\\)")).globalMatch(widget->styleSheet());
+    while (it.hasNext())
+        urls << it.next().captured(1);
+    return urls;
+}
+
+void VerifyAllDiffer(const QList<QImage>& images, const QString& what)
+{
+    for (int i = 0; i < images.size(); ++i)
+        for (int j = i + 1; j < images.size(); ++j)
+            QVERIFY2(images[i] != images[j], qPrintable(QStringLiteral("%1: states %2 and %3 look the same")
+                                                            .arg(what).arg(i).arg(j)));
+}
+
+struct Shell {
+    FakeRunCommands commands;
+    MainWindow w;
+    Shell() { BuildShellWithBars(w, &commands); }
+    ~Shell() { w.m_WindowsManager.SetRunCommands(nullptr); }
+};
+
+}  // namespace
+
+class TestPictures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void renderedImages();
+    void toolBarActions();
+    void topBarButtons();
+    void windowsPictures();
+};
+
+// Every image listed by the rendered resource list loads from the resources,
+// has its button's size and shows something.
+void TestPictures::renderedImages()
+{
+    Shell shell;  // makes the main window register its resources
+    QFile list(QStringLiteral(SV_PICTURES_QRC));
+    QVERIFY2(list.open(QIODevice::ReadOnly), qPrintable(list.fileName()));
+    const QString text = QString::fromUtf8(list.readAll());
+    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("<file>([^<]+)</file>")).globalMatch(text);
+    int count = 0;
+    while (it.hasNext()) {
+        const QString path = it.next().captured(1);
+        ++count;
+        const QImage image(QStringLiteral(":/") + path);
+        QVERIFY2(!image.isNull(), qPrintable(path + " is not in the resources"));
+        const QSize expected = ExpectedSize(path);
+        if (expected.isValid())
+            QVERIFY2(image.size() == expected, qPrintable(QStringLiteral("%1 is %2x%3").arg(path).arg(image.width())
+                                                              .arg(image.height())));
+        QVERIFY2(!IsBlank(image), qPrintable(path + " is blank"));
+    }
+    // 19 actions in four states, two animations of 61 frames and the top bar.
+    QVERIFY2(count >= 19 * 4 + 2 * 61, qPrintable(QString::number(count)));
+}
+
+// The tool-bar actions: each of their images is at the tool-bar size, the four
+// states differ, and no two actions show the same picture.
+void TestPictures::toolBarActions()
+{
+    Shell shell;
+    QList<QImage> normals;
+    QStringList names;
+    for (int page = 0; page < shell.w.m_pToolBarTabs->count(); ++page) {
+        auto* bar = qobject_cast<QToolBar*>(shell.w.m_pToolBarTabs->widget(page));
+        QVERIFY(bar);
+        for (QAction* a : bar->actions()) {
+            auto* m = qobject_cast<MultiAction*>(a);
+            QVERIFY(m);
+            const QSize size(24, 24);
+            const QList<QIcon> icons = {m->m_NormalIcon, m->m_RolloverIcon, m->m_PressedIcon, m->m_DisabledIcon};
+            QList<QImage> states;
+            for (const QIcon& icon : icons) {
+                QVERIFY2(!icon.isNull() && icon.availableSizes().value(0) == size, qPrintable(m->text()));
+                states << Image(icon, size);
+                QVERIFY2(!IsBlank(states.last()), qPrintable(m->text()));
+            }
+            VerifyAllDiffer(states, m->text());
+            const int same = normals.indexOf(states.first());
+            QVERIFY2(same < 0, qPrintable(m->text() + " shows the picture of " + names.value(same)));
+            normals << states.first();
+            names << m->text();
+        }
+    }
+    QCOMPARE(normals.size(), 3 + 9 + 7);
+}
+
+// The top bar: every image the run button and the three other buttons name
+// exists at the button's size; the styled buttons' four states differ.
+void TestPictures::topBarButtons()
+{
+    Shell shell;
+    MainWindow& w = shell.w;
+    for (int set = 0; set < 2; ++set)
+        for (int frame = 0; frame < 64; ++frame) {
+            const QIcon& icon = w.m_pRunButton->m_Icons[frame][set];
+            QVERIFY2(icon.availableSizes().value(0) == QSize(60, 60),
+                     qPrintable(QStringLiteral("run button frame %1 of set %2").arg(frame).arg(set)));
+        }
+    QVERIFY(w.m_pRecordButton->FrameCount() > 1);
+
+    w.OnVideoLock(true);
+    const QStringList locked = StyleImages(w.m_pLockButton);
+    w.OnVideoLock(false);
+    const QStringList unlocked = StyleImages(w.m_pLockButton);
+    const struct {
+        const char* what;
+        QStringList urls;
+        QSize size;
+        bool fourStates;
+    } buttons[] = {
+        {"record", StyleImages(w.m_pRecordButton), {52, 52}, true},
+        {"experiment mode", StyleImages(w.m_pExperimentModeButton), {32, 32}, true},
+        {"manual sampling", StyleImages(w.m_pRunButton->GetManualButton()), {42, 42}, true},
+        {"lock", {locked.value(0), unlocked.value(0)}, {32, 52}, false},
+    };
+    for (const auto& b : buttons) {
+        QList<QImage> images;
+        for (QString url : b.urls) {
+            url.replace(QStringLiteral("://"), QStringLiteral(":/"));
+            const QImage image(url);
+            QVERIFY2(image.size() == b.size, qPrintable(QStringLiteral("%1: %2").arg(b.what, url)));
+            images << image;
+        }
+        QCOMPARE(images.size(), b.fourStates ? 4 : 2);
+        VerifyAllDiffer(images, QLatin1String(b.what));
+    }
+}
+
+// Every picture the data windows name loads: the four images of each of their
+// tool-bar actions and every image of a style sheet.
+void TestPictures::windowsPictures()
+{
+    Shell shell;
+    CWindowsManager& m = shell.w.m_WindowsManager;
+    m.onOpenGraphWindow();
+    m.onOpenTableWindow();
+    m.onOpenMeterWindow();
+    m.onOpenNotesWindow();
+    m.onOpenVideoWindow();
+    QCOMPARE(m.subWindowList().size() >= 5, true);
+    int toolActions = 0;
+    for (MultiAction* a : shell.w.findChildren<MultiAction*>()) {
+        if (!a->m_pFilterWidget)
+            continue;  // a menu entry: text only
+        ++toolActions;
+        for (const QIcon& icon : {a->m_NormalIcon, a->m_RolloverIcon, a->m_PressedIcon, a->m_DisabledIcon})
+            QVERIFY2(!icon.pixmap(24).isNull(), qPrintable(a->text()));
+    }
+    QVERIFY(toolActions > 19);
+    for (QWidget* widget : shell.w.findChildren<QWidget*>())
+        for (QString url : StyleImages(widget)) {
+            url.replace(QStringLiteral("://"), QStringLiteral(":/"));
+            QVERIFY2(!QImage(url).isNull(), qPrintable(widget->objectName() + ": " + url));
+        }
+}
+
+QTEST_MAIN(TestPictures)
+#include "tst_pictures.moc"
