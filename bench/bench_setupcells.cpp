@@ -1,7 +1,8 @@
 // The set-up windows with their real cells: the full window's rebuild from a
-// report of 16 ports (every row builds its trigger dialog with its levels),
-// the minimal window's rebuild of 16 sensors with their bubbles, and a report
-// that changes nothing. All must stay well inside the 1000 ms status period.
+// report of 16 ports (every row reads its trigger levels; a dialog's form is
+// built when it is first opened), the minimal window's rebuild of 16 sensors
+// with their bubbles, and a report that changes nothing. All must stay well
+// inside the 1000 ms status period: under 100 ms, and under 1 ms unchanged.
 #include "Gui/Setup/MinimalSetupWindow.h"
 #include "setup/SetupRig.h"
 

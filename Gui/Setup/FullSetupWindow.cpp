@@ -261,9 +261,10 @@ void CFullSetupWindow::UpdateIconCell(int row, int kind)
 void CFullSetupWindow::CreateMeasurementsCell(int row)
 {
     auto* cell = new FullSetupMeasurementsColumn(row, nullptr);
-    // In the table before it is filled and styled: a styled cell moved in
-    // afterwards would have its whole tree styled a second time.
-    Table()->setCellWidget(row, MeasurementsColumn, cell);
+    // The row colour: the Current Reading cell, which turns its item blue, is
+    // not there yet.
+    const QTableWidgetItem* reading = Table()->item(row, ReadingColumn);
+    cell->SetBackground(reading ? reading->background().color() : RowColor(row));
     const int kind = SensorIdAtRow(row);
     const CSensorRecord* record = RecordOf(kind);
     CSetupInfo* setup = m_pSetupWindow ? m_pSetupWindow->GetSetupInfo() : nullptr;
@@ -280,12 +281,12 @@ void CFullSetupWindow::CreateMeasurementsCell(int row)
         }
     }
     cell->StyleRows();
-    const QTableWidgetItem* reading = Table()->item(row, ReadingColumn);
-    const QColor background = reading ? reading->background().color() : RowColor(row);
-    cell->setStyleSheet(QStringLiteral("background-color: %1").arg(background.name()));
     connect(cell, SIGNAL(measurementModified(QList<bool>,int)), m_pSetupWindow,
             SLOT(measurementChanged(QList<bool>,int)));
     connect(cell, SIGNAL(configureMeasurement(int,int)), this, SLOT(highlightMeasurementInfo(int,int)));
+    // Filled out of sight, its lines are laid out and polished once, when the
+    // table shows it.
+    Table()->setCellWidget(row, MeasurementsColumn, cell);
     Table()->horizontalHeader()->resizeSection(MeasurementsColumn, ColumnWidths[MeasurementsColumn]);
 }
 
@@ -520,10 +521,11 @@ void CFullSetupWindow::RebuildSensorRows()
     m_pUi->DetectionModeCombo->setCurrentIndex(1);
     for (int r = 0; r < Table()->rowCount(); ++r)
         UpdateNameCell(r, SensorIdAtRow(r), false);
-    for (int r = Table()->rowCount(); r < CSetupWindow::ManualRows; ++r) {
+    const int first = Table()->rowCount();
+    for (int r = first; r < CSetupWindow::ManualRows; ++r)
         InsertRow(r);
+    for (int r = first; r < CSetupWindow::ManualRows; ++r)
         CreateRowCells(r, false);
-    }
 }
 
 void CFullSetupWindow::RebuildFromSetup()
@@ -532,11 +534,14 @@ void CFullSetupWindow::RebuildFromSetup()
     m_pUi->DetectionModeCombo->setCurrentIndex(0);
     UpdateDetectionCombo();
     const CSetupListsRecord reported = m_pSetupWindow ? m_pSetupWindow->ReportedSetup() : CSetupListsRecord();
-    for (int r = 0; r < reported.m_PortEntries.size(); ++r) {
-        const CSensorRecord* record = RecordOf(reported.m_PortEntries.at(r).second);
-        const bool fixed = !record || record->m_SampleFormat != SetupLists::AnyFormatCode;
+    const int ports = reported.m_PortEntries.size();
+    // Every row is in place before the first cell: a row inserted below cells
+    // whose layout is still pending makes the table lay out all of them again.
+    for (int r = 0; r < ports; ++r)
         InsertRow(r);
-        CreateRowCells(r, fixed);
+    for (int r = 0; r < ports; ++r) {
+        const CSensorRecord* record = RecordOf(reported.m_PortEntries.at(r).second);
+        CreateRowCells(r, !record || record->m_SampleFormat != SetupLists::AnyFormatCode);
     }
     if (CSciventaSignals* hub = Signals())
         emit hub->sensorListHasChanged();

@@ -45,6 +45,53 @@ double ActiveLoggerType()
     ILogger* logger = g_pLogicManager ? g_pLogicManager->GetActiveLogger() : nullptr;
     return logger ? logger->GetLoggerType() : 0.0;
 }
+
+// The pictures every rebuild puts into each row, read from the resources once
+// for the process; still reachable at exit, they are never freed.
+const QIcon& LineIcon(int style)
+{
+    static const QIcon* const icons[2] = {new QIcon(QStringLiteral(":/images/line_solid.png")),
+                                          new QIcon(QStringLiteral(":/images/line_dotted.png"))};
+    return *icons[style ? 1 : 0];
+}
+
+const QIcon& ZeroButtonIcon()
+{
+    static const QIcon* const icon = [] {
+        auto* i = new QIcon;
+        i->addFile(QStringLiteral(":/images/Setup/checked_icon.png"), QSize(), QIcon::Normal, QIcon::On);
+        i->addFile(QStringLiteral(":/images/Setup/unchecked-icon.png"), QSize(), QIcon::Normal, QIcon::Off);
+        return i;
+    }();
+    return *icon;
+}
+
+// A combo whose drop-down list takes a style sheet of its own. The sheet only
+// shapes the list, so the combo takes it when the list first opens: a combo
+// given a sheet builds its list at once, for every row of every rebuild.
+class ListStyledCombo : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+    void SetListStyleSheet(const QString& sheet)
+    {
+        m_Sheet = sheet;
+        if (m_bOpened)
+            setStyleSheet(m_Sheet);
+    }
+    void showPopup() override
+    {
+        if (!m_bOpened) {
+            m_bOpened = true;
+            setStyleSheet(m_Sheet);
+        }
+        QComboBox::showPopup();
+    }
+
+private:
+    QString m_Sheet;
+    bool m_bOpened = false;
+};
 }  // namespace
 
 // ---- Base ----
@@ -114,14 +161,15 @@ void FullSetupIconColumn::SetIcon(const QPixmap& pixmap)
 // ---- Name ----
 
 FullSetupSensorNameColumn::FullSetupSensorNameColumn(int row, QWidget* parent)
-    : VerticalLayoutWidget(parent), m_Row(row), m_pCombo(new QComboBox(this)), m_pFixedLabel(new QLabel(this))
+    : VerticalLayoutWidget(parent), m_Row(row), m_pCombo(new ListStyledCombo(this)), m_pFixedLabel(new QLabel(this))
 {
     SetItemAlignment(Qt::AlignTop);
 }
 
 void FullSetupSensorNameColumn::SetupCombo()
 {
-    m_pCombo->setStyleSheet(QStringLiteral("QComboBox QAbstractItemView {min-width: 250px}"));
+    static_cast<ListStyledCombo*>(m_pCombo)->SetListStyleSheet(
+        QStringLiteral("QComboBox QAbstractItemView {min-width: 250px}"));
     connect(m_pCombo, SIGNAL(activated(int)), this, SLOT(ComboModified(int)));
     AddWidget(m_pCombo);
     AddWidget(m_pFixedLabel);
@@ -131,8 +179,29 @@ void FullSetupSensorNameColumn::SetSensorNames(const QStringList& names, bool ke
 {
     m_SensorNames = names;
     const CSensorRecord* none = RecordOf(0);
-    SetupLists::NameCellItems(names, none ? none->m_Name : names.value(0), ActiveLoggerType(), keepAllKinds,
-                              &m_ItemNames, &m_ItemIds);
+    const QString noneName = none ? none->m_Name : names.value(0);
+    const double type = ActiveLoggerType();
+    // Every row of a rebuild asks for the same list: the last one is kept.
+    static struct {
+        bool filled = false;
+        QStringList names;
+        QString noneName;
+        double type = 0.0;
+        bool keepAllKinds = false;
+        QStringList items;
+        QList<int> ids;
+    } last;
+    if (!last.filled || last.type != type || last.keepAllKinds != keepAllKinds || last.noneName != noneName ||
+        last.names != names) {
+        SetupLists::NameCellItems(names, noneName, type, keepAllKinds, &last.items, &last.ids);
+        last.filled = true;
+        last.names = names;
+        last.noneName = noneName;
+        last.type = type;
+        last.keepAllKinds = keepAllKinds;
+    }
+    m_ItemNames = last.items;
+    m_ItemIds = last.ids;
     m_pCombo->addItems(m_ItemNames);
 }
 
@@ -166,7 +235,7 @@ void FullSetupSensorNameColumn::ComboModified(int index)
 // ---- Range ----
 
 FullSetupSensorRangeColumn::FullSetupSensorRangeColumn(int row, int sensorKind, QWidget* parent)
-    : VerticalLayoutWidget(parent), m_pRangeLabel(new QLabel(this)), m_pRangeCombo(new QComboBox(this)),
+    : VerticalLayoutWidget(parent), m_pRangeLabel(new QLabel(this)), m_pRangeCombo(new ListStyledCombo(this)),
       m_SensorKind(sensorKind), m_Row(row)
 {
     SetItemAlignment(Qt::AlignTop | Qt::AlignHCenter);
@@ -174,7 +243,8 @@ FullSetupSensorRangeColumn::FullSetupSensorRangeColumn(int row, int sensorKind, 
 
 void FullSetupSensorRangeColumn::CreateRangeCombo()
 {
-    m_pRangeCombo->setStyleSheet(QStringLiteral("QComboBox QAbstractItemView {min-width: 125px}"));
+    static_cast<ListStyledCombo*>(m_pRangeCombo)->SetListStyleSheet(
+        QStringLiteral("QComboBox QAbstractItemView {min-width: 125px}"));
     connect(m_pRangeCombo, SIGNAL(activated(int)), this, SLOT(rangeComboModified(int)));
     AddWidget(m_pRangeLabel);
     AddWidget(m_pRangeCombo);
@@ -249,8 +319,33 @@ FullSetupMeasurementsColumn::FullSetupMeasurementsColumn(int row, QWidget* paren
     connect(m_pSetButtonGroup, SIGNAL(buttonReleased(int)), this, SLOT(setMeasurementClicked(int)));
 }
 
+namespace {
+// The "Set >" buttons are the cell's only push buttons.
+const char MeasurementCellRules[] =
+    "QPushButton:checked {background-color: rgb(179,203,227); }QPushButton:checked:hover {background-color: "
+    "rgb(179,203,227); }QPushButton:hover {background-color: rgb(216,226,237); }QPushButton "
+    "{border-top-left-radius: 15px; }QPushButton {border-bottom-left-radius: 15px;}"
+    "QWidget#MeasurementSeparator {background-color: rgb(212,212,212);}";
+}  // namespace
+
+// The sheet sits on the table's viewport, which with its lines covers the
+// whole cell (no frame, no headers, no scroll bars): the table's own hidden
+// parts need no styling.
+void FullSetupMeasurementsColumn::SetBackground(const QColor& colour)
+{
+    m_pTable->viewport()->setStyleSheet(QStringLiteral("* {background-color: %1;}").arg(colour.name()) +
+                                        QLatin1String(MeasurementCellRules));
+}
+
+void FullSetupMeasurementsColumn::EnsureStyled()
+{
+    if (m_pTable->viewport()->styleSheet().isEmpty())
+        m_pTable->viewport()->setStyleSheet(QLatin1String(MeasurementCellRules));
+}
+
 void FullSetupMeasurementsColumn::BuildSetButtons(int index, const QString& name)
 {
+    EnsureStyled();
     auto* left = new QWidget;
     left->setMinimumWidth(60);
     left->setFixedHeight(30);
@@ -269,10 +364,6 @@ void FullSetupMeasurementsColumn::BuildSetButtons(int index, const QString& name
     button->setCheckable(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setObjectName(QStringLiteral("setButton: %1").arg(index));
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton:checked {background-color: rgb(179,203,227); }QPushButton:checked:hover {background-color: "
-        "rgb(179,203,227); }QPushButton:hover {background-color: rgb(216,226,237); }QPushButton "
-        "{border-top-left-radius: 15px; }QPushButton {border-bottom-left-radius: 15px;}"));
     rightLayout->addWidget(button, 0, Qt::AlignRight);
     m_pSetButtonGroup->addButton(button, index);
     button->setChecked(index == 0);
@@ -293,13 +384,14 @@ void FullSetupMeasurementsColumn::BuildSetButtons(int index, const QString& name
 
 void FullSetupMeasurementsColumn::StyleRows()
 {
+    EnsureStyled();
     const int lines = m_Selection.size();
     for (int r = 1; r <= 2 * lines - 1; r += 2) {
         m_pTable->insertRow(r);
         m_pTable->setRowHeight(r, 2);
         for (int c = 0; c < 2; ++c) {
             auto* line = new QWidget;
-            line->setStyleSheet(QStringLiteral("background-color: rgb(212,212,212);"));
+            line->setObjectName(QStringLiteral("MeasurementSeparator"));
             m_pTable->setCellWidget(r, c, line);
         }
     }
@@ -402,8 +494,8 @@ FullSetupPenStyleColumn::FullSetupPenStyleColumn(int row, QWidget* parent)
 
 void FullSetupPenStyleColumn::FillCombo()
 {
-    m_pCombo->addItem(QIcon(QStringLiteral(":/images/line_solid.png")), QString());
-    m_pCombo->addItem(QIcon(QStringLiteral(":/images/line_dotted.png")), QString());
+    m_pCombo->addItem(LineIcon(0), QString());
+    m_pCombo->addItem(LineIcon(1), QString());
     connect(m_pCombo, SIGNAL(activated(int)), this, SLOT(comboModified(int)));
 }
 
@@ -505,10 +597,7 @@ FullSetupSetZeroColumn::FullSetupSetZeroColumn(int row, CSetupWindow* controller
     setButton->setCursor(Qt::PointingHandCursor);
     setButton->setCheckable(true);
     setButton->setFlat(false);
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/images/Setup/checked_icon.png"), QSize(), QIcon::Normal, QIcon::On);
-    icon.addFile(QStringLiteral(":/images/Setup/unchecked-icon.png"), QSize(), QIcon::Normal, QIcon::Off);
-    setButton->setIcon(icon);
+    setButton->setIcon(ZeroButtonIcon());
     column->addWidget(currentReadingLabel);
     column->addWidget(setButton);
     outer->addLayout(column);

@@ -135,6 +135,11 @@ public:
     FullSetupMeasurementsColumn(int row, QWidget* parent);
     void BuildSetButtons(int index, const QString& name);
     void StyleRows();
+    // The cell's background, "background-color: <colour name>" for every
+    // widget it shows, in the one style sheet that also shapes its "Set >"
+    // buttons and separators. Given before the lines are built, each widget of
+    // a line is styled once, as it goes into the cell.
+    void SetBackground(const QColor& colour);
     void SetMeasurementChecked(int index, bool on);
     QList<bool> GetSelection() const { return m_Selection; }
     void ClearSelection();
@@ -150,6 +155,9 @@ public Q_SLOTS:
     void measurmentSelected(int index);
 
 private:
+    // A cell given no background still shapes its buttons and separators.
+    void EnsureStyled();
+
     QTableWidget* m_pTable;
     int m_Row;
     QList<bool> m_Selection;

@@ -182,6 +182,9 @@ void NameCellItems(const QStringList& displayNames, const QString& noSensorName,
     auto nameOf = [&displayNames](int kind) { return kind < displayNames.size() ? displayNames.at(kind) : QString(); };
     *names << nameOf(1);
     *kinds << 1;
+    // The upper-case keys of the names placed so far, kept beside them: every
+    // row of the set-up table fills its list this way.
+    QStringList keys{names->first().toUpper()};
     const bool tallyon = loggerType == TallyonType;
     for (int k = 2; k <= 69; ++k) {
         if (k == 25 && tallyon)
@@ -191,10 +194,11 @@ void NameCellItems(const QStringList& displayNames, const QString& noSensorName,
         const QString s = nameOf(k);
         const QString key = s.toUpper();
         int i = 0;
-        while (i < names->size() && names->at(i).toUpper() < key)
+        while (i < keys.size() && keys.at(i) < key)
             ++i;
         names->insert(i, s);
         kinds->insert(i, k);
+        keys.insert(i, key);
     }
     names->insert(0, noSensorName);
     kinds->insert(0, 0);

@@ -10,54 +10,103 @@
 #include <QCloseEvent>
 
 TriggerDialog::TriggerDialog(FullSetupTriggerColumn* cell, int row, int sensorKind, CSetupWindow* setupWindow)
-    : QDialog(cell), m_Row(row), m_SensorKind(sensorKind), ui(new Ui::TriggerDialog), m_pSetupWindow(setupWindow),
-      m_pColumn(cell)
+    : QDialog(cell), m_Row(row), m_SensorKind(sensorKind), m_pSetupWindow(setupWindow), m_pColumn(cell)
 {
-    ui->setupUi(this);
 }
 
 TriggerDialog::~TriggerDialog() { delete ui; }
+
+Ui::TriggerDialog* TriggerDialog::Form() const
+{
+    const_cast<TriggerDialog*>(this)->EnsureForm();
+    return ui;
+}
+
+void TriggerDialog::setVisible(bool visible)
+{
+    if (visible)
+        EnsureForm();
+    QDialog::setVisible(visible);
+}
+
+void TriggerDialog::EnsureForm()
+{
+    if (ui)
+        return;
+    ui = new Ui::TriggerDialog;
+    ui->setupUi(this);
+    // Until now only InitDialog can have run (SetSensor builds the form
+    // first), and it left no delay: its part of the form follows.
+    if (m_Initialized) {
+        FillChoices();
+        ui->DelaySamplingEdit->setText(QString::number(m_DelayMs));
+        ShowSensor();
+    }
+}
+
+void TriggerDialog::FillChoices()
+{
+    ui->TriggerTypeCombo->addItem(tr("None"));
+    ui->TriggerTypeCombo->addItem(tr("Above level"));
+    ui->TriggerTypeCombo->addItem(tr("Below level"));
+    ui->DelayUnitCombo->addItem(tr("millisecond"));
+    ui->DelayUnitCombo->addItem(tr("second"));
+    connect(ui->OkButton, SIGNAL(clicked()), this, SLOT(onOk()));
+    connect(ui->CancelButton, SIGNAL(clicked()), this, SLOT(onCancel()));
+    connect(ui->DelayRadioButton, SIGNAL(toggled(bool)), this, SLOT(onTimeDelayRadioButton(bool)));
+    connect(ui->TriggerLevelRadioButton, SIGNAL(toggled(bool)), this, SLOT(onTriggerRadioButton(bool)));
+}
 
 void TriggerDialog::InitDialog()
 {
     if (!m_Initialized) {
         m_Initialized = true;
         m_TriggerType = TriggerNone;
-        ui->TriggerTypeCombo->addItem(tr("None"));
-        ui->TriggerTypeCombo->addItem(tr("Above level"));
-        ui->TriggerTypeCombo->addItem(tr("Below level"));
-        ui->DelayUnitCombo->addItem(tr("millisecond"));
-        ui->DelayUnitCombo->addItem(tr("second"));
-        connect(ui->OkButton, SIGNAL(clicked()), this, SLOT(onOk()));
-        connect(ui->CancelButton, SIGNAL(clicked()), this, SLOT(onCancel()));
-        connect(ui->DelayRadioButton, SIGNAL(toggled(bool)), this, SLOT(onTimeDelayRadioButton(bool)));
-        connect(ui->TriggerLevelRadioButton, SIGNAL(toggled(bool)), this, SLOT(onTriggerRadioButton(bool)));
+        if (ui)
+            FillChoices();
     }
-    ui->DelaySamplingEdit->setText(QString::number(m_DelayMs));
-    SetSensor(m_Row, m_SensorKind);
+    if (ui)
+        ui->DelaySamplingEdit->setText(QString::number(m_DelayMs));
+    // The levels are read now, as for a built form; only showing them waits.
+    LoadSensor(m_Row, m_SensorKind);
+    if (ui)
+        ShowSensor();
 }
 
 void TriggerDialog::SetSensor(int row, int sensorKind)
 {
+    EnsureForm();
+    LoadSensor(row, sensorKind);
+    ShowSensor();
+}
+
+void TriggerDialog::LoadSensor(int row, int sensorKind)
+{
     m_Row = row;
     m_SensorKind = sensorKind;
-    ui->TriggerLevelCombo->clear();
     m_Levels.clear();
     m_TriggerType = TriggerNone;
     m_LevelIndex = 0;
     m_DelayMs = 0;
     m_DelayUnit = 0;
     const bool known = g_pLogicManager && sensorKind >= 0 && sensorKind < SensorKindCount;
-    if (!known || !g_pLogicManager->m_SensorInfo.m_Sensors[sensorKind].m_CanTrigger) {
-        UpdateLevelBranch();
+    if (!known || !g_pLogicManager->m_SensorInfo.m_Sensors[sensorKind].m_CanTrigger)
         return;
-    }
     QList<QPair<int, float>> levels;
     g_pLogicManager->BuildSensorValueList(row, sensorKind, &levels);
     for (const auto& level : levels)
         m_Levels.append(TriggerLevel{quint32(level.first), level.second});
+}
+
+void TriggerDialog::ShowSensor()
+{
+    ui->TriggerLevelCombo->clear();
+    const bool known = g_pLogicManager && m_SensorKind >= 0 && m_SensorKind < SensorKindCount;
+    if (!known || !g_pLogicManager->m_SensorInfo.m_Sensors[m_SensorKind].m_CanTrigger) {
+        UpdateLevelBranch();
+        return;
+    }
     ui->TriggerLevelRadioButton->setChecked(true);
-    m_LevelIndex = 0;
     for (const TriggerLevel& level : m_Levels)
         ui->TriggerLevelCombo->addItem(QStringLiteral("%1").arg(double(level.value), 0, 'f', 3));
     UpdateLevelBranch();
@@ -65,6 +114,7 @@ void TriggerDialog::SetSensor(int row, int sensorKind)
 
 int TriggerDialog::DelayMilliseconds(int unitIndex) const
 {
+    const_cast<TriggerDialog*>(this)->EnsureForm();
     bool ok = false;
     const int n = ui->DelaySamplingEdit->text().toInt(&ok, 10);
     const int count = ok ? n : 0;
@@ -91,6 +141,7 @@ void TriggerDialog::UpdateLevelBranch()
 
 void TriggerDialog::onTimeDelayRadioButton(bool checked)
 {
+    EnsureForm();
     if (!checked)
         return;
     ui->DelaySamplingEdit->setEnabled(true);
@@ -102,6 +153,7 @@ void TriggerDialog::onTimeDelayRadioButton(bool checked)
 
 void TriggerDialog::onTriggerRadioButton(bool)
 {
+    EnsureForm();
     ui->DelaySamplingEdit->setEnabled(false);
     ui->DelayUnitCombo->setEnabled(false);
     ui->TriggerLevelCombo->setEnabled(true);
@@ -111,6 +163,7 @@ void TriggerDialog::onTriggerRadioButton(bool)
 
 void TriggerDialog::onOk()
 {
+    EnsureForm();
     CSetupInfo* setup = m_pSetupWindow ? m_pSetupWindow->GetSetupInfo() : nullptr;
     if (ui->TriggerLevelRadioButton->isChecked()) {
         // No level to wait for: nothing can be accepted on this branch.
@@ -163,6 +216,7 @@ void TriggerDialog::onOk()
 
 void TriggerDialog::onCancel()
 {
+    EnsureForm();
     // The widgets go back to what was last accepted; the set-up record, which
     // holds that, stays as it is.
     const int shown = m_DelayUnit == 1 ? m_DelayMs / 1000 : m_DelayMs;

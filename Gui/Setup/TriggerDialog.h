@@ -38,7 +38,8 @@ public:
     const QList<TriggerLevel>& Levels() const { return m_Levels; }
     // The level code of entry `index`, or -1 where there is none.
     int LevelCode(int index) const;
-    Ui::TriggerDialog* Form() const { return ui; }
+    Ui::TriggerDialog* Form() const;
+    void setVisible(bool visible) override;
 
 public Q_SLOTS:
     void onTimeDelayRadioButton(bool checked);
@@ -50,6 +51,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Every row of every rebuild has a dialog, and few are ever opened: the
+    // form is built when first needed (shown, read or changed), and then
+    // shows what it would have shown had it been built with the dialog.
+    void EnsureForm();
+    void FillChoices();
+    // The sensor's part of the record and levels, and of the form.
+    void LoadSensor(int row, int sensorKind);
+    void ShowSensor();
     // An empty level list leaves nothing to choose on the level branch.
     void UpdateLevelBranch();
 
@@ -61,7 +70,7 @@ private:
     bool m_Initialized = false;
     // The unit the accepted delay was typed in, so a cancel shows it as typed.
     int m_DelayUnit = 0;
-    Ui::TriggerDialog* ui;
+    Ui::TriggerDialog* ui = nullptr;
     CSetupWindow* m_pSetupWindow;
     FullSetupTriggerColumn* m_pColumn;
     QList<TriggerLevel> m_Levels;

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -473,6 +474,123 @@ private Q_SLOTS:
         QVERIFY(!ui->OkButton->isEnabled());
         cell->RadioButton()->click();
         QCOMPARE(TriggerOf(rig.Setup()), (QList<int>{0, -1, -1, 0}));
+    }
+
+    // A dialog first looked at after its row was refreshed shows what one
+    // looked at all along shows: levels, branch, enabled parts, delay.
+    void triggerFormAfterRefresh_data()
+    {
+        QTest::addColumn<QStringList>("kinds");  // the row's kind, then each refresh
+        QTest::newRow("as reported") << QStringList{"levels"};
+        QTest::newRow("to no trigger") << QStringList{"levels", "notrigger"};
+        QTest::newRow("from no trigger") << QStringList{"notrigger", "levels"};
+        QTest::newRow("no trigger, twice") << QStringList{"notrigger", "notrigger"};
+        QTest::newRow("to no levels") << QStringList{"levels", "nolevels"};
+    }
+    void triggerFormAfterRefresh()
+    {
+        QFETCH(QStringList, kinds);
+        const Kinds& k = TheKinds();
+        auto kindOf = [&k](const QString& name) {
+            return name == "levels" ? k.levels : name == "notrigger" ? k.noTrigger : k.noLevels;
+        };
+        if (kinds.contains("nolevels") && k.noLevels < 0)
+            QSKIP("every trigger source has levels here");
+        SetupRig rig(70.0);
+        rig.Report({kindOf(kinds.first()), kindOf(kinds.first())});
+        auto* early = rig.Cell<FullSetupTriggerColumn>(0, Column::TriggerColumn);
+        auto* late = rig.Cell<FullSetupTriggerColumn>(1, Column::TriggerColumn);
+        early->Dialog()->Form();
+        for (const QString& kind : kinds.mid(1)) {
+            early->SetSensor(kindOf(kind));
+            late->SetSensor(kindOf(kind));
+        }
+        auto shown = [](TriggerDialog* dialog) {
+            Ui::TriggerDialog* ui = dialog->Form();
+            QStringList items;
+            for (QComboBox* combo : {ui->TriggerTypeCombo, ui->TriggerLevelCombo, ui->DelayUnitCombo})
+                for (int i = 0; i < combo->count(); ++i)
+                    items << combo->itemText(i);
+            return QStringList{items.join('|'),
+                               QString::number(ui->TriggerLevelRadioButton->isChecked()),
+                               QString::number(ui->DelayRadioButton->isChecked()),
+                               QString::number(ui->TriggerLevelCombo->isEnabled()),
+                               QString::number(ui->TriggerTypeCombo->isEnabled()),
+                               QString::number(ui->DelaySamplingEdit->isEnabled()),
+                               QString::number(ui->OkButton->isEnabled()),
+                               ui->DelaySamplingEdit->text(),
+                               dialog->windowTitle()};
+        };
+        QCOMPARE(shown(late->Dialog()), shown(early->Dialog()));
+        QVERIFY(late->Dialog()->Form()->TriggerTypeCombo->count() == 3);
+        // And it works: a level chosen in the late one reaches the record.
+        if (kinds.size() == 1) {
+            Ui::TriggerDialog* ui = late->Dialog()->Form();
+            ui->TriggerTypeCombo->setCurrentIndex(1);
+            ui->TriggerLevelCombo->setCurrentIndex(1);
+            ui->OkButton->click();
+            QCOMPARE(TriggerOf(rig.Setup()), (QList<int>{1, 1, 1, late->Dialog()->LevelCode(1)}));
+        }
+    }
+
+    // The measurements cell: its row's colour behind the lines, grey
+    // separators, the chosen "Set >" in blue, the others in the row's colour;
+    // the same after its lines are rebuilt for another sensor.
+    void measurementsCellLook()
+    {
+        SetupRig rig(70.0);
+        const int two = TheKinds().twoMeasurements;
+        const int three = KindWithMeasurements(rig.Catalogue(), 3);
+        QVERIFY(three > 0);
+        rig.Report({two, three});
+        auto check = [&rig](int row, int lines) {
+            QCoreApplication::sendPostedEvents();
+            auto* cell = rig.Cell<FullSetupMeasurementsColumn>(row, Column::MeasurementsColumn);
+            QVERIFY(cell);
+            QCOMPARE(cell->LineCount(), lines);
+            const QColor rowColour = row % 2 ? QColor(227, 227, 227) : QColor(255, 255, 255);
+            const QImage image = cell->grab().toImage();
+            QTableWidget* table = cell->Table();
+            auto at = [&](int r, int c, QPoint offset) {
+                const QRect rect = table->visualRect(table->model()->index(r, c));
+                return image.pixelColor(table->viewport()->mapTo(cell, rect.topLeft() + offset));
+            };
+            for (int line = 0; line < lines; ++line) {
+                QCOMPARE(at(2 * line, 0, QPoint(195, 2)), rowColour);
+                QCOMPARE(at(2 * line + 1, 0, QPoint(100, 1)), QColor(212, 212, 212));
+                auto* set = qobject_cast<QPushButton*>(table->cellWidget(2 * line, 1)->findChild<QPushButton*>());
+                QVERIFY(set);
+                const QPoint corner = set->mapTo(cell, QPoint(set->width() - 2, 2));
+                QCOMPARE(image.pixelColor(corner), line == 0 ? QColor(179, 203, 227) : rowColour);
+            }
+        };
+        check(0, 2);
+        check(1, 3);
+        rig.Full()->UpdateMeasurementsCell(1, two);
+        check(1, 2);
+    }
+
+    // The name and range lists open at least as wide as their sheets say.
+    void listWidths()
+    {
+        SetupRig rig(70.0);
+        const int ranges = FindKind(rig.Catalogue(), [](int k, const CSensorRecord& r) {
+            return r.m_RangeCount > 1 && r.m_MeasurementCount > 0 && r.m_SampleFormat != SetupLists::AnyFormatCode;
+        });
+        QVERIFY(ranges > 0);
+        rig.Report({ranges});
+        rig.controller->detectionTypeChanged(1);  // names to choose from
+        QCoreApplication::sendPostedEvents();
+        QComboBox* range = rig.Cell<FullSetupSensorRangeColumn>(0, Column::RangeColumn)->m_pRangeCombo;
+        QComboBox* name = rig.Cell<FullSetupSensorNameColumn>(0, Column::NameColumn)->m_pCombo;
+        for (QComboBox* combo : {range, name}) {
+            QVERIFY(combo->isVisible());
+            combo->showPopup();
+            QVERIFY(combo->view()->isVisible());
+            QVERIFY2(combo->view()->width() >= (combo == name ? 250 : 125), qPrintable(QString::number(combo->view()->width())));
+            combo->hidePopup();
+            QVERIFY(combo->width() < 150);
+        }
     }
 
     void calibrateCell_data()
