@@ -1,0 +1,586 @@
+#include "App/AverageDialog.h"
+#include "App/Base/CoreAccess.h"
+#include "App/CosmarionDialog.h"
+#include "App/MainWindow.h"
+#include "App/Modal.h"
+#include "App/StatisticsDialog.h"
+#include "App/Startup.h"
+#include "App/WindowsManager.h"
+#include "Core/Data/DataBranch.h"
+#include "Core/Data/DataFolder.h"
+#include "Core/Data/SetupInfo.h"
+#include "Core/Logic/LogicManager.h"
+#include "Core/Sensors/SensorInfo.h"
+#include "Gui/Graph/GraphWindow.h"
+#include "Gui/History/HistoryWindow.h"
+#include "Gui/Setup/FullSetupWindow.h"
+#include "Gui/Setup/SetupCells.h"
+#include "Gui/Setup/SetupLists.h"
+#include "Gui/Setup/SetupWindow.h"
+#include "Gui/Table/TableWindow.h"
+#include "Online/XMLRPC.h"
+#include "app/ShellFixture.h"
+#include "fakes/FakeLogger.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTranslator>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// Every window and dialog the program opens, shown offscreen in English, in
+// German and in a "long words" language, must show each label's and button's
+// text whole: not wider than its rectangle, no line lost below it.
+
+namespace {
+// Lengthens the words of every text by about a third, as German does, so the
+// check bites whatever the state of the real translations. Tags and entities
+// of rich texts and the placeholders stay as they are.
+class LongWordsTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        Q_UNUSED(context);
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        if (!source || !*source)
+            return QString();
+        return Lengthen(QString::fromUtf8(source));
+    }
+    static QString Lengthen(const QString& text)
+    {
+        // Tags, entities and placeholders first, so that only words match group 2.
+        static const QRegularExpression token(QStringLiteral("(<[^>]*>|&#?\\w+;|%\\w)|(\\p{L}+)"));
+        QString out;
+        int at = 0;
+        for (auto it = token.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            out += text.midRef(at, m.capturedStart() - at);
+            out += m.captured();
+            const QString word = m.captured(2);
+            if (word.size() > 1)
+                out += word.left((word.size() * 35 + 99) / 100).toLower();
+            at = m.capturedEnd();
+        }
+        return out + text.midRef(at);
+    }
+};
+        for (const QChar c : text) {
+            if (!inTag && !inEntity && c.isLetter()) {
+                word += c;
+                continue;
+            }
+            flush();
+            if (c == QLatin1Char('<'))
+                inTag = true;
+            else if (c == QLatin1Char('>'))
+                inTag = false;
+            else if (c == QLatin1Char('&') && !inTag)
+                inEntity = true;
+            else if (c == QLatin1Char(';') || c.isSpace())
+                inEntity = false;
+            out += c;
+        }
+        flush();
+        return out;
+    }
+};
+
+// Qt's own measure of a label's text against its rectangle.
+QString LabelProblem(const QLabel* label)
+{
+    const QPixmap* pixmap = label->pixmap();
+    if (label->text().isEmpty() || (pixmap && !pixmap->isNull()) || label->movie())
+        return QString();
+    // Texts cut short on purpose carry their whole text in the tool tip.
+    if (label->text().contains(QChar(0x2026)) && !label->toolTip().isEmpty())
+        return QString();
+    const int slack = label->fontMetrics().descent();
+    if (!label->wordWrap()) {
+        const QSize need = label->sizeHint();
+        if (need.width() > label->width())
+            return QStringLiteral("needs %1 px across, has %2").arg(need.width()).arg(label->width());
+        if (need.height() > label->height() + slack)
+            return QStringLiteral("needs %1 px down, has %2").arg(need.height()).arg(label->height());
+        return QString();
+    }
+    const int word = label->minimumSizeHint().width();
+    if (word > label->width())
+        return QStringLiteral("a word needs %1 px across, has %2").arg(word).arg(label->width());
+    const int lines = label->heightForWidth(label->width());
+    if (lines > label->height() + slack)
+        return QStringLiteral("wrapped needs %1 px down, has %2").arg(lines).arg(label->height());
+    return QString();
+}
+
+QString ButtonProblem(const QAbstractButton* button)
+{
+    if (button->text().isEmpty())
+        return QString();
+    if (auto* tool = qobject_cast<const QToolButton*>(button)) {
+        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return QString();
+        return tool->sizeHint().width() > tool->width()
+            ? QStringLiteral("needs %1 px across, has %2").arg(tool->sizeHint().width()).arg(tool->width())
+            : QString();
+    }
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(button))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(button))
+        contents = QStyle::SE_RadioButtonContents;
+    else if (auto* push = qobject_cast<const QPushButton*>(button); push && (push->autoDefault() || push->isDefault()))
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    const int room = button->style()->subElementRect(contents, &option, button).width();
+    const int need = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width()
+        + (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
+    return need > room ? QStringLiteral("needs %1 px across, has %2").arg(need).arg(room) : QString();
+}
+
+QString TabProblem(const QTabBar* bar)
+{
+    for (int i = 0; i < bar->count(); ++i) {
+        const int need = bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+        if (!bar->tabText(i).isEmpty() && bar->tabRect(i).width() < need)
+            return QStringLiteral("tab \"%1\" needs %2 px, has %3").arg(bar->tabText(i)).arg(need).arg(bar->tabRect(i).width());
+    }
+    return QString();
+}
+
+QString Path(const QWidget* w, const QWidget* top)
+{
+    QStringList names;
+    for (const QWidget* p = w; p && p != top; p = p->parentWidget())
+        names.prepend(p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className()) : p->objectName());
+    return names.join(QLatin1Char('/'));
+}
+
+// Every cut text under `top` that the user can see.
+QStringList Problems(QWidget* top)
+{
+    QStringList problems;
+    const QString window = top->objectName().isEmpty() ? QString::fromLatin1(top->metaObject()->className())
+                                                        : top->objectName();
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(top))
+            continue;
+        QString problem, text;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            problem = LabelProblem(label);
+            text = label->text();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            problem = ButtonProblem(button);
+            text = button->text();
+        } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+            problem = TabProblem(bar);
+        }
+        if (!problem.isEmpty())
+            problems << QStringLiteral("%1/%2 \"%3\": %4").arg(window, Path(w, top), text.left(60), problem);
+    }
+    return problems;
+}
+
+QString ProgramDir()
+{
+#ifdef SV_PROGRAM_DIR
+    return QStringLiteral(SV_PROGRAM_DIR);
+#else
+    return QCoreApplication::applicationDirPath();
+#endif
+}
+
+// The first catalogue kinds the set-up windows show with 1, 2 and 3 measurements.
+QList<int> SetupKinds(const CSensorInfo& catalogue)
+{
+    QList<int> kinds;
+    for (int count = 1; count <= 3; ++count) {
+        for (int k = 1; k < 70; ++k) {
+            const CSensorRecord& r = catalogue.m_Sensors[k];
+            if (r.m_MeasurementCount == count && r.m_SampleFormat != SetupLists::AnyFormatCode && !kinds.contains(k)) {
+                kinds << k;
+                break;
+            }
+        }
+    }
+    return kinds;
+}
+
+// The program's main window built as at start-up, without the logger search,
+// with a recorded series in a graph and a fake logger reporting sensors.
+class Shell
+{
+public:
+    Shell()
+    {
+        m_Logger.m_LoggerType = 70.0;
+        m_Logger.m_bConnected = true;
+        main.reset(new MainWindow);
+        main->m_pLogicManager->m_SensorInfo.BuildSensorsList();
+        Ws().SetRunCommands(&m_Commands);
+        main->CreateRunButtons();
+        main->SetupLayout();
+        Ws().Init();
+        main->m_MultiLanguage.CreateMenu();
+        main->ConnectSignals();
+        main->ArrangeTopBar();
+        main->CreateMenus();
+        main->CreateToolBars();
+        main->setWindowTitle(main->m_Title);
+        main->resize(1280, 800);
+        main->show();
+        QTest::qWaitForWindowExposed(main.get());
+        AddRecordedSeries();
+        ReportSensors();
+    }
+    ~Shell()
+    {
+        Modal::SetResponder(nullptr);
+        Modal::SetFileResponder(nullptr);
+        CLogicManager* logic = main->m_pLogicManager;
+        logic->m_pActiveLogger = nullptr;
+        logic->m_Loggers[0] = nullptr;
+        if (CLogicManager* l = CoreAccess::LogicManager())
+            l->ClearOnLineFunctions();
+        main.reset();
+    }
+
+    CWindowsManager& Ws() { return main->m_WindowsManager; }
+    CGraphWindow* Graph() { return Ws().m_pCurrentGraphWindow; }
+    CFullSetupWindow* FullSetup() { return Ws().m_pSetupWindow->m_pFullSetupWindow; }
+    template <class T>
+    T* Cell(int row, int column)
+    {
+        return qobject_cast<T*>(FullSetup()->Table()->cellWidget(row, column));
+    }
+
+    // Runs `open` and checks every window it shows: the dialogs it runs, the
+    // windows it leaves open (then closed again) and the main window.
+    QStringList Open(const std::function<void(Shell&)>& open)
+    {
+        QStringList problems;
+        QSet<QWidget*> before;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                before.insert(w);
+        int shown = 0;
+        Modal::SetResponder([&](QDialog* dialog) {
+            ++shown;
+            problems << Look(dialog);
+            dialog->hide();
+            return qobject_cast<QMessageBox*>(dialog) ? int(QMessageBox::Cancel) : int(QDialog::Rejected);
+        });
+        Modal::SetFileResponder([this](const QString&, const QString&, const QString&) { return m_FileAnswer; });
+        open(*this);
+        Modal::SetResponder(nullptr);
+        Modal::SetFileResponder(nullptr);
+        QCoreApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || before.contains(w))
+                continue;
+            ++shown;
+            problems << Look(w);
+            w->hide();
+        }
+        problems << Look(main.get());
+        return problems;
+    }
+
+    // The widget as the user sees it: shown, laid out, painted once.
+    static QStringList Look(QWidget* window)
+    {
+        window->show();
+        QTest::qWaitForWindowExposed(window);
+        QTest::qWait(30);
+        QCoreApplication::processEvents();
+        if (!ScreenshotDir().isEmpty() && window->isWindow() && !window->objectName().isEmpty())
+            window->grab().save(QDir(ScreenshotDir()).filePath(window->objectName() + QStringLiteral(".png")));
+        return Problems(window);
+    }
+
+    static QString ScreenshotDir() { return qEnvironmentVariable("SV_LAYOUT_GRABS"); }
+
+    void PlaceCursors()
+    {
+        CGraphWindow* graph = Graph();
+        graph->m_Cursor1Plot = 0;
+        graph->m_Cursor1Sample = 1;
+        graph->m_Cursor2Plot = 0;
+        graph->m_Cursor2Sample = 6;
+    }
+
+    std::unique_ptr<MainWindow> main;
+    QString m_FileAnswer;
+    int m_SeriesKey = -1;
+
+private:
+    void AddRecordedSeries()
+    {
+        CDataManager& store = *Ws().DataStore();
+        CDataFolder* run = store.CreateFolder();
+        m_SeriesKey = store.CreateBranch(1, 0.1, 0, 0, run->m_Id);
+        run->AddKey(m_SeriesKey);
+        CDataBranch* b = store.GetBranch(m_SeriesKey);
+        b->m_Name = QStringLiteral("Temperature");
+        b->m_Unit = QStringLiteral("C");
+        for (int i = 0; i < 20; ++i)
+            b->AddSample(i, 20.0 + i * 0.5);
+        Ws().m_pHistoryWindow->RebuildFromRuns(false);
+        CPlotRecord record;
+        record.key = m_SeriesKey;
+        Graph()->AppendPlot(record);
+    }
+
+    void ReportSensors()
+    {
+        CLogicManager* logic = main->m_pLogicManager;
+        logic->m_pActiveLogger = &m_Logger;
+        logic->m_Loggers[0] = &m_Logger;
+        CSetupListsRecord record;
+        const QList<int> kinds = SetupKinds(logic->m_SensorInfo);
+        for (int i = 0; i < kinds.size(); ++i)
+            record.m_PortEntries.append(qMakePair(i + 1, kinds.at(i)));
+        record.m_nRateIndex = 9;
+        record.m_nSampleCount = 100;
+        Ws().m_pSetupWindow->GetSetupInfo()->SetLoggerSetup(record);
+        Ws().m_pSetupWindow->updateSetupWindow(1);
+    }
+
+    FakeRunCommands m_Commands;
+    CFakeLogger m_Logger;
+};
+
+using Opener = std::function<void(Shell&)>;
+struct WindowRow {
+    const char* name;
+    Opener open;
+    const char* screenshot;  // the README's picture of the English main window, or null
+};
+
+// One row per window or dialog; a new one joins here.
+const WindowRow Windows[] = {
+    {"main window, Basic Tools tab", [](Shell& s) { s.main->m_pToolBarTabs->setCurrentIndex(0); }, "main-basic-tools"},
+    {"main window, Work Space tab", [](Shell& s) { s.main->m_pToolBarTabs->setCurrentIndex(1); }, "main-work-space"},
+    {"main window, Analysis tab", [](Shell& s) { s.main->m_pToolBarTabs->setCurrentIndex(2); }, "main-analysis"},
+    {"about box", [](Shell& s) { s.Ws().onAbout(); }},
+    {"login dialog", [](Shell& s) { s.Ws().onEnableCosmarion(); }},
+    {"login dialog, logged in",
+     [](Shell& s) {
+         XMLRPC client(nullptr);
+         client.m_bLoggedIn = true;
+         client.m_DisplayName = QStringLiteral("Alexandra Vantorq-Musterfrau");
+         CosmarionDialog dialog(&s.Ws(), &client);
+         dialog.InitDialog();
+         Modal::Exec(&dialog);
+         client.m_bLoggedIn = false;
+         client.StopThread();
+     }},
+    {"firmware dialog",
+     [](Shell& s) {
+         QTemporaryDir dir;
+         s.m_FileAnswer = dir.filePath(QStringLiteral("tallyon_ver0412.bin"));
+         QFile file(s.m_FileAnswer);
+         file.open(QIODevice::WriteOnly);
+         file.write(QByteArray(1024, '\x5a'));
+         file.close();
+         s.Ws().onFirmWareUpdate();
+         s.m_FileAnswer.clear();
+     }},
+    {"firmware progress and its end",
+     [](Shell& s) {
+         s.Ws().LoggerEnteredBootLoaderMode();
+         s.Ws().LoggerBootLoaderProgUpdate(30, QObject::tr("Firmware file transfer...", "FW update"));
+         Shell::Look(s.Ws().m_pProgressDialog);
+         s.Ws().FirmwareUpdateFailed();
+     }},
+    {"download dialog", [](Shell& s) { s.Ws().LoggerDownloadStarted(); }},
+    {"experiment-mode dialog", [](Shell& s) { s.Ws().OnExperimentModeButton(); }},
+    {"experiment-mode dialog, timing page",
+     [](Shell& s) {
+         s.main->SetExperimentMode(1);
+         s.Ws().OnExperimentModeButton();
+         s.main->SetExperimentMode(0);
+     }},
+    {"full set-up window", [](Shell& s) { s.Ws().m_pSetupWindow->SetMode(1); }},
+    {"minimal set-up window", [](Shell& s) { s.Ws().m_pSetupWindow->SetMode(0); }},
+    {"trigger dialog",
+     [](Shell& s) {
+         s.Ws().m_pSetupWindow->SetMode(1);
+         if (auto* cell = s.Cell<FullSetupTriggerColumn>(0, CFullSetupWindow::TriggerColumn))
+             cell->SetButton()->click();
+     }},
+    {"calibration dialogs",
+     [](Shell& s) {
+         s.Ws().m_pSetupWindow->SetMode(1);
+         if (auto* cell = s.Cell<FullSetupCalibrateColumn>(0, CFullSetupWindow::CalibrateColumn)) {
+             cell->setEnabled(true);
+             cell->SetButton()->click();
+             cell->SetSensorIndex(33);  // the drop counter has a dialog of its own
+             cell->SetButton()->click();
+         }
+     }},
+    {"functions dialog", [](Shell& s) { s.Ws().onMathFunc(); }},
+    {"curve fit dialog", [](Shell& s) { s.Ws().onCurveFitFunc(); }},
+    {"statistics dialog",
+     [](Shell& s) {
+         s.PlaceCursors();
+         StatisticsDialog dialog(&s.Ws());
+         dialog.StartCalculation(s.m_SeriesKey, 1, 6);
+         QTRY_VERIFY(dialog.m_pUi->progressBar->isHidden());
+         Modal::Exec(&dialog);
+     }},
+    {"averaging dialog",
+     [](Shell& s) {
+         s.PlaceCursors();
+         s.Ws().onAveragingFunc();
+     }},
+    {"graph properties", [](Shell& s) { s.Graph()->OnProperties(); }},
+    {"annotation dialog",
+     [](Shell& s) {
+         s.PlaceCursors();
+         s.Graph()->OnAddAnnotation();
+     }},
+    {"table window and its print dialog",
+     [](Shell& s) {
+         s.Ws().onOpenTableWindow();
+         if (auto* table = s.main->findChild<CTableWindow*>())
+             table->on_btn_print_clicked();
+     }},
+    {"meters window", [](Shell& s) { s.Ws().onOpenMeterWindow(); }},
+    {"calculator window", [](Shell& s) { s.Ws().onOpenCalcWindow(); }},
+    {"notes window", [](Shell& s) { s.Ws().onOpenNotesWindow(); }},
+    {"error message", [](Shell& s) { s.Ws().onUpload2Cosmarion(); }},
+};
+
+enum class Language { English, German, LongWords };
+}  // namespace
+
+class TestLayout : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void programIcon();
+    void textsFit_data();
+    void textsFit();
+    void longWordsLengthen();
+
+private:
+    bool Switch(Language language);
+
+    std::unique_ptr<Shell> m_pShell;
+    Language m_Language = Language::English;
+    std::unique_ptr<QTranslator> m_pAppTranslator;
+    std::unique_ptr<QTranslator> m_pQtTranslator;
+};
+
+void TestLayout::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Startup::ApplyApplicationSettings();
+}
+
+void TestLayout::cleanupTestCase()
+{
+    m_pShell.reset();
+}
+
+void TestLayout::programIcon()
+{
+    const QIcon icon = QApplication::windowIcon();
+    QVERIFY(!icon.isNull());
+    const QImage image = icon.pixmap(64, 64).toImage();
+    QCOMPARE(image.size(), QSize(64, 64));
+    // Drawn, not blank: the corners are clear, the middle is not.
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QVERIFY(qAlpha(image.pixel(32, 32)) > 0);
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("sciventa4"));
+}
+
+void TestLayout::longWordsLengthen()
+{
+    QCOMPARE(LongWordsTranslator::Lengthen(QStringLiteral("Firmware Version: %1")),
+             QStringLiteral("Firmwarefir Versionver: %1"));
+    QCOMPARE(LongWordsTranslator::Lengthen(QStringLiteral("<p style=\"font-weight:600;\">OK &amp; Go</p>")),
+             QStringLiteral("<p style=\"font-weight:600;\">OKo &amp; Gog</p>"));
+}
+
+bool TestLayout::Switch(Language language)
+{
+    if (m_pShell && m_Language == language)
+        return true;
+    m_pShell.reset();
+    if (m_pAppTranslator)
+        QCoreApplication::removeTranslator(m_pAppTranslator.get());
+    if (m_pQtTranslator)
+        QCoreApplication::removeTranslator(m_pQtTranslator.get());
+    m_pAppTranslator.reset();
+    m_pQtTranslator.reset();
+    m_Language = language;
+    if (language == Language::German) {
+        m_pAppTranslator.reset(new QTranslator);
+        if (!m_pAppTranslator->load(QDir(ProgramDir()).filePath(QStringLiteral("sciventa_de")))
+            || m_pAppTranslator->isEmpty())
+            return false;
+        m_pQtTranslator.reset(new QTranslator);
+        if (m_pQtTranslator->load(QStringLiteral("qt_de"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(m_pQtTranslator.get());
+        QCoreApplication::installTranslator(m_pAppTranslator.get());
+    } else if (language == Language::LongWords) {
+        m_pAppTranslator.reset(new LongWordsTranslator);
+        QCoreApplication::installTranslator(m_pAppTranslator.get());
+    }
+    m_pShell.reset(new Shell);
+    return true;
+}
+
+void TestLayout::textsFit_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("window");
+    const QList<QPair<const char*, Language>> languages = {
+        {"English", Language::English}, {"German", Language::German}, {"long words", Language::LongWords}};
+    for (const auto& language : languages)
+        for (int i = 0; i < int(sizeof(Windows) / sizeof(Windows[0])); ++i)
+            QTest::addRow("%s: %s", language.first, Windows[i].name) << int(language.second) << i;
+}
+
+void TestLayout::textsFit()
+{
+    QFETCH(int, language);
+    QFETCH(int, window);
+    if (!Switch(Language(language)))
+        QSKIP("sciventa_de.qm holds no translations yet");
+    const QStringList problems = m_pShell->Open(Windows[window].open);
+    // scripts/screenshots.sh collects the README's pictures from here.
+    const QString shots = qEnvironmentVariable("SV_SCREENSHOT_DIR");
+    if (!shots.isEmpty() && Windows[window].screenshot && Language(language) == Language::English)
+        QVERIFY(m_pShell->main->grab().save(
+            QDir(shots).filePath(QString::fromLatin1(Windows[window].screenshot) + QStringLiteral(".png"))));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n  "))));
+}
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"
