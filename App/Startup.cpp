@@ -1,6 +1,7 @@
 #include "App/Startup.h"
 
 #include "App/Base/Constants.h"
+#include "App/Window/TextFit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,6 +36,10 @@ void ApplyApplicationSettings()
     InitAppIconResource();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/sciventa4.svg")));
     QGuiApplication::setDesktopFileName(QStringLiteral("sciventa4"));
+    // Dialogs and workspace windows were laid out for narrower fonts and
+    // shorter texts than many desktops and translations give: their texts
+    // wrap or shrink rather than being cut.
+    TextFit::KeepWindowsFitted();
     QApplication::setEffectEnabled(Qt::UI_AnimateMenu, true);
     QApplication::setEffectEnabled(Qt::UI_FadeMenu, true);
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, true);

@@ -1,13 +1,17 @@
 #include "App/Window/TextFit.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
@@ -25,8 +29,12 @@ const char* const OriginalFontProperty = "sv_fitOriginalFont";
 const char* const FittedForProperty = "sv_fitFittedFor";
 // Set on a label that keeps one line.
 const char* const ShrinkOnlyProperty = "sv_fitShrinkOnly";
+// Set on a window whose texts are kept fitted.
+const char* const FittedWindowProperty = "sv_fitWindow";
 
 constexpr qreal PointStep = 0.5;
+// How far a label shrinks before it may break its lines.
+constexpr qreal FirstShrink = 0.8;
 
 bool IsRich(const QLabel* label)
 {
@@ -40,10 +48,12 @@ bool IsRich(const QLabel* label)
     }
 }
 
-// The room the label's text is drawn in, as QLabel reckons it.
+// The room the label's text is drawn in, as QLabel reckons it, less what
+// its parents cut off.
 QRect TextRoom(const QLabel* label)
 {
-    QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const int m = label->margin();
+    QRect room = label->contentsRect().adjusted(m, m, -m, -m);
     if (label->indent() > 0) {
         const Qt::Alignment align = label->alignment();
         if (align & Qt::AlignLeft)
@@ -55,7 +65,7 @@ QRect TextRoom(const QLabel* label)
         if (align & Qt::AlignBottom)
             room.setBottom(room.bottom() - label->indent());
     }
-    return room;
+    return room & TextFit::ShownPart(label);
 }
 
 // The size `label`'s text takes in `font`, broken into lines no wider than
@@ -86,8 +96,9 @@ bool LabelFitsIn(const QLabel* label, const QFont& font, bool wrap)
 {
     const QRect room = TextRoom(label);
     const QSize need = TextSize(label, font, wrap, room.width());
-    // A descent that reaches under the rectangle is tolerated; a lost line is not.
-    const int slack = QFontMetrics(font).descent();
+    // Glyphs rarely fill the font's whole line height: up to half a line
+    // under the rectangle goes unseen; a lost line does not.
+    const int slack = QFontMetrics(font).lineSpacing() / 2;
     return need.width() <= room.width() && need.height() <= room.height() + slack;
 }
 
@@ -97,13 +108,26 @@ bool HasText(const QLabel* label)
     return !label->text().isEmpty() && !(pixmap && !pixmap->isNull()) && !label->movie();
 }
 
-// The width of a button's text and icon, and the room the style leaves them.
-QPair<int, int> ButtonNeedAndRoom(const QAbstractButton* button, const QFont& font)
+bool ShowsText(const QAbstractButton* button)
 {
-    QString text = button->text();
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    if (button->text().isEmpty())
+        return false;
+    if (auto* tool = qobject_cast<const QToolButton*>(button))
+        return tool->toolButtonStyle() != Qt::ToolButtonIconOnly;
+    return true;
+}
+
+// Whether a button's text and icon fit the room its style draws them in.
+bool ButtonFitsIn(const QAbstractButton* button, const QFont& font)
+{
     const int iconWidth = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-    const int need = QFontMetrics(font).horizontalAdvance(text) + iconWidth;
+    const int need = QFontMetrics(font).size(Qt::TextShowMnemonic, button->text()).width() + iconWidth;
+    const QRect shown = TextFit::ShownPart(button);
+    if (qobject_cast<const QToolButton*>(button)) {
+        // A tool button sizes itself in its bar; only a too-narrow one counts.
+        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        return need <= shown.width() - 2 * frame;
+    }
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
@@ -114,29 +138,9 @@ QPair<int, int> ButtonNeedAndRoom(const QAbstractButton* button, const QFont& fo
         contents = QStyle::SE_CheckBoxContents;
     else if (qobject_cast<const QRadioButton*>(button))
         contents = QStyle::SE_RadioButtonContents;
-    if (auto* push = qobject_cast<const QPushButton*>(button)) {
-        if (push->isFlat())
-            option.features |= QStyleOptionButton::Flat;
-        if (push->autoDefault() || push->isDefault())
-            option.features |= QStyleOptionButton::AutoDefaultButton;
-    }
-    int room = button->width();
-    if (qobject_cast<const QToolButton*>(button)) {
-        // A tool button sizes itself in its bar; only a too-narrow one counts.
-        room = button->width() - 2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-    } else {
-        room = button->style()->subElementRect(contents, &option, button).width();
-    }
-    return qMakePair(need, room);
-}
-
-bool ShowsText(const QAbstractButton* button)
-{
-    if (button->text().isEmpty())
-        return false;
-    if (auto* tool = qobject_cast<const QToolButton*>(button))
-        return tool->toolButtonStyle() != Qt::ToolButtonIconOnly;
-    return true;
+    else if (auto* push = qobject_cast<const QPushButton*>(button); push && (push->autoDefault() || push->isDefault()))
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    return need <= (button->style()->subElementRect(contents, &option, button) & shown).width();
 }
 
 QFont OriginalFont(QWidget* widget)
@@ -160,66 +164,106 @@ void SetFontIfOther(QWidget* widget, const QFont& font)
         widget->setFont(font);
 }
 
-TextFit::Way StoredWay(const QLabel* label)
-{
-    return label->property(ShrinkOnlyProperty).toBool() ? TextFit::Way::ShrinkOnly : TextFit::Way::WrapThenShrink;
-}
-
 QString FitKey(const QWidget* widget, const QString& text)
 {
     return text + QLatin1Char('\x1f') + QString::number(widget->width()) + QLatin1Char('x')
         + QString::number(widget->height());
 }
 
-// Fits the texts of a window each time it is shown and at each paint of a
-// label or button whose text or size changed since it was fitted.
-class FitWatcher : public QObject
+bool LayoutHolds(QLayout* layout, const QWidget* widget)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget || (item->layout() && LayoutHolds(item->layout(), widget)))
+            return true;
+    }
+    return false;
+}
+
+bool PlacedByLayout(const QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    return parent && parent->layout() && LayoutHolds(parent->layout(), widget);
+}
+
+TextFit::Way StoredWay(const QLabel* label)
+{
+    return label->property(ShrinkOnlyProperty).toBool() ? TextFit::Way::ShrinkOnly : TextFit::Way::ShrinkThenWrap;
+}
+
+bool IsFittedWindow(const QWidget* window)
+{
+    if (window->property(FittedWindowProperty).toBool())
+        return true;
+    if (qobject_cast<const QDialog*>(window) || qobject_cast<const QMdiSubWindow*>(window))
+        return true;
+    return window->isWindow() && window->minimumSize() == window->maximumSize();
+}
+
+// Fits a label or button at its first paint after its text or size changed,
+// when it belongs to a window whose texts are kept fitted.
+class FitPainter : public QObject
 {
 public:
-    explicit FitWatcher(QWidget* root) : QObject(root), m_pRoot(root) { Watch(); }
-
+    using QObject::QObject;
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (object == m_pRoot && event->type() == QEvent::Show) {
-            Watch();
-            TextFit::FitAll(m_pRoot);
-        } else if (event->type() == QEvent::Paint) {
-            if (auto* label = qobject_cast<QLabel*>(object))
-                Refit(label, label->text());
-            else if (auto* button = qobject_cast<QAbstractButton*>(object))
-                Refit(button, button->text());
+        if (event->type() != QEvent::Paint)
+            return false;
+        if (auto* label = qobject_cast<QLabel*>(object)) {
+            if (Changed(label, label->text()) && InFittedWindow(label))
+                TextFit::FitLabel(label, StoredWay(label));
+        } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+            if (Changed(button, button->text()) && InFittedWindow(button))
+                TextFit::FitButton(button);
         }
         return false;
     }
 
 private:
-    void Watch()
+    static bool Changed(const QWidget* widget, const QString& text)
     {
-        m_pRoot->removeEventFilter(this);
-        m_pRoot->installEventFilter(this);
-        for (QWidget* child : m_pRoot->findChildren<QWidget*>()) {
-            if (qobject_cast<QLabel*>(child) || qobject_cast<QAbstractButton*>(child)) {
-                child->removeEventFilter(this);
-                child->installEventFilter(this);
-            }
-        }
+        return widget->property(FittedForProperty).toString() != FitKey(widget, text);
     }
-
-    static void Refit(QWidget* widget, const QString& text)
+    static bool InFittedWindow(const QWidget* widget)
     {
-        if (widget->property(FittedForProperty).toString() == FitKey(widget, text))
-            return;
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            TextFit::FitLabel(label, StoredWay(label));
-        else
-            TextFit::FitButton(static_cast<QAbstractButton*>(widget));
+        for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
+            if ((w->isWindow() || qobject_cast<const QMdiSubWindow*>(w)) && IsFittedWindow(w))
+                return true;
+        return false;
     }
-
-    QPointer<QWidget> m_pRoot;
 };
+
+void InstallPainter()
+{
+    static QPointer<FitPainter> painter;
+    if (!painter && qApp) {
+        painter = new FitPainter(qApp);
+        qApp->installEventFilter(painter);
+    }
+}
 }  // namespace
 
 namespace TextFit {
+QRect ShownPart(const QWidget* widget)
+{
+    QRect shown = widget->rect();
+    QPoint offset;
+    for (const QWidget* w = widget; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        offset -= w->pos();
+        const QWidget* parent = w->parentWidget();
+        // Inside a scrolled view (or the workspace) the user can scroll: the
+        // view's edges do not count.
+        auto* view = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+        if (view && view->viewport() == parent)
+            break;
+        shown &= QRect(offset, parent->size());
+    }
+    return shown;
+}
+
+void KeepOnOneLine(QLabel* label) { label->setProperty(ShrinkOnlyProperty, true); }
+
 bool Fits(const QLabel* label)
 {
     return !HasText(label) || LabelFitsIn(label, label->font(), label->wordWrap());
@@ -227,42 +271,64 @@ bool Fits(const QLabel* label)
 
 bool Fits(const QAbstractButton* button)
 {
-    if (!ShowsText(button))
-        return true;
-    const QPair<int, int> needAndRoom = ButtonNeedAndRoom(button, button->font());
-    return needAndRoom.first <= needAndRoom.second;
+    return !ShowsText(button) || ButtonFitsIn(button, button->font());
 }
 
 bool FitLabel(QLabel* label, Way way)
 {
     label->setProperty(FittedForProperty, FitKey(label, label->text()));
     if (way == Way::ShrinkOnly)
-        label->setProperty(ShrinkOnlyProperty, true);
+        KeepOnOneLine(label);
     if (!HasText(label))
         return true;
     const QFont original = OriginalFont(label);
+    // A label placed by hand has its rectangle; one placed by a layout gets
+    // the height its text asks for, so only its width binds.
+    const bool byLayout = PlacedByLayout(label);
     bool wrap = label->wordWrap() && way != Way::ShrinkOnly;
-    if (LabelFitsIn(label, original, wrap)) {
-        SetFontIfOther(label, original);
+    auto fits = [&](const QFont& font) {
+        if (!byLayout)
+            return LabelFitsIn(label, font, wrap);
+        const int width = TextRoom(label).width();
+        return TextSize(label, font, wrap, width).width() <= width;
+    };
+    auto take = [&](const QFont& font) {
+        SetFontIfOther(label, font);
+        if (byLayout && wrap) {
+            const int lines = TextSize(label, font, true, TextRoom(label).width()).height();
+            const int frame = label->height() - label->contentsRect().height() + 2 * label->margin();
+            if (label->minimumHeight() < lines + frame)
+                label->setMinimumHeight(lines + frame);
+        }
+    };
+    if (fits(original)) {
+        take(original);
         return true;
     }
-    if (way == Way::WrapThenShrink && !wrap && LabelFitsIn(label, original, true)) {
-        label->setWordWrap(true);
-        SetFontIfOther(label, original);
-        return true;
-    }
-    if (way == Way::WrapThenShrink && !wrap) {
-        label->setWordWrap(true);
-        wrap = true;
-    }
-    for (qreal points = original.pointSizeF() - PointStep; points >= MinimumPointSize; points -= PointStep) {
-        const QFont smaller = Sized(original, points);
-        if (LabelFitsIn(label, smaller, wrap)) {
-            SetFontIfOther(label, smaller);
+    // A slightly smaller font first: it changes less of the window's look
+    // than lines broken where the layout expected one.
+    const qreal firstFloor = qMax(MinimumPointSize, original.pointSizeF() * FirstShrink);
+    for (qreal points = original.pointSizeF() - PointStep; points >= firstFloor; points -= PointStep) {
+        const QFont font = Sized(original, points);
+        if (fits(font)) {
+            take(font);
             return true;
         }
     }
-    SetFontIfOther(label, Sized(original, MinimumPointSize));
+    qreal from = firstFloor - PointStep;
+    if (way == Way::ShrinkThenWrap && !wrap) {
+        label->setWordWrap(true);
+        wrap = true;
+        from = original.pointSizeF();
+    }
+    for (qreal points = from; points >= MinimumPointSize; points -= PointStep) {
+        const QFont font = Sized(original, points);
+        if (fits(font)) {
+            take(font);
+            return true;
+        }
+    }
+    take(Sized(original, MinimumPointSize));
     return false;
 }
 
@@ -274,8 +340,7 @@ bool FitButton(QAbstractButton* button)
     const QFont original = OriginalFont(button);
     for (qreal points = original.pointSizeF(); points >= MinimumPointSize; points -= PointStep) {
         const QFont font = Sized(original, points);
-        const QPair<int, int> needAndRoom = ButtonNeedAndRoom(button, font);
-        if (needAndRoom.first <= needAndRoom.second) {
+        if (ButtonFitsIn(button, font)) {
             SetFontIfOther(button, font);
             return true;
         }
@@ -294,7 +359,10 @@ void FitAll(QWidget* root)
 
 void KeepFitted(QWidget* root)
 {
-    if (!root->findChild<FitWatcher*>(QString(), Qt::FindDirectChildrenOnly))
-        new FitWatcher(root);
+    root->setProperty(FittedWindowProperty, true);
+    InstallPainter();
+    FitAll(root);
 }
+
+void KeepWindowsFitted() { InstallPainter(); }
 }  // namespace TextFit

@@ -5,6 +5,7 @@
 #include "App/Modal.h"
 #include "App/StatisticsDialog.h"
 #include "App/Startup.h"
+#include "App/Window/TextFit.h"
 #include "App/WindowsManager.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataFolder.h"
@@ -28,6 +29,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QMdiSubWindow>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -82,28 +85,9 @@ public:
         return out + text.midRef(at);
     }
 };
-        for (const QChar c : text) {
-            if (!inTag && !inEntity && c.isLetter()) {
-                word += c;
-                continue;
-            }
-            flush();
-            if (c == QLatin1Char('<'))
-                inTag = true;
-            else if (c == QLatin1Char('>'))
-                inTag = false;
-            else if (c == QLatin1Char('&') && !inTag)
-                inEntity = true;
-            else if (c == QLatin1Char(';') || c.isSpace())
-                inEntity = false;
-            out += c;
-        }
-        flush();
-        return out;
-    }
-};
 
-// Qt's own measure of a label's text against its rectangle.
+// Qt's own measure of a label's text against its rectangle: wider than the
+// part that shows, or a line lost under it.
 QString LabelProblem(const QLabel* label)
 {
     const QPixmap* pixmap = label->pixmap();
@@ -112,21 +96,22 @@ QString LabelProblem(const QLabel* label)
     // Texts cut short on purpose carry their whole text in the tool tip.
     if (label->text().contains(QChar(0x2026)) && !label->toolTip().isEmpty())
         return QString();
-    const int slack = label->fontMetrics().descent();
+    const QRect shown = TextFit::ShownPart(label);
+    const int slack = label->fontMetrics().lineSpacing() / 2;
     if (!label->wordWrap()) {
         const QSize need = label->sizeHint();
-        if (need.width() > label->width())
-            return QStringLiteral("needs %1 px across, has %2").arg(need.width()).arg(label->width());
-        if (need.height() > label->height() + slack)
-            return QStringLiteral("needs %1 px down, has %2").arg(need.height()).arg(label->height());
+        if (need.width() > shown.width())
+            return QStringLiteral("needs %1 px across, shows %2").arg(need.width()).arg(shown.width());
+        if (need.height() > shown.height() + slack)
+            return QStringLiteral("needs %1 px down, shows %2").arg(need.height()).arg(shown.height());
         return QString();
     }
     const int word = label->minimumSizeHint().width();
-    if (word > label->width())
-        return QStringLiteral("a word needs %1 px across, has %2").arg(word).arg(label->width());
+    if (word > shown.width())
+        return QStringLiteral("a word needs %1 px across, shows %2").arg(word).arg(shown.width());
     const int lines = label->heightForWidth(label->width());
-    if (lines > label->height() + slack)
-        return QStringLiteral("wrapped needs %1 px down, has %2").arg(lines).arg(label->height());
+    if (lines > shown.height() + slack)
+        return QStringLiteral("wrapped needs %1 px down, shows %2").arg(lines).arg(shown.height());
     return QString();
 }
 
@@ -153,7 +138,7 @@ QString ButtonProblem(const QAbstractButton* button)
         contents = QStyle::SE_RadioButtonContents;
     else if (auto* push = qobject_cast<const QPushButton*>(button); push && (push->autoDefault() || push->isDefault()))
         option.features |= QStyleOptionButton::AutoDefaultButton;
-    const int room = button->style()->subElementRect(contents, &option, button).width();
+    const int room = (button->style()->subElementRect(contents, &option, button) & TextFit::ShownPart(button)).width();
     const int need = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width()
         + (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
     return need > room ? QStringLiteral("needs %1 px across, has %2").arg(need).arg(room) : QString();
@@ -162,9 +147,16 @@ QString ButtonProblem(const QAbstractButton* button)
 QString TabProblem(const QTabBar* bar)
 {
     for (int i = 0; i < bar->count(); ++i) {
-        const int need = bar->fontMetrics().horizontalAdvance(bar->tabText(i));
-        if (!bar->tabText(i).isEmpty() && bar->tabRect(i).width() < need)
-            return QStringLiteral("tab \"%1\" needs %2 px, has %3").arg(bar->tabText(i)).arg(need).arg(bar->tabRect(i).width());
+        QStyleOptionTab option;
+        option.initFrom(bar);
+        option.rect = bar->tabRect(i);
+        option.text = bar->tabText(i);
+        option.shape = bar->shape();
+        option.documentMode = bar->documentMode();
+        const int room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar).width();
+        const int need = bar->fontMetrics().size(Qt::TextShowMnemonic, bar->tabText(i)).width();
+        if (need > room)
+            return QStringLiteral("tab \"%1\" needs %2 px, has %3").arg(bar->tabText(i)).arg(need).arg(room);
     }
     return QString();
 }
@@ -184,7 +176,8 @@ QStringList Problems(QWidget* top)
     const QString window = top->objectName().isEmpty() ? QString::fromLatin1(top->metaObject()->className())
                                                         : top->objectName();
     for (QWidget* w : top->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(top))
+        // A widget squeezed to nothing is hidden that way on purpose.
+        if (!w->isVisibleTo(top) || w->width() == 0 || w->height() == 0)
             continue;
         QString problem, text;
         if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -197,7 +190,13 @@ QStringList Problems(QWidget* top)
             problem = TabProblem(bar);
         }
         if (!problem.isEmpty())
-            problems << QStringLiteral("%1/%2 \"%3\": %4").arg(window, Path(w, top), text.left(60), problem);
+            problems << QStringLiteral("%1/%2 \"%3\": %4 (at %5,%6 %7x%8, %9 pt)")
+                            .arg(window, Path(w, top), text.left(60), problem)
+                            .arg(w->x())
+                            .arg(w->y())
+                            .arg(w->width())
+                            .arg(w->height())
+                            .arg(w->font().pointSizeF()) + QStringLiteral(" parent %1x%2").arg(w->parentWidget()->width()).arg(w->parentWidget()->height());
     }
     return problems;
 }
@@ -275,8 +274,9 @@ public:
         return qobject_cast<T*>(FullSetup()->Table()->cellWidget(row, column));
     }
 
-    // Runs `open` and checks every window it shows: the dialogs it runs, the
-    // windows it leaves open (then closed again) and the main window.
+    // Runs `open` and checks every window it shows: the dialogs it runs and
+    // the windows it leaves open (then closed again); or, when it opened
+    // none, the main window.
     QStringList Open(const std::function<void(Shell&)>& open)
     {
         QStringList problems;
@@ -303,7 +303,9 @@ public:
             problems << Look(w);
             w->hide();
         }
-        problems << Look(main.get());
+        // A row that opened no window of its own changed the main window.
+        if (shown == 0)
+            problems << Look(main.get());
         return problems;
     }
 
@@ -313,9 +315,17 @@ public:
         window->show();
         QTest::qWaitForWindowExposed(window);
         QTest::qWait(30);
+        // Workspace windows reaching past the screen paint what the user
+        // scrolls to; painting them whole here shows all of them.
+        for (QMdiSubWindow* sub : window->findChildren<QMdiSubWindow*>())
+            if (sub->isVisible())
+                sub->grab();
         QCoreApplication::processEvents();
-        if (!ScreenshotDir().isEmpty() && window->isWindow() && !window->objectName().isEmpty())
-            window->grab().save(QDir(ScreenshotDir()).filePath(window->objectName() + QStringLiteral(".png")));
+        if (!ScreenshotDir().isEmpty() && window->isWindow()) {
+            const QString name = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                                                : window->objectName();
+            window->grab().save(QDir(ScreenshotDir()).filePath(name + QStringLiteral(".png")));
+        }
         return Problems(window);
     }
 
@@ -461,16 +471,24 @@ const WindowRow Windows[] = {
          s.PlaceCursors();
          s.Graph()->OnAddAnnotation();
      }},
-    {"table window and its print dialog",
+    {"table window", [](Shell& s) { s.Ws().onOpenTableWindow(); }},
+    {"table print dialog",
      [](Shell& s) {
-         s.Ws().onOpenTableWindow();
-         if (auto* table = s.main->findChild<CTableWindow*>())
-             table->on_btn_print_clicked();
+         if (!s.main->findChild<CTableWindow*>())
+             s.Ws().onOpenTableWindow();
+         s.main->findChild<CTableWindow*>()->on_btn_print_clicked();
      }},
     {"meters window", [](Shell& s) { s.Ws().onOpenMeterWindow(); }},
     {"calculator window", [](Shell& s) { s.Ws().onOpenCalcWindow(); }},
     {"notes window", [](Shell& s) { s.Ws().onOpenNotesWindow(); }},
-    {"error message", [](Shell& s) { s.Ws().onUpload2Cosmarion(); }},
+    {"message box: firmware file refused",
+     [](Shell& s) {
+         QTemporaryDir dir;
+         s.m_FileAnswer = dir.filePath(QStringLiteral("empty_ver0412.bin"));
+         QFile(s.m_FileAnswer).open(QIODevice::WriteOnly);
+         s.Ws().onFirmWareUpdate();
+         s.m_FileAnswer.clear();
+     }},
 };
 
 enum class Language { English, German, LongWords };
