@@ -29,7 +29,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
-#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -176,8 +175,9 @@ QStringList Problems(QWidget* top)
     const QString window = top->objectName().isEmpty() ? QString::fromLatin1(top->metaObject()->className())
                                                         : top->objectName();
     for (QWidget* w : top->findChildren<QWidget*>()) {
-        // A widget squeezed to nothing is hidden that way on purpose.
-        if (!w->isVisibleTo(top) || w->width() == 0 || w->height() == 0)
+        // What the user can see now: a widget squeezed to nothing is hidden
+        // that way on purpose, one scrolled out of its view shows on scrolling.
+        if (!w->isVisibleTo(top) || w->visibleRegion().isEmpty())
             continue;
         QString problem, text;
         if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -247,6 +247,8 @@ public:
         main->CreateMenus();
         main->CreateToolBars();
         main->setWindowTitle(main->m_Title);
+        // One size on every screen, the offscreen one included.
+        main->setWindowState(Qt::WindowNoState);
         main->resize(1280, 800);
         main->show();
         QTest::qWaitForWindowExposed(main.get());
@@ -315,11 +317,6 @@ public:
         window->show();
         QTest::qWaitForWindowExposed(window);
         QTest::qWait(30);
-        // Workspace windows reaching past the screen paint what the user
-        // scrolls to; painting them whole here shows all of them.
-        for (QMdiSubWindow* sub : window->findChildren<QMdiSubWindow*>())
-            if (sub->isVisible())
-                sub->grab();
         QCoreApplication::processEvents();
         if (!ScreenshotDir().isEmpty() && window->isWindow()) {
             const QString name = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
