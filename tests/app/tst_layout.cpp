@@ -42,6 +42,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -346,17 +347,20 @@ private:
     {
         CDataManager& store = *Ws().DataStore();
         CDataFolder* run = store.CreateFolder();
-        m_SeriesKey = store.CreateBranch(1, 0.1, 0, 0, run->m_Id);
+        m_SeriesKey = store.CreateBranch(1, 0.01, 0, 0, run->m_Id);
         run->AddKey(m_SeriesKey);
         CDataBranch* b = store.GetBranch(m_SeriesKey);
-        b->m_Name = QStringLiteral("Temperature");
-        b->m_Unit = QStringLiteral("C");
-        for (int i = 0; i < 20; ++i)
-            b->AddSample(i, 20.0 + i * 0.5);
+        // A capacitor charging through a resistor: the set-up's one second
+        // at 100 samples per second.
+        b->m_Name = QStringLiteral("Voltage");
+        b->m_Unit = QStringLiteral("V");
+        for (int i = 0; i <= 100; ++i)
+            b->AddSample(i, 5.0 * (1.0 - std::exp(-i * 0.01 / 0.2)));
         Ws().m_pHistoryWindow->RebuildFromRuns(false);
         CPlotRecord record;
         record.key = m_SeriesKey;
         Graph()->AppendPlot(record);
+        Graph()->DoAutoscale(false);
     }
 
     void ReportSensors()
