@@ -104,8 +104,7 @@ bool LabelFitsIn(const QLabel* label, const QFont& font, bool wrap)
 
 bool HasText(const QLabel* label)
 {
-    const QPixmap* pixmap = label->pixmap();
-    return !label->text().isEmpty() && !(pixmap && !pixmap->isNull()) && !label->movie();
+    return !label->text().isEmpty() && label->pixmap(Qt::ReturnByValue).isNull() && !label->movie();
 }
 
 bool ShowsText(const QAbstractButton* button)
@@ -122,25 +121,7 @@ bool ButtonFitsIn(const QAbstractButton* button, const QFont& font)
 {
     const int iconWidth = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
     const int need = QFontMetrics(font).size(Qt::TextShowMnemonic, button->text()).width() + iconWidth;
-    const QRect shown = TextFit::ShownPart(button);
-    if (qobject_cast<const QToolButton*>(button)) {
-        // A tool button sizes itself in its bar; only a too-narrow one counts.
-        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-        return need <= shown.width() - 2 * frame;
-    }
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
-    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-    if (qobject_cast<const QCheckBox*>(button))
-        contents = QStyle::SE_CheckBoxContents;
-    else if (qobject_cast<const QRadioButton*>(button))
-        contents = QStyle::SE_RadioButtonContents;
-    else if (auto* push = qobject_cast<const QPushButton*>(button); push && (push->autoDefault() || push->isDefault()))
-        option.features |= QStyleOptionButton::AutoDefaultButton;
-    return need <= (button->style()->subElementRect(contents, &option, button) & shown).width();
+    return need <= TextFit::ButtonTextRoom(button);
 }
 
 QFont OriginalFont(QWidget* widget)
@@ -262,6 +243,28 @@ QRect ShownPart(const QWidget* widget)
     return shown;
 }
 
+int ButtonTextRoom(const QAbstractButton* button)
+{
+    const QRect shown = ShownPart(button);
+    if (qobject_cast<const QToolButton*>(button)) {
+        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        return shown.width() - 2 * frame;
+    }
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(button))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(button))
+        contents = QStyle::SE_RadioButtonContents;
+    else if (auto* push = qobject_cast<const QPushButton*>(button); push && (push->autoDefault() || push->isDefault()))
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    return (button->style()->subElementRect(contents, &option, button) & shown).width();
+}
+
 void KeepOnOneLine(QLabel* label) { label->setProperty(ShrinkOnlyProperty, true); }
 
 bool Fits(const QLabel* label)
@@ -285,50 +288,46 @@ bool FitLabel(QLabel* label, Way way)
     // A label placed by hand has its rectangle; one placed by a layout gets
     // the height its text asks for, so only its width binds.
     const bool byLayout = PlacedByLayout(label);
-    bool wrap = label->wordWrap() && way != Way::ShrinkOnly;
-    auto fits = [&](const QFont& font) {
+    const bool mayWrap = way == Way::ShrinkThenWrap;
+    bool wrap = label->wordWrap() && mayWrap;
+    auto fits = [&](const QFont& font, bool wrapped) {
         if (!byLayout)
-            return LabelFitsIn(label, font, wrap);
+            return LabelFitsIn(label, font, wrapped);
         const int width = TextRoom(label).width();
-        return TextSize(label, font, wrap, width).width() <= width;
+        return TextSize(label, font, wrapped, width).width() <= width;
     };
-    auto take = [&](const QFont& font) {
+    auto take = [&](const QFont& font, bool wrapped) {
+        if (wrapped != label->wordWrap())
+            label->setWordWrap(wrapped);
         SetFontIfOther(label, font);
-        if (byLayout && wrap) {
+        if (byLayout && wrapped) {
             const int lines = TextSize(label, font, true, TextRoom(label).width()).height();
             const int frame = label->height() - label->contentsRect().height() + 2 * label->margin();
             if (label->minimumHeight() < lines + frame)
                 label->setMinimumHeight(lines + frame);
         }
-    };
-    if (fits(original)) {
-        take(original);
         return true;
-    }
+    };
+    if (fits(original, wrap))
+        return take(original, wrap);
     // A slightly smaller font first: it changes less of the window's look
-    // than lines broken where the layout expected one.
+    // than lines broken where the form expected one.
     const qreal firstFloor = qMax(MinimumPointSize, original.pointSizeF() * FirstShrink);
-    for (qreal points = original.pointSizeF() - PointStep; points >= firstFloor; points -= PointStep) {
+    qreal points = original.pointSizeF() - PointStep;
+    for (; points >= firstFloor; points -= PointStep)
+        if (fits(Sized(original, points), wrap))
+            return take(Sized(original, points), wrap);
+    // Then broken lines from the full size down, one line where that fits.
+    if (mayWrap)
+        points = original.pointSizeF();
+    for (; points >= MinimumPointSize; points -= PointStep) {
         const QFont font = Sized(original, points);
-        if (fits(font)) {
-            take(font);
-            return true;
-        }
+        if (fits(font, false))
+            return take(font, false);
+        if (mayWrap && fits(font, true))
+            return take(font, true);
     }
-    qreal from = firstFloor - PointStep;
-    if (way == Way::ShrinkThenWrap && !wrap) {
-        label->setWordWrap(true);
-        wrap = true;
-        from = original.pointSizeF();
-    }
-    for (qreal points = from; points >= MinimumPointSize; points -= PointStep) {
-        const QFont font = Sized(original, points);
-        if (fits(font)) {
-            take(font);
-            return true;
-        }
-    }
-    take(Sized(original, MinimumPointSize));
+    take(Sized(original, MinimumPointSize), wrap);
     return false;
 }
 

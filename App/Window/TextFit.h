@@ -5,9 +5,9 @@ class QAbstractButton;
 class QLabel;
 class QWidget;
 
-// Keeps texts whole in windows of a fixed size. The sizes were chosen for
-// narrower fonts than many desktops have, and translations run longer than
-// the English texts: a label that does not fit its rectangle takes a smaller
+// Keeps texts whole in dialogs and workspace windows. Their sizes were chosen
+// for narrower fonts than many desktops have, and translations run longer
+// than the English texts: a label that does not fit its rectangle takes a smaller
 // font or wraps at word boundaries, a button takes a smaller font. Rectangles
 // placed by hand never change; a label placed by a layout may ask it for the
 // height of its wrapped lines.
@@ -29,8 +29,13 @@ constexpr qreal MinimumPointSize = 6.0;
 void KeepOnOneLine(QLabel* label);
 
 // The part of `widget` its window shows, in its own coordinates: a widget
-// reaching past an edge of one of its parents is cut there.
+// reaching past an edge of one of its parents is cut there (the edges of a
+// scrolled view excepted: the user scrolls to what lies beyond).
 QRect ShownPart(const QWidget* widget);
+
+// The width the style leaves a button's text and icon, less what the
+// button's parents cut off.
+int ButtonTextRoom(const QAbstractButton* button);
 
 bool Fits(const QLabel* label);
 bool Fits(const QAbstractButton* button);

@@ -26,7 +26,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QProgressBar>
@@ -90,8 +89,7 @@ public:
 // part that shows, or a line lost under it.
 QString LabelProblem(const QLabel* label)
 {
-    const QPixmap* pixmap = label->pixmap();
-    if (label->text().isEmpty() || (pixmap && !pixmap->isNull()) || label->movie())
+    if (label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull() || label->movie())
         return QString();
     // Texts cut short on purpose carry their whole text in the tool tip.
     if (label->text().contains(QChar(0x2026)) && !label->toolTip().isEmpty())
@@ -126,19 +124,7 @@ QString ButtonProblem(const QAbstractButton* button)
             ? QStringLiteral("needs %1 px across, has %2").arg(tool->sizeHint().width()).arg(tool->width())
             : QString();
     }
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
-    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-    if (qobject_cast<const QCheckBox*>(button))
-        contents = QStyle::SE_CheckBoxContents;
-    else if (qobject_cast<const QRadioButton*>(button))
-        contents = QStyle::SE_RadioButtonContents;
-    else if (auto* push = qobject_cast<const QPushButton*>(button); push && (push->autoDefault() || push->isDefault()))
-        option.features |= QStyleOptionButton::AutoDefaultButton;
-    const int room = (button->style()->subElementRect(contents, &option, button) & TextFit::ShownPart(button)).width();
+    const int room = TextFit::ButtonTextRoom(button);
     const int need = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width()
         + (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
     return need > room ? QStringLiteral("needs %1 px across, has %2").arg(need).arg(room) : QString();
@@ -197,7 +183,7 @@ QStringList Problems(QWidget* top)
                             .arg(w->y())
                             .arg(w->width())
                             .arg(w->height())
-                            .arg(w->font().pointSizeF()) + QStringLiteral(" parent %1x%2").arg(w->parentWidget()->width()).arg(w->parentWidget()->height());
+                            .arg(w->font().pointSizeF());
     }
     return problems;
 }
@@ -252,7 +238,8 @@ public:
         main->setWindowState(Qt::WindowNoState);
         main->resize(1280, 800);
         main->show();
-        QTest::qWaitForWindowExposed(main.get());
+        if (!QTest::qWaitForWindowExposed(main.get()))
+            qWarning("main window not exposed");
         AddRecordedSeries();
         ReportSensors();
     }
@@ -316,7 +303,8 @@ public:
     static QStringList Look(QWidget* window)
     {
         window->show();
-        QTest::qWaitForWindowExposed(window);
+        if (!QTest::qWaitForWindowExposed(window))
+            qWarning("%s not exposed", window->metaObject()->className());
         QTest::qWait(30);
         QCoreApplication::processEvents();
         if (!ScreenshotDir().isEmpty() && window->isWindow()) {
@@ -394,8 +382,8 @@ const WindowRow Windows[] = {
     {"main window, Basic Tools tab", [](Shell& s) { s.main->m_pToolBarTabs->setCurrentIndex(0); }, "main-basic-tools"},
     {"main window, Work Space tab", [](Shell& s) { s.main->m_pToolBarTabs->setCurrentIndex(1); }, "main-work-space"},
     {"main window, Analysis tab", [](Shell& s) { s.main->m_pToolBarTabs->setCurrentIndex(2); }, "main-analysis"},
-    {"about box", [](Shell& s) { s.Ws().onAbout(); }},
-    {"login dialog", [](Shell& s) { s.Ws().onEnableCosmarion(); }},
+    {"about box", [](Shell& s) { s.Ws().onAbout(); }, nullptr},
+    {"login dialog", [](Shell& s) { s.Ws().onEnableCosmarion(); }, nullptr},
     {"login dialog, logged in",
      [](Shell& s) {
          XMLRPC client(nullptr);
@@ -406,7 +394,7 @@ const WindowRow Windows[] = {
          Modal::Exec(&dialog);
          client.m_bLoggedIn = false;
          client.StopThread();
-     }},
+     }, nullptr},
     {"firmware dialog",
      [](Shell& s) {
          QTemporaryDir dir;
@@ -417,30 +405,30 @@ const WindowRow Windows[] = {
          file.close();
          s.Ws().onFirmWareUpdate();
          s.m_FileAnswer.clear();
-     }},
+     }, nullptr},
     {"firmware progress and its end",
      [](Shell& s) {
          s.Ws().LoggerEnteredBootLoaderMode();
          s.Ws().LoggerBootLoaderProgUpdate(30, QObject::tr("Firmware file transfer...", "FW update"));
          Shell::Look(s.Ws().m_pProgressDialog);
          s.Ws().FirmwareUpdateFailed();
-     }},
-    {"download dialog", [](Shell& s) { s.Ws().LoggerDownloadStarted(); }},
-    {"experiment-mode dialog", [](Shell& s) { s.Ws().OnExperimentModeButton(); }},
+     }, nullptr},
+    {"download dialog", [](Shell& s) { s.Ws().LoggerDownloadStarted(); }, nullptr},
+    {"experiment-mode dialog", [](Shell& s) { s.Ws().OnExperimentModeButton(); }, nullptr},
     {"experiment-mode dialog, timing page",
      [](Shell& s) {
          s.main->SetExperimentMode(1);
          s.Ws().OnExperimentModeButton();
          s.main->SetExperimentMode(0);
-     }},
-    {"full set-up window", [](Shell& s) { s.Ws().m_pSetupWindow->SetMode(1); }},
-    {"minimal set-up window", [](Shell& s) { s.Ws().m_pSetupWindow->SetMode(0); }},
+     }, nullptr},
+    {"full set-up window", [](Shell& s) { s.Ws().m_pSetupWindow->SetMode(1); }, nullptr},
+    {"minimal set-up window", [](Shell& s) { s.Ws().m_pSetupWindow->SetMode(0); }, nullptr},
     {"trigger dialog",
      [](Shell& s) {
          s.Ws().m_pSetupWindow->SetMode(1);
          if (auto* cell = s.Cell<FullSetupTriggerColumn>(0, CFullSetupWindow::TriggerColumn))
              cell->SetButton()->click();
-     }},
+     }, nullptr},
     {"calibration dialogs",
      [](Shell& s) {
          s.Ws().m_pSetupWindow->SetMode(1);
@@ -450,9 +438,9 @@ const WindowRow Windows[] = {
              cell->SetSensorIndex(33);  // the drop counter has a dialog of its own
              cell->SetButton()->click();
          }
-     }},
-    {"functions dialog", [](Shell& s) { s.Ws().onMathFunc(); }},
-    {"curve fit dialog", [](Shell& s) { s.Ws().onCurveFitFunc(); }},
+     }, nullptr},
+    {"functions dialog", [](Shell& s) { s.Ws().onMathFunc(); }, nullptr},
+    {"curve fit dialog", [](Shell& s) { s.Ws().onCurveFitFunc(); }, nullptr},
     {"statistics dialog",
      [](Shell& s) {
          s.PlaceCursors();
@@ -460,28 +448,29 @@ const WindowRow Windows[] = {
          dialog.StartCalculation(s.m_SeriesKey, 1, 6);
          QTRY_VERIFY(dialog.m_pUi->progressBar->isHidden());
          Modal::Exec(&dialog);
-     }},
+     }, nullptr},
     {"averaging dialog",
      [](Shell& s) {
          s.PlaceCursors();
          s.Ws().onAveragingFunc();
-     }},
-    {"graph properties", [](Shell& s) { s.Graph()->OnProperties(); }},
+     }, nullptr},
+    {"graph properties", [](Shell& s) { s.Graph()->OnProperties(); }, nullptr},
     {"annotation dialog",
      [](Shell& s) {
          s.PlaceCursors();
          s.Graph()->OnAddAnnotation();
-     }},
-    {"table window", [](Shell& s) { s.Ws().onOpenTableWindow(); }},
+     }, nullptr},
+    {"table window", [](Shell& s) { s.Ws().onOpenTableWindow(); }, nullptr},
     {"table print dialog",
      [](Shell& s) {
          if (!s.main->findChild<CTableWindow*>())
              s.Ws().onOpenTableWindow();
          s.main->findChild<CTableWindow*>()->on_btn_print_clicked();
-     }},
-    {"meters window", [](Shell& s) { s.Ws().onOpenMeterWindow(); }},
-    {"calculator window", [](Shell& s) { s.Ws().onOpenCalcWindow(); }},
-    {"notes window", [](Shell& s) { s.Ws().onOpenNotesWindow(); }},
+     }, nullptr},
+    {"meters window", [](Shell& s) { s.Ws().onOpenMeterWindow(); }, nullptr},
+    {"calculator window", [](Shell& s) { s.Ws().onOpenCalcWindow(); }, nullptr},
+    {"notes window", [](Shell& s) { s.Ws().onOpenNotesWindow(); }, nullptr},
+    {"video window", [](Shell& s) { s.Ws().onOpenVideoWindow(); }, nullptr},
     {"message box: firmware file refused",
      [](Shell& s) {
          QTemporaryDir dir;
@@ -489,7 +478,7 @@ const WindowRow Windows[] = {
          QFile(s.m_FileAnswer).open(QIODevice::WriteOnly);
          s.Ws().onFirmWareUpdate();
          s.m_FileAnswer.clear();
-     }},
+     }, nullptr},
 };
 
 enum class Language { English, German, LongWords };
@@ -505,6 +494,9 @@ private Q_SLOTS:
     void textsFit_data();
     void textsFit();
     void longWordsLengthen();
+    void fitRules_data();
+    void fitRules();
+    void refitAfterTextChange();
 
 private:
     bool Switch(Language language);
@@ -544,6 +536,82 @@ void TestLayout::longWordsLengthen()
              QStringLiteral("Firmwarefir Versionver: %1"));
     QCOMPARE(LongWordsTranslator::Lengthen(QStringLiteral("<p style=\"font-weight:600;\">OK &amp; Go</p>")),
              QStringLiteral("<p style=\"font-weight:600;\">OKo &amp; Gog</p>"));
+}
+
+// The fitting rules on one label placed by hand, 200 x 40 pixels, 12 pt.
+void TestLayout::fitRules_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("oneLine");   // kept on one line
+    QTest::addColumn<bool>("wraps");     // wraps when fitted
+    QTest::addColumn<int>("smallerBy");  // 0: same size; 1: at most a fifth smaller; 2: more
+    const QString wide = QStringLiteral("Transportmittel Fahrzeuge Zugang");
+    QTest::newRow("fits as it is") << QStringLiteral("Sampling rate") << false << false << 0;
+    QTest::newRow("a little too wide: a little smaller") << QStringLiteral("Sampling rate per second x") << false
+                                                         << false << 1;
+    QTest::newRow("far too wide: wraps") << wide << false << true << 0;
+    QTest::newRow("far too wide, one line: much smaller") << wide << true << false << 2;
+    QTest::newRow("a link: shrinks, never breaks")
+        << QStringLiteral("<a href=\"https://www.vantorq-education.example\">www.vantorq-education.example/x</a>")
+        << true << false << 2;
+    QTest::newRow("one long word: smaller, on one line") << QStringLiteral("Geschwindigkeitsmessungsverfahren")
+                                                          << false << false << 2;
+}
+
+void TestLayout::fitRules()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, oneLine);
+    QFETCH(bool, wraps);
+    QFETCH(int, smallerBy);
+    QWidget window;
+    window.resize(300, 100);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(12);
+    auto* label = new QLabel(text, &window);
+    label->setFont(font);
+    label->setGeometry(10, 10, 200, 40);
+    if (oneLine)
+        TextFit::KeepOnOneLine(label);
+    QVERIFY(TextFit::FitLabel(label, oneLine ? TextFit::Way::ShrinkOnly : TextFit::Way::ShrinkThenWrap));
+    QVERIFY(TextFit::Fits(label));
+    QVERIFY2(LabelProblem(label).isEmpty(), qPrintable(LabelProblem(label)));
+    QCOMPARE(label->wordWrap(), wraps);
+    QCOMPARE(label->geometry(), QRect(10, 10, 200, 40));
+    const qreal size = label->font().pointSizeF();
+    if (smallerBy == 0)
+        QCOMPARE(size, 12.0);
+    else if (smallerBy == 1)
+        QVERIFY(size < 12.0 && size >= 12.0 * 0.8);
+    else
+        QVERIFY(size < 12.0 * 0.8);
+    // A shorter text later gets the whole size back.
+    label->setText(QStringLiteral("OK"));
+    QVERIFY(TextFit::FitLabel(label));
+    QCOMPARE(label->font().pointSizeF(), 12.0);
+
+    auto* button = new QPushButton(text, &window);
+    button->setFont(font);
+    button->setGeometry(10, 60, 80, 30);
+    if (!text.startsWith(QLatin1Char('<'))) {
+        QVERIFY(TextFit::FitButton(button) || button->font().pointSizeF() == TextFit::MinimumPointSize);
+        QCOMPARE(button->size(), QSize(80, 30));
+    }
+}
+
+// In a dialog, a text set while it shows is fitted before the user sees it.
+void TestLayout::refitAfterTextChange()
+{
+    TextFit::KeepWindowsFitted();
+    QDialog dialog;
+    dialog.setFixedSize(300, 120);
+    auto* label = new QLabel(QStringLiteral("Ready"), &dialog);
+    label->setGeometry(10, 10, 150, 20);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    label->setText(QStringLiteral("Firmware file transfer to the logger"));
+    QTRY_VERIFY2(LabelProblem(label).isEmpty(), qPrintable(LabelProblem(label)));
+    QCOMPARE(label->geometry(), QRect(10, 10, 150, 20));
 }
 
 bool TestLayout::Switch(Language language)
