@@ -25,6 +25,8 @@
 namespace {
 // The font a widget had before it was first fitted.
 const char* const OriginalFontProperty = "sv_fitOriginalFont";
+// The font the last fitting left it with.
+const char* const FittedFontProperty = "sv_fitFittedFont";
 // The text and size a widget was last fitted for.
 const char* const FittedForProperty = "sv_fitFittedFor";
 // Set on a label that keeps one line.
@@ -124,10 +126,13 @@ bool ButtonFitsIn(const QAbstractButton* button, const QFont& font)
     return need <= TextFit::ButtonTextRoom(button);
 }
 
+// The font the widget's own code gave it: the one it had when first fitted,
+// unless its code has set another since the last fitting.
 QFont OriginalFont(QWidget* widget)
 {
     const QVariant stored = widget->property(OriginalFontProperty);
-    if (stored.isValid())
+    const QVariant fitted = widget->property(FittedFontProperty);
+    if (stored.isValid() && fitted.isValid() && fitted.value<QFont>() == widget->font())
         return stored.value<QFont>();
     widget->setProperty(OriginalFontProperty, widget->font());
     return widget->font();
@@ -143,6 +148,7 @@ void SetFontIfOther(QWidget* widget, const QFont& font)
 {
     if (widget->font() != font)
         widget->setFont(font);
+    widget->setProperty(FittedFontProperty, widget->font());
 }
 
 QString FitKey(const QWidget* widget, const QString& text)

@@ -589,6 +589,17 @@ void TestLayout::fitRules()
     label->setText(QStringLiteral("OK"));
     QVERIFY(TextFit::FitLabel(label));
     QCOMPARE(label->font().pointSizeF(), 12.0);
+    // A font the window's own code sets later is the one fitted from then on.
+    QFont bold = font;
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setText(text);
+    TextFit::FitLabel(label, oneLine ? TextFit::Way::ShrinkOnly : TextFit::Way::ShrinkThenWrap);
+    QVERIFY(label->font().bold());
+    label->setText(QStringLiteral("OK"));
+    TextFit::FitLabel(label);
+    QVERIFY(label->font().bold());
+    QCOMPARE(label->font().pointSizeF(), 12.0);
 
     auto* button = new QPushButton(text, &window);
     button->setFont(font);
