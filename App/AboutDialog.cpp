@@ -1,6 +1,7 @@
 #include "App/AboutDialog.h"
 
 #include "App/Base/CoreAccess.h"
+#include "App/Window/TextFit.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
 
@@ -51,6 +52,10 @@ void Ui_aboutDialog::setupUi(QDialog* dialog)
     LinkLabel->setTextFormat(Qt::AutoText);
     LinkLabel->setOpenExternalLinks(true);
     LinkLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    // An address broken over two lines reads as two, and the notice's
+    // rectangle overlaps the version's: both shrink rather than wrap.
+    TextFit::KeepOnOneLine(LinkLabel);
+    TextFit::KeepOnOneLine(copyrightLabel);
     FWVersionLabel = MakeLabel(dialog, "FWVersionLabel", QRect(70, 140, 213, 16), false);
     appVersionLabel = MakeLabel(dialog, "appVersionLabel", QRect(71, 72, 194, 27), false);
     bootloaderVersionLabel = MakeLabel(dialog, "bootloaderVersionLabel", QRect(70, 190, 241, 21), false);
@@ -66,10 +71,12 @@ void Ui_aboutDialog::retranslateUi(QDialog* dialog)
         "<html><head/><body><p><span style=\" font-weight:600;\">Sciventa</span></p></body></html>"));
     copyrightLabel->setText(QCoreApplication::translate(
         "aboutDialog",
-        "<html><head/><body><p><span style=\" font-weight:600;\">© Vantorq Education</span></p></body></html>"));
+        "<html><head/><body><p><span style=\" font-weight:600;\">Vantorq Education. All rights reserved.</span></p></body></html>"));
+    // 12 pt through the label's font rather than in the text, so that the
+    // address can take a smaller size where the font is wider.
     LinkLabel->setText(QStringLiteral(
-        "<html><head/><body><p><a href=\"https://www.vantorq-education.example\"><span style=\" font-size:12pt; "
-        "text-decoration: underline; color:#0000ff;\">vantorq-education.example</span></a></p></body></html>"));
+        "<html><head/><body><p><a href=\"https://www.vantorq-education.example\"><span style=\" "
+        "text-decoration: underline; color:#0000ff;\">www.vantorq-education.example</span></a></p></body></html>"));
     appVersionLabel->setText(QStringLiteral("v4.01.02"));
 }
 
@@ -90,6 +97,9 @@ aboutDialog::aboutDialog(QWidget* parent) : QDialog(parent), ui(new Ui_aboutDial
     ui->appVersionLabel->setText(ProgramVersion());
     ui->FWVersionLabel->setText(tr("Firmware Version: ") + VersionNumber(versions[0], versions[1]));
     ui->bootloaderVersionLabel->setText(tr("Boot-Loader Version: ") + VersionNumber(versions[4], versions[5]));
+    // The box keeps its size whatever the fonts and the language: texts that
+    // do not fit wrap or shrink, the link and the notice stay whole.
+    TextFit::KeepFitted(this);
 }
 
 aboutDialog::~aboutDialog() { delete ui; }

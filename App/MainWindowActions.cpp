@@ -248,8 +248,10 @@ void MainWindow::CreateToolBars()
         bar->setStyleSheet(barStyle);
     m_pToolBarTabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pToolBarTabs->setDocumentMode(true);
+    // At least 150 pixels wide, wider where a translation needs it: a fixed
+    // width cut the longer tab names.
     m_pToolBarTabs->setStyleSheet(QStringLiteral(
-        "QTabBar::tab { height: 20px; width: 150px; background-color: rgb(141,141,141); color: white}"
+        "QTabBar::tab { height: 20px; min-width: 150px; background-color: rgb(141,141,141); color: white}"
         "QTabBar {background-color: rgb(190,190,190)}"
         "QTabBar::tab:selected {background-color: rgb(238,238,238); color: black} "));
     m_pToolBarTabs->addTab(m_pBasicToolsBar, tr("Basic Tools"));

@@ -1,11 +1,17 @@
 #include "App/Startup.h"
 
 #include "App/Base/Constants.h"
+#include "App/Window/TextFit.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+// The icon lives in a static library; naming its resource keeps the linker
+// from dropping it.
+static void InitAppIconResource() { Q_INIT_RESOURCE(appicon); }
 
 namespace Startup {
 void InstallTranslations(QApplication& app, const QString& code, QTranslator& qtTranslator,
@@ -25,6 +31,15 @@ void ApplyApplicationSettings()
     QCoreApplication::setApplicationVersion(ApplicationVersion);
     QCoreApplication::setOrganizationName(OrganisationName);
     QCoreApplication::setOrganizationDomain(OrganisationDomain);
+    // Every window without an icon of its own shows the program's; the desktop
+    // file name lets the desktop match running windows to the menu entry.
+    InitAppIconResource();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/sciventa4.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("sciventa4"));
+    // Dialogs and workspace windows were laid out for narrower fonts and
+    // shorter texts than many desktops and translations give: their texts
+    // wrap or shrink rather than being cut.
+    TextFit::KeepWindowsFitted();
     QApplication::setEffectEnabled(Qt::UI_AnimateMenu, true);
     QApplication::setEffectEnabled(Qt::UI_FadeMenu, true);
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, true);
