@@ -481,7 +481,7 @@ const WindowRow Windows[] = {
      }, nullptr},
 };
 
-enum class Language { English, German, LongWords };
+enum class Language { English, Translated, LongWords };
 }  // namespace
 
 class TestLayout : public QObject
@@ -499,10 +499,11 @@ private Q_SLOTS:
     void refitAfterTextChange();
 
 private:
-    bool Switch(Language language);
+    bool Switch(Language language, const QString& code);
 
     std::unique_ptr<Shell> m_pShell;
     Language m_Language = Language::English;
+    QString m_Code;
     std::unique_ptr<QTranslator> m_pAppTranslator;
     std::unique_ptr<QTranslator> m_pQtTranslator;
 };
@@ -625,9 +626,9 @@ void TestLayout::refitAfterTextChange()
     QCOMPARE(label->geometry(), QRect(10, 10, 150, 20));
 }
 
-bool TestLayout::Switch(Language language)
+bool TestLayout::Switch(Language language, const QString& code)
 {
-    if (m_pShell && m_Language == language)
+    if (m_pShell && m_Language == language && m_Code == code)
         return true;
     m_pShell.reset();
     if (m_pAppTranslator)
@@ -637,13 +638,14 @@ bool TestLayout::Switch(Language language)
     m_pAppTranslator.reset();
     m_pQtTranslator.reset();
     m_Language = language;
-    if (language == Language::German) {
+    m_Code = code;
+    if (language == Language::Translated) {
         m_pAppTranslator.reset(new QTranslator);
-        if (!m_pAppTranslator->load(QDir(ProgramDir()).filePath(QStringLiteral("sciventa_de")))
+        if (!m_pAppTranslator->load(QDir(ProgramDir()).filePath(QStringLiteral("sciventa_") + code))
             || m_pAppTranslator->isEmpty())
             return false;
         m_pQtTranslator.reset(new QTranslator);
-        if (m_pQtTranslator->load(QStringLiteral("qt_de"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        if (m_pQtTranslator->load(QStringLiteral("qt_") + code, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(m_pQtTranslator.get());
         QCoreApplication::installTranslator(m_pAppTranslator.get());
     } else if (language == Language::LongWords) {
@@ -657,20 +659,27 @@ bool TestLayout::Switch(Language language)
 void TestLayout::textsFit_data()
 {
     QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("code");
     QTest::addColumn<int>("window");
+    // Every translation, German among them for its long words, and a made-up
+    // language that lengthens every word.
     const QList<QPair<const char*, Language>> languages = {
-        {"English", Language::English}, {"German", Language::German}, {"long words", Language::LongWords}};
+        {"en", Language::English}, {"de", Language::Translated}, {"ru", Language::Translated},
+        {"lt", Language::Translated}, {"fr", Language::Translated}, {"cs", Language::Translated},
+        {"sk", Language::Translated}, {"pl", Language::Translated}, {"long words", Language::LongWords}};
     for (const auto& language : languages)
         for (int i = 0; i < int(sizeof(Windows) / sizeof(Windows[0])); ++i)
-            QTest::addRow("%s: %s", language.first, Windows[i].name) << int(language.second) << i;
+            QTest::addRow("%s: %s", language.first, Windows[i].name)
+                << int(language.second) << QString::fromLatin1(language.first) << i;
 }
 
 void TestLayout::textsFit()
 {
     QFETCH(int, language);
+    QFETCH(QString, code);
     QFETCH(int, window);
-    if (!Switch(Language(language)))
-        QSKIP("sciventa_de.qm holds no translations yet");
+    if (!Switch(Language(language), code))
+        QSKIP("the translation file holds no translations");
     const QStringList problems = m_pShell->Open(Windows[window].open);
     // scripts/screenshots.sh collects the README's pictures from here.
     const QString shots = qEnvironmentVariable("SV_SCREENSHOT_DIR");
