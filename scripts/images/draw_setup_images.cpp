@@ -81,6 +81,14 @@ void DrawCart(QPainter& p, double x, bool doubleFlag = false)
     }
 }
 
+// The rail the carts run on, from x1 to x2; sets the smooth drawing too.
+void DrawTrack(QPainter& p, double x1, double x2)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Ink, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(x1, 124), QPointF(x2, 124));
+}
+
 // A horizontal arrow from x1 to x2 (either way) at height y.
 void DrawArrow(QPainter& p, double x1, double x2, double y)
 {
@@ -97,9 +105,7 @@ QImage Track(int gates, int carts, bool doubleFlag = false, bool speeding = fals
 {
     QImage image = Canvas(161, 161);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Ink, 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(8, 124), QPointF(153, 124));
+    DrawTrack(p, 8, 153);
     if (gates == 1)
         DrawGate(p, 100);
     else {
@@ -123,9 +129,7 @@ QImage CollisionPicture()
 {
     QImage image = Canvas(161, 161);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Ink, 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(4, 124), QPointF(157, 124));
+    DrawTrack(p, 4, 157);
     DrawGate(p, 50);
     DrawGate(p, 111);
     DrawCart(p, 2);

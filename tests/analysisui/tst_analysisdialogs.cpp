@@ -19,6 +19,7 @@
 #include "Gui/Setup/TimingWizard.h"
 #include "app/ShellFixture.h"
 #include "fakes/FakeSetup.h"
+#include "TextFit.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -805,18 +806,8 @@ void TestAnalysisDialogs::grabs()
         QCoreApplication::processEvents();
         QVERIFY(d->grab().save(QDir(SV_ARTEFACT_DIR).filePath(d->objectName() + QStringLiteral(".png"))));
         // No text is cut: every label and button is at least as wide as its text needs.
-        for (QWidget* w : d->findChildren<QWidget*>()) {
-            QString text;
-            if (auto* label = qobject_cast<QLabel*>(w))
-                text = label->text();
-            else if (auto* button = qobject_cast<QAbstractButton*>(w))
-                text = button->text();
-            if (!w->isVisible() || text.isEmpty())
-                continue;
-            const int room = qobject_cast<QLabel*>(w) ? w->contentsRect().width() : w->width() - 8;
-            QVERIFY2(w->fontMetrics().horizontalAdvance(text) <= room,
-                     qPrintable(d->objectName() + "/" + w->objectName()));
-        }
+        const QString cut = CutText(d);
+        QVERIFY2(cut.isEmpty(), qPrintable(d->objectName() + "/" + cut));
         d->hide();
     }
 }

@@ -1,6 +1,7 @@
 #include "Analysis/Functions.h"
 #include "App/Window/Modal.h"
 #include "Gui/Setup/TimingWizard.h"
+#include "TextFit.h"
 #include "graph/GraphTestWorkspace.h"
 #include "ui_TimingWizard.h"
 
@@ -403,18 +404,8 @@ void TestTimingWizard::grabs()
     auto grab = [&](const QString& name) {
         QCoreApplication::processEvents();
         QVERIFY(w->grab().save(QDir(SV_ARTEFACT_DIR).filePath(name)));
-        for (QWidget* widget : w->findChildren<QWidget*>()) {
-            QString text;
-            if (auto* label = qobject_cast<QLabel*>(widget))
-                text = label->text();
-            else if (auto* button = qobject_cast<QRadioButton*>(widget))
-                text = button->text();
-            if (!widget->isVisible() || text.isEmpty())
-                continue;
-            const int room = qobject_cast<QLabel*>(widget) ? widget->contentsRect().width() : widget->width() - 20;
-            const int needs = widget->fontMetrics().horizontalAdvance(text);
-            QVERIFY2(needs <= room, qPrintable(widget->objectName() + QStringLiteral(" needs %1 of %2").arg(needs).arg(room)));
-        }
+        const QString cut = CutText(w.get());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
     };
     grab("TimingWizardStep1.png");
     Choose(*w, 1, 11);
