@@ -66,10 +66,10 @@ void Ui_aboutDialog::retranslateUi(QDialog* dialog)
         "<html><head/><body><p><span style=\" font-weight:600;\">Sciventa</span></p></body></html>"));
     copyrightLabel->setText(QCoreApplication::translate(
         "aboutDialog",
-        "<html><head/><body><p><span style=\" font-weight:600;\">Vantorq Education. All rights reserved.</span></p></body></html>"));
+        "<html><head/><body><p><span style=\" font-weight:600;\">© Vantorq Education</span></p></body></html>"));
     LinkLabel->setText(QStringLiteral(
         "<html><head/><body><p><a href=\"https://www.vantorq-education.example\"><span style=\" font-size:12pt; "
-        "text-decoration: underline; color:#0000ff;\">www.vantorq-education.example</span></a></p></body></html>"));
+        "text-decoration: underline; color:#0000ff;\">vantorq-education.example</span></a></p></body></html>"));
     appVersionLabel->setText(QStringLiteral("v4.01.02"));
 }
 

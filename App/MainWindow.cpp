@@ -82,8 +82,17 @@ MainWindow::~MainWindow()
     }
 }
 
+void MainWindow::RetranslateConstructedTexts()
+{
+    m_pBasicToolsBar->setWindowTitle(tr("Basic Tools"));
+    m_pWorkSpaceBar->setWindowTitle(tr("Work Space"));
+    m_pAnalysisBar->setWindowTitle(tr("Analysis"));
+    m_WindowsManager.RetranslateConstructedWindows();
+}
+
 void MainWindow::Init()
 {
+    RetranslateConstructedTexts();
     m_pLogicManager->m_SensorInfo.BuildSensorsList();
     CreateRunButtons();
     SetupLayout();

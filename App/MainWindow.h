@@ -27,6 +27,9 @@ public:
     ~MainWindow() override;
 
     void Init();
+    // Texts taken in the constructor, before the translations were installed,
+    // set again; the title and the language names stay as they were taken.
+    void RetranslateConstructedTexts();
     void ConnectSignals();
     void HideModelessMessage();
     QMessageBox::StandardButton AskStopRunningLogger();

@@ -9,9 +9,9 @@
 
 namespace Startup {
 void InstallTranslations(QApplication& app, const QString& code, QTranslator& qtTranslator,
-                         QTranslator& appTranslator)
+                         QTranslator& appTranslator, const QString& folder)
 {
-    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QDir programDir(folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder);
     if (qtTranslator.load(programDir.filePath(QStringLiteral("qt_") + code))
         || qtTranslator.load(QStringLiteral("qt_") + code,
                              QLibraryInfo::location(QLibraryInfo::TranslationsPath)))

@@ -6,11 +6,12 @@ class QTranslator;
 
 // Start-up steps of main that tests run too.
 namespace Startup {
-// Loads "qt_<code>" and "sciventa_<code>" from the program's folder (the
-// toolkit's own file also from the system's Qt translations) and installs
-// them; a missing file leaves the texts in their source language.
+// Loads "qt_<code>" and "sciventa_<code>" from the program's folder (or
+// `folder` when given; the toolkit's own file also from the system's Qt
+// translations) and installs them; a missing file leaves the texts in their
+// source language.
 void InstallTranslations(QApplication& app, const QString& code, QTranslator& qtTranslator,
-                         QTranslator& appTranslator);
+                         QTranslator& appTranslator, const QString& folder = QString());
 // Version, organisation and the interface effects.
 void ApplyApplicationSettings();
 }  // namespace Startup

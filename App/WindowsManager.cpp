@@ -108,6 +108,12 @@ CWindowsManager::~CWindowsManager()
     m_pSignals = nullptr;
 }
 
+void CWindowsManager::RetranslateConstructedWindows()
+{
+    m_pHistoryWindow->Retranslate();
+    m_pSetupWindow->RetranslateWindows();
+}
+
 void CWindowsManager::Init()
 {
     CreateGraphWindow();
@@ -472,16 +478,6 @@ void CWindowsManager::ResetWorkspace()
 }
 
 // ---- Run control ----
-
-void CWindowsManager::WaitMs(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    connect(&timer, SIGNAL(timeout()), &loop, SLOT(quit()));
-    timer.start(milliseconds);
-    loop.exec();
-}
 
 void CWindowsManager::OnRun()
 {

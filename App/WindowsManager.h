@@ -38,6 +38,9 @@ public:
     ~CWindowsManager() override;
 
     void Init();
+    // The windows the constructor built take their texts again once the
+    // translations are installed.
+    void RetranslateConstructedWindows();
 
     CGraphWindow* CreateGraphWindow() override;
     CTableWindow* CreateTableWindow() override;
@@ -90,8 +93,6 @@ public:
     // The current project file (empty: the next Save asks for a name).
     QString CurrentProjectFile() const;
 
-    // Blocks for `milliseconds` while the event loop keeps running.
-    static void WaitMs(int milliseconds);
     // Tests put in their own; null gives back the logic manager's.
     void SetRunCommands(CRunCommands* commands);
 

@@ -167,9 +167,9 @@ void CWindowsManager::OnOpen()
         onNoMoredataToSave();
         if (workspace.SkippedDataWindows() > 0)
             Modal::Ask(this, tr("Sciventa4"),
-                       tr("This project has %1 data windows; only the first %2 were opened. The data of every "
-                          "run has been read. Saving the project keeps only the opened windows.")
-                           .arg(workspace.DataWindowBlocks())
+                       tr("This project has %n data windows; only the first %1 were opened. The data of every "
+                          "run has been read. Saving the project keeps only the opened windows.",
+                          nullptr, workspace.DataWindowBlocks())
                            .arg(workspace.OpenedDataWindows()),
                        QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Information);
         return;

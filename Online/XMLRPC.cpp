@@ -344,7 +344,7 @@ bool XMLRPC::CheckUploadKeys(const QList<int>& keys, int channels)
         return false;
     }
     if (channels > XMLStartPacket::MaxSeries) {
-        ShowMessage(tr("At most %1 data series can be uploaded at once.").arg(XMLStartPacket::MaxSeries));
+        ShowMessage(tr("At most %n data series can be uploaded at once.", nullptr, XMLStartPacket::MaxSeries));
         return false;
     }
     if (keys.size() < channels) {
@@ -494,9 +494,9 @@ void XMLRPC::EndUploads(const QString& reason)
         // No experiment is left open on the service; its answer is not awaited.
         if (!openId.isEmpty())
             m_pClient->Call(QStringLiteral("StopExperiment"), {openId}, nullptr, nullptr);
-        text = tr("The upload to Cosmarion was stopped. %1 samples were not sent.").arg(notSent);
+        text = tr("The upload to Cosmarion was stopped. %n samples were not sent.", nullptr, notSent);
     } else {
-        text = tr("The upload to Cosmarion failed: %1. %2 samples were not sent.").arg(reason).arg(notSent);
+        text = tr("The upload to Cosmarion failed: %1. %n samples were not sent.", nullptr, notSent).arg(reason);
     }
     ShowMessage(text);
     emit UploadEnded(false, text);

@@ -262,7 +262,7 @@ void CVideoAnlysisWindow::onCheckVideoAvailable()
     m_bBusy = false;
     if (!m_pMediaPlayer->IsVideoAvailable()) {
         Modal::Ask(this, tr("Video Analysis"),
-                   tr("Loading video file failed (") + QString::number(m_pMediaPlayer->Error()) + QStringLiteral(")."),
+                   tr("Loading video file failed (%1).").arg(m_pMediaPlayer->Error()),
                    QMessageBox::Ok, QMessageBox::NoButton, QMessageBox::Critical);
     }
 }

@@ -1,5 +1,8 @@
 #include "App/Window/WorkspaceBase.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 CWorkspaceBase::CWorkspaceBase(QWidget* parent) : QMdiArea(parent) {}
 
 void CWorkspaceBase::MakeCurrentWindow(CSciventaWindow*) {}
@@ -24,3 +27,13 @@ const CSensorInfo* CWorkspaceBase::Catalogue() const { return m_pCatalogue; }
 bool CWorkspaceBase::IsLoggerDetected() const { return false; }
 void CWorkspaceBase::EnableRunButton(bool) {}
 void CWorkspaceBase::SetRunButtonExtended(bool) {}
+
+void CWorkspaceBase::WaitMs(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    connect(&timer, SIGNAL(timeout()), &loop, SLOT(quit()));
+    timer.start(milliseconds);
+    loop.exec();
+}

@@ -61,6 +61,10 @@ public:
     void SetDataStore(CDataManager* store) { m_pDataStore = store; }
     void SetCatalogue(const CSensorInfo* catalogue) { m_pCatalogue = catalogue; }
 
+    // Blocks for `milliseconds` while the event loop keeps running (set-up
+    // dialogs reach it here, the shell through the workspace manager).
+    static void WaitMs(int milliseconds);
+
     bool m_bAlignToGrid = true;
 public Q_SLOTS:
     // The set-up's delayed start has waited its time.

@@ -81,6 +81,17 @@ struct RangeGroup
     const char* comment;
 };
 
+// A text the build looks up, with the context and comment of the lookup.
+struct ListedText
+{
+    const char* context;
+    struct
+    {
+        const char* source;
+        const char* comment;
+    } text;
+};
+
 constexpr int RowCount = 129;
 extern const Row kRows[RowCount];
 extern const Measurement kMeasurements[];
@@ -100,5 +111,7 @@ extern const IdWindow kIdWindows[];
 extern const int kIdWindowCount;
 extern const RangeGroup kRangeGroups[];
 extern const int kRangeGroupCount;
+extern const ListedText kListedTexts[];
+extern const int kListedTextCount;
 
 }  // namespace SensorCatalogue

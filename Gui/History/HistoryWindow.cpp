@@ -56,6 +56,8 @@ CHistoryWindow::CHistoryWindow(CWorkspaceBase* workspace, Qt::WindowFlags flags)
     setWindowTitle(tr("History"));
 }
 
+void CHistoryWindow::Retranslate() { setWindowTitle(tr("History")); }
+
 void CHistoryWindow::SetupWindow()
 {
     if (m_bSetupDone)

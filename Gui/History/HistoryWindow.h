@@ -22,6 +22,9 @@ public:
     CHistoryWindow(CWorkspaceBase* workspace, Qt::WindowFlags flags = Qt::WindowFlags());
 
     void SetupWindow() override;
+    // Sets the texts taken in the constructor again, in the language
+    // installed since (the window is built before the translations).
+    void Retranslate();
     int SaveToStream(QDataStream&) override { return 0; }
     int LoadFromStream(QDataStream&) override { return 0; }
 

@@ -61,6 +61,8 @@ CFullSetupWindow::CFullSetupWindow(CWorkspaceBase* workspace, Qt::WindowFlags fl
 
 CFullSetupWindow::~CFullSetupWindow() { delete m_pUi; }
 
+void CFullSetupWindow::Retranslate() { m_pUi->retranslateUi(m_pMainWidget); }
+
 QTableWidget* CFullSetupWindow::Table() const { return m_pUi->SensorsTable; }
 
 template <class T>

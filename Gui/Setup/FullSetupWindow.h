@@ -30,6 +30,9 @@ public:
     ~CFullSetupWindow() override;
 
     void SetupWindow() override;
+    // Sets the texts taken in the constructor again, in the language
+    // installed since (the window is built before the translations).
+    void Retranslate();
     int SaveToStream(QDataStream&) override { return 0; }
     int LoadFromStream(QDataStream&) override { return 0; }
 

@@ -34,6 +34,12 @@ CMinimalSetupWindow::CMinimalSetupWindow(CWorkspaceBase* workspace, Qt::WindowFl
 
 CMinimalSetupWindow::~CMinimalSetupWindow() { delete m_pUi; }
 
+void CMinimalSetupWindow::Retranslate()
+{
+    m_pUi->retranslateUi(m_pMainWidget);
+    setWindowTitle(m_pMainWidget->windowTitle());
+}
+
 QTableWidget* CMinimalSetupWindow::Table() const { return m_pUi->SensorsTable; }
 
 void CMinimalSetupWindow::SetupWindow()

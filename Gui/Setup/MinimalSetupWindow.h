@@ -25,6 +25,9 @@ public:
     ~CMinimalSetupWindow() override;
 
     void SetupWindow() override;
+    // Sets the texts taken in the constructor again, in the language
+    // installed since (the window is built before the translations).
+    void Retranslate();
     // The window keeps no data of its own in a project: only its tag.
     int SaveToStream(QDataStream&) override { return 0; }
     int LoadFromStream(QDataStream&) override { return 0; }

@@ -4,7 +4,8 @@
 #include "Core/Logic/LogicManager.h"
 #include "Core/Protocols/ILogger.h"
 #include "Core/Sensors/SensorInfo.h"
-#include "Gui/Setup/CalibrationStandIns.h"
+#include "Gui/Setup/CalibrationDialog.h"
+#include "Gui/Setup/DropCounterCalibration.h"
 #include "Gui/Setup/FullSetupWindow.h"
 #include "Gui/Setup/SetupLists.h"
 #include "Gui/Setup/SetupWindow.h"
@@ -760,7 +761,8 @@ void FullSetupCalibrateColumn::on_setButton_clicked()
         Modal::Exec(m_pDropCounterDialog);
     } else {
         m_pCalibrationDialog->SetSensor(m_SensorKind);
-        Modal::Exec(m_pCalibrationDialog);
+        // Its exec prepares the rows, then runs through the modal seam.
+        m_pCalibrationDialog->exec();
     }
 }
 

@@ -347,6 +347,7 @@ public:
     QPushButton* SetButton() const;
     CalibrationDialog* Calibration() const { return m_pCalibrationDialog; }
     DropCounterCalibration* DropCounter() const { return m_pDropCounterDialog; }
+    CSetupWindow* Controller() const { return m_pSetupWindow; }
 
 Q_SIGNALS:
     void calibrationChanged(CalibrationValues values, int row);

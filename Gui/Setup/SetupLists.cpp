@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace SetupLists {
@@ -51,8 +52,8 @@ QString RateText(int code)
 namespace {
 QString SharedRateText(int perChannel)
 {
-    return QStringLiteral("%1 %2").arg(perChannel).arg(
-        QCoreApplication::translate("CSetupWindow", "samples per second"));
+    // One text with its count: the word's form follows the number.
+    return QCoreApplication::translate("CSetupWindow", "%n samples per second", nullptr, perChannel);
 }
 }  // namespace
 
@@ -104,23 +105,39 @@ void Rates(const CSetupInfo& setup, const CSensorInfo& catalogue, double loggerT
 
 QString DurationText(float t)
 {
-    auto word = [](const char* w) { return QCoreApplication::translate("CFullSetupWindow", w); };
-    const char* const days = QT_TRANSLATE_NOOP("CFullSetupWindow", "days");
-    const char* const hours = QT_TRANSLATE_NOOP("CFullSetupWindow", "hours");
-    const char* const minutes = QT_TRANSLATE_NOOP("CFullSetupWindow", "minutes");
-    const char* const seconds = QT_TRANSLATE_NOOP("CFullSetupWindow", "seconds");
+    // Each part is one text with its count, so that every language puts the
+    // number and the word in its own order and picks the word's plural form.
+    auto count = [](const char* text, qint64 n) {
+        if (n <= INT_MAX)
+            return QCoreApplication::translate("CFullSetupWindow", text, nullptr, int(n));
+        // Beyond an int the form follows the last six digits, as plural rules do.
+        const int formCount = int(n % 1000000) + 1000000;
+        return QCoreApplication::translate("CFullSetupWindow", text, nullptr, formCount)
+            .replace(QString::number(formCount), QString::number(n));
+    };
+    const char* const days = QT_TRANSLATE_N_NOOP("CFullSetupWindow", "%n days");
+    const char* const hours = QT_TRANSLATE_N_NOOP("CFullSetupWindow", "%n hours");
+    const char* const minutes = QT_TRANSLATE_N_NOOP("CFullSetupWindow", "%n minutes");
+    const char* const seconds = QT_TRANSLATE_N_NOOP("CFullSetupWindow", "%n seconds");
     if (!std::isfinite(t) || t < 0.0f)
         t = 0.0f;
-    if (t < 60.0f)
-        return QStringLiteral("%1 ").arg(QString::number(double(t))) + word(seconds);
+    if (t < 60.0f) {
+        if (t == std::floor(t))
+            return count(seconds, qint64(t));
+        // A fraction of a second takes no plural form of its own.
+        return QCoreApplication::translate("CFullSetupWindow", "%1 seconds", "fractional count")
+            .arg(QString::number(double(t)));
+    }
     // Whole parts of a float; far beyond any run the cast is still defined.
     auto whole = [](double v) { return static_cast<qint64>(std::min(v, 9.0e15)); };
     const qint64 s = whole(t) % 60;
     const qint64 m = whole(t / 60.0f) % 60;
     const qint64 h = whole(t / 3600.0f) % 24;
     QString text;
-    auto part = [&text, &word](qint64 value, const char* unit, bool first) {
-        text += (first ? QStringLiteral("%1 ") : QStringLiteral(" %1 ")).arg(value) + word(unit);
+    auto part = [&text, &count](qint64 value, const char* unit, bool first) {
+        if (!first)
+            text += QLatin1Char(' ');
+        text += count(unit, value);
     };
     if (t < 3600.0f) {
         part(whole(t / 60.0f), minutes, true);

@@ -57,6 +57,12 @@ void CSetupWindow::SetOnLineFunctionCount(int count)
         g_pLogicManager->ClearOnLineFunctions();
 }
 
+void CSetupWindow::RetranslateWindows()
+{
+    m_pFullSetupWindow->Retranslate();
+    m_pMinimalSetupWindow->Retranslate();
+}
+
 void CSetupWindow::RetranslateLists()
 {
     m_SensorNames = m_pSensorInfo ? SetupLists::DisplayNames(*m_pSensorInfo) : QStringList();

@@ -60,6 +60,9 @@ public:
     void FillSampleCountList(double loggerType);
     void FillRateList(double loggerType);
     void RetranslateLists();
+    // The texts the two windows took in their constructors, again in the
+    // language installed since.
+    void RetranslateWindows();
     const CSensorInfo* Catalogue() const { return m_pSensorInfo; }
     // The logger's last reported set-up, copied (protocol threads write it).
     CSetupListsRecord ReportedSetup() const;

@@ -64,7 +64,7 @@ void CTableWindow::DrawPageHeader(QPainter* painter, const QRect& page, int page
 {
     painter->drawText(page, Qt::AlignLeft | Qt::AlignTop,
                       QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
-    painter->drawText(page, Qt::AlignRight | Qt::AlignTop, tr("Page ") + QString::number(pageNumber));
+    painter->drawText(page, Qt::AlignRight | Qt::AlignTop, tr("Page %1").arg(pageNumber));
 }
 
 void CTableWindow::PrintRow(QPainter* painter, int x0, int y, int lineHeight, int row)

@@ -1,13 +1,30 @@
+#include "App/AboutDialog.h"
 #include "App/Base/CoreAccess.h"
+#include "App/CosmarionDialog.h"
 #include "App/Base/Timing.h"
 #include "App/CustomRunButton.h"
 #include "App/MainWindow.h"
 #include "App/Modal.h"
 #include "App/Startup.h"
 #include "Core/Logic/LogicManager.h"
+#include "Gui/History/HistoryWindow.h"
+#include "Gui/Setup/FullSetupWindow.h"
+#include "Gui/Setup/MinimalSetupWindow.h"
+#include "Gui/Setup/SetupWindow.h"
 #include "Online/XMLRPC.h"
+#include "ui_CosmarionDialog.h"
+#include "ui_FullSetupWindow.h"
+#include "ui_MinimalSetupWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QToolBar>
 #include <QCloseEvent>
 #include <QSettings>
 #include <QStandardPaths>
@@ -67,6 +84,8 @@ private Q_SLOTS:
     void missingTranslationsAreFine();
     void builtTranslationsLoad_data();
     void builtTranslationsLoad();
+    void startsInEachLanguage_data();
+    void startsInEachLanguage();
 };
 
 void TestMainWindow::initTestCase()
@@ -242,6 +261,160 @@ void TestMainWindow::builtTranslationsLoad()
     QFETCH(QString, code);
     QTranslator translator;
     QVERIFY(translator.load(QDir(QStringLiteral(SV_PROGRAM_DIR)).filePath(QStringLiteral("sciventa_") + code)));
+}
+
+void TestMainWindow::startsInEachLanguage_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("code");
+    const char* codes[] = {"en", "ru", "de", "lt", "fr", "cs", "sk", "pl"};
+    for (int i = 0; i < 8; ++i)
+        QTest::newRow(codes[i]) << i << QString::fromLatin1(codes[i]);
+}
+
+namespace {
+// What a file says for a text; the source when it says nothing.
+QString Expected(const QTranslator& file, const char* context, const char* source, const char* comment = nullptr)
+{
+    const QString text = file.translate(context, source, comment);
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
+
+// Texts of plain labels and buttons wider than their widget.
+QStringList Clipped(QWidget* dialog)
+{
+    QStringList clipped;
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || !label->isVisibleTo(dialog))
+            continue;
+        if (label->wordWrap()) {
+            const int lines = label->heightForWidth(label->width());
+            if (lines > label->height())
+                clipped << QStringLiteral("%1: \"%2\" needs %3 of %4 px in height")
+                               .arg(label->objectName(), label->text()).arg(lines).arg(label->height());
+            continue;
+        }
+        // Rich text lays itself out: its size hint is the width it needs.
+        const int need = Qt::mightBeRichText(label->text())
+                             ? label->sizeHint().width() - 2 * label->frameWidth()
+                             : label->fontMetrics().horizontalAdvance(label->text());
+        if (need > label->contentsRect().width())
+            clipped << QStringLiteral("%1: \"%2\" needs %3 of %4 px")
+                           .arg(label->objectName(), label->text()).arg(need).arg(label->contentsRect().width());
+    }
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+        QString text = button->text();
+        text.remove(QLatin1Char('&'));
+        if (text.isEmpty() || !button->isVisibleTo(dialog))
+            continue;
+        const int need = button->fontMetrics().horizontalAdvance(text);
+        if (need > button->width())
+            clipped << QStringLiteral("%1: \"%2\" needs %3 of %4 px")
+                           .arg(button->objectName(), text).arg(need).arg(button->width());
+    }
+    return clipped;
+}
+
+void SavePicture(QWidget* widget, const QString& name)
+{
+    const QDir dir(QStringLiteral(SV_TEST_OUTPUT_DIR));
+    dir.mkpath(QStringLiteral("."));
+    QVERIFY(widget->grab().save(dir.filePath(name + QStringLiteral(".png"))));
+}
+}  // namespace
+
+// The program started as main starts it, with the stored language and the
+// built files: what the user sees is what that language's file says.
+void TestMainWindow::startsInEachLanguage()
+{
+    QFETCH(int, index);
+    QFETCH(QString, code);
+    const QString programDir = QStringLiteral(SV_PROGRAM_DIR);
+    QTranslator file;
+    QVERIFY(file.load(QDir(programDir).filePath(QStringLiteral("sciventa_") + code)));
+    QTranslator toolkitFile;
+    const bool toolkitTranslated =
+        toolkitFile.load(QStringLiteral("qtbase_") + code, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+
+    WriteLanguage(index);
+    MainWindow w;
+    w.m_MultiLanguage.LoadSelectedLanguage();
+    QCOMPARE(w.m_MultiLanguage.SelectedCode(), code);
+    QTranslator qtTranslator, appTranslator;
+    Startup::InstallTranslations(*qApp, w.m_MultiLanguage.SelectedCode(), qtTranslator, appTranslator, programDir);
+    w.setWindowTitle(w.m_Title);
+    w.Init();
+
+    // Taken before the translations: always as written.
+    QCOMPARE(w.windowTitle(), QStringLiteral("Sciventa"));
+    QCOMPARE(w.m_MultiLanguage.m_ActionGroup.actions().at(1)->text(), QStringLiteral("Russian"));
+
+    QCOMPARE(w.m_pFileMenu->title(), Expected(file, "MainWindow", "File"));
+    QCOMPARE(w.m_pLoggerMenu->title(), Expected(file, "MainWindow", "Logger"));
+    QCOMPARE(w.m_pToolBarTabs->tabText(2), Expected(file, "MainWindow", "Analysis"));
+    // The tool bars were built before the translations and titled again after.
+    QCOMPARE(w.m_pWorkSpaceBar->windowTitle(), Expected(file, "MainWindow", "Work Space"));
+    QString newTip = Expected(file, "MainWindow", "&New");
+    newTip.remove(QLatin1Char('&'));
+    QCOMPARE(w.m_BasicToolsActions.first()->toolTip(), newTip);
+    QCOMPARE(w.m_pExperimentModeButton->toolTip(), Expected(file, "MainWindow", "Experiment Mode"));
+
+    // The windows the workspace built in its constructor.
+    CSetupWindow* setup = w.m_WindowsManager.m_pSetupWindow;
+    QCOMPARE(w.m_WindowsManager.m_pHistoryWindow->windowTitle(), Expected(file, "CHistoryWindow", "History"));
+    QCOMPARE(setup->m_pFullSetupWindow->m_pUi->DetectionModeLabel->text(),
+             Expected(file, "CFullSetupWindow", "Sensors"));
+    QCOMPARE(setup->m_pFullSetupWindow->m_pUi->label_2->text(), Expected(file, "CFullSetupWindow", "Rate"));
+    QCOMPARE(setup->m_pMinimalSetupWindow->windowTitle(),
+             Expected(file, "CMinimalSetupWindow", "Current Setup Summary"));
+    QCOMPARE(setup->m_pMinimalSetupWindow->m_pUi->FullSetupButton->text(),
+             Expected(file, "CMinimalSetupWindow", "Full Setup >>"));
+    setup->m_pFullSetupWindow->SetupWindow();
+    QCOMPARE(setup->m_pFullSetupWindow->Table()->horizontalHeaderItem(1)->text(),
+             Expected(file, "CFullSetupWindow", "Name"));
+
+    // The catalogue, in both of its contexts, and a range choice.
+    const CSensorInfo& catalogue = w.m_pLogicManager->m_SensorInfo;
+    QCOMPARE(catalogue.m_Sensors[14].m_Name, Expected(file, "CSensorInfo", "Temperature", "Sensors List"));
+    QCOMPARE(catalogue.m_Sensors[127].m_Name, Expected(file, "QObject", "Rotary", "Sensors List"));
+    QCOMPARE(catalogue.m_Sensors[89].m_RangeTexts[1], Expected(file, "CSensorInfo", "Sensitive", "Microphone"));
+
+    aboutDialog about(&w.m_WindowsManager);
+    QCOMPARE(about.windowTitle(), Expected(file, "aboutDialog", "About"));
+    QVERIFY(about.ui->FWVersionLabel->text().startsWith(Expected(file, "aboutDialog", "Firmware Version: ")));
+    CosmarionDialog login(&w);
+    QCOMPARE(login.windowTitle(), Expected(file, "CosmarionDialog", "Cosmarion"));
+    QCOMPARE(login.Form()->okButton->text(), Expected(file, "CosmarionDialog", "Login"));
+
+    // A toolkit box: the program's file first, then the toolkit's own.
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Cancel);
+    QString cancel = file.translate("QPlatformTheme", "Cancel");
+    if (cancel.isEmpty())
+        cancel = toolkitFile.translate("QPlatformTheme", "Cancel");
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), cancel.isEmpty() ? QStringLiteral("Cancel") : cancel);
+    if (toolkitTranslated && code != QLatin1String("en") && code != QLatin1String("sk"))
+        QVERIFY2(box.button(QMessageBox::Cancel)->text() != QLatin1String("Cancel"), "toolkit translation not loaded");
+
+    // Fixed-size dialogs: every text fits.
+    about.show();
+    login.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(QTest::qWaitForWindowExposed(&login));
+    QVERIFY2(Clipped(&about).isEmpty(), qPrintable(Clipped(&about).join(QLatin1Char('\n'))));
+    QVERIFY2(Clipped(&login).isEmpty(), qPrintable(Clipped(&login).join(QLatin1Char('\n'))));
+    // The tool-bar tabs are 150 pixels wide whatever their title.
+    QTabBar* tabs = w.m_pToolBarTabs->tabBar();
+    for (int i = 0; i < tabs->count(); ++i)
+        QVERIFY2(tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)) <= 150 - 8, qPrintable(tabs->tabText(i)));
+
+    w.showNormal();
+    w.resize(1280, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::qWait(50);  // the start-up placement of the workspace's windows
+    SavePicture(&w, code + QStringLiteral("-main"));
+    SavePicture(&about, code + QStringLiteral("-about"));
+    SavePicture(&login, code + QStringLiteral("-login"));
 }
 
 QTEST_MAIN(TestMainWindow)

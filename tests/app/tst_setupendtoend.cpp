@@ -8,12 +8,15 @@
 #include "Core/Data/DataManager.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
+#include "Gui/Setup/CalibrationDialog.h"
 #include "Gui/Setup/SetupCells.h"
 #include "Gui/Setup/TriggerDialog.h"
 #include "Gui/Setup/SetupWindow.h"
 #include "fakes/CatalogueKinds.h"
 #include "fakes/FakePortEnumerator.h"
+#include "sim/QordaneSim.h"
 #include "sim/TallyonSim.h"
+#include "ui_CalibrationDialog.h"
 #include "ui_FullSetupWindow.h"
 #include "ui_TriggerDialog.h"
 
@@ -43,6 +46,8 @@ private Q_SLOTS:
     }
     void setupAgainstTheSimulator();
     void triggerRuns();
+    void calibrationSnapshotsFromLinkDevice_data();
+    void calibrationSnapshotsFromLinkDevice();
 };
 
 namespace {
@@ -286,6 +291,90 @@ void TestSetupEndToEnd::triggerRuns()
     QCloseEvent close;
     w.onExit(&close);
     QVERIFY(close.isAccepted());
+}
+
+// The link device sends readings only while a calibration dialog asks for
+// them: the open dialog shows them, and every way out stops them.
+void TestSetupEndToEnd::calibrationSnapshotsFromLinkDevice_data()
+{
+    QTest::addColumn<QString>("way");
+    for (const char* way : {"Calibrate", "Cancel", "close", "Escape"})
+        QTest::newRow(way) << way;
+}
+
+void TestSetupEndToEnd::calibrationSnapshotsFromLinkDevice()
+{
+    QFETCH(QString, way);
+    constexpr int VoltageKind = 1;
+    CFakePortEnumerator ports;
+    MainWindow w;
+    CSciventaSignals* hub = w.m_WindowsManager.m_pSignals;
+    QSignalSpy detection(hub, SIGNAL(LoggerEndDtetection(bool)));
+    w.Init();
+    QTRY_VERIFY_WITH_TIMEOUT(detection.count() >= 1, 10000);
+    CQordaneSim link;
+    link.SetSensors({{95, 0x1000, 2600}});  // identifies as the voltage sensor
+    QVERIFY(link.Start());
+    CSetupWindow* controller = w.m_WindowsManager.m_pSetupWindow;
+    controller->SetMode(1);
+    detection.clear();
+    ports.AddPort(link.SlavePath(), PortIds::QordaneVendorId(), PortIds::QordaneProductId);
+    w.m_pLogicManager->StartLoggersDetection();
+    QTRY_VERIFY_WITH_TIMEOUT(!detection.isEmpty() && detection.last().at(0).toBool(), 10000);
+    CFullSetupWindow* full = controller->m_pFullSetupWindow;
+    QTRY_VERIFY_WITH_TIMEOUT(full->Table()->rowCount() >= 1 && full->SensorIdAtRow(0) == VoltageKind, 10000);
+
+    QSignalSpy snapshots(controller, SIGNAL(requestSnapshot()));
+    QTest::qWait(Timing::Ms(3000));
+    QCOMPARE(snapshots.count(), 0);
+
+    auto* cell = qobject_cast<FullSetupCalibrateColumn*>(full->Table()->cellWidget(0, CFullSetupWindow::CalibrateColumn));
+    QVERIFY(cell && cell->SetButton()->isEnabled());
+    bool readingsShown = false;
+    auto waitFor = [](const std::function<bool()>& done) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 10000)
+            QTest::qWait(10);
+        return done();
+    };
+    Modal::SetResponder([&](QDialog* d) {
+        auto* dialog = qobject_cast<CalibrationDialog*>(d);
+        if (!dialog)
+            return int(QMessageBox::Ok);
+        Ui::CalibrationDialog* ui = dialog->Form();
+        dialog->show();
+        readingsShown = waitFor([&] { return !ui->currentReadingEdit1->text().isEmpty(); }) && snapshots.count() > 0;
+        if (way == "Calibrate") {
+            ui->firstRealValueEdit->setText("1");
+            ui->set1Button->click();
+            const int raw1 = dialog->m_Calibration.m_Raw1;
+            waitFor([&] { return dialog->m_CurrentRaw != raw1; });
+            ui->secondRealValueEdit->setText("2");
+            ui->set2Button->click();
+            ui->calibrateButton->click();
+        } else if (way == "Cancel") {
+            ui->cancelButton->click();
+        } else if (way == "close") {
+            dialog->close();
+        } else {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
+        return dialog->result();
+    });
+    cell->SetButton()->click();
+    Modal::SetResponder([](QDialog*) { return int(QMessageBox::Ok); });
+    QVERIFY(readingsShown);
+    QVERIFY(!full->m_bCalibrationDialogOpen);
+    QCOMPARE(w.m_pLogicManager->m_SensorsCalibration.Values(VoltageKind).m_Type,
+             way == "Calibrate" ? int(CalibrationTwoPoint) : int(CalibrationNone));
+    snapshots.clear();
+    QTest::qWait(Timing::Ms(3000));
+    QCOMPARE(snapshots.count(), 0);
+
+    link.Stop();
+    QCloseEvent close;
+    w.onExit(&close);
 }
 
 QTEST_MAIN(TestSetupEndToEnd)

@@ -1,5 +1,6 @@
 #include "App/Window/Modal.h"
-#include "Gui/Setup/CalibrationStandIns.h"
+#include "Gui/Setup/CalibrationDialog.h"
+#include "Gui/Setup/DropCounterCalibration.h"
 #include "Gui/Setup/SetupCells.h"
 #include "Gui/Setup/TriggerDialog.h"
 #include "SetupRig.h"
