@@ -3061,6 +3061,62 @@
         <source>Calibration</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Remove calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sciventa4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a real value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value is out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Range is:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both points were locked at the same sensor reading. Please lock the second point at another reading.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CosmarionDialog</name>
@@ -3248,7 +3304,35 @@
 <context>
     <name>DropCounterCalibration</name>
     <message>
-        <source>Drop Counter Calibration</source>
+        <source>Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop Volume (mL):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sciventa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid input</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4202,6 +4286,85 @@
     </message>
     <message>
         <source>Samples per second</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimingWizard</name>
+    <message>
+        <source>What do you want to messure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At one gate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Between gates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendulum (one gate)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colission (two gates)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timing Wizard: Step 1 of 2 - Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timing Wizard : Step 2 of 2 - Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No suitable plot !</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
