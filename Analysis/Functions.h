@@ -173,6 +173,10 @@ public:
     void BloodPressure(CDataBranch* series);
 
     // ---- photogate timing ------------------------------------------------------
+    // Times, speeds or accelerations of gate pulses as the text to show; a
+    // value over zero samples is left out, and without any result (or a
+    // two-gate method without a second series of the same length) the text
+    // asks the user to check the data. Width and distance in cm.
     QString TimingAnalysis(CDataBranch* firstGate, CDataBranch* secondGate, int first, int last,
                            TimingMethodId method, double width, double distance);
 

@@ -61,8 +61,12 @@ public:
         : m_Label(QString::fromLatin1(label)), m_Unit(unit), m_Decimals(decimals)
     {
     }
+    // A value over zero samples (or a zero interval) is no measurement: it is
+    // left out, the rest of the line stays.
     void Add(double value)
     {
+        if (!std::isfinite(value))
+            return;
         m_Text += (m_Text.isEmpty() ? m_Label : QStringLiteral(",  ")) + FormatNumber(value, m_Decimals, false, false) +
                   m_Unit;
     }
@@ -107,16 +111,10 @@ QString CFunctions::TimingAnalysis(CDataBranch* firstGate, CDataBranch* secondGa
     const QString acceleration = tr("m/s\u00b2");
 
     QString text;
-    bool dividedByZero = false;
-    // Velocity over a pulse; a pulse always spans at least one sample.
+    // Divisions by zero samples give inf or NaN, which the lines leave out.
     auto velocity = [&](const PulseTracker& t) { return w / (t.Samples() * dt); };
     auto accelerationOf = [&](const PulseTracker& a, const PulseTracker& b) {
-        const double between = 0.5 * dt * (b.Middle2() - a.Middle2());
-        if (between == 0.0) {
-            dividedByZero = true;
-            return 0.0;
-        }
-        return (velocity(b) - velocity(a)) / between;
+        return (velocity(b) - velocity(a)) / (0.5 * dt * (b.Middle2() - a.Middle2()));
     };
 
     switch (method) {
@@ -157,10 +155,6 @@ QString CFunctions::TimingAnalysis(CDataBranch* firstGate, CDataBranch* secondGa
             const double between = two.start - one.start;
             if (method == 10)
                 return std::fabs(between) * dt;
-            if (between == 0.0) {
-                dividedByZero = true;
-                return 0.0;
-            }
             return d / (between * dt);
         };
         for (int i = first; i <= last; ++i) {
@@ -216,7 +210,7 @@ QString CFunctions::TimingAnalysis(CDataBranch* firstGate, CDataBranch* secondGa
     default:
         break;
     }
-    if (text.isEmpty() || dividedByZero)
+    if (text.isEmpty())
         return verify;
     return text;
 }

@@ -22,6 +22,7 @@
 #include "Gui/Notes/NotesWindow.h"
 #include "Gui/Setup/ExperimentModeDialog.h"
 #include "Gui/Setup/SetupWindow.h"
+#include "Gui/Setup/TimingWizard.h"
 #include "Online/XMLRPC.h"
 
 #include <QCoreApplication>
@@ -376,8 +377,13 @@ void CWindowsManager::onMathFunc()
     Modal::Exec(&dialog);
 }
 
-// TODO(stand-in): the photogate timing wizard comes with the set-up dialogs.
-void CWindowsManager::onPhotogateFunc() {}
+// A fresh wizard per opening; how it ended changes nothing here.
+void CWindowsManager::onPhotogateFunc()
+{
+    TimingWizard wizard(this, &m_Functions);
+    wizard.InitWizard();
+    Modal::Exec(&wizard);
+}
 
 void CWindowsManager::onStatisticsFunc()
 {

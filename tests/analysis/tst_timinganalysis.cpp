@@ -85,6 +85,11 @@ void TestTimingAnalysis::twoGates_data()
     QTest::newRow("other length") << a << Gate(9, {5}) << 10 << 50.0 << Verify;
     // Both gates blocked at the same sample: a speed over zero samples.
     QTest::newRow("zero samples apart") << a << Gate(10, {1, 2, 3}) << 11 << 50.0 << Verify;
+    // Such a pair is left out; the pairs after it still count.
+    QTest::newRow("zero apart, then a pair") << Gate(12, {1, 2, 6, 7}) << Gate(12, {1, 2, 3, 8, 9}) << 11 << 50.0
+                                             << "v = 25m/s";
+    QTest::newRow("same middles, then a pair") << Gate(13, {1, 2, 5, 6}) << Gate(13, {1, 2, 8, 9, 10}) << 12 << 5.0
+                                               << QString::fromUtf8("a = -23.81m/s\xc2\xb2");
 }
 
 void TestTimingAnalysis::twoGates()

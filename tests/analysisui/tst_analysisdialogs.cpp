@@ -16,8 +16,10 @@
 #include "Gui/History/HistoryWindow.h"
 #include <QTreeView>
 #include "Gui/Setup/SetupWindow.h"
+#include "Gui/Setup/TimingWizard.h"
 #include "app/ShellFixture.h"
 #include "fakes/FakeSetup.h"
+#include "TextFit.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -59,6 +61,7 @@ private Q_SLOTS:
     void averaging();
     void statistics();
     void statisticsClosedEarly();
+    void photogate();
     void grabs();
 
 private:
@@ -718,6 +721,70 @@ void TestAnalysisDialogs::statisticsClosedEarly()
     QThreadPool::globalInstance()->waitForDone();
 }
 
+void TestAnalysisDialogs::photogate()
+{
+    auto gate = [&](const QVector<double>& v) {
+        const int key = Store().CreateBranch(111, 0.01, 0, 0, m_pRun->m_Id);
+        m_pRun->AddKey(key);
+        CDataBranch* b = Store().GetBranch(key);
+        for (int i = 0; i < v.size(); ++i)
+            b->AddSample(i, v[i]);
+        return key;
+    };
+    // Each opening: the measurement, Next, the method, the length, Finish; the
+    // result box is answered Close, which ends the wizard.
+    int measurement = 0, method = 0;
+    QString length;
+    QStringList results;
+    Modal::SetResponder([&](QDialog* dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            results << box->text();
+            return int(QMessageBox::Close);
+        }
+        auto* w = qobject_cast<TimingWizard*>(dialog);
+        if (!w)
+            return int(QDialog::Rejected);
+        w->show();
+        w->m_MeasurementGroup.button(measurement)->click();
+        w->button(QWizard::NextButton)->click();
+        w->m_MethodGroup.button(method)->click();
+        w->findChild<QLineEdit*>(QStringLiteral("lengthLineEdit"))->setText(length);
+        w->button(QWizard::FinishButton)->click();
+        return w->isVisible() ? int(QDialog::Rejected) : w->result();
+    });
+    auto run = [&] {
+        results.clear();
+        Ws().onPhotogateFunc();
+        return results;
+    };
+    const QStringList noPlot{"No suitable plot !"};
+
+    // No graph window, and one without a gate plot.
+    QPointer<CGraphWindow> graph = Ws().m_pCurrentGraphWindow;
+    Ws().m_pCurrentGraphWindow = nullptr;
+    QCOMPARE(run(), noPlot);
+    Ws().m_pCurrentGraphWindow = graph;
+    const int voltage = AddSeries("Voltage", "V", {0, 5, 5, 0});
+    PlaceCursor(-1, -1, -1, -1, {voltage});
+    QCOMPARE(run(), noPlot);
+
+    // Two gates with the cursors on the first plot, set in reverse: only the
+    // pair inside samples 0..5 counts; without cursors both pairs do.
+    const int g1 = gate({0, 5, 5, 0, 0, 0, 5, 5, 5, 0, 0, 0});
+    const int g2 = gate({0, 0, 0, 5, 5, 0, 0, 0, 0, 5, 5, 0});
+    PlaceCursor(g1, 5, 0, -1, {voltage, g1, g2});
+    QCOMPARE(run(), QStringList{"t = 0.02s"});
+    measurement = 1;
+    method = 11;
+    length = "50";
+    QCOMPARE(run(), QStringList{"v = 25m/s"});
+    PlaceCursor(-1, -1, -1, -1, {voltage, g1, g2});
+    QCOMPARE(run(), QStringList{"v = 25m/s,  16.67m/s"});
+    // A length the gates cannot use leaves the wizard open, without a result.
+    length = "0";
+    QCOMPARE(run(), QStringList());
+}
+
 void TestAnalysisDialogs::grabs()
 {
     const int key = AddSeries("Voltage", "V", {1, 2, 3, 4, 5, 6, 7, 8});
@@ -739,18 +806,8 @@ void TestAnalysisDialogs::grabs()
         QCoreApplication::processEvents();
         QVERIFY(d->grab().save(QDir(SV_ARTEFACT_DIR).filePath(d->objectName() + QStringLiteral(".png"))));
         // No text is cut: every label and button is at least as wide as its text needs.
-        for (QWidget* w : d->findChildren<QWidget*>()) {
-            QString text;
-            if (auto* label = qobject_cast<QLabel*>(w))
-                text = label->text();
-            else if (auto* button = qobject_cast<QAbstractButton*>(w))
-                text = button->text();
-            if (!w->isVisible() || text.isEmpty())
-                continue;
-            const int room = qobject_cast<QLabel*>(w) ? w->contentsRect().width() : w->width() - 8;
-            QVERIFY2(w->fontMetrics().horizontalAdvance(text) <= room,
-                     qPrintable(d->objectName() + "/" + w->objectName()));
-        }
+        const QString cut = CutText(d);
+        QVERIFY2(cut.isEmpty(), qPrintable(d->objectName() + "/" + cut));
         d->hide();
     }
 }
