@@ -4290,6 +4290,85 @@
     </message>
 </context>
 <context>
+    <name>TimingWizard</name>
+    <message>
+        <source>What do you want to messure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Rychlost</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Zrychlení</translation>
+    </message>
+    <message>
+        <source>At one gate</source>
+        <translation>Jedna optická brána</translation>
+    </message>
+    <message>
+        <source>Between gates</source>
+        <translation>Mezi optickými branami</translation>
+    </message>
+    <message>
+        <source>Pendulum (one gate)</source>
+        <translation>Kyvadlo (jedna brána)</translation>
+    </message>
+    <message>
+        <source>Colission (two gates)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>Timing Wizard: Step 1 of 2 - Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Vzdálenost</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Šířka</translation>
+    </message>
+    <message>
+        <source>Timing Wizard : Step 2 of 2 - Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No suitable plot !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TriggerDialog</name>
     <message>
         <source>Triggering</source>
