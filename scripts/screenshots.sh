@@ -26,6 +26,6 @@ trap 'rm -rf "$home"' EXIT
 HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
 XDG_CACHE_HOME="$home/.cache" SV_SCREENSHOT_DIR="$out" QT_QPA_PLATFORM=xcb \
   xvfb-run -a -s "-screen 0 1600x1000x24" \
-  "$build/tests/app/tst_layout" "textsFit:English: main window, Basic Tools tab" \
-  "textsFit:English: main window, Work Space tab" "textsFit:English: main window, Analysis tab"
+  "$build/tests/app/tst_layout" "textsFit:en: main window, Basic Tools tab" \
+  "textsFit:en: main window, Work Space tab" "textsFit:en: main window, Analysis tab"
 ls -l "$out"
