@@ -3057,19 +3057,19 @@
     </message>
     <message>
         <source>Remove calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung entfernen</translation>
     </message>
     <message>
         <source>Point 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt 2:</translation>
     </message>
     <message>
         <source>Measured Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessener Wert</translation>
     </message>
     <message>
         <source>Real Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahrer Wert</translation>
     </message>
     <message>
         <source>Calibrated</source>
@@ -3077,7 +3077,7 @@
     </message>
     <message>
         <source>Point 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt 1:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3093,23 +3093,23 @@
     </message>
     <message>
         <source>Please enter a real value</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den wahren Wert ein</translation>
     </message>
     <message>
         <source>The value is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert liegt außerhalb des Messbereichs</translation>
     </message>
     <message>
         <source>Sensor Range is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor-Messbereich:</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>bis</translation>
     </message>
     <message>
         <source>Both points were locked at the same sensor reading. Please lock the second point at another reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Punkte wurden beim selben Sensormesswert festgelegt. Bitte legen Sie den zweiten Punkt bei einem anderen Messwert fest.</translation>
     </message>
 </context>
 <context>
@@ -3307,7 +3307,7 @@
     </message>
     <message>
         <source>Drop Volume (mL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropfenvolumen (mL):</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3319,7 +3319,7 @@
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Sciventa</source>
@@ -4287,7 +4287,7 @@
     <name>TimingWizard</name>
     <message>
         <source>What do you want to messure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was möchten Sie messen?</translation>
     </message>
     <message>
         <source>Time</source>
@@ -4315,11 +4315,11 @@
     </message>
     <message>
         <source>Colission (two gates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoß (zwei Lichtschranken)</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand:</translation>
     </message>
     <message>
         <source>cm</source>
@@ -4327,15 +4327,15 @@
     </message>
     <message>
         <source>Timing Wizard: Step 1 of 2 - Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitmessungs-Assistent: Schritt 1 von 2 - Messgröße</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4343,7 +4343,7 @@
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -4355,11 +4355,11 @@
     </message>
     <message>
         <source>Timing Wizard : Step 2 of 2 - Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitmessungs-Assistent: Schritt 2 von 2 - Methode</translation>
     </message>
     <message>
         <source>No suitable plot !</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine passende Kurve!</translation>
     </message>
 </context>
 <context>

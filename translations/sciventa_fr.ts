@@ -3057,19 +3057,19 @@
     </message>
     <message>
         <source>Remove calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;étalonnage</translation>
     </message>
     <message>
         <source>Point 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Point 2 :</translation>
     </message>
     <message>
         <source>Measured Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur mesurée</translation>
     </message>
     <message>
         <source>Real Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur réelle</translation>
     </message>
     <message>
         <source>Calibrated</source>
@@ -3077,7 +3077,7 @@
     </message>
     <message>
         <source>Point 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Point 1 :</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3093,23 +3093,23 @@
     </message>
     <message>
         <source>Please enter a real value</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une valeur réelle</translation>
     </message>
     <message>
         <source>The value is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur est hors limites</translation>
     </message>
     <message>
         <source>Sensor Range is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamme du capteur :</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>à</translation>
     </message>
     <message>
         <source>Both points were locked at the same sensor reading. Please lock the second point at another reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux points ont été verrouillés sur la même valeur du capteur. Verrouillez le second point sur une autre valeur.</translation>
     </message>
 </context>
 <context>
@@ -3307,7 +3307,7 @@
     </message>
     <message>
         <source>Drop Volume (mL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de goutte (mL) :</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3319,7 +3319,7 @@
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Sciventa</source>
@@ -4287,7 +4287,7 @@
     <name>TimingWizard</name>
     <message>
         <source>What do you want to messure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que voulez-vous mesurer ?</translation>
     </message>
     <message>
         <source>Time</source>
@@ -4315,11 +4315,11 @@
     </message>
     <message>
         <source>Colission (two gates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Collision (deux barrières)</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance :</translation>
     </message>
     <message>
         <source>cm</source>
@@ -4327,15 +4327,15 @@
     </message>
     <message>
         <source>Timing Wizard: Step 1 of 2 - Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de chronométrage : étape 1 sur 2 - Grandeur</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4343,7 +4343,7 @@
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -4355,11 +4355,11 @@
     </message>
     <message>
         <source>Timing Wizard : Step 2 of 2 - Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de chronométrage : étape 2 sur 2 - Méthode</translation>
     </message>
     <message>
         <source>No suitable plot !</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune courbe appropriée !</translation>
     </message>
 </context>
 <context>

@@ -3063,19 +3063,19 @@
     </message>
     <message>
         <source>Remove calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Pašalinti kalibravimą</translation>
     </message>
     <message>
         <source>Point 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taškas 2:</translation>
     </message>
     <message>
         <source>Measured Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Išmatuota reikšmė</translation>
     </message>
     <message>
         <source>Real Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikroji reikšmė</translation>
     </message>
     <message>
         <source>Calibrated</source>
@@ -3083,7 +3083,7 @@
     </message>
     <message>
         <source>Point 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taškas 1:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3099,23 +3099,23 @@
     </message>
     <message>
         <source>Please enter a real value</source>
-        <translation type="unfinished"></translation>
+        <translation>Įveskite tikrąją reikšmę</translation>
     </message>
     <message>
         <source>The value is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Reikšmė už diapazono ribų</translation>
     </message>
     <message>
         <source>Sensor Range is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jutiklio diapazonas:</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>iki</translation>
     </message>
     <message>
         <source>Both points were locked at the same sensor reading. Please lock the second point at another reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abu taškai užfiksuoti esant tai pačiai jutiklio reikšmei. Užfiksuokite antrąjį tašką esant kitai reikšmei.</translation>
     </message>
 </context>
 <context>
@@ -3313,7 +3313,7 @@
     </message>
     <message>
         <source>Drop Volume (mL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Lašo tūris (mL):</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3325,7 +3325,7 @@
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Numatytieji</translation>
     </message>
     <message>
         <source>Sciventa</source>
@@ -4293,7 +4293,7 @@
     <name>TimingWizard</name>
     <message>
         <source>What do you want to messure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ką norite matuoti?</translation>
     </message>
     <message>
         <source>Time</source>
@@ -4321,11 +4321,11 @@
     </message>
     <message>
         <source>Colission (two gates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Susidūrimas (dveji vartai)</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Atstumas:</translation>
     </message>
     <message>
         <source>cm</source>
@@ -4333,15 +4333,15 @@
     </message>
     <message>
         <source>Timing Wizard: Step 1 of 2 - Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Laiko matavimo vedlys: 1 žingsnis iš 2 - Dydis</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Toliau</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atgal</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4349,7 +4349,7 @@
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Baigti</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -4361,11 +4361,11 @@
     </message>
     <message>
         <source>Timing Wizard : Step 2 of 2 - Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Laiko matavimo vedlys: 2 žingsnis iš 2 - Metodas</translation>
     </message>
     <message>
         <source>No suitable plot !</source>
-        <translation type="unfinished"></translation>
+        <translation>Nėra tinkamos kreivės!</translation>
     </message>
 </context>
 <context>

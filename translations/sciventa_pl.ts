@@ -3063,19 +3063,19 @@
     </message>
     <message>
         <source>Remove calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń kalibrację</translation>
     </message>
     <message>
         <source>Point 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt 2:</translation>
     </message>
     <message>
         <source>Measured Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt zmierzony</translation>
     </message>
     <message>
         <source>Real Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt faktyczny</translation>
     </message>
     <message>
         <source>Calibrated</source>
@@ -3083,7 +3083,7 @@
     </message>
     <message>
         <source>Point 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt 1:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3099,23 +3099,23 @@
     </message>
     <message>
         <source>Please enter a real value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz faktyczną wartość</translation>
     </message>
     <message>
         <source>The value is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość jest poza zakresem</translation>
     </message>
     <message>
         <source>Sensor Range is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres czujnika:</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
     <message>
         <source>Both points were locked at the same sensor reading. Please lock the second point at another reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oba punkty zostały zablokowane przy tym samym odczycie czujnika. Zablokuj drugi punkt przy innym odczycie.</translation>
     </message>
 </context>
 <context>
@@ -3313,7 +3313,7 @@
     </message>
     <message>
         <source>Drop Volume (mL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Objętość kropli (mL):</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3325,7 +3325,7 @@
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>Sciventa</source>
@@ -4293,7 +4293,7 @@
     <name>TimingWizard</name>
     <message>
         <source>What do you want to messure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Co chcesz zmierzyć?</translation>
     </message>
     <message>
         <source>Time</source>
@@ -4321,11 +4321,11 @@
     </message>
     <message>
         <source>Colission (two gates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zderzenie (dwie fotobramki)</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odległość:</translation>
     </message>
     <message>
         <source>cm</source>
@@ -4333,15 +4333,15 @@
     </message>
     <message>
         <source>Timing Wizard: Step 1 of 2 - Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator pomiaru czasu: krok 1 z 2 - Wielkość</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wróć</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4349,7 +4349,7 @@
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -4361,11 +4361,11 @@
     </message>
     <message>
         <source>Timing Wizard : Step 2 of 2 - Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator pomiaru czasu: krok 2 z 2 - Metoda</translation>
     </message>
     <message>
         <source>No suitable plot !</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak odpowiedniej krzywej!</translation>
     </message>
 </context>
 <context>

@@ -3063,19 +3063,19 @@
     </message>
     <message>
         <source>Remove calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить калибровку</translation>
     </message>
     <message>
         <source>Point 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка 2:</translation>
     </message>
     <message>
         <source>Measured Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Измеренное значение</translation>
     </message>
     <message>
         <source>Real Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Точное значение</translation>
     </message>
     <message>
         <source>Calibrated</source>
@@ -3083,7 +3083,7 @@
     </message>
     <message>
         <source>Point 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка 1:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3099,23 +3099,23 @@
     </message>
     <message>
         <source>Please enter a real value</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите точное значение</translation>
     </message>
     <message>
         <source>The value is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение вне диапазона</translation>
     </message>
     <message>
         <source>Sensor Range is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон датчика:</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>до</translation>
     </message>
     <message>
         <source>Both points were locked at the same sensor reading. Please lock the second point at another reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обе точки зафиксированы при одном и том же показании датчика. Зафиксируйте вторую точку при другом показании.</translation>
     </message>
 </context>
 <context>
@@ -3313,7 +3313,7 @@
     </message>
     <message>
         <source>Drop Volume (mL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём капли (mL):</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3325,7 +3325,7 @@
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Sciventa</source>
@@ -4293,7 +4293,7 @@
     <name>TimingWizard</name>
     <message>
         <source>What do you want to messure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Что вы хотите измерить?</translation>
     </message>
     <message>
         <source>Time</source>
@@ -4321,11 +4321,11 @@
     </message>
     <message>
         <source>Colission (two gates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Столкновение (двое фотоворот)</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние:</translation>
     </message>
     <message>
         <source>cm</source>
@@ -4333,15 +4333,15 @@
     </message>
     <message>
         <source>Timing Wizard: Step 1 of 2 - Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Мастер измерения времени: шаг 1 из 2 - Величина</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4349,7 +4349,7 @@
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -4361,11 +4361,11 @@
     </message>
     <message>
         <source>Timing Wizard : Step 2 of 2 - Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Мастер измерения времени: шаг 2 из 2 - Метод</translation>
     </message>
     <message>
         <source>No suitable plot !</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет подходящей кривой!</translation>
     </message>
 </context>
 <context>

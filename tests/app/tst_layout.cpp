@@ -454,6 +454,7 @@ const WindowRow Windows[] = {
          s.PlaceCursors();
          s.Ws().onAveragingFunc();
      }, nullptr},
+    {"timing wizard", [](Shell& s) { s.Ws().onPhotogateFunc(); }, nullptr},
     {"graph properties", [](Shell& s) { s.Graph()->OnProperties(); }, nullptr},
     {"annotation dialog",
      [](Shell& s) {
