@@ -32,13 +32,6 @@ public:
         resize(1200, 900);
         show();
     }
-    ~TestWorkspace() override
-    {
-        CoreAccess::SetSetupInfo(nullptr);
-        for (QMdiSubWindow* w : subWindowList())
-            delete w;
-    }
-
     void MakeCurrentWindow(CSciventaWindow* window) override
     {
         if (auto* w = qobject_cast<Window*>(window))
@@ -99,4 +92,14 @@ public:
     CSensorInfo catalogue;
     CSetupInfo setup;
     QPointer<Window> current;
+
+protected:
+    // For the area's destructor, first: the windows it closes still reach
+    // that workspace's own overrides.
+    void TearDown()
+    {
+        CoreAccess::SetSetupInfo(nullptr);
+        for (QMdiSubWindow* w : subWindowList())
+            delete w;
+    }
 };

@@ -10,6 +10,8 @@
 class GraphTestWorkspace : public TestWorkspace<CGraphWindow, ProjectTag::GraphWindow>
 {
 public:
+    ~GraphTestWorkspace() override { TearDown(); }
+
     CGraphWindow* CreateGraphWindow() override
     {
         auto* g = new CGraphWindow(this, Qt::SubWindow);

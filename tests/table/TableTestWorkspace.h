@@ -17,7 +17,11 @@
 class TableTestWorkspace : public TestWorkspace<CTableWindow, ProjectTag::TableWindow>
 {
 public:
-    ~TableTestWorkspace() override { Modal::SetResponder(nullptr); }
+    ~TableTestWorkspace() override
+    {
+        Modal::SetResponder(nullptr);
+        TearDown();
+    }
 
     CTableWindow* CreateTableWindow() override
     {
