@@ -7,6 +7,8 @@
 #include "Gui/Graph/GraphExport.h"
 #include "Gui/Graph/GraphWindow.h"
 
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -250,8 +252,5 @@ BENCHMARK(BM_PlainNearestPoint)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return RunBenchmarksIn<QApplication>(argc, argv);
 }

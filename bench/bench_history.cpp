@@ -5,6 +5,8 @@
 #include "Core/Data/DataManager.h"
 #include "Gui/History/HistoryWindow.h"
 
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -59,8 +61,5 @@ BENCHMARK(BM_RebuildFromRuns)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return RunBenchmarksIn<QApplication>(argc, argv);
 }

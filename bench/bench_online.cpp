@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <atomic>
@@ -161,9 +163,5 @@ BENCHMARK(BM_StoreWithLiveUpload)->Arg(0)->Arg(1)->ArgNames({"upload"})->UseReal
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksIn<QCoreApplication>(argc, argv);
 }

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <atomic>
 #include <ctime>
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
@@ -257,10 +259,7 @@ BENCHMARK(BM_TallyonReceiveAndStore)
 // The handler's keep-alive worker is a thread with an event loop.
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return RunBenchmarksIn<QCoreApplication>(argc, argv);
 }
 
 #include "bench_protocols.moc"

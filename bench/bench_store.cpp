@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QStandardPaths>
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <atomic>
@@ -251,9 +253,5 @@ BENCHMARK(BM_AddSample);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksIn<QCoreApplication>(argc, argv);
 }

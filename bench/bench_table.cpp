@@ -6,6 +6,8 @@
 #include "Gui/Table/TableModel.h"
 #include "Gui/Table/TableWindow.h"
 
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -148,9 +150,5 @@ BENCHMARK(BM_TableLiveRun)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMill
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksIn<QApplication>(argc, argv);
 }

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds the table block fuzzer with clang and runs it on the seed corpus.
-# Usage: fuzz/graph_run_fuzz.sh [seconds]   (default 60)
+# Usage: fuzz/table_run_fuzz.sh [seconds]   (default 60)
 set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/fuzz"

@@ -13,6 +13,7 @@
 #include "Core/Protocols/QordaneManager.h"
 #include "fakes/FakePortEnumerator.h"
 #include "fakes/HubSpy.h"
+#include "fakes/RowLog.h"
 #include "protocols/TallyonFixtures.h"
 #include "sim/QordaneSim.h"
 
@@ -31,18 +32,11 @@ namespace {
 enum Kind { Voltage = 1, Light = 5, Flow = 22, Distance = 25, Pulley = 36 };
 
 // Keeps every decoded row beside what the data store makes of it.
-class CProbeManager : public CQordaneManager
+class CProbeManager : public CQordaneManager, public CRowLog
 {
 public:
     explicit CProbeManager(CLogicManager* logic) : CQordaneManager(logic) {}
     ~CProbeManager() override { ExitManager(); }
-    QVector<QVector<double>> Rows() const
-    {
-        // A copy of its own: one sharing m_Rows would be read here while
-        // the parser appends.
-        QMutexLocker lock(&m_RowMutex);
-        return QVector<QVector<double>>(m_Rows.cbegin(), m_Rows.cend());
-    }
 
 protected:
     void StoreRow(const double* values, int count, const quint8* channelMap) override
@@ -53,10 +47,6 @@ protected:
         }
         CQordaneManager::StoreRow(values, count, channelMap);
     }
-
-private:
-    mutable QMutex m_RowMutex;
-    QVector<QVector<double>> m_Rows;
 };
 
 QByteArray Hex(const char* text)

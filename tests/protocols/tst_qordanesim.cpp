@@ -1,11 +1,9 @@
 // The simulated link device driven with raw request bytes over a real
 // pseudo-terminal; replies are read back with a small frame reader so both
 // directions are checked byte by byte.
-#include "Core/Protocols/SerialPort.h"
 #include "sim/QordaneSim.h"
+#include "sim/SimHostLink.h"
 
-#include <QElapsedTimer>
-#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -19,35 +17,19 @@ struct Frame {
     QByteArray m_Payload;
 };
 
-class CHostLink : public CSerialPort
+class CHostLink : public CSimHostLink
 {
 public:
     int m_nGateBytes = 8;
 
-    bool Connect(const QString& path)
-    {
-        SetPortName(path);
-        return Open(19200);
-    }
+    CHostLink() : CSimHostLink(19200) {}
+
     void Send(const QByteArray& bytes) { Write(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size()); }
 
     // The next device frame; false when nothing complete arrived in time.
     bool Next(Frame& out, int ms = 5000)
     {
-        QElapsedTimer t;
-        t.start();
-        for (;;) {
-            if (TakeFrame(out))
-                return true;
-            char buf[4096];
-            const qint64 r = Read(buf, sizeof buf);
-            if (r > 0)
-                m_Buffer.append(buf, int(r));
-            else if (r < 0 || t.elapsed() > ms)
-                return false;
-            else
-                QThread::usleep(200);
-        }
+        return ReadUntil([&] { return TakeFrame(out); }, ms);
     }
     // Frames until one with the opcode arrives (the others are returned too).
     QList<Frame> Until(uint8_t op, int ms = 5000)
@@ -81,13 +63,7 @@ private:
 
     bool TakeFrame(Frame& out)
     {
-        const int sync = m_Buffer.indexOf("\x3D\xB7");
-        if (sync < 0) {
-            m_Buffer = m_Buffer.endsWith('\x3D') ? QByteArray("\x3D") : QByteArray();
-            return false;
-        }
-        m_Buffer.remove(0, sync);
-        if (m_Buffer.size() < 3)
+        if (!SkipToSync() || m_Buffer.size() < 3)
             return false;
         const uint8_t op = uint8_t(m_Buffer[2]);
         const int len = PayloadLength(op, m_Buffer.mid(3));
@@ -98,17 +74,7 @@ private:
         m_Buffer.remove(0, 3 + len);
         return true;
     }
-
-    QByteArray m_Buffer;
 };
-
-uint32_t BE(const QByteArray& b, int at, int bytes)
-{
-    uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i)
-        v = (v << 8) | uint8_t(b[at + i]);
-    return v;
-}
 
 // A first set-up frame: channel words, timing entry, sample count, rate code.
 QByteArray Setup1(const QVector<uint16_t>& words, uint8_t timerA, uint8_t timerB, uint16_t ticks,

@@ -11,6 +11,7 @@
 #include "fakes/CatalogueKinds.h"
 #include "fakes/FakePortEnumerator.h"
 #include "fakes/HubSpy.h"
+#include "fakes/RowLog.h"
 #include "protocols/TallyonFixtures.h"
 #include "sim/TallyonSim.h"
 
@@ -29,18 +30,11 @@ using namespace TallyonFixtures;
 namespace {
 // Keeps the rows the data store would receive (the store has its own tests),
 // each in the run it would join.
-class CProbeManager : public CTallyonManager
+class CProbeManager : public CTallyonManager, public CRowLog
 {
 public:
     CProbeManager() : CTallyonManager(nullptr) {}
     ~CProbeManager() override { ExitManager(); }
-    QVector<QVector<double>> Rows() const
-    {
-        // A copy of its own: one sharing m_Rows would be read here while
-        // the parser appends.
-        QMutexLocker lock(&m_RowMutex);
-        return QVector<QVector<double>>(m_Rows.cbegin(), m_Rows.cend());
-    }
     QVector<QVector<QVector<double>>> Runs() const
     {
         QMutexLocker lock(&m_RowMutex);
@@ -62,8 +56,6 @@ protected:
     }
 
 private:
-    mutable QMutex m_RowMutex;
-    QVector<QVector<double>> m_Rows;
     QVector<QVector<QVector<double>>> m_Runs;
 };
 

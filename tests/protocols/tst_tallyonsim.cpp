@@ -1,12 +1,10 @@
 // The simulated logger driven over a real pseudo-terminal with the serial
 // port and the request builders; replies are read back with a small frame
 // reader so every byte of both directions is checked.
-#include "Core/Protocols/SerialPort.h"
 #include "Core/Protocols/TallyonFrames.h"
+#include "sim/SimHostLink.h"
 #include "sim/TallyonSim.h"
 
-#include <QElapsedTimer>
-#include <QThread>
 #include <QtTest>
 #include <atomic>
 
@@ -28,35 +26,18 @@ struct Frame {
     QByteArray m_Payload;  // data packets: the 6-byte header, then the samples
 };
 
-class CHostLink : public CSerialPort
+class CHostLink : public CSimHostLink
 {
 public:
     std::atomic<int> m_nLost{0};
 
-    bool Connect(const QString& path)
-    {
-        SetPortName(path);
-        return Open(115200);
-    }
+    CHostLink() : CSimHostLink(115200) {}
 
     // The next logger frame; data packets are sized from the channel widths.
     // False when nothing complete arrived in time or the link is gone.
     bool Next(Frame& out, const QVector<int>& widths = {}, int ms = 5000)
     {
-        QElapsedTimer t;
-        t.start();
-        for (;;) {
-            if (TakeFrame(out, widths))
-                return true;
-            char buf[8192];
-            const qint64 r = Read(buf, sizeof buf);
-            if (r > 0)
-                m_Buffer.append(buf, int(r));
-            else if (r < 0 || t.elapsed() > ms)
-                return false;
-            else
-                QThread::usleep(200);
-        }
+        return ReadUntil([&] { return TakeFrame(out, widths); }, ms);
     }
 
 protected:
@@ -66,13 +47,7 @@ private:
     bool TakeFrame(Frame& out, const QVector<int>& widths)
     {
         for (;;) {
-            const int sync = m_Buffer.indexOf("\x3D\xB7");
-            if (sync < 0) {
-                m_Buffer = m_Buffer.endsWith('\x3D') ? QByteArray("\x3D") : QByteArray();
-                return false;
-            }
-            m_Buffer.remove(0, sync);
-            if (m_Buffer.size() < 4)
+            if (!SkipToSync() || m_Buffer.size() < 4)
                 return false;
             const int len = uint8_t(m_Buffer[2]);
             const uint8_t op = uint8_t(m_Buffer[3]);
@@ -96,17 +71,7 @@ private:
             return true;
         }
     }
-
-    QByteArray m_Buffer;
 };
-
-uint32_t BE(const QByteArray& b, int at, int bytes)
-{
-    uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i)
-        v = (v << 8) | uint8_t(b[at + i]);
-    return v;
-}
 
 // Reads data packets until total samples arrived (or ends early); checks every
 // value against the generator and returns the rows seen.

@@ -29,8 +29,13 @@ int RunUntilInterrupted(CPtyDevice& device, const char* program)
     return 0;
 }
 
-const char* const SimFaultOptions =
-    "       [--drop-ack=OP[:N]] [--stop-ack-delay=MS] [--silent-after=PACKETS]\n";
+void PrintSimUsage(const char* program)
+{
+    std::printf("usage: %s [--fast] [--garbage] [--single-byte] [--bootloader]\n"
+                "       [--drop-ack=OP[:N]] [--stop-ack-delay=MS] [--silent-after=PACKETS]\n"
+                "Prints the pseudo-terminal to open and runs until Ctrl+C.\n",
+                program);
+}
 
 void ApplyFaultOptions(CPtyDevice& device, const QStringList& args)
 {
