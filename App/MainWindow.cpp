@@ -22,20 +22,12 @@
 
 MainWindow* g_pMainWindow = nullptr;
 
-// The shell's images live in static libraries; naming them here keeps the
-// linker from dropping them.
-static void InitShellResources()
-{
-    Q_INIT_RESOURCE(shell);
-    RegisterPictures();
-}
-
 MainWindow::MainWindow(QWidget* parent)
     : QAbstractScrollArea(nullptr), m_MultiLanguage(nullptr), m_WindowsManager(this),
       m_Title(tr("Sciventa")), m_MenuBar(this)
 {
     Q_UNUSED(parent);
-    InitShellResources();
+    RegisterPictures();
     // Published before the logic manager exists: it reaches the hub through it.
     g_pMainWindow = this;
 

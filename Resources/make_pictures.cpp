@@ -9,7 +9,9 @@
 //
 //   <pattern> <width>x<height> <kind> [key=value ...]
 //
-// kind "single":    one image, "<path>.png".
+// kind "single":    one image, "<path>.png"; names=<entry>,... (entries as
+//                   in states=, "*" for the drawing's own name) writes the
+//                   same image under each of those names instead.
 // kind "pictogram": four states of a tool-bar picture drawn in the two house
 //                   colours; states=<normal>,<hover>,<pressed>,<disabled>
 //                   gives the file-name suffixes ("-": that state is not
@@ -228,7 +230,9 @@ bool Pictures(const QString& name, const QByteArray& svg, const Rule& rule, QMap
     const QStringList states = rule.keys.value(QStringLiteral("states")).split(QLatin1Char(','));
     QImage byState[4];
     if (rule.kind == QLatin1String("single")) {
-        out->insert(name + QStringLiteral(".png"), Render(svg, rule.size, error));
+        const QImage image = Render(svg, rule.size, error);
+        for (const QString& entry : rule.keys.value(QStringLiteral("names"), QStringLiteral("*")).split(QLatin1Char(',')))
+            out->insert(StateName(name, entry), image);
     } else if (rule.kind == QLatin1String("pictogram")) {
         const QImage plain = Render(svg, rule.size, error);
         byState[0] = plain;

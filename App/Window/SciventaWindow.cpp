@@ -1,5 +1,6 @@
 #include "App/Window/SciventaWindow.h"
 
+#include "App/Base/Pictures.h"
 #include "App/Base/SciventaSignals.h"
 #include "App/Window/WorkspaceBase.h"
 
@@ -41,6 +42,7 @@ void CSciventaWindow::SetupWindow()
 {
     if (QMenu* menu = systemMenu())
         menu->clear();
+    RegisterPictures();
     setWindowIcon(QIcon(QStringLiteral(":/images/transperentIcon.png")));
 }
 

@@ -1,6 +1,7 @@
 #include "Gui/Meters/MetersView.h"
 
 #include "App/Base/Helpers.h"
+#include "App/Base/Pictures.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Sensors/SensorInfo.h"
@@ -34,6 +35,7 @@ bool HasKindIcon(int kind) { return IsSensorKind(kind) || kind == 0x5000 || kind
 
 CMetersView::CMetersView(QWidget* parent) : QWidget(parent)
 {
+    RegisterPictures();
     for (int row = 0; row < 4; ++row)
         for (int size = 0; size < 3; ++size)
             m_Backgrounds[row][size].load(QStringLiteral(":images/meters/%1/meter_%2_bg_%1.png")

@@ -23,7 +23,6 @@ const char* const PressedIcons[4] = {":/images/meters/analog_press.png", ":/imag
 CMetersWindow::CMetersWindow(CWorkspaceBase* workspace, Qt::WindowFlags flags)
     : CSciventaWindow(workspace, flags), m_pUi(new Ui::CMetersWindow)
 {
-    Q_INIT_RESOURCE(meters);
     RegisterPictures();
     QWidget* form = new QWidget(this);
     m_pUi->setupUi(form);

@@ -1,5 +1,6 @@
 #include "Gui/Setup/ExperimentModeDialog.h"
 
+#include "App/Base/Pictures.h"
 #include "App/Window/Modal.h"
 #include "ui_ExperimentModeDialog.h"
 
@@ -17,7 +18,7 @@ const char* const DefaultPicture = ":/images/TimingWizard/timming-wizard2.png";
 CExperimentModeDialog::CExperimentModeDialog(QWidget* parent)
     : QDialog(parent), m_pUi(new Ui::CExperimentModeDialog)
 {
-    Q_INIT_RESOURCE(setup);
+    RegisterPictures();
     m_pUi->setupUi(this);
 }
 

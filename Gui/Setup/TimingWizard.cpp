@@ -1,6 +1,7 @@
 #include "Gui/Setup/TimingWizard.h"
 
 #include "Analysis/Functions.h"
+#include "App/Base/Pictures.h"
 #include "App/Window/Modal.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/DataBranch.h"
@@ -23,7 +24,7 @@ constexpr int VoltageKind = 2;
 TimingWizard::TimingWizard(CWorkspaceBase* parent, CFunctions* functions)
     : QWizard(parent), m_pUi(new Ui::TimingWizard), m_pWindowsManager(parent), m_pFunctions(functions)
 {
-    Q_INIT_RESOURCE(setup);
+    RegisterPictures();
     m_pUi->setupUi(this);
     m_MeasurementGroup.addButton(m_pUi->timeRadioButton, 0);
     m_MeasurementGroup.addButton(m_pUi->velocityRadioButton, 1);

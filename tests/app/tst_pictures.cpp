@@ -4,6 +4,8 @@
 // picture.
 #include "App/CustomRunButton.h"
 #include "App/MainWindow.h"
+#include "Gui/Setup/ExperimentModeDialog.h"
+#include "Gui/Setup/TimingWizard.h"
 #include "ShellFixture.h"
 #include "Video/CustomRecordButton.h"
 
@@ -19,6 +21,8 @@ namespace {
 
 // The size each picture is shown at, by the start of its path; images of
 // other folders are only checked for existing and not being blank.
+// (The meter backgrounds' sizes are the nominal sizes the meters view lays
+// out its bar and reading for.)
 const struct {
     const char* prefix;
     QSize size;
@@ -34,6 +38,10 @@ const struct {
     {"images/Video/", {24, 24}},
     {"images/VideoCaptureButton/", {52, 52}},
     {"images/RunModes/settings", {32, 32}},
+    {"images/RunModes/", {100, 100}},
+    {"images/TimingWizard/timming-wizard1", {181, 181}},
+    {"images/TimingWizard/", {161, 161}},
+    {"images/transperentIcon", {16, 16}},
     {"images/Sensors/", {48, 48}},
     {"images/History/Function", {48, 48}},
     {"images/History/", {24, 24}},
@@ -45,6 +53,10 @@ const struct {
     {"images/Setup/unchecked-icon", {16, 16}},
     {"images/Setup/", {21, 21}},
     {"images/line_", {50, 20}},
+    {"images/meters/small/", {200, 200}},
+    {"images/meters/medium/", {400, 400}},
+    {"images/meters/large/", {600, 600}},
+    {"images/meters/bar_strip", {100, 1}},
     {"images/meters/", {108, 108}},
     {"images/table/Print", {30, 30}},
     {"images/notes/", {30, 30}},
@@ -73,6 +85,16 @@ bool IsBlank(const QImage& image)
             colours.insert(c);
         }
     return drawn < argb.width() * argb.height() / 50 || colours.size() < 2;
+}
+
+bool IsTransparent(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(argb.pixel(x, y)) != 0)
+                return false;
+    return true;
 }
 
 QImage Image(const QIcon& icon, const QSize& size) { return icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32); }
@@ -113,6 +135,7 @@ private slots:
     void toolBarActions();
     void topBarButtons();
     void windowsPictures();
+    void namedPictures();
 };
 
 // Every image listed by the rendered resource list loads from the resources,
@@ -134,7 +157,11 @@ void TestPictures::renderedImages()
         if (expected.isValid())
             QVERIFY2(image.size() == expected, qPrintable(QStringLiteral("%1 is %2x%3").arg(path).arg(image.width())
                                                               .arg(image.height())));
-        QVERIFY2(!IsBlank(image), qPrintable(path + " is blank"));
+        // The window icon of windows that show none is meant to be empty.
+        if (path == QLatin1String("images/transperentIcon.png"))
+            QVERIFY2(IsTransparent(image), qPrintable(path + " shows something"));
+        else
+            QVERIFY2(!IsBlank(image), qPrintable(path + " is blank"));
     }
     // 19 actions in four states, two animations of 61 frames and the top bar.
     QVERIFY2(count >= 19 * 4 + 2 * 61, qPrintable(QString::number(count)));
@@ -239,6 +266,42 @@ void TestPictures::windowsPictures()
             url.replace(QStringLiteral("://"), QStringLiteral(":/"));
             QVERIFY2(!QImage(url).isNull(), qPrintable(widget->objectName() + ": " + url));
         }
+}
+
+// The pictures the program names by path outside tool bars and style sheets
+// load at the size they are laid out for: a drawing removed or a rule gone
+// wrong would otherwise only show as an empty label.
+void TestPictures::namedPictures()
+{
+    Shell shell;
+    QMap<QString, QSize> named;
+    const QSize timing(161, 161);
+    for (int code : {TimingWizard::TimeOneGate, TimingWizard::VelocityOneGate, TimingWizard::AccelerationOneGate,
+                     TimingWizard::TimeBetween, TimingWizard::VelocityBetween, TimingWizard::AccelerationBetween,
+                     TimingWizard::Pendulum, TimingWizard::Collision})
+        named.insert(TimingWizard::PicturePath(code), timing);
+    for (int measurement = 0; measurement < 3; ++measurement)
+        for (int method = 0; method < 3; ++method)
+            if (!CExperimentModeDialog::PicturePath(measurement, method).isEmpty())
+                named.insert(CExperimentModeDialog::PicturePath(measurement, method).replace("://", ":/"), timing);
+    named.insert(QStringLiteral(":/images/TimingWizard/timming-wizard1.png"), QSize(181, 181));
+    for (const char* mode : {"Auto", "Event"})
+        for (const char* state : {"play", "disable"})
+            named.insert(QStringLiteral(":/images/RunModes/%1_%2.png").arg(mode, state), QSize(100, 100));
+    const struct {
+        const char* name;
+        int size;
+    } meterSizes[] = {{"small", 200}, {"medium", 400}, {"large", 600}};
+    for (const auto& s : meterSizes)
+        for (const char* kind : {"analog", "digital", "color", "bar"})
+            named.insert(QStringLiteral(":/images/meters/%1/meter_%2_bg_%1.png").arg(s.name, kind), {s.size, s.size});
+    named.insert(QStringLiteral(":/images/meters/bar_strip.png"), QSize(100, 1));
+    named.insert(QStringLiteral(":/images/transperentIcon.png"), QSize(16, 16));
+    QCOMPARE(named.size(), 11 + 4 + 12 + 2);
+    for (auto i = named.constBegin(); i != named.constEnd(); ++i) {
+        const QImage image(i.key());
+        QVERIFY2(image.size() == i.value(), qPrintable(i.key()));
+    }
 }
 
 QTEST_MAIN(TestPictures)
