@@ -370,6 +370,7 @@ void AudioGrabber::Poll()
 // What the write thread shares with the recorder.
 struct WriteShared {
     CMediaWriter m_Writer;
+    std::chrono::steady_clock::time_point m_Begun;
     std::shared_ptr<GrabShared> m_pGrab;
     std::shared_ptr<ISoundSource> m_pSound;
     double m_dPeriodMs = 1000.0 / 15;
@@ -399,6 +400,9 @@ bool Recorder::start()
     if (!m_pImageGrabber)
         return false;
     EndThread();  // the last recording's writer, should it still be there
+    // The file's time runs from the command on: the time the devices and
+    // the encoder take to open is filled with the first picture.
+    const auto begun = std::chrono::steady_clock::now();
     m_bStartedCamera = m_pImageGrabber->state() != AbstractGrabber::ActiveState;
     if (m_bStartedCamera && !m_pImageGrabber->start())
         return false;
@@ -449,9 +453,10 @@ bool Recorder::start()
     // Every period the newest grabbed picture is written, the previous one
     // again when nothing new came; a late writer catches up with repeats,
     // so the file lasts as long as the recording did.
+    shared->m_Begun = begun;
     shared->m_Thread = std::thread([w] {
         using Clock = std::chrono::steady_clock;
-        const auto start = Clock::now();
+        const auto start = w->m_Begun;
         const auto dueOf = [&](long k) {
             return start + std::chrono::microseconds(qint64(k * w->m_dPeriodMs * 1000.0));
         };
@@ -518,6 +523,9 @@ void Recorder::stop()
 {
     if (m_nState != RecordingState)
         return;
+    m_nRecordedMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                          m_pShared->m_Begun)
+                        .count();
     EndThread();
     m_nState = StoppedState;
     if (m_bStartedSound && m_pAudioGrabber)

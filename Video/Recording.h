@@ -368,6 +368,8 @@ public:
     int state() const { return m_nState; }
     // Frames written so far by the current or last recording.
     int writtenFrames() const;
+    // How long the last recording ran, from its start to its stop.
+    qint64 recordedMs() const { return m_nRecordedMs; }
     // The encoders the last recording was written with.
     QString usedVideoEncoder() const { return m_UsedVideo; }
     QString usedAudioEncoder() const { return m_UsedAudio; }
@@ -385,6 +387,7 @@ private:
     bool m_bStartedCamera = false;
     bool m_bStartedSound = false;
     int m_nState = StoppedState;
+    qint64 m_nRecordedMs = 0;
     QString m_UsedVideo;
     QString m_UsedAudio;
 };

@@ -325,10 +325,7 @@ bool CVideoAnlysisWindow::StartCameraRecording()
     const bool started = m_pRecorder->start();
     m_bStartingRecording = false;
     if (!started) {
-        const QString text = m_nStartKind == 1   ? tr("Video capture error")
-                             : m_nStartKind == 3 ? tr("Audio source cannot be opened")
-                                                 : tr("Video source cannot be opened");
-        Modal::About(this, QString(), text + QStringLiteral(" (") + QString::number(m_nStartError) + QStringLiteral(")."));
+        Modal::About(this, QString(), LibraryErrorText(m_nStartKind, m_nStartError));
         return false;
     }
     m_bCameraOn = true;
@@ -387,6 +384,10 @@ void CVideoAnlysisWindow::AddFrameMark(int frame, int t)
     CDataFolder* run = store ? store->GetFolder(m_nLinkedFolderId) : nullptr;
     if (!run || t == m_nLastMarkKey)
         return;
+    // Pictures grabbed between two written frames share one file frame:
+    // its first mark stands, so playback finds at most one mark per frame.
+    if (!run->m_FrameMarks.isEmpty() && frame <= run->m_FrameMarks.last().m_FrameKey)
+        return;
     run->AddFrameMark(frame, t);
     m_nLastMarkKey = t;
     if (run->m_VideoFile.isEmpty())
@@ -418,58 +419,38 @@ void CVideoAnlysisWindow::StopRecordingAndLoad()
         m_VideoFileName = m_RecordFilePath;
 }
 
-void CVideoAnlysisWindow::onEncoderError(Encoder::Error e)
+void CVideoAnlysisWindow::onEncoderError(Encoder::Error e) { EndRecordingOnError(1, int(e)); }
+void CVideoAnlysisWindow::onGrabberError(AbstractGrabber::Error e) { EndRecordingOnError(2, int(e)); }
+void CVideoAnlysisWindow::onAudioGrabberError(AbstractGrabber::Error e) { EndRecordingOnError(3, int(e)); }
+
+QString CVideoAnlysisWindow::LibraryErrorText(int kind, int e) const
 {
-    if (m_bStartingRecording) {
-        m_nStartKind = 1;
-        m_nStartError = int(e);
-        return;
-    }
-    if (m_pRecorder)
-        m_pRecorder->stop();
-    if (CSciventaSignals* hub = Signals())
-        emit hub->VideoRecordStop();
-    Modal::About(this, QString(), tr("Video capture error") + QStringLiteral(" (") + QString::number(int(e)) + QStringLiteral(")."));
+    const QString text = kind == 1   ? tr("Video capture error")
+                         : kind == 3 ? tr("Audio source cannot be opened")
+                                     : tr("Video source cannot be opened");
+    return text + QStringLiteral(" (") + QString::number(e) + QStringLiteral(").");
 }
 
-void CVideoAnlysisWindow::onGrabberError(AbstractGrabber::Error e)
+void CVideoAnlysisWindow::EndRecordingOnError(int kind, int e)
 {
     if (m_bStartingRecording) {
-        m_nStartKind = 2;
-        m_nStartError = int(e);
+        // The start reports it, once.
+        m_nStartKind = kind;
+        m_nStartError = e;
         return;
     }
     const bool recording = IsRecording();
     if (m_pRecorder)
         m_pRecorder->stop();
-    if (m_pCameraGrabber)
+    if (kind == 2 && m_pCameraGrabber)
         m_pCameraGrabber->stop();
-    if (recording) {
-        if (CSciventaSignals* hub = Signals())
-            emit hub->VideoRecordStop();
-        // The recording's file holds what came before the error.
-        if (!m_RecordFilePath.isEmpty() && LoadVideoFile(m_RecordFilePath))
-            m_VideoFileName = m_RecordFilePath;
-    } else if (CSciventaSignals* hub = Signals()) {
-        emit hub->VideoRecordStop();
-    }
-    Modal::About(this, QString(),
-                 tr("Video source cannot be opened") + QStringLiteral(" (") + QString::number(int(e)) + QStringLiteral(")."));
-}
-
-void CVideoAnlysisWindow::onAudioGrabberError(AbstractGrabber::Error e)
-{
-    if (m_bStartingRecording) {
-        m_nStartKind = 3;
-        m_nStartError = int(e);
-        return;
-    }
-    if (m_pRecorder)
-        m_pRecorder->stop();
     if (CSciventaSignals* hub = Signals())
         emit hub->VideoRecordStop();
-    Modal::About(this, QString(),
-                 tr("Audio source cannot be opened") + QStringLiteral(" (") + QString::number(int(e)) + QStringLiteral(")."));
+    // The stop found this window's recorder stopped already; the file holds
+    // what came before the error and is loaded as on a normal stop.
+    if (recording && !m_RecordFilePath.isEmpty() && LoadVideoFile(m_RecordFilePath))
+        m_VideoFileName = m_RecordFilePath;
+    Modal::About(this, QString(), LibraryErrorText(kind, e));
 }
 
 void CVideoAnlysisWindow::ShutDownDevices()

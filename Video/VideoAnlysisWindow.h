@@ -244,6 +244,11 @@ private:
     QString NextRecordFileName();
     void LinkRun(CDataFolder* run, const QString& videoFile);
     void ChangeSource(int* choice, int i);
+    // A library error (1 the encoder, 2 the camera, 3 the sound input): the
+    // recording ends everywhere, then one message; during a start the start
+    // tells it.
+    void EndRecordingOnError(int kind, int e);
+    QString LibraryErrorText(int kind, int e) const;
     MultiAction* AddAction(QToolBar* bar, const QString& text, int id, bool checkable, const QString& normal,
                            const QString& pressed, const QString& rollover, const QString& disabled,
                            const char* slot);
