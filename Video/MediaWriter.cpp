@@ -374,10 +374,14 @@ bool CMediaWriter::WriteVideo(const QImage& image)
     if (err < 0)
         return d->Fail(QStringLiteral("picture buffer"), err);
     if (!image.isNull()) {
-        const QImage rgb = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+        // Camera pictures come as 24-bit RGB, painted ones as 32-bit: both
+        // go to the converter as they are.
+        const bool packed = image.format() == QImage::Format_RGB888;
+        const QImage rgb = packed || image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
                                ? image
                                : image.convertToFormat(QImage::Format_RGB32);
-        d->m_pScale = sws_getCachedContext(d->m_pScale, rgb.width(), rgb.height(), AV_PIX_FMT_RGB32,
+        d->m_pScale = sws_getCachedContext(d->m_pScale, rgb.width(), rgb.height(),
+                                           packed ? AV_PIX_FMT_RGB24 : AV_PIX_FMT_RGB32,
                                            d->m_pVideo->width, d->m_pVideo->height, d->m_pVideo->pix_fmt,
                                            SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!d->m_pScale)
