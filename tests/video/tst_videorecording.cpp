@@ -228,6 +228,13 @@ private Q_SLOTS:
         QVERIFY(!ws.m_pCameraOwnerWindow);  // a recording is not a stream
         QVERIFY(w->m_RecordFilePath.endsWith(QStringLiteral("/Sciventa/Videos/~~temp%1_1.avi").arg(w->m_nInstanceNumber)));
         QTest::qWait(200);
+        // What the user sees while recording, on request.
+        const QString shots = qEnvironmentVariable("SV_SCREENSHOT_DIR");
+        if (!shots.isEmpty()) {
+            w->m_nRecordTicks = 0;  // the dot's tick
+            QTest::qWait(100);
+            w->grab().save(shots + QStringLiteral("/video_window_recording.png"));
+        }
 
         Run run = NewRun(ws);
         ws.hub.SignalLoggerStartedRun();
