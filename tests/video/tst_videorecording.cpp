@@ -289,29 +289,40 @@ private Q_SLOTS:
     }
 
     // A recording that cannot start says why once, leaves no recorder
-    // running and stops the workspace's recording.
+    // running, frees the camera and the sound input and stops the
+    // workspace's recording.
     void startFailures_data()
     {
-        QTest::addColumn<bool>("camera");
-        QTest::addColumn<int>("openError");
+        QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no camera") << false << 0
+        QTest::newRow("no camera") << "no camera"
                                    << "No camera was found. Please connect a camera and open a new video window.";
-        QTest::newRow("camera busy") << true << int(AbstractGrabber::DeviceBusyError)
-                                     << "Video source cannot be opened (2).";
-        QTest::newRow("camera gone") << true << int(AbstractGrabber::DeviceNotFoundError)
-                                     << "Video source cannot be opened (1).";
+        QTest::newRow("camera busy") << "camera busy" << "Video source cannot be opened (2).";
+        QTest::newRow("camera gone") << "camera gone" << "Video source cannot be opened (1).";
+        QTest::newRow("sound busy") << "sound busy" << "Audio source cannot be opened (2).";
+        QTest::newRow("file refused") << "file refused" << "Video capture error (1).";
     }
     void startFailures()
     {
-        QFETCH(bool, camera);
-        QFETCH(int, openError);
+        QFETCH(QString, fault);
         QFETCH(QString, message);
+        const bool camera = fault != "no camera";
         FakeDevices devices(camera);
         RecWorkspace ws;
         CVideoAnlysisWindow* w = Ready(ws);
         QCOMPARE(w->RecordingRefusal().isEmpty(), camera);
-        devices.Camera().m_nOpenError = openError;
+        if (fault == "camera busy")
+            devices.Camera().m_nOpenError = AbstractGrabber::DeviceBusyError;
+        if (fault == "camera gone")
+            devices.Camera().m_nOpenError = AbstractGrabber::DeviceNotFoundError;
+        if (fault == "sound busy")
+            devices.Sound().m_nOpenError = AbstractGrabber::DeviceBusyError;
+        if (fault == "file refused") {
+            // The file's name is taken by a folder.
+            const QString videos = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).first() +
+                                   QStringLiteral("/Sciventa/Videos/");
+            QVERIFY(QDir().mkpath(videos + QStringLiteral("~~temp%1_1.avi").arg(w->m_nInstanceNumber)));
+        }
         QSignalSpy stops(&ws.hub, SIGNAL(VideoRecordStop()));
         StartRecording(ws, w);
         QCOMPARE(m_Messages, QStringList{message});
@@ -319,26 +330,42 @@ private Q_SLOTS:
         QVERIFY(!w->IsRecording());
         QVERIFY(!w->m_bCameraOn);
         QVERIFY(!devices.Camera().IsOpen());
+        QVERIFY(!devices.Sound().IsOpen());
     }
 
-    // A camera error during a recording: one message after the stop, the
-    // file so far is loaded, and the camera is free again.
+    // A camera or sound error during a recording: one message after the
+    // stop, the file so far is loaded, and the devices are free again.
+    void errorWhileRecording_data()
+    {
+        QTest::addColumn<bool>("sound");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("camera") << false << "Video source cannot be opened (3).";
+        QTest::newRow("sound") << true << "Audio source cannot be opened (3).";
+    }
     void errorWhileRecording()
     {
+        QFETCH(bool, sound);
+        QFETCH(QString, message);
         FakeDevices devices;
         m_pDevices = &devices;
         RecWorkspace ws;
         CVideoAnlysisWindow* w = Ready(ws);
         StartRecording(ws, w);
+        QVERIFY(w->IsRecording());
         QTest::qWait(200);
         QSignalSpy stops(&ws.hub, SIGNAL(VideoRecordStop()));
-        devices.Camera().Fail();
-        QTRY_COMPARE(m_Messages, QStringList{QStringLiteral("Video source cannot be opened (3).")});
+        if (sound)
+            devices.Sound().Inject(AbstractGrabber::ReadError);
+        else
+            devices.Camera().Fail();
+        QTRY_COMPARE(m_Messages, QStringList{message});
         QCOMPARE(stops.count(), 1);
         QVERIFY(!w->IsRecording());
         QCOMPARE(w->m_VideoFileName, w->m_RecordFilePath);
         QVERIFY(FileFrames(w->m_RecordFilePath) > 0);
-        QVERIFY(!devices.Camera().IsOpen());
+        QVERIFY(!devices.Sound().IsOpen());
+        if (!sound)
+            QVERIFY(!devices.Camera().IsOpen());
     }
 
     // A camera that stops by itself frees the stream, so a window can take
@@ -552,54 +579,6 @@ private Q_SLOTS:
             cap.read(i == 4 ? a : b);
         cap.read(b);  // frame 5 repeats frame 4
         QVERIFY(cv::norm(a, b, cv::NORM_L1) / double(a.total()) < 3.0);
-    }
-
-    // A file the writer cannot open: one message, nothing records, the
-    // camera and the sound input are free again.
-    void fileRefused()
-    {
-        FakeDevices devices;
-        RecWorkspace ws;
-        CVideoAnlysisWindow* w = Ready(ws);
-        const QString videos = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).first() +
-                               QStringLiteral("/Sciventa/Videos/");
-        QVERIFY(QDir().mkpath(videos + QStringLiteral("~~temp%1_1.avi").arg(w->m_nInstanceNumber)));
-        QSignalSpy stops(&ws.hub, SIGNAL(VideoRecordStop()));
-        StartRecording(ws, w);
-        QCOMPARE(m_Messages, QStringList{QStringLiteral("Video capture error (1).")});
-        QCOMPARE(stops.count(), 1);
-        QVERIFY(!w->IsRecording());
-        QVERIFY(!devices.Camera().IsOpen());
-        QVERIFY(!devices.Sound().IsOpen());
-    }
-
-    // The sound input refuses to open, or fails during a recording: the
-    // message names the sound, once.
-    void soundFailures()
-    {
-        FakeDevices devices;
-        m_pDevices = &devices;
-        RecWorkspace ws;
-        CVideoAnlysisWindow* w = Ready(ws);
-        devices.Sound().m_nOpenError = AbstractGrabber::DeviceBusyError;
-        StartRecording(ws, w);
-        QCOMPARE(m_Messages, QStringList{QStringLiteral("Audio source cannot be opened (2).")});
-        QVERIFY(!w->IsRecording());
-        QVERIFY(!devices.Camera().IsOpen());
-
-        m_Messages.clear();
-        devices.Sound().m_nOpenError = 0;
-        QTRY_VERIFY(!w->m_bBusy);
-        StartRecording(ws, w);
-        QVERIFY(w->IsRecording());
-        QTest::qWait(150);
-        QSignalSpy stops(&ws.hub, SIGNAL(VideoRecordStop()));
-        devices.Sound().Inject(AbstractGrabber::ReadError);
-        QTRY_COMPARE(m_Messages, QStringList{QStringLiteral("Audio source cannot be opened (3).")});
-        QCOMPARE(stops.count(), 1);
-        QVERIFY(!w->IsRecording());
-        QVERIFY(!devices.Sound().IsOpen());
-        QVERIFY(FileFrames(w->m_RecordFilePath) > 0);
     }
 
     // Windows go while streaming, while recording, by closing, by deletion
