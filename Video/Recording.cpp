@@ -30,6 +30,12 @@ public:
             return AbstractGrabber::DeviceNotFoundError;
         if (!m_Capture.open(m_nDevice, cv::CAP_V4L2) || !m_Capture.isOpened())
             return AbstractGrabber::DeviceBusyError;
+        // The recording is written at the camera's largest size: grab at it,
+        // compressed where the camera offers it so the rate holds up. A
+        // camera that refuses keeps its own size, which the writer scales.
+        m_Capture.set(cv::CAP_PROP_FOURCC, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'));
+        m_Capture.set(cv::CAP_PROP_FRAME_WIDTH, 10000);
+        m_Capture.set(cv::CAP_PROP_FRAME_HEIGHT, 10000);
         return 0;
     }
     GrabResult Grab(QImage* image) override
