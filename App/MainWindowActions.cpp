@@ -325,11 +325,10 @@ void MainWindow::updateActions()
 
     bool recordReady = false;
     if (CVideoAnlysisWindow* video = wm.m_pCurrentVideoAnalysisWindow) {
-        // TODO(stand-in): without a camera owner the window's recorder must be
-        // idle; the stand-in window has no recorder, which counts as idle.
-        const bool recorderIdle = true;
+        // A recording clears the stream's owner: its own recorder keeps the
+        // button usable so that the recording can be stopped.
         recordReady = !video->m_bTracking && !video->IsPlaying() && !video->m_bBusy
-                      && (wm.m_pCameraOwnerWindow || recorderIdle);
+                      && (wm.m_pCameraOwnerWindow || video->IsRecording());
     }
     m_pRecordButton->setEnabled(recordReady && !wm.m_bLockedWait);
     m_pLockButton->setEnabled(!busy && !m_bRecording);

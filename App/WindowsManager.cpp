@@ -99,6 +99,7 @@ CWindowsManager::CWindowsManager(MainWindow* parent)
 
 CWindowsManager::~CWindowsManager()
 {
+    DeleteWindows();
     // A statistics task still running must not outlive the workspace.
     QThreadPool::globalInstance()->waitForDone();
     CFunctions::SetRefusalReporter(nullptr);
@@ -140,6 +141,8 @@ void CWindowsManager::Init()
     connect(m_pSignals, SIGNAL(UserStartedRun()), this, SLOT(userStartedRun()));
     connect(m_pSignals, SIGNAL(VideoAnalysisStart(int)), this, SLOT(VideoTrackingOn(int)));
     connect(m_pSignals, SIGNAL(VideoAnalysisStop()), this, SLOT(VideoTrackingOff()));
+    // Every stop, a library error's too, ends the workspace's recording.
+    connect(m_pSignals, SIGNAL(VideoRecordStop()), this, SLOT(OnVideoRecordStopped()));
     // A firmware update that stalls ends with a message instead of a dialog
     // that never closes.
     connect(m_pFirmwareWatchdog, SIGNAL(timeout()), this, SLOT(FirmwareUpdateFailed()));
@@ -713,23 +716,34 @@ void CWindowsManager::OnVideoRecord()
     CVideoAnlysisWindow* video = m_pCurrentVideoAnalysisWindow;
     if (!video)
         return;
-    if (!video->HasSources()) {
+    if (!video->HasAudioSources()) {
         Modal::Ask(this, QString(), tr("Sciventa4 cannot detect any audio input. Please check your video setup."),
                    QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Critical);
         return;
+    }
+    if (!m_bVideoRecording) {
+        // A recording that cannot start says why and animates nothing.
+        const QString refusal = video->RecordingRefusal();
+        if (!refusal.isEmpty()) {
+            Modal::Ask(this, QString(), refusal, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Critical);
+            return;
+        }
     }
     if (m_pMainWindow->m_pRecordButton)
         m_pMainWindow->m_pRecordButton->setChecked(true);
     if (!m_bVideoRecording) {
         m_pSignals->SignalVideoStopAllStreams();
-        m_pSignals->SignalVideoRecordStart();
+        // Set before the start goes out: a start that fails stops at once and
+        // its stop clears the flag again.
         m_bVideoRecording = true;
-        if (m_bVideoLock && !m_bRunStarted) {
+        m_pSignals->SignalVideoRecordStart();
+        if (m_bVideoLock && !m_bRunStarted && m_bVideoRecording) {
             {
                 LockedWait wait(this);
                 WaitMs(Timing::Ms(2000));
             }
-            OnRun();
+            if (m_bVideoRecording && !m_bRunStarted)
+                OnRun();
         }
     } else {
         m_bVideoRecording = false;
@@ -738,6 +752,8 @@ void CWindowsManager::OnVideoRecord()
             OnRun();
     }
 }
+
+void CWindowsManager::OnVideoRecordStopped() { m_bVideoRecording = false; }
 
 void CWindowsManager::onLoggerConnect()
 {

@@ -125,7 +125,6 @@ public:
     QPointer<CGraphWindow> m_pCurrentGraphWindow;
     QPointer<CTableWindow> m_pCurrentTableWindow;
     QPointer<CVideoAnlysisWindow> m_pCurrentVideoAnalysisWindow;
-    QPointer<CVideoAnlysisWindow> m_pCameraOwnerWindow;
     bool m_bUnsavedData = false;
     bool m_bVideoRecording = false;
     bool m_bVideoLock = false;
@@ -185,6 +184,7 @@ public Q_SLOTS:
     void OnVideoRecord();
     void OnVideoLock();
     void OnVideoRecordButtonTimer();
+    void OnVideoRecordStopped();
 
     void onHasNewDataToSave();
     void onNoMoredataToSave();

@@ -25,7 +25,8 @@
 //                   element with id "frame" gets attribute attr= set to
 //                   format= with %1 replaced by a value interpolated through
 //                   values=<v0>,<v1>,... over one cycle (the last frame stops
-//                   one step short of the cycle's end).
+//                   one step short of the cycle's end); numbers=<n1>,<n2>,...
+//                   gives each frame's file number where they are not 1, 2, 3...
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -97,13 +98,23 @@ bool ReadRules(const QString& path, QList<Rule>* rules, QString* error)
         const bool fourStates = rule.kind == QLatin1String("pictogram") || rule.kind == QLatin1String("button");
         if (words.size() < 3 || rule.size.isEmpty() || !known
             || (fourStates && rule.keys.value(QStringLiteral("states")).split(QLatin1Char(',')).size() != 4)
-            || (rule.kind == QLatin1String("frames") && rule.keys.value(QStringLiteral("frames")).toInt() < 1)) {
+            || (rule.kind == QLatin1String("frames") && rule.keys.value(QStringLiteral("frames")).toInt() < 1)
+            || (rule.keys.contains(QStringLiteral("numbers"))
+                && rule.keys.value(QStringLiteral("numbers")).split(QLatin1Char(',')).size()
+                       != rule.keys.value(QStringLiteral("frames")).toInt())) {
             *error = QStringLiteral("%1:%2: cannot use the rule \"%3\"").arg(path).arg(number).arg(line);
             return false;
         }
         rules->append(rule);
     }
     return true;
+}
+
+// The file number of a frame: its place from 1, or the rule's numbers= entry.
+int FrameNumber(const Rule& rule, int frame)
+{
+    const QString numbers = rule.keys.value(QStringLiteral("numbers"));
+    return numbers.isEmpty() ? frame + 1 : numbers.section(QLatin1Char(','), frame, frame).toInt();
 }
 
 QImage Render(const QByteArray& svg, const QSize& size, QString* error)
@@ -251,7 +262,7 @@ bool Pictures(const QString& name, const QByteArray& svg, const Rule& rule, QMap
         for (int i = 0; i < count && error->isEmpty(); ++i) {
             const QByteArray frame = Frame(svg, rule, i, count, error);
             if (error->isEmpty())
-                out->insert(name + QString::asprintf("%04d.png", i + 1), Render(frame, rule.size, error));
+                out->insert(name + QString::asprintf("%04d.png", FrameNumber(rule, i)), Render(frame, rule.size, error));
         }
     }
     for (int i = 0; i < 4; ++i)

@@ -1,37 +1,43 @@
 #pragma once
 #include <QIcon>
 #include <QPushButton>
-#include <QVector>
 
 class QTimer;
 
-// The camera-recording button of the top bar: paints its own frames, idle
-// or animated while a recording runs.
+// The camera-recording button of the top bar: paints its own pictures, a
+// still one, or a loop of 30 while a recording runs.
 class CustomRecordButton : public QPushButton
 {
     Q_OBJECT
 public:
+    static constexpr int AnimationPictures = 30;
+
     explicit CustomRecordButton(QWidget* parent = nullptr);
+    ~CustomRecordButton() override;
 
     void InitIcons();
     void StartAnimation();
     void StopAnimation();
     bool IsAnimating() const { return m_bAnimating; }
-    int FrameIndex() const { return m_FrameIndex; }
-    int FrameCount() const { return m_Frames.size(); }
+    int FrameIndex() const { return m_nFrameIndex; }
+    // The resource path of picture i (0 the still one, 1 to 30 the loop).
+    static QString PicturePath(int i);
 
 public Q_SLOTS:
     void updateIcon();
+    void setDisabled(bool disabled);
     void setEnabled(bool enabled);
+    void stopPlay();
 
 protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
 
 private:
     QTimer* m_pAnimationTimer;
-    QIcon m_IdleIcon;
-    // Frame 1 is m_Frames[0].
-    QVector<QIcon> m_Frames;
-    int m_FrameIndex = 0;
+    QRect* m_pHitRect = nullptr;
+    QIcon m_Icons[AnimationPictures + 1];
+    short m_nFrameIndex = 0;
     bool m_bAnimating = false;
 };

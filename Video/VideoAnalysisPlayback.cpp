@@ -46,7 +46,7 @@ void CVideoAnlysisWindow::OnOpenVideo()
             return;
         }
     }
-    // TODO(stand-in): a running camera stream is stopped here (recording issue).
+    SetCameraStream(false);
     qint64 count = 0;
     double rate = 0.0;
     if (!CVideoAnalysisPlayer().LoadVideo(path, &count, &rate)) {
@@ -74,7 +74,7 @@ bool CVideoAnlysisWindow::LoadVideoFile(QString path)
     double rate = 0.0;
     if (!CVideoAnalysisPlayer().LoadVideo(path, &count, &rate))
         return false;
-    // TODO(stand-in): a running camera stream is stopped here (recording issue).
+    SetCameraStream(false);
     StartLoadedVideo(path, count, rate);
     return true;
 }

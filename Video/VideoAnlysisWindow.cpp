@@ -59,8 +59,11 @@ CVideoAnlysisWindow::~CVideoAnlysisWindow()
 {
     if (m_bCounted)
         --s_nWindowCount;
-    // TODO(stand-in): a running camera stream is switched off here (recording issue).
-    // No wait here: the event loop must not run inside a destructor.
+    // Before any child goes: the device threads are joined here, and no
+    // wait runs the event loop inside a destructor.
+    ShutDownDevices();
+    if (m_pWindowsManager && m_pWindowsManager->m_pCameraOwnerWindow == this)
+        m_pWindowsManager->m_pCameraOwnerWindow = nullptr;
     delete m_pMediaPlayer;
     m_pMediaPlayer = nullptr;
     delete m_pPlayerSurface;
@@ -136,12 +139,7 @@ void CVideoAnlysisWindow::SetupWindow()
     connect(this, SIGNAL(windowStateChanged(Qt::WindowStates,Qt::WindowStates)), this,
             SLOT(onVideoWindowStateChanged(Qt::WindowStates,Qt::WindowStates)));
 
-    // TODO(stand-in): the recording issue builds the grabbers, the recorder and
-    // fills the source combo boxes, starting the camera 1000 ms later.
-    m_pVideoSourceCombo = new QComboBox(this);
-    m_pVideoSourceCombo->hide();
-    m_pAudioSourceCombo = new QComboBox(this);
-    m_pAudioSourceCombo->hide();
+    CreateGrabbers();
 }
 
 MultiAction* CVideoAnlysisWindow::AddAction(QToolBar* bar, const QString& text, int id, bool checkable,
@@ -357,7 +355,7 @@ void CVideoAnlysisWindow::UpdateButtons()
     if (!m_pPlayAction)
         return;
     const bool V = m_pMediaPlayer && m_pMediaPlayer->IsVideoAvailable();
-    const bool R = false;  // TODO(stand-in): the recorder's state 0 (recording issue)
+    const bool R = IsRecording();
     const bool K = m_bTracking;
     const bool P = m_nPlayState == 0;
     const bool S = m_nPlayState == 1;
@@ -402,7 +400,15 @@ void CVideoAnlysisWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    // TODO(stand-in): a running camera stream is switched off first (recording issue).
+    SetCameraStream(false);
+    if (IsRecording()) {
+        // The recording ends with its window: the workspace and the record
+        // button learn it, and nothing loads into the closing window.
+        m_pRecorder->stop();
+        if (CSciventaSignals* hub = Signals())
+            emit hub->VideoRecordStop();
+    }
+    ShutDownDevices();
     if (m_pWindowsManager)
         m_pWindowsManager->SelectOtherWindow(this);
     event->accept();
@@ -444,26 +450,9 @@ void CVideoAnlysisWindow::dropEvent(QDropEvent* event)
     }
     m_nLinkedFolderId = id;
     const QString file = run->m_VideoFile;
-    // TODO(stand-in): a running camera stream is switched off and waited for here.
+    SetCameraStream(false);
     event->acceptProposedAction();
     if (LoadVideoFile(file))
         m_VideoFileName = file;
 }
 
-void CVideoAnlysisWindow::OnCaptureVideo()
-{
-    // TODO(stand-in): the camera stream comes with the recording issue.
-}
-
-void CVideoAnlysisWindow::OnSourceSetup()
-{
-    // TODO(stand-in): the source combo boxes come with the recording issue.
-    m_bSourcePanelVisible = !m_bSourcePanelVisible;
-    if (m_CurrentFrame.isNull())
-        ShowEmptyFrame();
-    else
-        RedrawVideo();
-}
-
-void CVideoAnlysisWindow::StartRunning() { m_bRunActive = true; }
-void CVideoAnlysisWindow::EndRunning() { m_bRunActive = false; }

@@ -1,5 +1,6 @@
 #pragma once
 #include "App/Window/SciventaWindow.h"
+#include "Video/Recording.h"
 
 #include <QImage>
 #include <QList>
@@ -9,6 +10,7 @@
 #include <QRect>
 #include <functional>
 
+class CDataFolder;
 class CDataManager;
 class CVideoImageLabel;
 class CVideoSurface_Player;
@@ -27,8 +29,8 @@ extern int g_nVideoAnalysisRunCount;
 
 // The video-analysis window: plays a video in step with the data of its run,
 // lays axes over it and tracks an object into two position series of a new
-// run. TODO(stand-in): camera recording (grabbers, recorder, source panel
-// commands and combo boxes, HasSources) comes with the recording issue.
+// run; records the camera while a run goes on, marking frames with the
+// run's time.
 class CVideoAnlysisWindow : public CSciventaWindow
 {
     Q_OBJECT
@@ -48,7 +50,11 @@ public:
     bool IsPlaying() const { return m_nPlayState == 0; }
     // An idle window may take another video: not tracking, loading or playing.
     bool IsIdle() const { return !m_bTracking && !m_bBusy && !IsPlaying(); }
-    bool HasSources() const { return m_bHasSources; }
+    bool HasAudioSources() const { return !m_AudioSources.isEmpty(); }
+    // The recorder writes a file (state 0).
+    bool IsRecording() const { return m_pRecorder && m_pRecorder->state() == Recorder::RecordingState; }
+    // Why a recording could not start now, or empty when it can.
+    QString RecordingRefusal() const;
     static int WindowCount() { return s_nWindowCount; }
 
     void RedrawVideo();
@@ -149,7 +155,37 @@ public:
     bool m_bSourcePanelVisible = false;
     QString m_VideoSourceLabel;
     QString m_AudioSourceLabel;
-    bool m_bHasSources = false;
+    struct AudioSource {
+        QString m_Name;
+        int m_nDeviceIndex = 0;
+        bool m_bDefault = false;
+    };
+    Recorder* m_pRecorder = nullptr;
+    CameraGrabber* m_pCameraGrabber = nullptr;
+    AudioGrabber* m_pAudioGrabber = nullptr;
+    QStringList m_VideoSources;
+    QList<AudioSource> m_AudioSources;
+    // Counts this window's recordings: each writes a file of its own.
+    int m_nRecordCounter = 0;
+    // The continuation of a record start is pending.
+    bool m_bRecordStartPending = false;
+    // While the recorder starts, library errors are kept for its one message.
+    bool m_bStartingRecording = false;
+    int m_nStartKind = 2;
+    int m_nStartError = -1;
+
+    void CreateGrabbers();
+    void FillSourceCombos();
+    VideoCodecSettings MakeVideoCodecSettings() const;
+    AudioCodecSettings MakeAudioCodecSettings() const;
+    void SetCameraStream(bool on);
+    // Starts the recorder; false (with a message) when it cannot.
+    bool StartCameraRecording();
+    void AddFrameMark(int frame, int t);
+    void StopRecordingAndLoad();
+    // Stops and joins every device thread; the window takes no more frames
+    // or device reports afterwards.
+    void ShutDownDevices();
 
     // The frame on screen (its number), and the last position tracking found.
     qint64 m_nShownFrame = 0;
@@ -173,6 +209,17 @@ public Q_SLOTS:
     void OnSourceSetup();
     void StartRunning();
     void EndRunning();
+    void grabberFrameArrived(QImage image, int frame = -1);
+    void onEncoderError(Encoder::Error e);
+    void onGrabberError(AbstractGrabber::Error e);
+    void onAudioGrabberError(AbstractGrabber::Error e);
+    void onCameraGrabberStateChanged(AbstractGrabber::State state);
+    void OnStartRecording();
+    void OnStopRecording();
+    void OnStopAllStreams();
+    void OnVideoSourceSelectionChanged(int i);
+    void OnAudioSourceSelectionChanged(int i);
+    void OnStartActiveStream();
 
 private Q_SLOTS:
     void mediaPlayerDurationChanged(qint64 duration);
@@ -193,6 +240,15 @@ protected:
 
 private:
     void CreateToolBar();
+    // The next file of this window's recordings: never one a run names.
+    QString NextRecordFileName();
+    void LinkRun(CDataFolder* run, const QString& videoFile);
+    void ChangeSource(int* choice, int i);
+    // A library error (1 the encoder, 2 the camera, 3 the sound input): the
+    // recording ends everywhere, then one message; during a start the start
+    // tells it.
+    void EndRecordingOnError(int kind, int e);
+    QString LibraryErrorText(int kind, int e) const;
     MultiAction* AddAction(QToolBar* bar, const QString& text, int id, bool checkable, const QString& normal,
                            const QString& pressed, const QString& rollover, const QString& disabled,
                            const char* slot);

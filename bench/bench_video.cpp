@@ -3,12 +3,20 @@
 // (template plus its size on each side, the whole frame when the match
 // touches the window's edge); the whole-frame search is timed beside it.
 // Counter "mismatches": frames where the two searches disagree.
+#include "App/Base/SciventaSignals.h"
+#include "App/Window/WorkspaceBase.h"
+#include "Core/Data/DataManager.h"
+#include "Video/Recording.h"
+#include "Video/VideoAnlysisWindow.h"
 #include "Video/VideoTracking.h"
+#include "../tests/video/FakeCamera.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <opencv2/imgproc.hpp>
@@ -121,7 +129,103 @@ void BM_TrackAroundLast(benchmark::State& state) { TrackStep(state, true); }
 void BM_TrackWholeFrame(benchmark::State& state) { TrackStep(state, false); }
 }  // namespace
 
+// The camera recording against its frame period of 1/15 s (counter
+// "period_ratio"): writing one 1080p frame, and the GUI thread's work per
+// grabbed frame (scaling to the video area, the red dot, the frame mark,
+// the pixmap) while a run is marked.
+constexpr double FramePeriodMs = 1000.0 / 15;
+
+QImage Picture1080(int n)
+{
+    QImage image(1920, 1080, QImage::Format_RGB888);
+    image.fill(QColor(n * 7 % 256, 90, 160));
+    QPainter p(&image);
+    p.fillRect(100 + n * 13 % 1500, 200, 200, 200, Qt::yellow);
+    return image;
+}
+
+void BM_WriteFrame1080(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    CMediaWriter writer;
+    CMediaWriter::Settings settings;
+    settings.m_Path = QDir(dir.path()).filePath(QStringLiteral("w.avi"));
+    settings.m_Size = QSize(1920, 1080);
+    if (!writer.Open(settings)) {
+        state.SkipWithError(writer.ErrorText().toStdString().c_str());
+        return;
+    }
+    QList<QImage> pictures;
+    for (int i = 0; i < 8; ++i)
+        pictures << Picture1080(i);
+    int i = 0;
+    double total = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        writer.WriteVideo(pictures.at(i++ % pictures.size()));
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        total += ms;
+        state.SetIterationTime(ms / 1000.0);
+    }
+    state.SetLabel(writer.VideoEncoderName().toStdString());
+    writer.Close();
+    state.counters["period_ratio"] = total / state.iterations() / FramePeriodMs;
+}
+
+void BM_GuiPerGrabbedFrame(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    FakeDevices devices;
+    CSciventaSignals hub;
+    CDataManager store;
+    CWorkspaceBase ws;
+    ws.m_pSignals = &hub;
+    ws.SetDataStore(&store);
+    ws.resize(1300, 900);
+    auto* w = new CVideoAnlysisWindow(&ws, Qt::SubWindow);
+    w->SetupWindow();
+    ws.addSubWindow(w);
+    w->resize(960, 620);
+    w->m_pRecorder->encoder()->setFilePath(QDir(dir.path()).filePath(QStringLiteral("g.avi")));
+    if (!w->m_pRecorder->start()) {
+        state.SkipWithError("recorder did not start");
+        return;
+    }
+    CDataFolder* run = store.CreateFolder();
+    const int key = store.CreateBranch(-1, 1.0, 0, 0, run->m_Id);
+    run->AddKey(key);
+    w->m_nLinkedFolderId = run->m_Id;
+    w->m_bRunActive = true;
+    const QImage picture = Picture1080(1);
+    int n = 0;
+    double total = 0;
+    for (auto _ : state) {
+        store.GetBranch(key)->AddSample(n, n);
+        const auto t0 = std::chrono::steady_clock::now();
+        w->grabberFrameArrived(picture, n);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        total += ms;
+        state.SetIterationTime(ms / 1000.0);
+        ++n;
+    }
+    w->m_pRecorder->stop();
+    state.counters["period_ratio"] = total / state.iterations() / FramePeriodMs;
+    state.counters["marks"] = run->m_FrameMarks.size();
+    delete w;
+}
+
+BENCHMARK(BM_WriteFrame1080)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_GuiPerGrabbedFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_ReadFrame)->Unit(benchmark::kMillisecond)->Iterations(Frames);
 BENCHMARK(BM_TrackAroundLast)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Frames);
 BENCHMARK(BM_TrackWholeFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Frames);
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,9 +1,21 @@
 #include "App/Window/WorkspaceBase.h"
+#include "App/Window/SciventaWindow.h"
 
 #include <QEventLoop>
 #include <QTimer>
 
 CWorkspaceBase::CWorkspaceBase(QWidget* parent) : QMdiArea(parent) {}
+
+CWorkspaceBase::~CWorkspaceBase() { DeleteWindows(); }
+
+void CWorkspaceBase::DeleteWindows()
+{
+    QList<QPointer<CSciventaWindow>> windows;
+    for (CSciventaWindow* w : findChildren<CSciventaWindow*>())
+        windows.append(w);
+    for (const QPointer<CSciventaWindow>& w : windows)
+        delete w.data();
+}
 
 void CWorkspaceBase::MakeCurrentWindow(CSciventaWindow*) {}
 void CWorkspaceBase::SelectOtherWindow(CSciventaWindow*) {}

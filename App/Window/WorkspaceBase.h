@@ -1,5 +1,6 @@
 #pragma once
 #include <QMdiArea>
+#include <QPointer>
 
 class CCalculator;
 class CDataManager;
@@ -22,6 +23,7 @@ class CWorkspaceBase : public QMdiArea
     Q_OBJECT
 public:
     explicit CWorkspaceBase(QWidget* parent = nullptr);
+    ~CWorkspaceBase() override;
 
     // A graph, table or video-analysis window became the active one.
     virtual void MakeCurrentWindow(CSciventaWindow* window);
@@ -72,8 +74,15 @@ public Q_SLOTS:
 
 public:
     CSciventaSignals* m_pSignals = nullptr;
+    // The video-analysis window whose camera streams, or null: at most one
+    // window streams at a time.
+    QPointer<CVideoAnlysisWindow> m_pCameraOwnerWindow;
 
 protected:
+    // Windows reach the workspace while they close down, so they go while it
+    // is still whole; a derived workspace calls this first in its destructor.
+    void DeleteWindows();
+
     CDataManager* m_pDataStore = nullptr;
     const CSensorInfo* m_pCatalogue = nullptr;
 };

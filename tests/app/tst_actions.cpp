@@ -13,6 +13,8 @@
 #include "Gui/Setup/SetupWindow.h"
 #include "Online/XMLRPC.h"
 #include "ShellFixture.h"
+#include "video/FakeCamera.h"
+#include "Video/CustomRecordButton.h"
 #include "Video/VideoAnlysisWindow.h"
 
 #include <QLabel>
@@ -111,6 +113,8 @@ private Q_SLOTS:
     void menusAndToolBars();
     void updateActionsRules_data();
     void updateActionsRules();
+    void recordButtonRule_data();
+    void recordButtonRule();
     void multiActionImages_data();
     void multiActionImages();
     void saveFlows_data();
@@ -287,6 +291,54 @@ void TestActions::updateActionsRules()
     // Check marks follow the flags.
     QCOMPARE(w.m_WorkSpaceActions.at(0)->isChecked(), wm.m_pHistoryWindow->m_bShown);
     QCOMPARE(w.m_WorkSpaceActions.at(2 + 6)->isChecked(), wm.m_bAlignToGrid);
+}
+
+void TestActions::recordButtonRule_data()
+{
+    QTest::addColumn<bool>("owner");
+    QTest::addColumn<bool>("recording");
+    QTest::addColumn<bool>("tracking");
+    QTest::addColumn<bool>("playing");
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("streaming") << true << false << false << false << false << true;
+    QTest::newRow("recording, no owner") << false << true << false << false << false << true;
+    QTest::newRow("neither") << false << false << false << false << false << false;
+    QTest::newRow("tracking") << true << false << true << false << false << false;
+    QTest::newRow("playing") << true << false << false << true << false << false;
+    QTest::newRow("busy") << true << false << false << false << true << false;
+    QTest::newRow("recording and busy") << false << true << false << false << true << false;
+}
+
+// The record button is usable while the current window streams or records
+// (a recording clears the owner, and must stay stoppable), never while the
+// window tracks, plays or is busy.
+void TestActions::recordButtonRule()
+{
+    QFETCH(bool, owner);
+    QFETCH(bool, recording);
+    QFETCH(bool, tracking);
+    QFETCH(bool, playing);
+    QFETCH(bool, busy);
+    FakeDevices devices;
+    QTemporaryDir dir;
+    Shell shell;
+    MainWindow& w = shell.w;
+    CWindowsManager& wm = w.m_WindowsManager;
+    wm.CreateVideoAnalysisWindow();
+    CVideoAnlysisWindow* video = wm.m_pVideoAnalysisWindow;
+    wm.m_pCurrentVideoAnalysisWindow = video;
+    wm.m_pCameraOwnerWindow = owner ? video : nullptr;
+    if (recording) {
+        video->m_pRecorder->encoder()->setFilePath(dir.filePath(QStringLiteral("r.avi")));
+        QVERIFY(video->m_pRecorder->start());
+    }
+    video->m_bTracking = tracking;
+    video->m_nPlayState = playing ? 0 : 1;
+    video->m_bBusy = busy;
+    w.updateActions();
+    QTEST(w.m_pRecordButton->isEnabled(), "enabled");
+    video->m_pRecorder->stop();
 }
 
 void TestActions::multiActionImages_data()

@@ -13,37 +13,22 @@
 #include "fakes/FakePortEnumerator.h"
 #include "fakes/HubSpy.h"
 #include "sim/TallyonSim.h"
+#include "video/FakeCamera.h"
+#include "video/VideoTestKit.h"
 
 #include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 
-// The whole program against a simulated Tallyon logger on a pseudo-terminal:
-// start-up, detection, Run, samples in the data store, Stop, back to idle.
-class TestEndToEnd : public QObject
+// Start-up without a logger, then the simulated logger found by the Connect
+// command, and the set-up record taking its two sensors at rate index 9 until
+// stopped. The caller checks QTest::currentTestFailed().
+static void ConnectSimulatedLogger(MainWindow& w, CTallyonSim& sim, CFakePortEnumerator& ports)
 {
-    Q_OBJECT
-private Q_SLOTS:
-    void initTestCase();
-    void runAndStopASimulatedLogger();
-    void aboutBoxShowsTheConnectedLoggersVersions();
-};
-
-void TestEndToEnd::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-    Timing::SetScale(0.2);
-    Modal::SetResponder([](QDialog*) { return int(QMessageBox::Ok); });
-}
-
-void TestEndToEnd::runAndStopASimulatedLogger()
-{
-    CFakePortEnumerator ports;  // the machine's port list, empty at first
-    MainWindow w;
-    w.m_MultiLanguage.LoadSelectedLanguage();
     CSciventaSignals* hub = w.m_WindowsManager.m_pSignals;
     CHubSpy detection(hub, SIGNAL(LoggerEndDtetection(bool)));
     w.Init();
@@ -57,7 +42,6 @@ void TestEndToEnd::runAndStopASimulatedLogger()
     const QVector<int> kinds = TwoPlainRunKinds(catalogue);
     QCOMPARE(kinds.size(), 2);
 
-    CTallyonSim sim;
     sim.SetHelloId(QByteArray::fromHex("010902030405"));
     sim.SetSensors({{0, quint16(catalogue.m_Sensors[kinds[0]].m_SensorId), 0, 0, 2},
                     {1, quint16(catalogue.m_Sensors[kinds[1]].m_SensorId), 0, 0, 2}});
@@ -105,6 +89,39 @@ void TestEndToEnd::runAndStopASimulatedLogger()
     setup->m_nRateIndex = 9;
     setup->m_nSampleCount = 1000000;  // runs until stopped
     setup->m_nTriggerType = 0;
+}
+
+// The whole program against a simulated Tallyon logger on a pseudo-terminal:
+// start-up, detection, Run, samples in the data store, Stop, back to idle.
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void runAndStopASimulatedLogger();
+    void aboutBoxShowsTheConnectedLoggersVersions();
+    void lockedRecordingFollowsTheRun();
+};
+
+void TestEndToEnd::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Timing::SetScale(0.2);
+    Modal::SetResponder([](QDialog*) { return int(QMessageBox::Ok); });
+}
+
+void TestEndToEnd::runAndStopASimulatedLogger()
+{
+    CFakePortEnumerator ports;  // the machine's port list, empty at first
+    MainWindow w;
+    w.m_MultiLanguage.LoadSelectedLanguage();
+    CTallyonSim sim;
+    ConnectSimulatedLogger(w, sim, ports);
+    if (QTest::currentTestFailed())
+        return;
+    CSciventaSignals* hub = w.m_WindowsManager.m_pSignals;
+    CLogicManager* logic = w.m_pLogicManager;
+    const QVector<int> kinds = TwoPlainRunKinds(logic->m_SensorInfo);
 
     // Two live functions, computed while the run records: a sine of row 0
     // and the difference of the two rows.
@@ -186,6 +203,129 @@ void TestEndToEnd::aboutBoxShowsTheConnectedLoggersVersions()
     w.m_pAboutAction->trigger();
     Modal::SetResponder([](QDialog*) { return int(QMessageBox::Ok); });
     QCOMPARE(labels, QStringList({"Firmware Version: 1.02", "Boot-Loader Version: 2.03"}));
+}
+
+// Recording locked to the run, from the run button, with the simulated
+// logger and a scripted camera and microphone: the waits in order, the run
+// linked and marked once per time value, no marks after its end, the file
+// written at 15 frames a second of wall-clock time and reloaded, and
+// playback following the marks.
+void TestEndToEnd::lockedRecordingFollowsTheRun()
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    FakeDevices devices;
+    int pushed = 0;
+    QTimer camera;
+    connect(&camera, &QTimer::timeout, [&] { devices.Camera().Push(NumberedFrame(pushed++)); });
+    camera.start(20);
+    CVideoAnlysisWindow::SetPlayerFactory([](QObject* parent) {
+        auto* player = new FakePlayer(parent);
+        player->m_Frames = {NumberedFrame(0)};
+        return player;
+    });
+    struct Restore {
+        QByteArray home;
+        ~Restore()
+        {
+            CVideoAnlysisWindow::SetPlayerFactory(nullptr);
+            qputenv("HOME", home);
+        }
+    } restore{oldHome};
+
+    CFakePortEnumerator ports;
+    MainWindow w;
+    w.m_MultiLanguage.LoadSelectedLanguage();
+    CTallyonSim sim;
+    ConnectSimulatedLogger(w, sim, ports);
+    if (QTest::currentTestFailed())
+        return;
+    CWindowsManager& m = w.m_WindowsManager;
+    CSciventaSignals* hub = m.m_pSignals;
+    CDataManager& store = w.m_pLogicManager->m_DataManager;
+    // Connected before the window's own slots: the stop's moment is taken
+    // before the window loads the file.
+    QStringList order;
+    CVideoAnlysisWindow* v = nullptr;
+    QElapsedTimer clock;
+    qint64 recordStart = -1;
+    qint64 recordStop = -1;
+    connect(hub, &CSciventaSignals::VideoRecordStart, [&] {
+        order << "record";
+        recordStart = clock.elapsed();
+    });
+    // Whether the recorder runs already when the run is asked for depends on
+    // how long the encoder takes to open; the run is linked either way.
+    connect(hub, &CSciventaSignals::UserStartedRun, [&] { order << "run"; });
+    connect(hub, &CSciventaSignals::LoggerExperimentEnd, [&] { order << "end"; });
+    connect(hub, &CSciventaSignals::VideoRecordStop, [&] {
+        order << "stop";
+        recordStop = clock.elapsed();
+    });
+    m.CreateVideoAnalysisWindow();
+    v = m.m_pVideoAnalysisWindow;
+    QVERIFY(v);
+    m.m_pCurrentVideoAnalysisWindow = v;
+    QTRY_VERIFY_WITH_TIMEOUT(!v->m_bBusy, 5000);
+
+    m.OnVideoLock();
+    clock.start();
+    m.OnRun();  // waits, starts the recording, waits, asks for the run
+    QTRY_COMPARE_WITH_TIMEOUT(w.m_pRunButton->m_State, int(RunRunning), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(store.GetLastFolder() != nullptr, 5000);
+    CDataFolder* run = store.GetLastFolder();
+    QTRY_VERIFY_WITH_TIMEOUT(run->m_FrameMarks.size() >= 10, 20000);
+    QCOMPARE(v->m_nLinkedFolderId, run->m_Id);
+    QCOMPARE(run->m_VideoFile, v->m_RecordFilePath);
+
+    m.OnRun();  // the run ends; the recording 2000 ms after it
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 4, 10000);
+    QCOMPARE(order, QStringList({"record", "run", "end", "stop"}));
+    QVERIFY(!m.m_bVideoRecording);
+    QVERIFY(!v->IsRecording());
+    const QList<FrameMark> marks = run->m_FrameMarks;
+    QVERIFY(!marks.isEmpty());
+    for (int i = 1; i < marks.size(); ++i) {
+        QVERIFY(marks.at(i).m_FrameKey > marks.at(i - 1).m_FrameKey);
+        QVERIFY(marks.at(i).m_DataKey > marks.at(i - 1).m_DataKey);
+    }
+    // No mark after the run's end: the last one is not past its last time.
+    QVERIFY(marks.last().m_DataKey <= store.GetFolderLastTime(run));
+
+    const QString path = v->m_RecordFilePath;
+    QCOMPARE(v->m_VideoFileName, path);
+    cv::VideoCapture cap(path.toStdString());
+    QVERIFY(cap.isOpened());
+    int frames = 0;
+    for (cv::Mat f; cap.read(f);)
+        ++frames;
+    // 15 frames per second of the recording's span, which begins after the
+    // start's settling time of 500 ms and ends at the stop.
+    const qint64 span = v->m_pRecorder->recordedMs();
+    const qint64 elapsed = recordStop - recordStart - Timing::Ms(500);
+    QCOMPARE(frames, v->m_pRecorder->writtenFrames());
+    // One frame at the start's moment, then one each period.
+    QVERIFY2(frames - span * 15.0 / 1000.0 >= 0.0 && frames - span * 15.0 / 1000.0 <= 2.0,
+             qPrintable(QStringLiteral("%1 frames in %2 ms").arg(frames).arg(span)));
+    QVERIFY2(span <= elapsed + 20 && span >= elapsed - 500,
+             qPrintable(QStringLiteral("%1 ms recorded in %2 ms").arg(span).arg(elapsed)));
+    QVERIFY(marks.last().m_FrameKey < frames);
+
+    // Playing the file back walks the marks: each marked frame gives its
+    // run's time value.
+    QTRY_VERIFY_WITH_TIMEOUT(!v->m_bBusy, 10000);
+    v->m_nPlayState = 0;
+    run->ResetFrameCursor();
+    QSignalSpy samples(hub, SIGNAL(VideoPlaybackSample(int)));
+    for (const FrameMark& mark : marks)
+        v->OnPlayerframeArrived(NumberedFrame(0), mark.m_FrameKey);
+    QCOMPARE(samples.count(), marks.size());
+    // The first mark's frame counts as before the marks (time 0).
+    QCOMPARE(samples.at(0).at(0).toInt(), 0);
+    for (int i = 1; i < marks.size(); ++i)
+        QCOMPARE(samples.at(i).at(0).toInt(), marks.at(i).m_DataKey);
+    v->m_nPlayState = 1;
 }
 
 QTEST_MAIN(TestEndToEnd)

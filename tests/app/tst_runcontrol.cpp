@@ -5,11 +5,14 @@
 #include "Video/CustomRecordButton.h"
 #include "Video/VideoAnlysisWindow.h"
 #include "ShellFixture.h"
+#include "video/FakeCamera.h"
+#include "video/VideoTestKit.h"
 
 #include <QBoxLayout>
 #include <QProgressDialog>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -19,6 +22,21 @@ constexpr int kDelayMs = 1000;
 
 // Periods at their real length, so that no timer runs out by itself while a
 // test steps the state machine; the test fires them.
+// A scripted camera and microphone, and a home of its own for the files.
+struct RecordingDevices : FakeDevices {
+    QTemporaryDir home;
+    QByteArray oldHome = qgetenv("HOME");
+    explicit RecordingDevices(bool audio = true)
+        : FakeDevices(true, audio ? QHash<int, QString>{{0, QStringLiteral("Mic")}} : QHash<int, QString>{})
+    {
+        qputenv("HOME", home.path().toUtf8());
+    }
+    ~RecordingDevices() { qputenv("HOME", oldHome); }
+    // The new window's camera start counts as done (the test's buttons must
+    // keep the state it gave them, so no event loop runs here).
+    static void Ready(CVideoAnlysisWindow* w) { w->m_bBusy = false; }
+};
+
 struct RealPeriods {
     RealPeriods() { Timing::SetScale(1.0); }
     ~RealPeriods() { Timing::SetScale(0.01); }
@@ -75,6 +93,8 @@ private Q_SLOTS:
     void lockedRecording_data();
     void lockedRecording();
     void recordButtonDebounce();
+    void recordFailures_data();
+    void recordFailures();
     void firmwareResult_data();
     void firmwareResult();
     void downloadDialogClosesWithTheLogger();
@@ -88,6 +108,13 @@ void TestRunControl::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     Timing::SetScale(0.01);
+    // A recording's stop loads its file: played by the test's player, not
+    // the system's media back end.
+    CVideoAnlysisWindow::SetPlayerFactory([](QObject* parent) {
+        auto* player = new FakePlayer(parent);
+        player->m_Frames = {NumberedFrame(0)};  // a loaded file has its video
+        return player;
+    });
 }
 
 void TestRunControl::stateMachine_data()
@@ -220,17 +247,24 @@ void TestRunControl::lockedRecording()
     QFETCH(bool, window);
     QFETCH(bool, audio);
     BoxRecorder boxes;
+    RecordingDevices devices(audio);
     Shell s;
     if (window) {
         s.m.CreateVideoAnalysisWindow();
-        s.m.m_pVideoAnalysisWindow->m_bHasSources = audio;
         s.m.m_pCurrentVideoAnalysisWindow = s.m.m_pVideoAnalysisWindow;
+        RecordingDevices::Ready(s.m.m_pVideoAnalysisWindow);
     }
     s.w.m_pRecordButton->setEnabled(true);
     s.m.OnVideoLock();
     QVERIFY(s.m.m_bVideoLock);
     QSignalSpy records(s.hub, SIGNAL(VideoRecordStart()));
     QSignalSpy requests(s.hub, SIGNAL(UserStartedRun()));
+    // The run is asked for only once the camera records.
+    QList<bool> recordingAtRequest;
+    connect(s.hub, &CSciventaSignals::UserStartedRun, [&]() {
+        CVideoAnlysisWindow* v = s.m.m_pVideoAnalysisWindow;
+        recordingAtRequest << (v && v->IsRecording());
+    });
 
     // Inside each wait both buttons are disabled and a second request is
     // ignored, so the recording cannot be toggled off again.
@@ -256,24 +290,32 @@ void TestRunControl::lockedRecording()
         QVERIFY(s.m.m_bVideoRecording);
         QCOMPARE(s.button->m_State, 1);
         // The run's end stops the recording after the stopping period.
-        // The spy is in place before the run ends: a slow build may stop
-        // the recording before a later spy could see it.
         QSignalSpy stops(s.hub, SIGNAL(VideoRecordStop()));
         s.act("ack");
+        QTest::qWait(300);  // some frames for the file
+        QCOMPARE(boxes.seen, QStringList());
+        QCOMPARE(stops.count(), 0);
         s.act("end");
         QTRY_COMPARE_WITH_TIMEOUT(stops.count(), 1, 10000);
         QVERIFY(!s.m.m_bVideoRecording);
         QCOMPARE(s.button->m_State, 0);
+        QCOMPARE(recordingAtRequest, QList<bool>{true});
+        // The stop loads the recording in its window.
+        CVideoAnlysisWindow* v = s.m.m_pVideoAnalysisWindow;
+        QVERIFY(!v->IsRecording());
+        QVERIFY(QFileInfo(v->m_RecordFilePath).size() > 0);
+        QCOMPARE(v->m_VideoFileName, v->m_RecordFilePath);
     }
 }
 
 void TestRunControl::recordButtonDebounce()
 {
     BoxRecorder boxes;
+    RecordingDevices devices;
     Shell s;
     s.m.CreateVideoAnalysisWindow();
-    s.m.m_pVideoAnalysisWindow->m_bHasSources = true;
     s.m.m_pCurrentVideoAnalysisWindow = s.m.m_pVideoAnalysisWindow;
+    RecordingDevices::Ready(s.m.m_pVideoAnalysisWindow);
     QSignalSpy starts(s.hub, SIGNAL(VideoRecordStart()));
     QSignalSpy stops(s.hub, SIGNAL(VideoRecordStop()));
     s.m.OnVideoRecordButton();
@@ -288,6 +330,68 @@ void TestRunControl::recordButtonDebounce()
     QCOMPARE(stops.count(), 1);
     QVERIFY(!s.w.m_bRecording);
     QVERIFY(!s.w.m_pRecordButton->IsAnimating());
+}
+
+void TestRunControl::recordFailures_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no camera") << "none"
+                               << "No camera was found. Please connect a camera and open a new video window.";
+    QTest::newRow("camera taken") << "busy" << "Video source cannot be opened (2).";
+    QTest::newRow("error while recording") << "error" << "Video source cannot be opened (3).";
+}
+
+// Every failure is told once, the workspace no longer believes it records,
+// the button does not animate and the next press starts again; a locked run
+// is not started on a recording that failed.
+void TestRunControl::recordFailures()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    BoxRecorder boxes;
+    RecordingDevices devices;
+    Shell s;
+    s.m.CreateVideoAnalysisWindow();
+    CVideoAnlysisWindow* v = s.m.m_pVideoAnalysisWindow;
+    s.m.m_pCurrentVideoAnalysisWindow = v;
+    QTRY_COMPARE(s.m.m_pCameraOwnerWindow.data(), v);  // the window's stream runs
+    QTRY_VERIFY(!v->m_bBusy);
+    if (fault == "none")
+        v->m_nVideoDevice = -1;
+    if (fault == "busy")
+        devices.Camera().m_nOpenError = AbstractGrabber::DeviceBusyError;
+    QSignalSpy starts(s.hub, SIGNAL(VideoRecordStart()));
+    QSignalSpy requests(s.hub, SIGNAL(UserStartedRun()));
+    if (fault != "error")
+        s.m.OnVideoLock();
+    s.m.OnVideoRecord();
+    if (fault == "error") {
+        QTRY_VERIFY(v->IsRecording());
+        devices.Camera().Fail();
+    }
+    QTRY_COMPARE(boxes.seen, QStringList{message});
+    QVERIFY(!s.m.m_bVideoRecording);
+    QVERIFY(!s.w.m_pRecordButton->IsAnimating());
+    QVERIFY(!v->IsRecording());
+    QTest::qWait(50);  // the locked start's wait has passed
+    QCOMPARE(requests.count(), 0);
+    QCOMPARE(starts.count(), fault == "none" ? 0 : 1);
+
+    // The next press starts a recording again, once the load of what was
+    // recorded before the error is done.
+    QTRY_VERIFY(!v->m_bBusy);
+    devices.Camera().m_nOpenError = 0;
+    v->m_nVideoDevice = 0;
+    if (s.m.m_bVideoLock)
+        s.m.OnVideoLock();
+    s.m.OnVideoRecord();
+    QVERIFY2(s.m.m_bVideoRecording, qPrintable(boxes.seen.join(QLatin1Char('|'))));
+    QTRY_VERIFY(v->IsRecording());
+    QTest::qWait(200);  // a few frames: a one-frame file is not loaded
+    s.m.OnVideoRecord();
+    QVERIFY(!v->IsRecording());
+    QVERIFY2(boxes.seen.size() == 1, qPrintable(boxes.seen.join(QLatin1Char('|'))));
 }
 
 void TestRunControl::firmwareResult_data()
@@ -426,7 +530,7 @@ void TestRunControl::topBarOrderAndLooks()
     QCOMPARE(s.w.m_pRecordButton->size(), QSize(52, 52));
     QCOMPARE(s.w.m_pLockButton->size(), QSize(32, 52));
     QCOMPARE(s.w.m_pExperimentModeButton->size(), QSize(32, 32));
-    QVERIFY(s.w.m_pRecordButton->FrameCount() > 0);
+    QVERIFY(QFile::exists(CustomRecordButton::PicturePath(CustomRecordButton::AnimationPictures)));
 
     QVERIFY(s.w.m_pLockButton->styleSheet().contains("Lock_Open.png"));
     s.m.OnVideoLock();

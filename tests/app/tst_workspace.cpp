@@ -351,6 +351,10 @@ void TestWorkspace::videoWindowLimitAndReuse()
     QCOMPARE(m.GetVideoAnalysisWindowCount(), 4);
     QCOMPARE(Kinds(m).count(QStringLiteral("CVideoAnlysisWindow")), 4);
     CVideoAnlysisWindow* fourth = m.m_pVideoAnalysisWindow;
+    // A new window is busy until its camera start has run its course.
+    for (QMdiSubWindow* sub : m.subWindowList())
+        if (auto* v = qobject_cast<CVideoAnlysisWindow*>(sub))
+            QTRY_VERIFY_WITH_TIMEOUT(!v->m_bBusy, 5000);
 
     // At the limit the last idle window takes the new video; asking again for
     // the same video and folder creates and loads nothing.
