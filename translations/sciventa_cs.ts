@@ -2929,6 +2929,26 @@
         <source>Loading video file failed (%1).</source>
         <translation>Načtení videosouboru se nezdařilo (%1).</translation>
     </message>
+    <message>
+        <source>No camera was found. Please connect a camera and open a new video window.</source>
+        <translation>Nebyla nalezena žádná kamera. Připojte kameru a otevřete nové okno videa.</translation>
+    </message>
+    <message>
+        <source>The camera is not ready yet. Please try again in a moment.</source>
+        <translation>Kamera ještě není připravena. Zkuste to znovu za okamžik.</translation>
+    </message>
+    <message>
+        <source>Video capture error</source>
+        <translation>Chyba nahrávání videa</translation>
+    </message>
+    <message>
+        <source>Audio source cannot be opened</source>
+        <translation>Zdroj zvuku nelze otevřít</translation>
+    </message>
+    <message>
+        <source>Video source cannot be opened</source>
+        <translation>Zdroj videa nelze otevřít</translation>
+    </message>
 </context>
 <context>
     <name>CWindowsManager</name>

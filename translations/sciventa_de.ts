@@ -2924,6 +2924,26 @@
         <source>Loading video file failed (%1).</source>
         <translation>Laden der Videodatei fehlgeschlagen (%1).</translation>
     </message>
+    <message>
+        <source>No camera was found. Please connect a camera and open a new video window.</source>
+        <translation>Es wurde keine Kamera gefunden. Bitte schließen Sie eine Kamera an und öffnen Sie ein neues Videofenster.</translation>
+    </message>
+    <message>
+        <source>The camera is not ready yet. Please try again in a moment.</source>
+        <translation>Die Kamera ist noch nicht bereit. Bitte versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Video capture error</source>
+        <translation>Fehler bei der Videoaufnahme</translation>
+    </message>
+    <message>
+        <source>Audio source cannot be opened</source>
+        <translation>Die Audioquelle kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Video source cannot be opened</source>
+        <translation>Die Videoquelle kann nicht geöffnet werden</translation>
+    </message>
 </context>
 <context>
     <name>CWindowsManager</name>

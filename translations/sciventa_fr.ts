@@ -2924,6 +2924,26 @@
         <source>Loading video file failed (%1).</source>
         <translation>Échec du chargement du fichier vidéo (%1).</translation>
     </message>
+    <message>
+        <source>No camera was found. Please connect a camera and open a new video window.</source>
+        <translation>Aucune caméra n&apos;a été trouvée. Branchez une caméra et ouvrez une nouvelle fenêtre vidéo.</translation>
+    </message>
+    <message>
+        <source>The camera is not ready yet. Please try again in a moment.</source>
+        <translation>La caméra n&apos;est pas encore prête. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Video capture error</source>
+        <translation>Erreur de capture vidéo</translation>
+    </message>
+    <message>
+        <source>Audio source cannot be opened</source>
+        <translation>Impossible d&apos;ouvrir la source audio</translation>
+    </message>
+    <message>
+        <source>Video source cannot be opened</source>
+        <translation>Impossible d&apos;ouvrir la source vidéo</translation>
+    </message>
 </context>
 <context>
     <name>CWindowsManager</name>

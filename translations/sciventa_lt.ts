@@ -2929,6 +2929,26 @@
         <source>Loading video file failed (%1).</source>
         <translation>Nepavyko atverti vaizdo failo (%1).</translation>
     </message>
+    <message>
+        <source>No camera was found. Please connect a camera and open a new video window.</source>
+        <translation>Nerasta jokios kameros. Prijunkite kamerą ir atidarykite naują vaizdo langą.</translation>
+    </message>
+    <message>
+        <source>The camera is not ready yet. Please try again in a moment.</source>
+        <translation>Kamera dar nepasiruošusi. Pabandykite dar kartą po akimirkos.</translation>
+    </message>
+    <message>
+        <source>Video capture error</source>
+        <translation>Vaizdo įrašymo klaida</translation>
+    </message>
+    <message>
+        <source>Audio source cannot be opened</source>
+        <translation>Nepavyksta atidaryti garso šaltinio</translation>
+    </message>
+    <message>
+        <source>Video source cannot be opened</source>
+        <translation>Nepavyksta atidaryti vaizdo šaltinio</translation>
+    </message>
 </context>
 <context>
     <name>CWindowsManager</name>

@@ -2929,6 +2929,26 @@
         <source>Loading video file failed (%1).</source>
         <translation>Nie udało się wczytać pliku wideo (%1).</translation>
     </message>
+    <message>
+        <source>No camera was found. Please connect a camera and open a new video window.</source>
+        <translation>Nie znaleziono kamery. Podłącz kamerę i otwórz nowe okno wideo.</translation>
+    </message>
+    <message>
+        <source>The camera is not ready yet. Please try again in a moment.</source>
+        <translation>Kamera nie jest jeszcze gotowa. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>Video capture error</source>
+        <translation>Błąd nagrywania wideo</translation>
+    </message>
+    <message>
+        <source>Audio source cannot be opened</source>
+        <translation>Nie można otworzyć źródła dźwięku</translation>
+    </message>
+    <message>
+        <source>Video source cannot be opened</source>
+        <translation>Nie można otworzyć źródła wideo</translation>
+    </message>
 </context>
 <context>
     <name>CWindowsManager</name>

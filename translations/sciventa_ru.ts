@@ -2929,6 +2929,26 @@
         <source>Loading video file failed (%1).</source>
         <translation>Не удалось загрузить видеофайл (%1).</translation>
     </message>
+    <message>
+        <source>No camera was found. Please connect a camera and open a new video window.</source>
+        <translation>Камера не найдена. Подключите камеру и откройте новое окно видео.</translation>
+    </message>
+    <message>
+        <source>The camera is not ready yet. Please try again in a moment.</source>
+        <translation>Камера ещё не готова. Повторите попытку через несколько секунд.</translation>
+    </message>
+    <message>
+        <source>Video capture error</source>
+        <translation>Ошибка видеозаписи</translation>
+    </message>
+    <message>
+        <source>Audio source cannot be opened</source>
+        <translation>Не удаётся открыть источник звука</translation>
+    </message>
+    <message>
+        <source>Video source cannot be opened</source>
+        <translation>Не удаётся открыть источник видео</translation>
+    </message>
 </context>
 <context>
     <name>CWindowsManager</name>

@@ -2929,6 +2929,26 @@
         <source>Loading video file failed (%1).</source>
         <translation>Načítanie videosúboru zlyhalo (%1).</translation>
     </message>
+    <message>
+        <source>No camera was found. Please connect a camera and open a new video window.</source>
+        <translation>Nenašla sa žiadna kamera. Pripojte kameru a otvorte nové okno videa.</translation>
+    </message>
+    <message>
+        <source>The camera is not ready yet. Please try again in a moment.</source>
+        <translation>Kamera ešte nie je pripravená. Skúste to znova o chvíľu.</translation>
+    </message>
+    <message>
+        <source>Video capture error</source>
+        <translation>Chyba nahrávania videa</translation>
+    </message>
+    <message>
+        <source>Audio source cannot be opened</source>
+        <translation>Zdroj zvuku nie je možné otvoriť</translation>
+    </message>
+    <message>
+        <source>Video source cannot be opened</source>
+        <translation>Zdroj videa nie je možné otvoriť</translation>
+    </message>
 </context>
 <context>
     <name>CWindowsManager</name>

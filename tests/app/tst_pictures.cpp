@@ -210,7 +210,9 @@ void TestPictures::topBarButtons()
             QVERIFY2(icon.availableSizes().value(0) == QSize(60, 60),
                      qPrintable(QStringLiteral("run button frame %1 of set %2").arg(frame).arg(set)));
         }
-    QVERIFY(w.m_pRecordButton->FrameCount() > 1);
+    for (int i = 0; i <= CustomRecordButton::AnimationPictures; ++i)
+        QVERIFY2(QImage(CustomRecordButton::PicturePath(i)).size() == QSize(52, 52),
+                 qPrintable(CustomRecordButton::PicturePath(i)));
 
     w.OnVideoLock(true);
     const QStringList locked = StyleImages(w.m_pLockButton);

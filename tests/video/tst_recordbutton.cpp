@@ -1,3 +1,4 @@
+#include "App/Base/Pictures.h"
 #include "App/Base/Timing.h"
 #include "Video/CustomRecordButton.h"
 
@@ -22,7 +23,11 @@ private:
     };
 
 private Q_SLOTS:
-    void initTestCase() { Timing::SetScale(1.0); }
+    void initTestCase()
+    {
+        Timing::SetScale(1.0);
+        RegisterPictures();
+    }
 
     // The 30 pictures in loop order, every one embedded.
     void pictureOrder()
