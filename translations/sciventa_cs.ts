@@ -950,7 +950,7 @@
     </message>
     <message>
         <source>Current Setup Summary</source>
-        <translation>Souhrn aktuálního nastavení</translation>
+        <translation>Aktuální nastavení</translation>
     </message>
     <message>
         <source>Sampling rate:</source>

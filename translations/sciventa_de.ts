@@ -946,7 +946,7 @@
     </message>
     <message>
         <source>Current Setup Summary</source>
-        <translation>Übersicht der aktuellen Einstellungen</translation>
+        <translation>Aktuelle Einstellungen</translation>
     </message>
     <message>
         <source>Sampling rate:</source>

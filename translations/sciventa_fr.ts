@@ -946,7 +946,7 @@
     </message>
     <message>
         <source>Current Setup Summary</source>
-        <translation>Résumé de la configuration actuelle</translation>
+        <translation>Configuration actuelle</translation>
     </message>
     <message>
         <source>Sampling rate:</source>

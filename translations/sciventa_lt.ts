@@ -950,7 +950,7 @@
     </message>
     <message>
         <source>Current Setup Summary</source>
-        <translation>Dabartinės sąrankos suvestinė</translation>
+        <translation>Dabartinė sąranka</translation>
     </message>
     <message>
         <source>Sampling rate:</source>

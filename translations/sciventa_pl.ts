@@ -950,7 +950,7 @@
     </message>
     <message>
         <source>Current Setup Summary</source>
-        <translation>Podsumowanie bieżącej konfiguracji</translation>
+        <translation>Bieżąca konfiguracja</translation>
     </message>
     <message>
         <source>Sampling rate:</source>

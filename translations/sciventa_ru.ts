@@ -950,7 +950,7 @@
     </message>
     <message>
         <source>Current Setup Summary</source>
-        <translation>Сводка текущей настройки</translation>
+        <translation>Текущая настройка</translation>
     </message>
     <message>
         <source>Sampling rate:</source>

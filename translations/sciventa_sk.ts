@@ -950,7 +950,7 @@
     </message>
     <message>
         <source>Current Setup Summary</source>
-        <translation>Súhrn aktuálneho nastavenia</translation>
+        <translation>Aktuálne nastavenie</translation>
     </message>
     <message>
         <source>Sampling rate:</source>
