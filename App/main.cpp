@@ -2,6 +2,7 @@
 #include "App/Startup.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QSharedMemory>
 #include <QTranslator>
 
@@ -25,6 +26,10 @@ int main(int argc, char* argv[])
 
     window.setWindowTitle(window.m_Title);
     window.Init();
+    // The window asks to be maximized; where no window manager grants that,
+    // it still opens over the whole screen instead of at its minimum size.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
     window.show();
     return app.exec();
 }
