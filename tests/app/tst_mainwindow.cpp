@@ -15,6 +15,7 @@
 #include "ui_CosmarionDialog.h"
 #include "ui_FullSetupWindow.h"
 #include "ui_MinimalSetupWindow.h"
+#include "TextFit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -280,41 +281,6 @@ QString Expected(const QTranslator& file, const char* context, const char* sourc
     return text.isEmpty() ? QString::fromUtf8(source) : text;
 }
 
-// Texts of plain labels and buttons wider than their widget.
-QStringList Clipped(QWidget* dialog)
-{
-    QStringList clipped;
-    for (QLabel* label : dialog->findChildren<QLabel*>()) {
-        if (label->text().isEmpty() || !label->isVisibleTo(dialog))
-            continue;
-        if (label->wordWrap()) {
-            const int lines = label->heightForWidth(label->width());
-            if (lines > label->height())
-                clipped << QStringLiteral("%1: \"%2\" needs %3 of %4 px in height")
-                               .arg(label->objectName(), label->text()).arg(lines).arg(label->height());
-            continue;
-        }
-        // Rich text lays itself out: its size hint is the width it needs.
-        const int need = Qt::mightBeRichText(label->text())
-                             ? label->sizeHint().width() - 2 * label->frameWidth()
-                             : label->fontMetrics().horizontalAdvance(label->text());
-        if (need > label->contentsRect().width())
-            clipped << QStringLiteral("%1: \"%2\" needs %3 of %4 px")
-                           .arg(label->objectName(), label->text()).arg(need).arg(label->contentsRect().width());
-    }
-    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
-        QString text = button->text();
-        text.remove(QLatin1Char('&'));
-        if (text.isEmpty() || !button->isVisibleTo(dialog))
-            continue;
-        const int need = button->fontMetrics().horizontalAdvance(text);
-        if (need > button->width())
-            clipped << QStringLiteral("%1: \"%2\" needs %3 of %4 px")
-                           .arg(button->objectName(), text).arg(need).arg(button->width());
-    }
-    return clipped;
-}
-
 void SavePicture(QWidget* widget, const QString& name)
 {
     const QDir dir(QStringLiteral(SV_TEST_OUTPUT_DIR));
@@ -401,8 +367,8 @@ void TestMainWindow::startsInEachLanguage()
     login.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QVERIFY(QTest::qWaitForWindowExposed(&login));
-    QVERIFY2(Clipped(&about).isEmpty(), qPrintable(Clipped(&about).join(QLatin1Char('\n'))));
-    QVERIFY2(Clipped(&login).isEmpty(), qPrintable(Clipped(&login).join(QLatin1Char('\n'))));
+    QVERIFY2(ClippedTexts(&about).isEmpty(), qPrintable(ClippedTexts(&about).join(QLatin1Char('\n'))));
+    QVERIFY2(ClippedTexts(&login).isEmpty(), qPrintable(ClippedTexts(&login).join(QLatin1Char('\n'))));
     // The tool-bar tabs are 150 pixels wide whatever their title.
     QTabBar* tabs = w.m_pToolBarTabs->tabBar();
     for (int i = 0; i < tabs->count(); ++i)
