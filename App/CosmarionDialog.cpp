@@ -6,10 +6,14 @@
 #include "Online/XMLRPC.h"
 #include "ui_CosmarionDialog.h"
 
+#include <QLayout>
+#include <QLabel>
 #include <QPixmap>
 
 namespace {
 constexpr int kLoginActionId = 51;
+// A service's fault text may be long; this much of it is shown.
+constexpr int kMaxDetailChars = 300;
 
 void SetLoginChecked(bool checked)
 {
@@ -112,10 +116,38 @@ void CosmarionDialog::ServerReplied(bool accepted, bool networkFailure)
         done(0);
         return;
     }
-    m_pUi->StatusLabel->setText(networkFailure ? tr("Network error.") : tr("Authentification failed."));
-    m_pUi->StatusLabel->show();
+    QString headline = networkFailure ? tr("Network error.") : tr("Authentification failed.");
+    QString detail;
+    if (m_pClient) {
+        const int fault = m_pClient->LoginFault();
+        if (!networkFailure && fault != 0 && fault != 2)
+            headline = tr("The service refused the login (fault %1).").arg(fault);
+        detail = m_pClient->LoginFailure();
+    }
+    SetStatus(headline, detail);
     SetInputsEnabled(true);
     SetLoginChecked(false);
+}
+
+void CosmarionDialog::SetStatus(const QString& headline, const QString& detail)
+{
+    QLabel* label = m_pUi->StatusLabel;
+    // The service's text is shown as sent, never read as markup, under the
+    // dialog's own words.
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setText(detail.isEmpty() ? headline : headline + QLatin1Char('\n') + detail.left(kMaxDetailChars));
+    label->show();
+    // The dialog keeps its width and grows in height as far as the reason
+    // needs: a cut reason would tell nothing.
+    for (int pass = 0; pass < 3 && layout(); ++pass) {
+        layout()->activate();
+        const int need = label->heightForWidth(label->width());
+        if (need <= label->height())
+            break;
+        label->setMinimumHeight(need);
+        setFixedHeight(height() + need - label->height());
+    }
 }
 
 void CosmarionDialog::onLogout()

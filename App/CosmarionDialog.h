@@ -29,6 +29,9 @@ public Q_SLOTS:
 
 private:
     void SetInputsEnabled(bool enabled);
+    // A failure on the status line: the dialog's own words, then the
+    // service's text or the network's reason.
+    void SetStatus(const QString& headline, const QString& detail);
 
     Ui_CosmarionDialog* m_pUi;
     XMLRPC* m_pClient;

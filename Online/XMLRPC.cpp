@@ -102,6 +102,8 @@ QUrl XMLRPC::Endpoint() const { return m_pClient->Endpoint(); }
 
 void XMLRPC::SetCallTimeLimit(int ms) { m_pClient->SetTimeLimit(ms); }
 
+int XMLRPC::CallsInFlight() const { return m_pClient->CallsInFlight(); }
+
 CDataManager* XMLRPC::DataStore() const
 {
     if (m_pStore)
@@ -205,12 +207,23 @@ void XMLRPC::onValidateUser()
     // A login check belongs to no upload session.
     m_pClient->Call(QStringLiteral("ValidateUser"), {m_LoginName, m_Password},
                     [this](const QVariant& v) { ValidationResponse(v); },
-                    [this](int code, const QString& text, bool network) { FaultReponse(code, text, network); });
+                    [this](int code, const QString& text, bool network) { LoginFailed(code, text, network); });
+}
+
+void XMLRPC::LoginFailed(int code, const QString& text, bool network)
+{
+    // Every failed login is answered, whatever the service's fault code: a
+    // login left waiting would keep the dialog's inputs disabled for good.
+    m_nLoginFault = network ? 0 : code;
+    m_LoginFailure = text;
+    emit ValidationReplied(false, network);
 }
 
 void XMLRPC::ValidationResponse(const QVariant& answer)
 {
     if (answer.userType() != QMetaType::QVariantMap) {
+        m_nLoginFault = 0;
+        m_LoginFailure.clear();
         emit ValidationReplied(false, false);
         return;
     }
@@ -232,6 +245,8 @@ void XMLRPC::ValidationResponse(const QVariant& answer)
     if (!sound) {
         // A broken answer is no login; told like a failed request.
         Trace("ValidateUser: answer refused", kOnlineTrace);
+        m_nLoginFault = 0;
+        m_LoginFailure = tr("the service's answer to the login is not valid");
         emit ValidationReplied(false, true);
         return;
     }
@@ -245,11 +260,17 @@ void XMLRPC::ValidationResponse(const QVariant& answer)
 
 void XMLRPC::FaultReponse(int code, const QString& text, bool network)
 {
-    Q_UNUSED(text);
-    if (network)
+    // A failure of an upload's call reaches a login dialog that is open too.
+    if (network) {
+        m_nLoginFault = 0;
+        m_LoginFailure = text;
         emit ValidationReplied(false, true);
-    if (!network && code == 2)
+    }
+    if (!network && code == 2) {
+        m_nLoginFault = code;
+        m_LoginFailure = text;
         emit ValidationReplied(false, false);
+    }
 }
 
 // ---- avatar -----------------------------------------------------------------
@@ -398,6 +419,7 @@ void XMLRPC::UploadRecordedRun(const QList<int>& keys)
     end->m_nType = 5;
 
     Upload upload;
+    upload.m_nId = ++m_nLastUploadId;
     upload.m_Keys = keys;
     upload.m_nDeclared = declared;
     upload.m_bEndQueued = true;
@@ -410,6 +432,9 @@ void XMLRPC::UploadRecordedRun(const QList<int>& keys)
 
 void XMLRPC::StartLiveUpload(const QList<int>& keys)
 {
+    // A new run means the earlier one is over, whether or not its end was
+    // reported.
+    CountCutShortRuns();
     if (!m_bLoggedIn || !m_bLiveUpload)
         return;
     CSetupInfo* setup = CoreAccess::SetupInfo();
@@ -429,6 +454,7 @@ void XMLRPC::StartLiveUpload(const QList<int>& keys)
     data->m_bLive = true;
 
     Upload upload;
+    upload.m_nId = ++m_nLastUploadId;
     upload.m_bLive = true;
     upload.m_Keys = data->m_DataKeys;
     upload.m_nDeclared = setup->m_nSampleCount;
@@ -440,6 +466,8 @@ void XMLRPC::StartLiveUpload(const QList<int>& keys)
 
 void XMLRPC::EndExperiment()
 {
+    // The run is over: an upload that ended before it gets its final count.
+    CountCutShortRuns();
     // Every live upload ends with its run, logged in or not: the samples the
     // run recorded go out first, then the end.
     for (Upload& upload : m_Uploads) {
@@ -463,11 +491,11 @@ void XMLRPC::StopUpload()
     EndUploads(QString());
 }
 
-int XMLRPC::SamplesNotSent() const
+int XMLRPC::SamplesNotSent(const QList<Upload>& uploads) const
 {
     CDataManager* store = DataStore();
     int total = 0;
-    for (const Upload& upload : m_Uploads) {
+    for (const Upload& upload : uploads) {
         int target = upload.m_nDeclared;
         if (upload.m_bLive || target < 0) {
             target = INT_MAX;
@@ -485,31 +513,62 @@ int XMLRPC::SamplesNotSent() const
 
 void XMLRPC::EndUploads(const QString& reason)
 {
-    const int notSent = SamplesNotSent();
+    const int notSent = SamplesNotSent(m_Uploads);
     const QString openId = m_Queue.ExperimentId();
     m_Queue.Stop();
+    // A live upload cut short while its run goes on: what the run records
+    // from now on is not sent either, and counted when the run ends.
+    bool runGoesOn = false;
+    for (const Upload& upload : qAsConst(m_Uploads)) {
+        if (upload.m_bLive && !upload.m_bEndQueued) {
+            m_CutShort.append(upload);
+            runGoesOn = true;
+        }
+    }
     m_Uploads.clear();
     QString text;
     if (reason.isEmpty()) {
         // No experiment is left open on the service; its answer is not awaited.
         if (!openId.isEmpty())
             m_pClient->Call(QStringLiteral("StopExperiment"), {openId}, nullptr, nullptr);
-        text = tr("The upload to Cosmarion was stopped. %n samples were not sent.", nullptr, notSent);
+        text = runGoesOn ? tr("The upload to Cosmarion was stopped. %n samples were not sent so far; the count for "
+                              "the whole run follows when the run ends.",
+                              nullptr, notSent)
+                         : tr("The upload to Cosmarion was stopped. %n samples were not sent.", nullptr, notSent);
     } else {
-        text = tr("The upload to Cosmarion failed: %1. %n samples were not sent.", nullptr, notSent).arg(reason);
+        text = runGoesOn ? tr("The upload to Cosmarion failed: %1. %n samples were not sent so far; the count for "
+                              "the whole run follows when the run ends.",
+                              nullptr, notSent)
+                               .arg(reason)
+                         : tr("The upload to Cosmarion failed: %1. %n samples were not sent.", nullptr, notSent)
+                               .arg(reason);
     }
     ShowMessage(text);
     emit UploadEnded(false, text);
 }
 
-void XMLRPC::CallInSession(const QString& method, const QByteArray& body, void (XMLRPC::*answer)(const QVariant&))
+void XMLRPC::CountCutShortRuns()
+{
+    if (m_CutShort.isEmpty())
+        return;
+    const int notSent = SamplesNotSent(m_CutShort);
+    m_CutShort.clear();
+    const QString text = tr("The run has ended: %n of its samples did not reach Cosmarion.", nullptr, notSent);
+    ShowMessage(text);
+    emit RunCounted(notSent, text);
+}
+
+void XMLRPC::CallInSession(const QString& method, const QByteArray& body, void (XMLRPC::*answer)(const QVariant&),
+                           std::function<void(const QVariant&)> late)
 {
     const quint32 session = m_Queue.m_nSession;
     m_pClient->Post(
         method.toUtf8(), body,
-        [this, session, answer](const QVariant& v) {
+        [this, session, answer, late](const QVariant& v) {
             if (session == m_Queue.m_nSession)
                 (this->*answer)(v);
+            else if (late)
+                late(v);
         },
         [this, session, method](int code, const QString& text, bool network) {
             if (session != m_Queue.m_nSession)
@@ -577,15 +636,29 @@ void XMLRPC::onSendReading(XMLDataPacket* packet)
     m_nChunkInFlight = packet->m_nSampleCount;
     const QByteArray body = packet->m_Body;
     delete packet;
-    CallInSession(QStringLiteral("SendReading"), body, &XMLRPC::ExpDataReponse);
+    const int uploadId = m_Uploads.isEmpty() ? 0 : m_Uploads.first().m_nId;
+    const int count = m_nChunkInFlight;
+    // Readings that the service took after the upload was stopped still
+    // count for the run's final tally.
+    CallInSession(QStringLiteral("SendReading"), body, &XMLRPC::ExpDataReponse, [this, uploadId, count](const QVariant& v) {
+        if (!ReadingsAccepted(v))
+            return;
+        for (Upload& upload : m_CutShort)
+            if (upload.m_nId == uploadId)
+                upload.m_nAcked += count;
+    });
+}
+
+bool XMLRPC::ReadingsAccepted(const QVariant& answer)
+{
+    return (answer.userType() == QMetaType::Int && answer.toInt() == 0)
+           || (answer.userType() == QMetaType::LongLong && answer.toLongLong() == 0)
+           || (answer.userType() == QMetaType::QString && answer.toString() == QLatin1String("0"));
 }
 
 void XMLRPC::ExpDataReponse(const QVariant& answer)
 {
-    const bool ok = (answer.userType() == QMetaType::Int && answer.toInt() == 0)
-                    || (answer.userType() == QMetaType::LongLong && answer.toLongLong() == 0)
-                    || (answer.userType() == QMetaType::QString && answer.toString() == QLatin1String("0"));
-    if (!ok) {
+    if (!ReadingsAccepted(answer)) {
         EndUploads(tr("the service refused the readings (answer %1)")
                        .arg(answer.toString().left(32)));
         return;

@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QWaitCondition>
 #include <atomic>
+#include <functional>
 
 class CDataManager;
 class CFileDownLoader;
@@ -47,6 +48,11 @@ public:
     // the password overwritten. Uploads in progress go on.
     void Logout();
     void SetPassword(const QString& password);
+    // Why the last login failed, given with ValidationReplied(false, ...):
+    // the service's fault code (0 when it sent no fault) and the fault's text
+    // as sent, or the reason of a network failure.
+    int LoginFault() const { return m_nLoginFault; }
+    const QString& LoginFailure() const { return m_LoginFailure; }
     bool HasPassword() const { return !m_Password.isEmpty(); }
 
     // Uploads.
@@ -60,6 +66,8 @@ public:
     int WaitingPackets() const { return m_Queue.WaitingCount(); }
     bool IsCutting() const { return m_Queue.m_bInProgress; }
     bool IsDownloadingAvatar() const { return !m_pDownLoader.isNull(); }
+    // Calls posted whose answer has not come yet.
+    int CallsInFlight() const;
 
     // Mappings; an unsupported value shows a message and gives "" / -1.
     static QString RateCode(int rateIndex);
@@ -88,6 +96,9 @@ Q_SIGNALS:
     // An upload ended: `ok` false after a failure or a stop; the text is the
     // message shown (empty when it ended well).
     void UploadEnded(bool ok, const QString& text);
+    // A run whose live upload ended early has ended too: `notSent` of its
+    // samples did not reach the service; the text is the message shown.
+    void RunCounted(int notSent, const QString& text);
 
 public Q_SLOTS:
     void onValidateUser();
@@ -103,6 +114,7 @@ public Q_SLOTS:
 
 private:
     struct Upload {
+        int m_nId = 0;
         bool m_bLive = false;
         QList<int> m_Keys;
         int m_nDeclared = 0;
@@ -111,13 +123,15 @@ private:
     };
 
     static void ThreadProc(void* self);
+    void LoginFailed(int code, const QString& text, bool network);
     void Run();
     bool MayProceed() const;
     bool CheckUploadKeys(const QList<int>& keys, int channels);
     XMLStartPacket* MakeStartPacket(const QList<int>& keys, int count);
     // Ends every upload: a failure (`reason`) or a stop (`reason` empty).
     void EndUploads(const QString& reason);
-    int SamplesNotSent() const;
+    int SamplesNotSent(const QList<Upload>& uploads) const;
+    void CountCutShortRuns();
     void ShowMessage(const QString& text) const;
     void WipePassword();
     // Frees a packet of an ended session (or null) and says so.
@@ -126,9 +140,10 @@ private:
     // The reply came: the worker takes its next step.
     void Resume();
     // Posts a call of the current session; its reply is dropped when the
-    // session has ended meanwhile.
-    void CallInSession(const QString& method, const QByteArray& body,
-                       void (XMLRPC::*answer)(const QVariant&));
+    // session has ended meanwhile, or given to `late` when there is one.
+    void CallInSession(const QString& method, const QByteArray& body, void (XMLRPC::*answer)(const QVariant&),
+                       std::function<void(const QVariant&)> late = nullptr);
+    static bool ReadingsAccepted(const QVariant& answer);
 
     QMutex m_WorkerMutex;
     QWaitCondition m_WorkerWake;
@@ -140,7 +155,12 @@ private:
     QPointer<CFileDownLoader> m_pDownLoader;
     CDataManager* m_pStore = nullptr;
     QList<Upload> m_Uploads;
+    // Live uploads ended (failed or stopped) while their run still records.
+    QList<Upload> m_CutShort;
     QMetaObject::Connection m_NewDataWake;
     // Samples of the "SendReading" call in flight.
     int m_nChunkInFlight = 0;
+    int m_nLastUploadId = 0;
+    int m_nLoginFault = 0;
+    QString m_LoginFailure;
 };

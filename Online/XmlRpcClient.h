@@ -7,6 +7,7 @@
 #include <functional>
 
 class QNetworkReply;
+class QSslError;
 
 // XML-RPC calls over HTTP(S) to one endpoint. Every call ends in exactly one
 // of its two callbacks, on the thread the client lives in: the answer's
@@ -14,6 +15,8 @@ class QNetworkReply;
 // (`network` false) or anything else: transport error, time-out, HTTP status
 // other than 200, a redirect, an answer too large or not readable.
 // TLS uses the system's certificates; certificate errors are never ignored.
+// A call is posted once: a connection lost before the answer fails the call,
+// it is never sent again behind the caller's back.
 class CXmlRpcClient : public QObject
 {
     Q_OBJECT
@@ -41,6 +44,12 @@ public:
     // Drops every call in flight without calling back.
     void AbortAll();
     int CallsInFlight() const;
+
+    // Why a call failed, in words for the user: a refused certificate of
+    // `host`, or a network error (QNetworkReply::NetworkError) with the
+    // network layer's own `detail` for the rare kinds.
+    static QString CertificateReason(const QSslError& error, const QString& host);
+    static QString NetworkReason(int error, const QString& host, const QString& detail);
 
 private:
     QNetworkAccessManager m_Manager;

@@ -3188,6 +3188,10 @@
         <source>Login name:</source>
         <translation>Jméno:</translation>
     </message>
+    <message>
+        <source>The service refused the login (fault %1).</source>
+        <translation>Služba odmítla přihlášení (chyba %1).</translation>
+    </message>
 </context>
 <context>
     <name>CurveFitDialog</name>
@@ -4536,6 +4540,86 @@
             <numerusform>Odesílání do Cosmarion se nezdařilo: %1. %n vzorky nebyly odeslány.</numerusform>
             <numerusform>Odesílání do Cosmarion se nezdařilo: %1. %n vzorků nebylo odesláno.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the service&apos;s answer to the login is not valid</source>
+        <translation>odpověď služby na přihlášení není platná</translation>
+    </message>
+    <message numerus="yes">
+        <source>The upload to Cosmarion was stopped. %n samples were not sent so far; the count for the whole run follows when the run ends.</source>
+        <translation>
+            <numerusform>Odesílání do Cosmarion bylo zastaveno. Zatím %n vzorek nebyl odeslán; počet za celé měření bude oznámen, až měření skončí.</numerusform>
+            <numerusform>Odesílání do Cosmarion bylo zastaveno. Zatím %n vzorky nebyly odeslány; počet za celé měření bude oznámen, až měření skončí.</numerusform>
+            <numerusform>Odesílání do Cosmarion bylo zastaveno. Zatím %n vzorků nebylo odesláno; počet za celé měření bude oznámen, až měření skončí.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The upload to Cosmarion failed: %1. %n samples were not sent so far; the count for the whole run follows when the run ends.</source>
+        <translation>
+            <numerusform>Odesílání do Cosmarion se nezdařilo: %1. Zatím %n vzorek nebyl odeslán; počet za celé měření bude oznámen, až měření skončí.</numerusform>
+            <numerusform>Odesílání do Cosmarion se nezdařilo: %1. Zatím %n vzorky nebyly odeslány; počet za celé měření bude oznámen, až měření skončí.</numerusform>
+            <numerusform>Odesílání do Cosmarion se nezdařilo: %1. Zatím %n vzorků nebylo odesláno; počet za celé měření bude oznámen, až měření skončí.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The run has ended: %n of its samples did not reach Cosmarion.</source>
+        <translation>
+            <numerusform>Měření skončilo: %n jeho vzorek nedorazil do Cosmarion.</numerusform>
+            <numerusform>Měření skončilo: %n jeho vzorky nedorazily do Cosmarion.</numerusform>
+            <numerusform>Měření skončilo: %n jeho vzorků nedorazilo do Cosmarion.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has expired</source>
+        <translation>Platnost certifikátu serveru vypršela</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not valid yet</source>
+        <translation>Certifikát serveru ještě není platný</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate does not belong to %1</source>
+        <translation>Certifikát serveru nepatří k %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has been revoked</source>
+        <translation>Certifikát serveru byl odvolán</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>Certifikát serveru není důvěryhodný</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate was refused (%1)</source>
+        <translation>Certifikát serveru byl odmítnut (%1)</translation>
+    </message>
+    <message>
+        <source>The server closed the connection before it answered</source>
+        <translation>Server ukončil spojení dřív, než odpověděl</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection</source>
+        <translation>Server %1 odmítl spojení</translation>
+    </message>
+    <message>
+        <source>The server %1 was not found</source>
+        <translation>Server %1 nebyl nalezen</translation>
+    </message>
+    <message>
+        <source>The connection to the server timed out</source>
+        <translation>Časový limit spojení se serverem vypršel</translation>
+    </message>
+    <message>
+        <source>No secure connection to the server could be made</source>
+        <translation>Zabezpečené spojení se serverem se nepodařilo navázat</translation>
+    </message>
+    <message>
+        <source>The network is not available</source>
+        <translation>Síť není k dispozici</translation>
+    </message>
+    <message>
+        <source>Network error (%1)</source>
+        <translation>Chyba sítě (%1)</translation>
     </message>
 </context>
 <context>

@@ -3182,6 +3182,10 @@
         <source>Login name:</source>
         <translation>Benutzername:</translation>
     </message>
+    <message>
+        <source>The service refused the login (fault %1).</source>
+        <translation>Der Dienst hat die Anmeldung abgelehnt (Fehler %1).</translation>
+    </message>
 </context>
 <context>
     <name>CurveFitDialog</name>
@@ -4527,6 +4531,83 @@
             <numerusform>Das Hochladen zu Cosmarion ist fehlgeschlagen: %1. %n Messwert wurde nicht gesendet.</numerusform>
             <numerusform>Das Hochladen zu Cosmarion ist fehlgeschlagen: %1. %n Messwerte wurden nicht gesendet.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the service&apos;s answer to the login is not valid</source>
+        <translation>die Antwort des Dienstes auf die Anmeldung ist ungültig</translation>
+    </message>
+    <message numerus="yes">
+        <source>The upload to Cosmarion was stopped. %n samples were not sent so far; the count for the whole run follows when the run ends.</source>
+        <translation>
+            <numerusform>Das Hochladen zu Cosmarion wurde gestoppt. Bisher wurde %n Messwert nicht gesendet; die Zahl für die ganze Messung folgt, wenn die Messung endet.</numerusform>
+            <numerusform>Das Hochladen zu Cosmarion wurde gestoppt. Bisher wurden %n Messwerte nicht gesendet; die Zahl für die ganze Messung folgt, wenn die Messung endet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The upload to Cosmarion failed: %1. %n samples were not sent so far; the count for the whole run follows when the run ends.</source>
+        <translation>
+            <numerusform>Das Hochladen zu Cosmarion ist fehlgeschlagen: %1. Bisher wurde %n Messwert nicht gesendet; die Zahl für die ganze Messung folgt, wenn die Messung endet.</numerusform>
+            <numerusform>Das Hochladen zu Cosmarion ist fehlgeschlagen: %1. Bisher wurden %n Messwerte nicht gesendet; die Zahl für die ganze Messung folgt, wenn die Messung endet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The run has ended: %n of its samples did not reach Cosmarion.</source>
+        <translation>
+            <numerusform>Die Messung ist beendet: %n ihrer Messwerte hat Cosmarion nicht erreicht.</numerusform>
+            <numerusform>Die Messung ist beendet: %n ihrer Messwerte haben Cosmarion nicht erreicht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has expired</source>
+        <translation>Das Zertifikat des Servers ist abgelaufen</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not valid yet</source>
+        <translation>Das Zertifikat des Servers ist noch nicht gültig</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate does not belong to %1</source>
+        <translation>Das Zertifikat des Servers gehört nicht zu %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has been revoked</source>
+        <translation>Das Zertifikat des Servers wurde widerrufen</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>Dem Zertifikat des Servers wird nicht vertraut</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate was refused (%1)</source>
+        <translation>Das Zertifikat des Servers wurde abgelehnt (%1)</translation>
+    </message>
+    <message>
+        <source>The server closed the connection before it answered</source>
+        <translation>Der Server hat die Verbindung geschlossen, bevor er antwortete</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection</source>
+        <translation>Der Server %1 hat die Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>The server %1 was not found</source>
+        <translation>Der Server %1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The connection to the server timed out</source>
+        <translation>Die Verbindung zum Server hat das Zeitlimit überschritten</translation>
+    </message>
+    <message>
+        <source>No secure connection to the server could be made</source>
+        <translation>Es konnte keine sichere Verbindung zum Server hergestellt werden</translation>
+    </message>
+    <message>
+        <source>The network is not available</source>
+        <translation>Das Netzwerk ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Network error (%1)</source>
+        <translation>Netzwerkfehler (%1)</translation>
     </message>
 </context>
 <context>

@@ -75,5 +75,26 @@
             <numerusform>The upload to Cosmarion failed: %1. %n samples were not sent.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The upload to Cosmarion was stopped. %n samples were not sent so far; the count for the whole run follows when the run ends.</source>
+        <translation>
+            <numerusform>The upload to Cosmarion was stopped. %n sample was not sent so far; the count for the whole run follows when the run ends.</numerusform>
+            <numerusform>The upload to Cosmarion was stopped. %n samples were not sent so far; the count for the whole run follows when the run ends.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The upload to Cosmarion failed: %1. %n samples were not sent so far; the count for the whole run follows when the run ends.</source>
+        <translation>
+            <numerusform>The upload to Cosmarion failed: %1. %n sample was not sent so far; the count for the whole run follows when the run ends.</numerusform>
+            <numerusform>The upload to Cosmarion failed: %1. %n samples were not sent so far; the count for the whole run follows when the run ends.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The run has ended: %n of its samples did not reach Cosmarion.</source>
+        <translation>
+            <numerusform>The run has ended: %n of its samples did not reach Cosmarion.</numerusform>
+            <numerusform>The run has ended: %n of its samples did not reach Cosmarion.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -3182,6 +3182,10 @@
         <source>Login name:</source>
         <translation>Identifiant :</translation>
     </message>
+    <message>
+        <source>The service refused the login (fault %1).</source>
+        <translation>Le service a refusé la connexion (erreur %1).</translation>
+    </message>
 </context>
 <context>
     <name>CurveFitDialog</name>
@@ -4527,6 +4531,83 @@
             <numerusform>L&apos;envoi vers Cosmarion a échoué : %1. %n échantillon n&apos;a pas été envoyé.</numerusform>
             <numerusform>L&apos;envoi vers Cosmarion a échoué : %1. %n échantillons n&apos;ont pas été envoyés.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the service&apos;s answer to the login is not valid</source>
+        <translation>la réponse du service à la connexion n&apos;est pas valide</translation>
+    </message>
+    <message numerus="yes">
+        <source>The upload to Cosmarion was stopped. %n samples were not sent so far; the count for the whole run follows when the run ends.</source>
+        <translation>
+            <numerusform>L&apos;envoi vers Cosmarion a été arrêté. Jusqu&apos;ici, %n échantillon n&apos;a pas été envoyé ; le total pour toute la mesure suivra à la fin de la mesure.</numerusform>
+            <numerusform>L&apos;envoi vers Cosmarion a été arrêté. Jusqu&apos;ici, %n échantillons n&apos;ont pas été envoyés ; le total pour toute la mesure suivra à la fin de la mesure.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The upload to Cosmarion failed: %1. %n samples were not sent so far; the count for the whole run follows when the run ends.</source>
+        <translation>
+            <numerusform>L&apos;envoi vers Cosmarion a échoué : %1. Jusqu&apos;ici, %n échantillon n&apos;a pas été envoyé ; le total pour toute la mesure suivra à la fin de la mesure.</numerusform>
+            <numerusform>L&apos;envoi vers Cosmarion a échoué : %1. Jusqu&apos;ici, %n échantillons n&apos;ont pas été envoyés ; le total pour toute la mesure suivra à la fin de la mesure.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The run has ended: %n of its samples did not reach Cosmarion.</source>
+        <translation>
+            <numerusform>La mesure est terminée : %n de ses échantillons n&apos;a pas atteint Cosmarion.</numerusform>
+            <numerusform>La mesure est terminée : %n de ses échantillons n&apos;ont pas atteint Cosmarion.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has expired</source>
+        <translation>Le certificat du serveur a expiré</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not valid yet</source>
+        <translation>Le certificat du serveur n&apos;est pas encore valide</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate does not belong to %1</source>
+        <translation>Le certificat du serveur n&apos;appartient pas à %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has been revoked</source>
+        <translation>Le certificat du serveur a été révoqué</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>Le certificat du serveur n&apos;est pas digne de confiance</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate was refused (%1)</source>
+        <translation>Le certificat du serveur a été refusé (%1)</translation>
+    </message>
+    <message>
+        <source>The server closed the connection before it answered</source>
+        <translation>Le serveur a fermé la connexion avant de répondre</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection</source>
+        <translation>Le serveur %1 a refusé la connexion</translation>
+    </message>
+    <message>
+        <source>The server %1 was not found</source>
+        <translation>Le serveur %1 est introuvable</translation>
+    </message>
+    <message>
+        <source>The connection to the server timed out</source>
+        <translation>La connexion au serveur a expiré</translation>
+    </message>
+    <message>
+        <source>No secure connection to the server could be made</source>
+        <translation>Aucune connexion sécurisée au serveur n&apos;a pu être établie</translation>
+    </message>
+    <message>
+        <source>The network is not available</source>
+        <translation>Le réseau n&apos;est pas disponible</translation>
+    </message>
+    <message>
+        <source>Network error (%1)</source>
+        <translation>Erreur réseau (%1)</translation>
     </message>
 </context>
 <context>

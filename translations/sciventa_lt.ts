@@ -3188,6 +3188,10 @@
         <source>Login name:</source>
         <translation>Vardas:</translation>
     </message>
+    <message>
+        <source>The service refused the login (fault %1).</source>
+        <translation>Paslauga atmetė prisijungimą (klaida %1).</translation>
+    </message>
 </context>
 <context>
     <name>CurveFitDialog</name>
@@ -4536,6 +4540,86 @@
             <numerusform>Nepavyko siųsti į Cosmarion: %1. %n ėminiai neišsiųsti.</numerusform>
             <numerusform>Nepavyko siųsti į Cosmarion: %1. %n ėminių neišsiųsta.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the service&apos;s answer to the login is not valid</source>
+        <translation>paslaugos atsakymas į prisijungimą netinkamas</translation>
+    </message>
+    <message numerus="yes">
+        <source>The upload to Cosmarion was stopped. %n samples were not sent so far; the count for the whole run follows when the run ends.</source>
+        <translation>
+            <numerusform>Siuntimas į Cosmarion sustabdytas. Kol kas %n ėminys neišsiųstas; viso matavimo skaičius bus praneštas, kai matavimas baigsis.</numerusform>
+            <numerusform>Siuntimas į Cosmarion sustabdytas. Kol kas %n ėminiai neišsiųsti; viso matavimo skaičius bus praneštas, kai matavimas baigsis.</numerusform>
+            <numerusform>Siuntimas į Cosmarion sustabdytas. Kol kas %n ėminių neišsiųsta; viso matavimo skaičius bus praneštas, kai matavimas baigsis.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The upload to Cosmarion failed: %1. %n samples were not sent so far; the count for the whole run follows when the run ends.</source>
+        <translation>
+            <numerusform>Nepavyko siųsti į Cosmarion: %1. Kol kas %n ėminys neišsiųstas; viso matavimo skaičius bus praneštas, kai matavimas baigsis.</numerusform>
+            <numerusform>Nepavyko siųsti į Cosmarion: %1. Kol kas %n ėminiai neišsiųsti; viso matavimo skaičius bus praneštas, kai matavimas baigsis.</numerusform>
+            <numerusform>Nepavyko siųsti į Cosmarion: %1. Kol kas %n ėminių neišsiųsta; viso matavimo skaičius bus praneštas, kai matavimas baigsis.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The run has ended: %n of its samples did not reach Cosmarion.</source>
+        <translation>
+            <numerusform>Matavimas baigėsi: %n jo ėminys nepasiekė Cosmarion.</numerusform>
+            <numerusform>Matavimas baigėsi: %n jo ėminiai nepasiekė Cosmarion.</numerusform>
+            <numerusform>Matavimas baigėsi: %n jo ėminių nepasiekė Cosmarion.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has expired</source>
+        <translation>Serverio sertifikato galiojimas baigėsi</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not valid yet</source>
+        <translation>Serverio sertifikatas dar negalioja</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate does not belong to %1</source>
+        <translation>Serverio sertifikatas nepriklauso %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has been revoked</source>
+        <translation>Serverio sertifikatas atšauktas</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>Serverio sertifikatu nepasitikima</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate was refused (%1)</source>
+        <translation>Serverio sertifikatas atmestas (%1)</translation>
+    </message>
+    <message>
+        <source>The server closed the connection before it answered</source>
+        <translation>Serveris nutraukė ryšį neatsakęs</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection</source>
+        <translation>Serveris %1 atmetė ryšį</translation>
+    </message>
+    <message>
+        <source>The server %1 was not found</source>
+        <translation>Serveris %1 nerastas</translation>
+    </message>
+    <message>
+        <source>The connection to the server timed out</source>
+        <translation>Baigėsi ryšio su serveriu laukimo laikas</translation>
+    </message>
+    <message>
+        <source>No secure connection to the server could be made</source>
+        <translation>Nepavyko užmegzti saugaus ryšio su serveriu</translation>
+    </message>
+    <message>
+        <source>The network is not available</source>
+        <translation>Tinklas nepasiekiamas</translation>
+    </message>
+    <message>
+        <source>Network error (%1)</source>
+        <translation>Tinklo klaida (%1)</translation>
     </message>
 </context>
 <context>

@@ -3188,6 +3188,10 @@
         <source>Login name:</source>
         <translation>Login:</translation>
     </message>
+    <message>
+        <source>The service refused the login (fault %1).</source>
+        <translation>Usługa odrzuciła logowanie (błąd %1).</translation>
+    </message>
 </context>
 <context>
     <name>CurveFitDialog</name>
@@ -4536,6 +4540,86 @@
             <numerusform>Wysyłanie do Cosmarion nie powiodło się: %1. %n próbki nie zostały wysłane.</numerusform>
             <numerusform>Wysyłanie do Cosmarion nie powiodło się: %1. %n próbek nie zostało wysłanych.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the service&apos;s answer to the login is not valid</source>
+        <translation>odpowiedź usługi na logowanie jest nieprawidłowa</translation>
+    </message>
+    <message numerus="yes">
+        <source>The upload to Cosmarion was stopped. %n samples were not sent so far; the count for the whole run follows when the run ends.</source>
+        <translation>
+            <numerusform>Wysyłanie do Cosmarion zostało zatrzymane. Dotąd %n próbka nie została wysłana; liczba dla całego pomiaru zostanie podana po jego zakończeniu.</numerusform>
+            <numerusform>Wysyłanie do Cosmarion zostało zatrzymane. Dotąd %n próbki nie zostały wysłane; liczba dla całego pomiaru zostanie podana po jego zakończeniu.</numerusform>
+            <numerusform>Wysyłanie do Cosmarion zostało zatrzymane. Dotąd %n próbek nie zostało wysłanych; liczba dla całego pomiaru zostanie podana po jego zakończeniu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The upload to Cosmarion failed: %1. %n samples were not sent so far; the count for the whole run follows when the run ends.</source>
+        <translation>
+            <numerusform>Wysyłanie do Cosmarion nie powiodło się: %1. Dotąd %n próbka nie została wysłana; liczba dla całego pomiaru zostanie podana po jego zakończeniu.</numerusform>
+            <numerusform>Wysyłanie do Cosmarion nie powiodło się: %1. Dotąd %n próbki nie zostały wysłane; liczba dla całego pomiaru zostanie podana po jego zakończeniu.</numerusform>
+            <numerusform>Wysyłanie do Cosmarion nie powiodło się: %1. Dotąd %n próbek nie zostało wysłanych; liczba dla całego pomiaru zostanie podana po jego zakończeniu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The run has ended: %n of its samples did not reach Cosmarion.</source>
+        <translation>
+            <numerusform>Pomiar się zakończył: %n jego próbka nie dotarła do Cosmarion.</numerusform>
+            <numerusform>Pomiar się zakończył: %n jego próbki nie dotarły do Cosmarion.</numerusform>
+            <numerusform>Pomiar się zakończył: %n jego próbek nie dotarło do Cosmarion.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has expired</source>
+        <translation>Certyfikat serwera wygasł</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not valid yet</source>
+        <translation>Certyfikat serwera nie jest jeszcze ważny</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate does not belong to %1</source>
+        <translation>Certyfikat serwera nie należy do %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has been revoked</source>
+        <translation>Certyfikat serwera został unieważniony</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>Certyfikat serwera nie jest zaufany</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate was refused (%1)</source>
+        <translation>Certyfikat serwera został odrzucony (%1)</translation>
+    </message>
+    <message>
+        <source>The server closed the connection before it answered</source>
+        <translation>Serwer zamknął połączenie, zanim odpowiedział</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection</source>
+        <translation>Serwer %1 odrzucił połączenie</translation>
+    </message>
+    <message>
+        <source>The server %1 was not found</source>
+        <translation>Nie znaleziono serwera %1</translation>
+    </message>
+    <message>
+        <source>The connection to the server timed out</source>
+        <translation>Upłynął limit czasu połączenia z serwerem</translation>
+    </message>
+    <message>
+        <source>No secure connection to the server could be made</source>
+        <translation>Nie udało się nawiązać bezpiecznego połączenia z serwerem</translation>
+    </message>
+    <message>
+        <source>The network is not available</source>
+        <translation>Sieć jest niedostępna</translation>
+    </message>
+    <message>
+        <source>Network error (%1)</source>
+        <translation>Błąd sieci (%1)</translation>
     </message>
 </context>
 <context>

@@ -3188,6 +3188,10 @@
         <source>Login name:</source>
         <translation>Логин:</translation>
     </message>
+    <message>
+        <source>The service refused the login (fault %1).</source>
+        <translation>Сервис отклонил вход (ошибка %1).</translation>
+    </message>
 </context>
 <context>
     <name>CurveFitDialog</name>
@@ -4536,6 +4540,86 @@
             <numerusform>Ошибка отправки в Cosmarion: %1. %n отсчёта не отправлены.</numerusform>
             <numerusform>Ошибка отправки в Cosmarion: %1. %n отсчётов не отправлено.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the service&apos;s answer to the login is not valid</source>
+        <translation>ответ сервиса на вход недействителен</translation>
+    </message>
+    <message numerus="yes">
+        <source>The upload to Cosmarion was stopped. %n samples were not sent so far; the count for the whole run follows when the run ends.</source>
+        <translation>
+            <numerusform>Отправка в Cosmarion остановлена. Пока не отправлен %n отсчёт; итог за всё измерение будет сообщён, когда оно закончится.</numerusform>
+            <numerusform>Отправка в Cosmarion остановлена. Пока не отправлены %n отсчёта; итог за всё измерение будет сообщён, когда оно закончится.</numerusform>
+            <numerusform>Отправка в Cosmarion остановлена. Пока не отправлено %n отсчётов; итог за всё измерение будет сообщён, когда оно закончится.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The upload to Cosmarion failed: %1. %n samples were not sent so far; the count for the whole run follows when the run ends.</source>
+        <translation>
+            <numerusform>Ошибка отправки в Cosmarion: %1. Пока не отправлен %n отсчёт; итог за всё измерение будет сообщён, когда оно закончится.</numerusform>
+            <numerusform>Ошибка отправки в Cosmarion: %1. Пока не отправлены %n отсчёта; итог за всё измерение будет сообщён, когда оно закончится.</numerusform>
+            <numerusform>Ошибка отправки в Cosmarion: %1. Пока не отправлено %n отсчётов; итог за всё измерение будет сообщён, когда оно закончится.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The run has ended: %n of its samples did not reach Cosmarion.</source>
+        <translation>
+            <numerusform>Измерение закончено: %n его отсчёт не дошёл до Cosmarion.</numerusform>
+            <numerusform>Измерение закончено: %n его отсчёта не дошли до Cosmarion.</numerusform>
+            <numerusform>Измерение закончено: %n его отсчётов не дошло до Cosmarion.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has expired</source>
+        <translation>Срок действия сертификата сервера истёк</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not valid yet</source>
+        <translation>Сертификат сервера ещё не действителен</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate does not belong to %1</source>
+        <translation>Сертификат сервера не принадлежит %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has been revoked</source>
+        <translation>Сертификат сервера отозван</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>Сертификату сервера нет доверия</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate was refused (%1)</source>
+        <translation>Сертификат сервера отклонён (%1)</translation>
+    </message>
+    <message>
+        <source>The server closed the connection before it answered</source>
+        <translation>Сервер закрыл соединение, не ответив</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection</source>
+        <translation>Сервер %1 отклонил соединение</translation>
+    </message>
+    <message>
+        <source>The server %1 was not found</source>
+        <translation>Сервер %1 не найден</translation>
+    </message>
+    <message>
+        <source>The connection to the server timed out</source>
+        <translation>Время ожидания соединения с сервером истекло</translation>
+    </message>
+    <message>
+        <source>No secure connection to the server could be made</source>
+        <translation>Не удалось установить защищённое соединение с сервером</translation>
+    </message>
+    <message>
+        <source>The network is not available</source>
+        <translation>Сеть недоступна</translation>
+    </message>
+    <message>
+        <source>Network error (%1)</source>
+        <translation>Ошибка сети (%1)</translation>
     </message>
 </context>
 <context>

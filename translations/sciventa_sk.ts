@@ -3188,6 +3188,10 @@
         <source>Login name:</source>
         <translation>Meno:</translation>
     </message>
+    <message>
+        <source>The service refused the login (fault %1).</source>
+        <translation>Služba odmietla prihlásenie (chyba %1).</translation>
+    </message>
 </context>
 <context>
     <name>CurveFitDialog</name>
@@ -4536,6 +4540,86 @@
             <numerusform>Odosielanie do Cosmarion zlyhalo: %1. %n vzorky neboli odoslané.</numerusform>
             <numerusform>Odosielanie do Cosmarion zlyhalo: %1. %n vzoriek nebolo odoslaných.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the service&apos;s answer to the login is not valid</source>
+        <translation>odpoveď služby na prihlásenie nie je platná</translation>
+    </message>
+    <message numerus="yes">
+        <source>The upload to Cosmarion was stopped. %n samples were not sent so far; the count for the whole run follows when the run ends.</source>
+        <translation>
+            <numerusform>Odosielanie do Cosmarion bolo zastavené. Zatiaľ %n vzorka nebola odoslaná; počet za celé meranie bude oznámený, keď meranie skončí.</numerusform>
+            <numerusform>Odosielanie do Cosmarion bolo zastavené. Zatiaľ %n vzorky neboli odoslané; počet za celé meranie bude oznámený, keď meranie skončí.</numerusform>
+            <numerusform>Odosielanie do Cosmarion bolo zastavené. Zatiaľ %n vzoriek nebolo odoslaných; počet za celé meranie bude oznámený, keď meranie skončí.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The upload to Cosmarion failed: %1. %n samples were not sent so far; the count for the whole run follows when the run ends.</source>
+        <translation>
+            <numerusform>Odosielanie do Cosmarion zlyhalo: %1. Zatiaľ %n vzorka nebola odoslaná; počet za celé meranie bude oznámený, keď meranie skončí.</numerusform>
+            <numerusform>Odosielanie do Cosmarion zlyhalo: %1. Zatiaľ %n vzorky neboli odoslané; počet za celé meranie bude oznámený, keď meranie skončí.</numerusform>
+            <numerusform>Odosielanie do Cosmarion zlyhalo: %1. Zatiaľ %n vzoriek nebolo odoslaných; počet za celé meranie bude oznámený, keď meranie skončí.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The run has ended: %n of its samples did not reach Cosmarion.</source>
+        <translation>
+            <numerusform>Meranie skončilo: %n jeho vzorka nedorazila do Cosmarion.</numerusform>
+            <numerusform>Meranie skončilo: %n jeho vzorky nedorazili do Cosmarion.</numerusform>
+            <numerusform>Meranie skončilo: %n jeho vzoriek nedorazilo do Cosmarion.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has expired</source>
+        <translation>Platnosť certifikátu servera vypršala</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not valid yet</source>
+        <translation>Certifikát servera ešte nie je platný</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate does not belong to %1</source>
+        <translation>Certifikát servera nepatrí k %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has been revoked</source>
+        <translation>Certifikát servera bol odvolaný</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>Certifikát servera nie je dôveryhodný</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate was refused (%1)</source>
+        <translation>Certifikát servera bol odmietnutý (%1)</translation>
+    </message>
+    <message>
+        <source>The server closed the connection before it answered</source>
+        <translation>Server ukončil spojenie skôr, ako odpovedal</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection</source>
+        <translation>Server %1 odmietol spojenie</translation>
+    </message>
+    <message>
+        <source>The server %1 was not found</source>
+        <translation>Server %1 sa nenašiel</translation>
+    </message>
+    <message>
+        <source>The connection to the server timed out</source>
+        <translation>Časový limit spojenia so serverom vypršal</translation>
+    </message>
+    <message>
+        <source>No secure connection to the server could be made</source>
+        <translation>Zabezpečené spojenie so serverom sa nepodarilo nadviazať</translation>
+    </message>
+    <message>
+        <source>The network is not available</source>
+        <translation>Sieť nie je k dispozícii</translation>
+    </message>
+    <message>
+        <source>Network error (%1)</source>
+        <translation>Chyba siete (%1)</translation>
     </message>
 </context>
 <context>

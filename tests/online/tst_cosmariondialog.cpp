@@ -5,6 +5,7 @@
 #include "Core/Logic/LogicManager.h"
 #include "Online/XMLRPC.h"
 #include "PeerFixture.h"
+#include "TextFit.h"
 #include "ui_CosmarionDialog.h"
 
 #include <QLabel>
@@ -65,9 +66,15 @@ void TestCosmarionDialog::loginViews_data()
     QTest::addColumn<QString>("knobs");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("status");
+    // Every failure ends the wait, with the service's text or the network's
+    // reason under the dialog's own words.
     QTest::newRow("accepted") << "" << "secret" << "";
-    QTest::newRow("refused") << "" << "wrong" << "Authentification failed.";
-    QTest::newRow("network error") << "http500" << "secret" << "Network error.";
+    QTest::newRow("refused") << "" << "wrong" << "Authentification failed.\nAuthentication failed";
+    QTest::newRow("other fault") << "fault" << "secret" << "The service refused the login (fault 7).\nService unavailable";
+    QTest::newRow("fault with HTTP 500") << "locked" << "secret" << "The service refused the login (fault 5).\nAccount locked";
+    QTest::newRow("HTTP 500") << "http500" << "secret" << "Network error.\nthe service answered with HTTP status 500";
+    QTest::newRow("closed before the answer")
+        << "hangup" << "secret" << "Network error.\nThe server closed the connection before it answered";
 }
 
 void TestCosmarionDialog::loginViews()
@@ -119,6 +126,10 @@ void TestCosmarionDialog::loginViews()
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(ui->StatusLabel->text(), status, 10000);
         QVERIFY(dialog.isVisible());
+        QVERIFY2(ClippedTexts(&dialog).isEmpty(), qPrintable(ClippedTexts(&dialog).join('\n')));
+        QVERIFY(ui->cancelButton->isEnabled() && ui->PasswordEdit->isEnabled());
+        // One click, one request: the password went out once.
+        QCOMPARE(peer.Calls(QStringLiteral("ValidateUser")).size(), 1);
         QVERIFY(ui->okButton->isEnabled() && ui->UserNameEdit->isEnabled());
         QCOMPARE(ui->UserNameEdit->text(), QStringLiteral("user"));
         QVERIFY(!LoginAction()->isChecked());

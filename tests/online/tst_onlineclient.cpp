@@ -40,6 +40,8 @@ private Q_SLOTS:
     void stopInEveryState_data();
     void stopInEveryState();
     void logoutMidRun();
+    void runLossCountedToTheEnd_data();
+    void runLossCountedToTheEnd();
     void liveUploadEndsAtDeclaredCount();
     void passwordNeverTracedOrStored();
     void stopThreadInOneSecond();
@@ -154,18 +156,26 @@ void TestOnline::login_data()
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<bool>("network");
     QTest::addColumn<QString>("name");
-    QTest::newRow("accepted") << "" << "secret" << true << false << "Test User";
-    QTest::newRow("no avatar member") << "noavatar" << "secret" << true << false << "Test User";
-    QTest::newRow("wrong password") << "" << "guess" << false << false << "";
-    QTest::newRow("fault 2") << "refuse" << "secret" << false << false << "";
-    QTest::newRow("no structure") << "nonstruct" << "secret" << false << false << "";
-    QTest::newRow("name too long") << "longname" << "secret" << false << true << "";
-    QTest::newRow("avatar not on the web") << "badavatar" << "secret" << false << true << "";
-    QTest::newRow("HTTP 500") << "http500" << "secret" << false << true << "";
-    QTest::newRow("bad XML") << "badxml" << "secret" << false << true << "";
-    QTest::newRow("redirect") << "redirect" << "secret" << false << true << "";
-    QTest::newRow("deep nesting") << "deep" << "secret" << false << true << "";
-    QTest::newRow("dropped") << "drop" << "secret" << false << true << "";
+    // What the client gives as the reason: the service's fault code and
+    // text as sent, or the network's reason.
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("accepted") << "" << "secret" << true << false << "Test User" << 0 << "";
+    QTest::newRow("no avatar member") << "noavatar" << "secret" << true << false << "Test User" << 0 << "";
+    QTest::newRow("wrong password") << "" << "guess" << false << false << "" << 2 << "Authentication failed";
+    QTest::newRow("fault 2") << "refuse" << "secret" << false << false << "" << 2 << "Authentication failed";
+    QTest::newRow("no structure") << "nonstruct" << "secret" << false << false << "" << 0 << "";
+    QTest::newRow("name too long") << "longname" << "secret" << false << true << "" << 0 << "not valid";
+    QTest::newRow("avatar not on the web") << "badavatar" << "secret" << false << true << "" << 0 << "not valid";
+    QTest::newRow("HTTP 500") << "http500" << "secret" << false << true << "" << 0 << "HTTP status 500";
+    QTest::newRow("bad XML") << "badxml" << "secret" << false << true << "" << 0 << "not valid XML-RPC";
+    QTest::newRow("redirect") << "redirect" << "secret" << false << true << "" << 0 << "HTTP status 302";
+    QTest::newRow("deep nesting") << "deep" << "secret" << false << true << "" << 0 << "nested deeper";
+    QTest::newRow("other fault") << "fault" << "secret" << false << false << "" << 7 << "Service unavailable";
+    QTest::newRow("fault with HTTP 500") << "locked" << "secret" << false << false << "" << 5 << "Account locked";
+    QTest::newRow("closed before the answer") << "hangup" << "secret" << false << true << "" << 0
+                                              << "The server closed the connection before it answered";
+    QTest::newRow("dropped") << "drop" << "secret" << false << true << "" << 0 << "closed the connection";
 }
 
 void TestOnline::login()
@@ -175,6 +185,8 @@ void TestOnline::login()
     QFETCH(bool, accepted);
     QFETCH(bool, network);
     QFETCH(QString, name);
+    QFETCH(int, fault);
+    QFETCH(QString, failure);
     CPeer peer;
     QVERIFY(peer.IsRunning());
     XMLRPC* client = NewClient(peer, knobs);
@@ -190,6 +202,11 @@ void TestOnline::login()
     QCOMPARE(replied.first().at(1).toBool(), network);
     QCOMPARE(client->m_bLoggedIn, accepted);
     QCOMPARE(client->m_DisplayName, name);
+    if (!accepted) {
+        QCOMPARE(client->LoginFault(), fault);
+        QVERIFY2(failure.isEmpty() ? client->LoginFailure().isEmpty() : client->LoginFailure().contains(failure),
+                 qPrintable(client->LoginFailure()));
+    }
     const QList<QJsonArray> calls = peer.Calls(QStringLiteral("ValidateUser"));
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls.first().at(0).toString(), login);
@@ -375,6 +392,14 @@ void TestOnline::failures_data()
     QTest::newRow("deep nesting") << "SendReading=deep@1" << "nested deeper than 32" << 25000;
     QTest::newRow("redirect") << "SendReading=redirect@1" << "HTTP status 302" << 25000;
     QTest::newRow("end fault") << "StopExperiment=fault@1" << "StopExperiment with fault 7" << 0;
+    // The service reads the call and hangs up before any answer: the call
+    // fails and is never posted again (which would open a second experiment
+    // or record a chunk twice).
+    const QString closed = QStringLiteral("The server closed the connection before it answered (%1)");
+    QTest::newRow("start closed") << "StartExperiment=hangup@1" << closed.arg("StartExperiment") << 25000;
+    QTest::newRow("first reading closed") << "SendReading=hangup@1" << closed.arg("SendReading") << 25000;
+    QTest::newRow("second reading closed") << "SendReading=hangup@2" << closed.arg("SendReading") << 14999;
+    QTest::newRow("end closed") << "StopExperiment=hangup@1" << closed.arg("StopExperiment") << 0;
 }
 
 void TestOnline::failures()
@@ -403,9 +428,19 @@ void TestOnline::failures()
     // The next upload starts clean: a new experiment, every sample once.
     const int startsBefore = peer.Calls(QStringLiteral("StartExperiment")).size();
     const int readingsBefore = peer.Calls(QStringLiteral("SendReading")).size();
+    const int stopsBefore = peer.Calls(QStringLiteral("StopExperiment")).size();
     client->UploadRecordedRun({a, b});
     QVERIFY(ended.wait(20000));
     QCOMPARE(ended.last().at(0).toBool(), true);
+    // By now a replay of a failed call would have reached the service too:
+    // the failed upload posted each call once, its chunks one after another.
+    QCOMPARE(startsBefore, 1);
+    QVERIFY(stopsBefore <= 1);
+    int next = 0;
+    for (const QJsonArray& r : peer.Calls(QStringLiteral("SendReading")).mid(0, readingsBefore)) {
+        QCOMPARE(r.at(2).toArray().at(0).toString().section(',', 0, 0), QString::number(next));
+        next += r.at(1).toInt();
+    }
     QCOMPARE(peer.Calls(QStringLiteral("StartExperiment")).size(), startsBefore + 1);
     const QList<QJsonArray> readings = peer.Calls(QStringLiteral("SendReading")).mid(readingsBefore);
     int total = 0;
@@ -642,6 +677,72 @@ void TestOnline::logoutMidRun()
     QCOMPARE(ended.first().at(0).toBool(), true);
     QCOMPARE(Sent(peer.Calls(QStringLiteral("SendReading")), 1).size(), 400);
     QCOMPARE(peer.Calls(QStringLiteral("StopExperiment")).size(), 1);
+}
+
+void TestOnline::runLossCountedToTheEnd_data()
+{
+    // A live upload that ends before its run: the count at the run's end
+    // covers what the run recorded afterwards, and equals what the service
+    // lacks.
+    QTest::addColumn<QString>("knobs");
+    QTest::addColumn<int>("rateIndex");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("refused chunk") << "SendReading=fault@2" << 5 << "failed";
+    QTest::newRow("rate the service lacks") << "" << 12 << "failed";
+    QTest::newRow("stopped") << "" << 5 << "stopped";
+}
+
+void TestOnline::runLossCountedToTheEnd()
+{
+    QFETCH(QString, knobs);
+    QFETCH(int, rateIndex);
+    QFETCH(QString, ending);
+    CPeer peer;
+    QVERIFY(peer.IsRunning());
+    XMLRPC* client = LiveClient(peer, 1, knobs);
+    QVERIFY(client);
+    m_pSetup->m_nRateIndex = rateIndex;
+    m_pSetup->m_nSampleCount = 0;
+    const int key = AddSeries(1, 0, [](int) { return 0.0; });
+    QSignalSpy ended(client, &XMLRPC::UploadEnded);
+    QSignalSpy counted(client, &XMLRPC::RunCounted);
+    client->StartLiveUpload({key});
+    // Three seconds of samples: the run goes on well past the first chunk.
+    const int rows = 3000;
+    CProducer producer(m_pStore, {key}, rows, client);
+    producer.start();
+    if (ending == QLatin1String("stopped")) {
+        QTRY_VERIFY_WITH_TIMEOUT(!peer.Calls(QStringLiteral("SendReading")).isEmpty(), 10000);
+        client->StopUpload();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 10000);
+    const QString early = ended.first().at(1).toString();
+    QVERIFY2(early.contains(ending) && early.contains(QStringLiteral("so far")), qPrintable(early));
+    QTRY_VERIFY_WITH_TIMEOUT(producer.isFinished(), 20000);
+    // Answers of the stopped upload still on their way count when they come.
+    QTRY_COMPARE_WITH_TIMEOUT(client->CallsInFlight(), 0, 10000);
+    client->EndExperiment();
+    QCOMPARE(counted.size(), 1);
+    // What the service took: every chunk it did not refuse.
+    int received = 0;
+    const QList<QJsonObject> log = peer.Log();
+    int reading = 0;
+    for (const QJsonObject& o : log) {
+        if (o.value(QStringLiteral("method")).toString() != QLatin1String("SendReading"))
+            continue;
+        ++reading;
+        if (knobs == QStringLiteral("SendReading=fault@%1").arg(reading))
+            continue;
+        received += o.value(QStringLiteral("params")).toArray().at(1).toInt();
+    }
+    QVERIFY(received < rows);
+    QCOMPARE(counted.first().at(0).toInt(), rows - received);
+    QVERIFY2(counted.first().at(1).toString().contains(QString::number(rows - received)),
+             qPrintable(counted.first().at(1).toString()));
+    QCOMPARE(Messages().last(), counted.first().at(1).toString());
+    // The run is counted once.
+    client->EndExperiment();
+    QCOMPARE(counted.size(), 1);
 }
 
 void TestOnline::liveUploadEndsAtDeclaredCount()

@@ -10,12 +10,14 @@ The path of the endpoint picks the behaviour: "/k1,k2,.../" where a knob is
 "behaviour" (every method) or "Method=behaviour", optionally "@n" to act on
 the n-th call of that method only (counted per path). Behaviours:
   refuse    fault 2             fault       fault 7
+  locked    fault 5 "Account locked" sent with HTTP status 500
   nonstruct ValidateUser -> "yes"
   noavatar  no "avatar" member   badavatar "file:///etc/passwd"
   longname  a 300-character name
   send1 / sendx / sendstr0       SendReading answers 1, "x", "0"
   badid     StartExperiment answers ""
   slow      answer after 3 s     drop   connection closed mid-answer
+  hangup    connection closed after the request is read, before any header
   http500   HTTP status 500      badxml cut-off XML
   huge      a 100 MB answer      deep   40 nested arrays
   redirect  HTTP 302 to "/"
@@ -103,6 +105,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
         knob = self.knob(method)
         if knob == "slow":
             time.sleep(3)
+        if knob == "hangup":
+            # The call has arrived (and is logged); no answer ever leaves.
+            self.close_connection = True
+            self.connection.shutdown(2)
+            return
         if knob == "drop":
             self.send_response(200)
             self.send_header("Content-Type", "text/xml")
@@ -147,6 +154,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 inner = "<value><array><data>%s</data></array></value>" % inner
             self.send_body(("<?xml version='1.0'?><methodResponse><params><param>%s</param></params>"
                             "</methodResponse>" % inner).encode())
+            return
+        if knob == "locked":
+            out = xmlrpc.client.dumps(xmlrpc.client.Fault(5, "Account locked"), methodresponse=True)
+            self.send_body(out.encode("utf-8"), status=500)
             return
         if knob == "refuse":
             answer = xmlrpc.client.Fault(2, "Authentication failed")
