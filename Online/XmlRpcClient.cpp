@@ -50,6 +50,19 @@ private:
 };
 }  // namespace
 
+QString CXmlRpcClient::CertificateReason(const QList<QSslError>& errors, const QString& host)
+{
+    // An untrusted issuer comes with most other faults of a certificate; the
+    // other fault (expired, another host's) tells more.
+    const QString untrusted = QCoreApplication::translate("XMLRPC", "The server's certificate is not trusted");
+    for (const QSslError& error : errors) {
+        const QString reason = CertificateReason(error, host);
+        if (reason != untrusted)
+            return reason;
+    }
+    return untrusted;
+}
+
 QString CXmlRpcClient::CertificateReason(const QSslError& error, const QString& host)
 {
     switch (error.error()) {
@@ -198,7 +211,7 @@ void CXmlRpcClient::Post(const QByteArray& method, const QByteArray& body, Answe
             const QString host = m_Endpoint.host();
             const QString reason = state->m_SslErrors.isEmpty()
                                        ? NetworkReason(reply->error(), host, reply->errorString())
-                                       : CertificateReason(state->m_SslErrors.first(), host);
+                                       : CertificateReason(state->m_SslErrors, host);
             fail(TransportFailure, reason, true);
             return;
         }

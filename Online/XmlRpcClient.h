@@ -46,8 +46,10 @@ public:
     int CallsInFlight() const;
 
     // Why a call failed, in words for the user: a refused certificate of
-    // `host`, or a network error (QNetworkReply::NetworkError) with the
-    // network layer's own `detail` for the rare kinds.
+    // `host` (the most telling of its errors), or a network error
+    // (QNetworkReply::NetworkError) with the network layer's own `detail`
+    // for the rare kinds.
+    static QString CertificateReason(const QList<QSslError>& errors, const QString& host);
     static QString CertificateReason(const QSslError& error, const QString& host);
     static QString NetworkReason(int error, const QString& host, const QString& detail);
 

@@ -14,14 +14,15 @@
 class CPeer
 {
 public:
-    explicit CPeer(bool tls = false)
+    // With `tls`, the peer shows the certificate `cert`.pem of certs/.
+    explicit CPeer(bool tls = false, const QString& cert = QStringLiteral("server"))
     {
         m_LogPath = m_Dir.filePath(QStringLiteral("requests.log"));
         const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
         QStringList args{QStringLiteral(SV_ONLINE_TEST_DIR "/xmlrpc_peer.py"), QStringLiteral("--log"), m_LogPath};
         if (tls)
-            args << QStringLiteral("--tls") << CertPath(QStringLiteral("server.pem"))
-                 << CertPath(QStringLiteral("server.key"));
+            args << QStringLiteral("--tls") << CertPath(cert + QStringLiteral(".pem"))
+                 << CertPath(cert + QStringLiteral(".key"));
         m_bTls = tls;
         m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_Process.start(python, args);

@@ -48,10 +48,13 @@ private Q_SLOTS:
     void seriesDeletedDuringUpload();
     void endpointSetting();
     void tls();
+    void certificateReasons_data();
+    void certificateReasons();
 
 private:
-    // A client on the peer's endpoint with `knobs`, reading `m_Store`.
-    XMLRPC* NewClient(const CPeer& peer, const QString& knobs = QString());
+    // A client on the peer's endpoint with `knobs` (on `host` when given),
+    // reading `m_Store`.
+    XMLRPC* NewClient(const CPeer& peer, const QString& knobs = QString(), const QString& host = QString());
     bool Login(XMLRPC* client);
     // A logged-in client with live upload on and a set-up of `channels`
     // channels at rate index 5.
@@ -70,9 +73,12 @@ private:
     QList<XMLRPC*> m_Clients;
 };
 
-XMLRPC* TestOnline::NewClient(const CPeer& peer, const QString& knobs)
+XMLRPC* TestOnline::NewClient(const CPeer& peer, const QString& knobs, const QString& host)
 {
-    qputenv("SV_ONLINE_ENDPOINT", peer.Url(knobs).toString().toUtf8());
+    QUrl url = peer.Url(knobs);
+    if (!host.isEmpty())
+        url.setHost(host);
+    qputenv("SV_ONLINE_ENDPOINT", url.toString().toUtf8());
     auto* client = new XMLRPC;
     client->SetDataStore(m_pStore);
     m_Clients << client;
@@ -879,6 +885,50 @@ void TestOnline::tls()
     QSslConfiguration::setDefaultConfiguration(saved);
     QVERIFY(accepted);
     QCOMPARE(client->m_Avatar.size(), QSize(80, 40));
+}
+
+void TestOnline::certificateReasons_data()
+{
+    // A refused certificate is named by its reason, and the password never
+    // leaves.
+    QTest::addColumn<QString>("cert");
+    QTest::addColumn<QString>("trusted");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("unknown issuer") << "server" << "" << "127.0.0.1" << "The server's certificate is not trusted";
+    QTest::newRow("other host") << "server" << "ca.pem" << "localhost"
+                                << "The server's certificate does not belong to localhost";
+    // expired.pem: self-signed for 127.0.0.1, valid through the year 2000 only.
+    QTest::newRow("expired") << "expired" << "expired.pem" << "127.0.0.1" << "The server's certificate has expired";
+}
+
+void TestOnline::certificateReasons()
+{
+    QFETCH(QString, cert);
+    QFETCH(QString, trusted);
+    QFETCH(QString, host);
+    QFETCH(QString, reason);
+    if (!QSslSocket::supportsSsl())
+        QSKIP("no TLS library");
+    CPeer peer(true, cert);
+    QVERIFY(peer.IsRunning());
+    const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
+    if (!trusted.isEmpty()) {
+        QSslConfiguration config = saved;
+        config.setCaCertificates(saved.caCertificates() + QSslCertificate::fromPath(CPeer::CertPath(trusted)));
+        QSslConfiguration::setDefaultConfiguration(config);
+    }
+    XMLRPC* client = NewClient(peer, QString(), host);
+    QSignalSpy replied(client, &XMLRPC::ValidationReplied);
+    client->SetPassword(QStringLiteral("secret"));
+    client->AddPacket(new XMLPacket);
+    const bool answered = replied.wait(10000);
+    QSslConfiguration::setDefaultConfiguration(saved);
+    QVERIFY(answered);
+    QCOMPARE(replied.first().at(0).toBool(), false);
+    QCOMPARE(replied.first().at(1).toBool(), true);
+    QCOMPARE(client->LoginFailure(), reason);
+    QVERIFY(peer.Calls(QStringLiteral("ValidateUser")).isEmpty());
 }
 
 QTEST_MAIN(TestOnline)
