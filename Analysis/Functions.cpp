@@ -216,6 +216,22 @@ CDataBranch* CFunctions::CreateResultBranch(int sourceKey, const CLockedList<dou
 CDataBranch* CFunctions::Calculate(short id, int g1Key, bool g1Time, int first, int last, int g2Key, bool g2Time,
                                    double a, double b, double c, QString name, QString unit)
 {
+    CDataBranch* result = Dispatch(id, g1Key, g1Time, first, last, g2Key, g2Time, a, b, c, name, unit);
+    // The math function dialog composes the result's name and unit for every
+    // function (d(x) / dt in g/s, Integral in g*s, ...); the members build
+    // their own or copy the input's, which would drop or misstate them.
+    const quint16 function = quint16(id);
+    if (result && function < AnalysisFunction::DialogRowCount && !name.isEmpty()) {
+        result->m_Name = name;
+        result->m_ResultText = name;
+        result->m_Unit = unit;
+    }
+    return result;
+}
+
+CDataBranch* CFunctions::Dispatch(short id, int g1Key, bool g1Time, int first, int last, int g2Key, bool g2Time,
+                                  double a, double b, double c, QString name, QString unit)
+{
     CDataManager* store = DataManager();
     CDataBranch* g1 = store ? store->GetBranch(g1Key) : nullptr;
     CDataBranch* g2 = store && g2Key >= 0 ? store->GetBranch(g2Key) : nullptr;

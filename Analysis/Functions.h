@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -33,6 +34,21 @@ struct CStatisticsRange
     QList<double> m_Values;
     double m_Interval = 0.0;
     double m_Factor = 1.0;
+};
+
+// A spectrum in three steps, so that the transform can run on another
+// thread: the copy of the range and the texts (GUI thread), the magnitudes
+// (any thread, cancellable), the two result series (GUI thread).
+struct CSpectrumJob
+{
+    int m_SourceKey = -1;
+    double m_Interval = 0.0;
+    QString m_Name, m_Unit, m_SourceUnit, m_FrequencyName;
+    std::vector<double> m_X, m_Values, m_Magnitudes;
+
+    bool Valid() const { return m_SourceKey >= 0 && m_Values.size() >= 3; }
+    // False when cancelled.
+    bool Compute(const std::atomic_bool* cancel = nullptr);
 };
 
 // Photogate timing: ten times the gate arrangement plus the measurement.
@@ -129,6 +145,12 @@ public:
     // Returns the magnitude series; the frequency series goes to *frequency.
     CDataBranch* SpectrumTransform(CDataBranch* g1, int first, int last, QString* name, QString* unit,
                                    CDataBranch** frequency);
+    // Empty (not Valid) when there is nothing to transform.
+    CSpectrumJob PrepareSpectrum(CDataBranch* g1, int first, int last, const QString* name,
+                                 const QString* unit) const;
+    // Creates the frequency series (to *frequency) and returns the magnitude
+    // series; null when the source has gone meanwhile.
+    CDataBranch* FinishSpectrum(const CSpectrumJob& job, CDataBranch** frequency);
     // Pairs two series by equal X values; outputs sorted by B's value.
     static int AlignSeries(const CLockedList<double>* valuesA, const CLockedList<double>* xA,
                            const CLockedList<double>* valuesB, const CLockedList<double>* xB,
@@ -160,6 +182,9 @@ public:
     // The copy the statistics work on (take it where the series cannot be
     // deleted meanwhile: the GUI thread); Values empty when there is no data.
     CStatisticsRange TakeStatisticsRange(int key, int first, int last) const;
+    // TakeStatisticsRange, and for a range with data the pause of the logger's
+    // keep-alive watchdog that every statistics computation asks for.
+    CStatisticsRange BeginStatistics(int key, int first, int last);
     static CStatisticsInfo StatisticsOf(const CStatisticsRange& range);
     static void MergeSort(double* values, int low, int high);
     static void Merge(double* values, int low, int middle, int high);
@@ -181,6 +206,9 @@ public:
                            TimingMethodId method, double width, double distance);
 
 private:
+    // Calls the member of `id`; Calculate then applies the caller's texts.
+    CDataBranch* Dispatch(short id, int g1Key, bool g1Time, int first, int last, int g2Key, bool g2Time, double a,
+                          double b, double c, QString name, QString unit);
     // Shows a refusal (empty title unless given) and answers null.
     CDataBranch* Refuse(const char* text, const char* title = nullptr) const;
     // Unit-prefix factor of a series kind's first catalogue measurement.

@@ -3,7 +3,9 @@
 #include "Analysis/Functions.h"
 
 #include "Analysis/FunctionsPrivate.h"
+#include "Analysis/Spectrum.h"
 #include "App/Base/Helpers.h"
+#include "Core/Data/DataManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -195,55 +197,73 @@ CDataBranch* CFunctions::Frequency(CDataBranch* g1, double a, int first, int las
                               MathKind);
 }
 
-CDataBranch* CFunctions::SpectrumTransform(CDataBranch* g1, int first, int last, QString* name, QString*,
+CDataBranch* CFunctions::SpectrumTransform(CDataBranch* g1, int first, int last, QString* name, QString* unit,
                                            CDataBranch** frequency)
 {
-    if (!g1)
+    CSpectrumJob job = PrepareSpectrum(g1, first, last, name, unit);
+    if (!job.Valid() || !job.Compute())
         return nullptr;
+    return FinishSpectrum(job, frequency);
+}
+
+CSpectrumJob CFunctions::PrepareSpectrum(CDataBranch* g1, int first, int last, const QString* name,
+                                         const QString* unit) const
+{
+    CSpectrumJob job;
+    if (!g1)
+        return job;
     const double dt = g1->m_Rate;
     if (!UsableInterval(dt))
-        return nullptr;
+        return job;
     const RangeCopy r = ReadRange(g1, first, last);
     const int n = r.Size();
     // Fewer than three samples give fewer than two bins: nothing is created.
     if (n < 3)
-        return nullptr;
-    const QString text = name ? *name : QString();
-    const QString frequencyName = QStringLiteral("%1(0 - %2%3) %4 %5")
-                                      .arg(tr("Frequency"), FormatNumber(1.0 / (2.0 * dt), 3, false, false),
-                                           tr("Hz"), tr("for"), text);
-    std::vector<double> rx(static_cast<size_t>(n)), rv(static_cast<size_t>(n));
-    std::vector<double> cosines(static_cast<size_t>(n)), sines(static_cast<size_t>(n)), values(static_cast<size_t>(n));
-    const double twoPi = 6.283185307179586;
+        return job;
+    job.m_SourceKey = g1->m_Key;
+    job.m_Interval = dt;
+    job.m_Name = name ? *name : QString();
+    // A named result carries the unit its caller composed with the name.
+    job.m_Unit = !job.m_Name.isEmpty() && unit ? *unit : g1->m_Unit;
+    job.m_SourceUnit = g1->m_Unit;
+    job.m_FrequencyName = QStringLiteral("%1(0 - %2%3) %4 %5")
+                              .arg(tr("Frequency"), FormatNumber(1.0 / (2.0 * dt), 3, false, false), tr("Hz"),
+                                   tr("for"), job.m_Name);
+    job.m_X.resize(size_t(n));
+    job.m_Values.resize(size_t(n));
     for (int j = 0; j < n; ++j) {
-        rx[size_t(j)] = r.X(r.first + j);
-        rv[size_t(j)] = double(j) / (double(n) * dt);
-        cosines[size_t(j)] = std::cos(twoPi * j / n);
-        sines[size_t(j)] = std::sin(twoPi * j / n);
-        values[size_t(j)] = r.V(r.first + j);
+        job.m_X[size_t(j)] = r.X(r.first + j);
+        job.m_Values[size_t(j)] = r.V(r.first + j);
     }
-    CDataBranch* frequencies =
-        CreateResultBranch(g1->m_Key, rx, rv, frequencyName, frequencyName, dt, g1->m_Unit, 0, MathKind);
+    return job;
+}
+
+bool CSpectrumJob::Compute(const std::atomic_bool* cancel)
+{
+    return Spectrum::Magnitudes(m_Values.data(), int(m_Values.size()), &m_Magnitudes, cancel);
+}
+
+CDataBranch* CFunctions::FinishSpectrum(const CSpectrumJob& job, CDataBranch** frequency)
+{
+    CDataManager* store = DataManager();
+    // The source may have been deleted while the spectrum was computed.
+    if (!job.Valid() || !store || !store->GetBranch(job.m_SourceKey))
+        return nullptr;
+    const int n = int(job.m_Values.size());
+    const int bins = Spectrum::BinCount(n);
+    if (int(job.m_Magnitudes.size()) != bins)
+        return nullptr;
+    const double dt = job.m_Interval;
+    std::vector<double> rv(size_t(n), 0.0);
+    for (int j = 0; j < n; ++j)
+        rv[size_t(j)] = double(j) / (double(n) * dt);
+    CDataBranch* frequencies = CreateResultBranch(job.m_SourceKey, job.m_X, rv, job.m_FrequencyName,
+                                                  job.m_FrequencyName, dt, job.m_SourceUnit, 0, MathKind);
     if (frequency)
         *frequency = frequencies;
-
-    const int bins = (n - 1) / 2 + 1;
-    std::vector<double> mx(static_cast<size_t>(bins)), mv(static_cast<size_t>(bins));
-    for (int k = 0; k < bins; ++k) {
-        double re = 0.0;
-        double im = 0.0;
-        int t = 0;
-        for (int j = 0; j < n; ++j) {
-            re += values[size_t(j)] * cosines[size_t(t)];
-            im -= values[size_t(j)] * sines[size_t(t)];
-            t += k;
-            if (t >= n)
-                t -= n;
-        }
-        mx[size_t(k)] = r.X(r.first + k);
-        mv[size_t(k)] = std::sqrt(re * re + im * im) / n;
-    }
-    return CreateResultBranch(g1->m_Key, mx, mv, text, text, dt, g1->m_Unit, 0, MathKind);
+    const std::vector<double> mx(job.m_X.begin(), job.m_X.begin() + bins);
+    return CreateResultBranch(job.m_SourceKey, mx, job.m_Magnitudes, job.m_Name, job.m_Name, dt, job.m_Unit, 0,
+                              MathKind);
 }
 
 int CFunctions::AlignSeries(const CLockedList<double>* valuesA, const CLockedList<double>* xA,

@@ -85,10 +85,20 @@ CStatisticsInfo CFunctions::CalculateStatistics(int key, int first, int last)
     const CDataBranch* branch = store ? store->GetBranch(key) : nullptr;
     if (!branch || branch->Count() == 0)
         return CStatisticsInfo();
+    return StatisticsOf(BeginStatistics(key, first, last));
+}
+
+CStatisticsRange CFunctions::BeginStatistics(int key, int first, int last)
+{
+    CStatisticsRange range = TakeStatisticsRange(key, first, last);
+    if (range.m_Values.isEmpty())
+        return range;
     Trace("Start calculate statistics", 2);
+    // A connected logger's watchdog would otherwise take the computation's
+    // silence for a lost link.
     if (CSciventaSignals* hub = Hub())
         hub->SignalUserStopKeepAliveTimer();
-    return StatisticsOf(TakeStatisticsRange(key, first, last));
+    return range;
 }
 
 CStatisticsInfo CFunctions::StatisticsOf(const CStatisticsRange& range)

@@ -1,6 +1,7 @@
 #include "App/FunctionsDialog.h"
 
 #include "App/Base/CoreAccess.h"
+#include "App/BusyDialog.h"
 #include "App/Base/Helpers.h"
 #include "App/Modal.h"
 #include "App/WindowsManager.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 #include <cmath>
@@ -184,21 +186,38 @@ void FunctionsDialog::Init()
     m_pUi->C_Edit->setText(QStringLiteral("0"));
     if (m_pWindowsManager)
         m_G1Key = m_pWindowsManager->GetCursorRange(&m_First, &m_Last, &m_G2Key);
+    // The graph's plot and X axis, not what row 0 happened to show.
+    m_pUi->G1_Combo->setCurrentIndex(-1);
+    m_pUi->G2_Combo->setCurrentIndex(-1);
     FillInputCombos();
-    if (m_G1Key >= 0 || m_G2Key >= 0) {
-        for (int i = 0; i < int(m_InputEntries.size()); ++i) {
-            const FunctionInputEntry& e = *m_InputEntries[size_t(i)];
-            if (e.m_Type != FunctionInputEntry::StoredValues)
-                continue;
-            if (e.m_Key == m_G1Key)
-                m_pUi->G1_Combo->setCurrentIndex(i);
-            if (e.m_Key == m_G2Key)
-                m_pUi->G2_Combo->setCurrentIndex(i);
-        }
-    } else {
-        m_pUi->G1_Combo->setCurrentIndex(m_pUi->G1_Combo->count() > 0 ? 0 : -1);
-        m_pUi->G2_Combo->setCurrentIndex(m_pUi->G2_Combo->count() > 0 ? 0 : -1);
+    BuildResultName(m_pUi->FunctionCombo->currentIndex());
+}
+
+int FunctionsDialog::ChooseInput(const FunctionInputEntry& previous, int preferredKey) const
+{
+    const auto same = [](const FunctionInputEntry& a, const FunctionInputEntry& b) {
+        return a.m_Type == b.m_Type && a.m_Key == b.m_Key && a.m_SensorIndex == b.m_SensorIndex &&
+               a.m_Measurement == b.m_Measurement;
+    };
+    int firstValues = -1;
+    int preferred = -1;
+    for (int i = 0; i < int(m_InputEntries.size()); ++i) {
+        const FunctionInputEntry& e = *m_InputEntries[size_t(i)];
+        if (previous.m_Type != 0 && same(e, previous))
+            return i;
+        if (e.IsTime())
+            continue;
+        if (firstValues < 0)
+            firstValues = i;
+        if (preferred < 0 && preferredKey >= 0 && e.m_Type == FunctionInputEntry::StoredValues &&
+            e.m_Key == preferredKey)
+            preferred = i;
     }
+    // A time axis is an input only when the user picks it: computing on it
+    // silently (the derivative of time is 1) would be a wrong result.
+    if (preferred >= 0)
+        return preferred;
+    return firstValues >= 0 ? firstValues : (m_InputEntries.empty() ? -1 : 0);
 }
 
 void FunctionsDialog::FillFunctionTable()
@@ -274,6 +293,13 @@ void FunctionsDialog::FillInputCombos()
 {
     QComboBox* g1 = m_pUi->G1_Combo;
     QComboBox* g2 = m_pUi->G2_Combo;
+    // The rebuild keeps the inputs chosen so far; the lists stay quiet until
+    // the choice is made again, so the name is proposed once, for it.
+    const FunctionInputEntry none;
+    const FunctionInputEntry previous1 = Entry(g1->currentIndex()) ? *Entry(g1->currentIndex()) : none;
+    const FunctionInputEntry previous2 = Entry(g2->currentIndex()) ? *Entry(g2->currentIndex()) : none;
+    const QSignalBlocker block1(g1);
+    const QSignalBlocker block2(g2);
     g1->clear();
     g2->clear();
     m_InputEntries.clear();
@@ -319,6 +345,8 @@ void FunctionsDialog::FillInputCombos()
             }
         }
     }
+    g1->setCurrentIndex(ChooseInput(previous1, m_G1Key));
+    g2->setCurrentIndex(ChooseInput(previous2, m_G2Key));
     // OK only while there is an input to read.
     m_pUi->OkButton->setEnabled(g1->count() > 0);
 }
@@ -613,9 +641,16 @@ void FunctionsDialog::CalculateNow(bool g1Time, bool g2Time, double a, double b,
         if (id == AnalysisFunction::Spectrum) {
             CDataManager* store = functions.DataManager();
             CDataBranch* series = store ? store->GetBranch(m_G1Key) : nullptr;
+            // A long recording takes a while even by FFT: off this thread,
+            // behind a busy bar the user can cancel.
+            auto job = std::make_shared<CSpectrumJob>(functions.PrepareSpectrum(series, m_First, m_Last, &name, &unit));
+            bool computed = false;
+            if (job->Valid()) {
+                BusyDialog busy(this, FunctionCatalogue::DisplayName(id));
+                computed = busy.Run([job](const std::atomic_bool& cancel) { job->Compute(&cancel); });
+            }
             CDataBranch* frequency = nullptr;
-            CDataBranch* magnitude =
-                series ? functions.SpectrumTransform(series, m_First, m_Last, &name, &unit, &frequency) : nullptr;
+            CDataBranch* magnitude = computed ? functions.FinishSpectrum(*job, &frequency) : nullptr;
             if (magnitude) {
                 if (frequency)
                     m_pWindowsManager->AnnounceFunctionResult(m_G1Key, frequency->m_Key, m_G2Key, true, false);

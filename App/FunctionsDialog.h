@@ -111,8 +111,12 @@ public Q_SLOTS:
     void onCancel();
     void onReset();
 
-private:
     const FunctionInputEntry* Entry(int position) const;
+
+private:
+    // Position to show after a rebuild: the previous entry when it is still
+    // listed, else the values of `preferredKey`, else the first values entry.
+    int ChooseInput(const FunctionInputEntry& previous, int preferredKey) const;
     // Name and unit of an input entry.
     void Describe(const FunctionInputEntry* entry, QString* name, QString* unit) const;
     // A parameter field as a number: 0 when disabled.

@@ -109,7 +109,7 @@ void StatisticsDialog::StartCalculation(int key, int first, int last)
     connect(&m_Watcher, SIGNAL(finished()), this, SLOT(ResultReady()));
     CStatisticsRange range;
     if (m_pWindowsManager)
-        range = m_pWindowsManager->m_Functions.TakeStatisticsRange(key, first, last);
+        range = m_pWindowsManager->m_Functions.BeginStatistics(key, first, last);
     m_Watcher.setFuture(QtConcurrent::run([range]() { return CFunctions::StatisticsOf(range); }));
 }
 

@@ -1,4 +1,5 @@
 #include "Analysis/Functions.h"
+#include "Analysis/Spectrum.h"
 #include "Core/Data/DataManager.h"
 
 #include <benchmark/benchmark.h>
@@ -8,7 +9,8 @@
 
 // The analysis over a store of 500 series, the analysed one last, against
 // one plain pass over the same data. Compare BM_Linear and BM_LinearFit with
-// BM_CopyRange (goal: within 3x); BM_Spectrum with BM_PlainDft (within 1.2x).
+// BM_CopyRange (goal: within 3x); BM_Spectrum with BM_SpectrumFft (the store
+// and the result series add little), and BM_SpectrumFft with BM_SpectrumDirect.
 namespace {
 
 struct Store
@@ -84,9 +86,10 @@ static void BM_LinearFit(benchmark::State& state)
 }
 BENCHMARK(BM_LinearFit)->Unit(benchmark::kMillisecond);
 
+// The whole spectrum command over the store: copy, FFT, two result series.
 static void BM_Spectrum(benchmark::State& state)
 {
-    Store s(16384, 0.001);
+    Store s(int(state.range(0)), 0.001);
     for (auto _ : state) {
         CDataBranch* frequencies = nullptr;
         benchmark::DoNotOptimize(
@@ -96,38 +99,48 @@ static void BM_Spectrum(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_Spectrum)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Spectrum)->Arg(16384)->Arg(1048576)->Unit(benchmark::kMillisecond);
 
-// The same bins over a plain vector: tables once, a running table index.
-static void BM_PlainDft(benchmark::State& state)
+namespace {
+std::vector<double> Signal(int n)
 {
-    const int n = 16384;
     std::vector<double> v(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
         v[size_t(i)] = 3 + std::sin(i * 0.01) + 0.001 * (i % 17);
+    return v;
+}
+}  // namespace
+
+// The magnitudes alone, by FFT.
+static void BM_SpectrumFft(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    const std::vector<double> v = Signal(n);
+    std::vector<double> m;
     for (auto _ : state) {
-        std::vector<double> c(static_cast<size_t>(n)), s(static_cast<size_t>(n));
-        for (int j = 0; j < n; ++j) {
-            c[size_t(j)] = std::cos(6.283185307179586 * j / n);
-            s[size_t(j)] = std::sin(6.283185307179586 * j / n);
-        }
-        const int bins = (n - 1) / 2 + 1;
-        std::vector<double> m(static_cast<size_t>(bins));
-        for (int k = 0; k < bins; ++k) {
-            double re = 0, im = 0;
-            int t = 0;
-            for (int j = 0; j < n; ++j) {
-                re += v[size_t(j)] * c[size_t(t)];
-                im -= v[size_t(j)] * s[size_t(t)];
-                t += k;
-                if (t >= n)
-                    t -= n;
-            }
-            m[size_t(k)] = std::sqrt(re * re + im * im) / n;
-        }
+        Spectrum::Magnitudes(v.data(), n, &m);
         benchmark::DoNotOptimize(m.data());
     }
 }
-BENCHMARK(BM_PlainDft)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpectrumFft)->Arg(16384)->Arg(1048576)->Unit(benchmark::kMillisecond);
+
+// The same magnitudes by the direct sum. At 1,048,576 samples the full sum
+// takes many minutes, so only the first 64 bins are computed and the
+// counter full_s gives the time for all n/2 bins at that rate.
+static void BM_SpectrumDirect(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    const int bins = n > 100000 ? 64 : Spectrum::BinCount(n);
+    const std::vector<double> v = Signal(n);
+    std::vector<double> m;
+    for (auto _ : state) {
+        Spectrum::DirectMagnitudes(v.data(), n, &m, bins);
+        benchmark::DoNotOptimize(m.data());
+    }
+    state.counters["full_s"] = benchmark::Counter(double(bins) / Spectrum::BinCount(n),
+                                                  benchmark::Counter::kIsIterationInvariantRate |
+                                                      benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SpectrumDirect)->Arg(16384)->Arg(1048576)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

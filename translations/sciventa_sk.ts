@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>BusyDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
     <name>CAddAnnotationDialog</name>
     <message>
         <source>Annotation</source>

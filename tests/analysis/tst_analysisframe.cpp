@@ -130,7 +130,7 @@ void TestAnalysisFrame::timeInputHasNoPrefix()
     QCOMPARE(int(fromTime->m_UnitPrefix), 0);
     QCOMPARE(Ys(fromTime), QVector<double>({0, 0.5, 1.0}));
     QCOMPARE(Xs(fromTime), QVector<double>({0, 1, 2}));
-    CDataBranch* fromValues = fx.m_Functions->Calculate(15, source, false, 0, -1, -1, false, 1, 0, 0, "v", "");
+    CDataBranch* fromValues = fx.m_Functions->Calculate(15, source, false, 0, -1, -1, false, 1, 0, 0, "v", "mV");
     QVERIFY(fromValues);
     QCOMPARE(int(fromValues->m_UnitPrefix), 2);
     QCOMPARE(fromValues->m_Unit, QStringLiteral("mV"));

@@ -1,4 +1,5 @@
 #include "AnalysisFixture.h"
+#include "Analysis/Spectrum.h"
 
 #include <QtTest>
 
@@ -23,6 +24,9 @@ private Q_SLOTS:
     void spectrumWhole();
     void spectrumOfRange();
     void spectrumTooShortCreatesNothing();
+    void spectrumMatchesDirectSum_data();
+    void spectrumMatchesDirectSum();
+    void spectrumCancelled();
     void alignSeries();
 };
 
@@ -110,10 +114,16 @@ void TestCalculus::integral()
     QFETCH(QVector<double>, want);
     CAnalysisFixture fx;
     const int key = fx.Series({0, 1, 2}, {2, 2, 2}, dt, "Force", "N");
-    CDataBranch* r = fx.m_Functions->Calculate(13, key, false, 0, -1, -1, false, a, b, 0, "ignored", "");
+    CDataBranch* r = fx.m_Functions->Calculate(13, key, false, 0, -1, -1, false, a, b, 0, "", "");
     QVERIFY(r);
     QVERIFY(NearAll(Ys(r), want));
     QCOMPARE(r->m_Name, QStringLiteral("Integral(Force)"));
+    QCOMPARE(r->m_Unit, QStringLiteral("N*s"));
+    // The dialog's own texts, which show A and B, are kept.
+    r = fx.m_Functions->Calculate(13, key, false, 0, -1, -1, false, a, b, 0, "1 + Integral(Force)", "N*s");
+    QVERIFY(r);
+    QCOMPARE(r->m_Name, QStringLiteral("1 + Integral(Force)"));
+    QCOMPARE(r->m_ResultText, QStringLiteral("1 + Integral(Force)"));
     QCOMPARE(r->m_Unit, QStringLiteral("N*s"));
     QVERIFY(!fx.m_Functions->Calculate(13, key, false, 1, 1, -1, false, a, b, 0, "", ""));
     QCOMPARE(fx.LastRefusal(), QStringLiteral("Too few samples."));
@@ -249,6 +259,58 @@ void TestCalculus::spectrumOfRange()
         }
         QVERIFY(Near(Ys(magnitude)[k], std::sqrt(re * re + im * im) / n, 1e-12));
     }
+}
+
+void TestCalculus::spectrumMatchesDirectSum_data()
+{
+    QTest::addColumn<int>("n");
+    // Powers of two, odd and even lengths, primes (no fast factorisation).
+    for (int n : {3, 4, 8, 17, 20, 1000, 1024, 4096, 4099, 6000})
+        QTest::newRow(qPrintable(QString::number(n))) << n;
+}
+
+void TestCalculus::spectrumMatchesDirectSum()
+{
+    QFETCH(int, n);
+    std::vector<double> v(size_t(n), 0.0);
+    for (int i = 0; i < n; ++i)
+        v[size_t(i)] = 3 + std::sin(i * 0.37) + 0.5 * std::cos(i * 2.1) + 0.001 * (i % 17);
+    std::vector<double> fast, direct;
+    QVERIFY(Spectrum::Magnitudes(v.data(), n, &fast));
+    QVERIFY(Spectrum::DirectMagnitudes(v.data(), n, &direct));
+    QCOMPARE(int(fast.size()), Spectrum::BinCount(n));
+    QCOMPARE(fast.size(), direct.size());
+    const double scale = *std::max_element(direct.begin(), direct.end());
+    for (size_t k = 0; k < fast.size(); ++k)
+        QVERIFY2(std::fabs(fast[k] - direct[k]) <= 1e-10 * scale,
+                 qPrintable(QStringLiteral("bin %1: %2 against %3").arg(k).arg(fast[k], 0, 'g', 17).arg(direct[k], 0, 'g', 17)));
+}
+
+void TestCalculus::spectrumCancelled()
+{
+    // A job cancelled before or during its transform yields no series.
+    CAnalysisFixture fx;
+    QVector<double> v;
+    for (int i = 0; i < 64; ++i)
+        v.append(std::sin(i * 0.5));
+    const int key = fx.Values(v, 0.01);
+    const int before = fx.BranchCount();
+    QString name = "S";
+    CSpectrumJob job = fx.m_Functions->PrepareSpectrum(fx.Branch(key), 0, -1, &name, nullptr);
+    QVERIFY(job.Valid());
+    std::atomic_bool cancel{true};
+    QVERIFY(!job.Compute(&cancel));
+    QVERIFY(!fx.m_Functions->FinishSpectrum(job, nullptr));
+    QCOMPARE(fx.BranchCount(), before);
+    std::vector<double> m;
+    QVERIFY(!Spectrum::DirectMagnitudes(v.constData(), v.size(), &m, -1, &cancel));
+    // The source deleted while the job ran: nothing is created either.
+    cancel = false;
+    QVERIFY(job.Compute(&cancel));
+    fx.m_Store->DeleteBranch(key);
+    CDataBranch* frequencies = nullptr;
+    QVERIFY(!fx.m_Functions->FinishSpectrum(job, &frequencies));
+    QVERIFY(!frequencies);
 }
 
 void TestCalculus::spectrumTooShortCreatesNothing()

@@ -122,7 +122,8 @@ void TestElementwise::oneInput()
                  qPrintable(QString::number(got[i])));
     QCOMPARE(r->m_Name, QStringLiteral("R"));
     QCOMPARE(r->m_ResultText, QStringLiteral("R"));
-    QCOMPARE(r->m_Unit, QStringLiteral("u"));
+    // The caller's unit, composed with the name (for Cos, none).
+    QCOMPARE(r->m_Unit, QStringLiteral("unit"));
 }
 
 void TestElementwise::twoInputs_data()
@@ -184,7 +185,7 @@ void TestElementwise::twoInputs()
     QVERIFY2(r, qPrintable(fx.LastRefusal()));
     QCOMPARE(Xs(r), wantX);
     QVERIFY(NearAll(Ys(r), wantY));
-    QCOMPARE(r->m_Unit, QStringLiteral("V"));  // G1's unit, not the typed one
+    QCOMPARE(r->m_Unit, QStringLiteral("typed"));  // V*s for a product: the caller composes it
     QCOMPARE(int(r->m_UnitPrefix), 2);
 }
 

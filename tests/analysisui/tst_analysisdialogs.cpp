@@ -1,4 +1,5 @@
 #include "App/AverageDialog.h"
+#include "App/BusyDialog.h"
 #include "App/Base/CoreAccess.h"
 #include "App/Base/SciventaSignals.h"
 #include "App/CurveFitDialog.h"
@@ -49,9 +50,11 @@ private Q_SLOTS:
     void preselectionFromTheGraph();
     void resultNames_data();
     void resultNames();
+    void derivativeOfTheSelectedPlot();
     void joinFormula_data();
     void joinFormula();
     void okComputesNow();
+    void spectrumOffTheGuiThread();
     void okRegistersLiveFunctions();
     void okRefusesBadInput();
     void resetAndEmptyLists();
@@ -101,7 +104,14 @@ void TestAnalysisDialogs::init()
             return int(QMessageBox::Ok);
         }
         m_Boxes << dialog->windowTitle();
-        return m_Answer ? m_Answer(dialog) : int(QDialog::Rejected);
+        if (m_Answer)
+            return m_Answer(dialog);
+        // A computation behind a busy bar: wait for it as a person would.
+        if (auto* busy = qobject_cast<BusyDialog*>(dialog)) {
+            [&]() { QTRY_VERIFY_WITH_TIMEOUT(busy->IsFinished(), 60000); }();
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
     });
 }
 
@@ -338,9 +348,16 @@ void TestAnalysisDialogs::resultNames()
     QFETCH(QString, c);
     QFETCH(QString, name);
     QFETCH(QString, unit);
-    const int speed = AddSeries("Speed", "m/s", {1, 2, 3});
-    const int distance = AddSeries("Distance", "m", {1, 2, 3});
+    // Values every function accepts: inside (0, 1) with clear peaks.
+    QVector<double> wave, two;
+    for (int i = 0; i < 40; ++i) {
+        wave.append(0.5 + 0.4 * std::sin(i * 0.8));
+        two.append(2.0);
+    }
+    const int speed = AddSeries("Speed", "m/s", wave);
+    const int distance = AddSeries("Distance", "m", two);
     PlaceCursor(speed, -1, -1, distance, {speed, distance});
+    QSignalSpy announced(Ws().m_pSignals, SIGNAL(newFunctionData(int,int,int)));
     FunctionsDialog d(&Ws());
     d.Init();
     d.m_pUi->FunctionCombo->setCurrentIndex(id);
@@ -364,7 +381,69 @@ void TestAnalysisDialogs::resultNames()
     if (FunctionsDialog::FunctionFlag(AnalysisFunctionId(id))) {
         d.m_pUi->G1_Combo->setCurrentIndex(d.m_pUi->G1_Combo->currentIndex() - 1);
         QCOMPARE(d.m_pUi->FunctionNameEdit->text(), name);
+        d.m_pUi->G1_Combo->setCurrentIndex(d.m_pUi->G1_Combo->currentIndex() + 1);
     }
+    // The computed series carries the proposed name and unit.
+    d.onOk();
+    QCOMPARE(d.result(), 0);
+    if (id == AnalysisFunction::BloodPressure)
+        return;  // reports in messages, makes no series
+    QVERIFY2(!announced.isEmpty(), qPrintable(m_Boxes.join(QLatin1Char('\n'))));
+    const CDataBranch* result = Store().GetBranch(announced.last().at(0).toInt());
+    QVERIFY(result);
+    QCOMPARE(result->m_Name, name);
+    QCOMPARE(result->m_Unit, unit);
+}
+
+void TestAnalysisDialogs::derivativeOfTheSelectedPlot()
+{
+    // A cart on a slope: 6.16 g per second, sampled every 0.1 s.
+    QVector<double> load;
+    for (int i = 0; i < 20; ++i)
+        load.append(3.0 + 0.616 * i);
+    const int other = AddSeries("Force", "N", load);
+    const int mass = AddSeries("Acceleration", "g", load);
+    const int x = AddSeries("Distance", "m", load);
+    PlaceCursor(mass, -1, -1, x, {other, mass, x});
+    QSignalSpy announced(Ws().m_pSignals, SIGNAL(newFunctionData(int,int,int)));
+    FunctionsDialog d(&Ws());
+    d.Init();
+    // Every rebuild of the lists keeps the plot as G1 and the X axis as G2,
+    // also when the new function offers time axes ahead of them.
+    for (int row : {AnalysisFunction::Sine, AnalysisFunction::Add, AnalysisFunction::Derivative}) {
+        d.m_pUi->FunctionCombo->setCurrentIndex(row);
+        d.functionComboChanged(row);
+        QCOMPARE(d.Entry(d.m_pUi->G1_Combo->currentIndex())->m_Key, mass);
+        QCOMPARE(d.Entry(d.m_pUi->G1_Combo->currentIndex())->m_Type, int(FunctionInputEntry::StoredValues));
+        QCOMPARE(d.Entry(d.m_pUi->G2_Combo->currentIndex())->m_Key, x);
+        QCOMPARE(d.Entry(d.m_pUi->G2_Combo->currentIndex())->m_Type, int(FunctionInputEntry::StoredValues));
+    }
+    // A choice the user made survives the next rebuild too.
+    const auto position = [&](int key, bool time) {
+        for (int i = 0; i < int(d.m_InputEntries.size()); ++i) {
+            if (d.m_InputEntries[size_t(i)]->m_Key == key && d.m_InputEntries[size_t(i)]->IsTime() == time)
+                return i;
+        }
+        return -1;
+    };
+    d.m_pUi->G1_Combo->setCurrentIndex(position(other, true));
+    d.functionComboChanged(AnalysisFunction::Sine);
+    QCOMPARE(d.m_pUi->G1_Combo->currentIndex(), position(other, true));
+    d.m_pUi->G1_Combo->setCurrentIndex(position(other, false));
+    d.onReset();
+    QCOMPARE(d.m_pUi->G1_Combo->currentIndex(), position(other, false));
+    d.m_pUi->G1_Combo->setCurrentIndex(position(mass, false));
+    d.m_pUi->FunctionCombo->setCurrentIndex(AnalysisFunction::Derivative);
+    d.functionComboChanged(AnalysisFunction::Derivative);
+    QCOMPARE(d.m_pUi->FunctionNameEdit->text(), QStringLiteral("d(Acceleration) / dt"));
+    QCOMPARE(d.m_pUi->UnitEdit->text(), QStringLiteral("g/s"));
+    d.onOk();
+    QCOMPARE(announced.size(), 1);
+    const CDataBranch* slope = Store().GetBranch(announced[0][0].toInt());
+    QVERIFY(slope && slope->Count() == 19);
+    for (int i = 0; i < slope->Count(); ++i)
+        QVERIFY(qAbs(slope->GetValue(i) - 6.16) < 1e-9);
+    QCOMPARE(slope->m_Unit, QStringLiteral("g/s"));
 }
 
 void TestAnalysisDialogs::joinFormula_data()
@@ -440,6 +519,65 @@ void TestAnalysisDialogs::okComputesNow()
     const CDataBranch* second = Store().GetBranch(Rows()[2].m_NewKey);
     QVERIFY(first && second);
     QVERIFY(Rows()[1].m_bDeletable && Rows()[2].m_bDeletable);
+}
+
+void TestAnalysisDialogs::spectrumOffTheGuiThread()
+{
+    // A 100 s recording at 10 kHz.
+    const int n = 1000000;
+    const int key = Store().CreateBranch(1, 1e-4, 0, 0, m_pRun->m_Id);
+    m_pRun->AddKey(key);
+    {
+        std::vector<double> x(size_t(n), 0.0), v(size_t(n), 0.0);
+        for (int i = 0; i < n; ++i) {
+            x[size_t(i)] = i;
+            v[size_t(i)] = std::sin(2 * 3.141592653589793 * 50 * i * 1e-4);  // 50 Hz
+        }
+        Store().GetBranch(key)->AddSamples(x.data(), v.data(), n);
+        Store().GetBranch(key)->m_Name = "Sound";
+    }
+    Ws().m_pHistoryWindow->RebuildFromRuns(false);
+    PlaceCursor(key, -1, -1, -1, {key});
+    QSignalSpy announced(Ws().m_pSignals, SIGNAL(newFunctionData(int,int,int)));
+    const int before = Store().m_Branches.count();
+    // Cancelled: the dialog closes and nothing is made.
+    bool busyShown = false;
+    m_Answer = [&](QDialog* dialog) {
+        busyShown = qobject_cast<BusyDialog*>(dialog) != nullptr;
+        return int(QDialog::Rejected);
+    };
+    const auto runSpectrum = [&]() {
+        FunctionsDialog d(&Ws());
+        d.Init();
+        d.m_pUi->FunctionCombo->setCurrentIndex(AnalysisFunction::Spectrum);
+        d.functionComboChanged(AnalysisFunction::Spectrum);
+        d.onOk();
+        return d.result();
+    };
+    QCOMPARE(runSpectrum(), 0);
+    QVERIFY(busyShown);
+    QCOMPARE(Store().m_Branches.count(), before);
+    QCOMPARE(announced.size(), 0);
+    // Waited for: the window's own loop runs while the transform does, and
+    // the results come only after it ended.
+    m_Answer = [&](QDialog* dialog) {
+        auto* busy = qobject_cast<BusyDialog*>(dialog);
+        if (!busy)
+            return int(QDialog::Rejected);
+        busyShown = Store().m_Branches.count() == before && !busy->m_pBar->isHidden() &&
+                    busy->m_pBar->maximum() == 0;
+        [&]() { QTRY_VERIFY_WITH_TIMEOUT(busy->IsFinished(), 60000); }();
+        return int(QDialog::Accepted);
+    };
+    QCOMPARE(runSpectrum(), 0);
+    QVERIFY(busyShown);
+    QCOMPARE(announced.size(), 2);
+    const CDataBranch* magnitude = Store().GetBranch(announced[1][0].toInt());
+    QVERIFY(magnitude);
+    QCOMPARE(magnitude->Count(), n / 2);
+    // The 50 Hz line: bin 50 * n * dt = 5000, amplitude 1/2.
+    QVERIFY(qAbs(magnitude->GetValue(5000) - 0.5) < 1e-9);
+    QVERIFY(magnitude->GetValue(4990) < 1e-9);
 }
 
 void TestAnalysisDialogs::okRegistersLiveFunctions()
@@ -679,8 +817,20 @@ void TestAnalysisDialogs::statistics()
     for (int i = 0; i < 1000; ++i)
         v.append(2500.0);
     const int key = AddSeries("Force", "N", v, 0.01);
+    // A logger's watchdog pauses once for a computation, never for no data.
+    QSignalSpy paused(Ws().m_pSignals, SIGNAL(UserStopKeepAliveTimer()));
+    {
+        const int empty = AddSeries("Empty", "N", {});
+        StatisticsDialog none(&Ws());
+        none.StartCalculation(empty, -1, -1);
+        StatisticsDialog missing(&Ws());
+        missing.StartCalculation(9999, -1, -1);
+        QTRY_VERIFY(none.m_Watcher.isFinished() && missing.m_Watcher.isFinished());
+    }
+    QCOMPARE(paused.size(), 0);
     StatisticsDialog d(&Ws());
     d.StartCalculation(key, -1, -1);
+    QCOMPARE(paused.size(), 1);
     QVERIFY(!d.m_pUi->progressBar->isHidden());
     QVERIFY(d.m_pUi->resultGrid->isHidden());
     QTRY_VERIFY(d.m_pUi->progressBar->isHidden());
