@@ -127,6 +127,9 @@ void TestCosmarionDialog::loginViews()
         QTRY_COMPARE_WITH_TIMEOUT(ui->StatusLabel->text(), status, 10000);
         QVERIFY(dialog.isVisible());
         QVERIFY2(ClippedTexts(&dialog).isEmpty(), qPrintable(ClippedTexts(&dialog).join('\n')));
+        // The dialog grew for the reason: nothing overlaps the buttons.
+        QVERIFY(ui->StatusLabel->geometry().bottom() < ui->widget->geometry().top());
+        QVERIFY(ui->okButton->mapTo(&dialog, QPoint(0, ui->okButton->height())).y() <= dialog.height());
         QVERIFY(ui->cancelButton->isEnabled() && ui->PasswordEdit->isEnabled());
         // One click, one request: the password went out once.
         QCOMPARE(peer.Calls(QStringLiteral("ValidateUser")).size(), 1);
