@@ -6,8 +6,8 @@
 #include "Online/XMLRPC.h"
 #include "ui_CosmarionDialog.h"
 
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPixmap>
 
 namespace {
@@ -142,7 +142,8 @@ void CosmarionDialog::SetStatus(const QString& headline, const QString& detail)
     // The dialog keeps its width and grows in height as far as the reason
     // needs: a cut reason would tell nothing.
     if (QLayout* box = layout()) {
-        const int need = box->hasHeightForWidth() ? box->totalHeightForWidth(width()) : box->totalMinimumSize().height();
+        const int need =
+            box->hasHeightForWidth() ? box->totalHeightForWidth(width()) : box->totalMinimumSize().height();
         setFixedHeight(qMax(m_nBaseHeight, need));
     }
 }

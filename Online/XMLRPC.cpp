@@ -664,13 +664,14 @@ void XMLRPC::onSendReading(XMLDataPacket* packet)
     const int count = m_nChunkInFlight;
     // Readings that the service took after the upload was stopped still
     // count for the run's final tally.
-    CallInSession(QStringLiteral("SendReading"), body, &XMLRPC::ExpDataReponse, [this, uploadId, count](const QVariant& v) {
+    auto late = [this, uploadId, count](const QVariant& v) {
         if (!ReadingsAccepted(v))
             return;
         for (Upload& upload : m_CutShort)
             if (upload.m_nId == uploadId)
                 upload.m_nAcked += count;
-    });
+    };
+    CallInSession(QStringLiteral("SendReading"), body, &XMLRPC::ExpDataReponse, late);
 }
 
 bool XMLRPC::ReadingsAccepted(const QVariant& answer)

@@ -86,7 +86,8 @@ QString CXmlRpcClient::CertificateReason(const QSslError& error, const QString& 
     case QSslError::CertificateRejected:
         return QCoreApplication::translate("XMLRPC", "The server's certificate is not trusted");
     default:
-        return QCoreApplication::translate("XMLRPC", "The server's certificate was refused (%1)").arg(error.errorString());
+        return QCoreApplication::translate("XMLRPC", "The server's certificate was refused (%1)")
+            .arg(error.errorString());
     }
 }
 

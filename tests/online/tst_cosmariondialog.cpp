@@ -70,8 +70,10 @@ void TestCosmarionDialog::loginViews_data()
     // reason under the dialog's own words.
     QTest::newRow("accepted") << "" << "secret" << "";
     QTest::newRow("refused") << "" << "wrong" << "Authentification failed.\nAuthentication failed";
-    QTest::newRow("other fault") << "fault" << "secret" << "The service refused the login (fault 7).\nService unavailable";
-    QTest::newRow("fault with HTTP 500") << "locked" << "secret" << "The service refused the login (fault 5).\nAccount locked";
+    QTest::newRow("other fault") << "fault" << "secret"
+                                 << "The service refused the login (fault 7).\nService unavailable";
+    QTest::newRow("fault with HTTP 500") << "locked" << "secret"
+                                         << "The service refused the login (fault 5).\nAccount locked";
     QTest::newRow("HTTP 500") << "http500" << "secret" << "Network error.\nthe service answered with HTTP status 500";
     QTest::newRow("closed before the answer")
         << "hangup" << "secret" << "Network error.\nThe server closed the connection before it answered";
