@@ -888,11 +888,22 @@ void TestOnline::tls()
     QSslConfiguration trusted = saved;
     trusted.setCaCertificates(saved.caCertificates() + QSslCertificate::fromPath(CPeer::CertPath("ca.pem")));
     QSslConfiguration::setDefaultConfiguration(trusted);
+    // Over TLS too, a call the service hangs up on fails and is not posted
+    // again.
+    XMLRPC* closed = NewClient(peer, QStringLiteral("hangup"));
+    QSignalSpy closedReplied(closed, &XMLRPC::ValidationReplied);
+    closed->SetPassword(QStringLiteral("secret"));
+    closed->AddPacket(new XMLPacket);
+    const bool closedAnswered = closedReplied.wait(10000);
     XMLRPC* client = NewClient(peer);
     const bool accepted = Login(client);
     QTRY_VERIFY_WITH_TIMEOUT(!Downloading(client), 10000);
     QSslConfiguration::setDefaultConfiguration(saved);
+    QVERIFY(closedAnswered);
+    QCOMPARE(closedReplied.first().at(0).toBool(), false);
+    QCOMPARE(closed->LoginFailure(), QStringLiteral("The server closed the connection before it answered"));
     QVERIFY(accepted);
+    QCOMPARE(peer.Calls(QStringLiteral("ValidateUser")).size(), 2);
     QCOMPARE(client->m_Avatar.size(), QSize(80, 40));
 }
 
