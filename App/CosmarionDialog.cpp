@@ -6,8 +6,8 @@
 #include "Online/XMLRPC.h"
 #include "ui_CosmarionDialog.h"
 
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPixmap>
 
 namespace {
@@ -31,6 +31,7 @@ CosmarionDialog::CosmarionDialog(QWidget* parent, XMLRPC* client)
     }
     m_pUi->setupUi(this);
     m_pUi->StatusLabel->hide();
+    m_nBaseHeight = height();
 }
 
 CosmarionDialog::~CosmarionDialog()
@@ -140,13 +141,10 @@ void CosmarionDialog::SetStatus(const QString& headline, const QString& detail)
     label->show();
     // The dialog keeps its width and grows in height as far as the reason
     // needs: a cut reason would tell nothing.
-    for (int pass = 0; pass < 3 && layout(); ++pass) {
-        layout()->activate();
-        const int need = label->heightForWidth(label->width());
-        if (need <= label->height())
-            break;
-        label->setMinimumHeight(need);
-        setFixedHeight(height() + need - label->height());
+    if (QLayout* box = layout()) {
+        const int need =
+            box->hasHeightForWidth() ? box->totalHeightForWidth(width()) : box->totalMinimumSize().height();
+        setFixedHeight(qMax(m_nBaseHeight, need));
     }
 }
 

@@ -35,4 +35,6 @@ private:
 
     Ui_CosmarionDialog* m_pUi;
     XMLRPC* m_pClient;
+    // The form's height, the least the dialog has.
+    int m_nBaseHeight = 0;
 };

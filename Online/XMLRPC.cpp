@@ -511,11 +511,14 @@ int XMLRPC::SamplesNotSent(const QList<Upload>& uploads) const
     return total;
 }
 
-void XMLRPC::EndUploads(const QString& reason)
+void XMLRPC::EndUploads(const QString& reason, int uncertain)
 {
     const int notSent = SamplesNotSent(m_Uploads);
     const QString openId = m_Queue.ExperimentId();
     m_Queue.Stop();
+    // The chunk in flight belongs to the first upload.
+    if (!m_Uploads.isEmpty())
+        m_Uploads.first().m_nUncertain = uncertain;
     // A live upload cut short while its run goes on: what the run records
     // from now on is not sent either, and counted when the run ends.
     bool runGoesOn = false;
@@ -543,8 +546,19 @@ void XMLRPC::EndUploads(const QString& reason)
                          : tr("The upload to Cosmarion failed: %1. %n samples were not sent.", nullptr, notSent)
                                .arg(reason);
     }
+    text += UncertainNote(uncertain);
     ShowMessage(text);
     emit UploadEnded(false, text);
+}
+
+QString XMLRPC::UncertainNote(int uncertain)
+{
+    if (uncertain <= 0)
+        return QString();
+    return QLatin1Char(' ')
+           + tr("The service may have received the last %n of them: the call that carried them failed after it "
+                "was sent.",
+                nullptr, uncertain);
 }
 
 void XMLRPC::CountCutShortRuns()
@@ -552,8 +566,12 @@ void XMLRPC::CountCutShortRuns()
     if (m_CutShort.isEmpty())
         return;
     const int notSent = SamplesNotSent(m_CutShort);
+    int uncertain = 0;
+    for (const Upload& upload : qAsConst(m_CutShort))
+        uncertain += upload.m_nUncertain;
     m_CutShort.clear();
-    const QString text = tr("The run has ended: %n of its samples did not reach Cosmarion.", nullptr, notSent);
+    const QString text = tr("The run has ended: %n of its samples did not reach Cosmarion.", nullptr, notSent)
+                         + UncertainNote(uncertain);
     ShowMessage(text);
     emit RunCounted(notSent, text);
 }
@@ -574,8 +592,14 @@ void XMLRPC::CallInSession(const QString& method, const QByteArray& body, void (
             if (session != m_Queue.m_nSession)
                 return;
             FaultReponse(code, text, network);
+            // A chunk whose call went out whole may have been taken although
+            // no sound answer came back; a fault or an error before sending
+            // says it was not.
+            const bool maybeTaken = network && code != CXmlRpcClient::TransportFailure;
+            const int uncertain = method == QLatin1String("SendReading") && maybeTaken ? m_nChunkInFlight : 0;
             EndUploads(network ? tr("%1 (%2)").arg(text, method)
-                               : tr("the service answered %1 with fault %2 (%3)").arg(method).arg(code).arg(text));
+                               : tr("the service answered %1 with fault %2 (%3)").arg(method).arg(code).arg(text),
+                       uncertain);
         });
 }
 
@@ -640,13 +664,14 @@ void XMLRPC::onSendReading(XMLDataPacket* packet)
     const int count = m_nChunkInFlight;
     // Readings that the service took after the upload was stopped still
     // count for the run's final tally.
-    CallInSession(QStringLiteral("SendReading"), body, &XMLRPC::ExpDataReponse, [this, uploadId, count](const QVariant& v) {
+    auto late = [this, uploadId, count](const QVariant& v) {
         if (!ReadingsAccepted(v))
             return;
         for (Upload& upload : m_CutShort)
             if (upload.m_nId == uploadId)
                 upload.m_nAcked += count;
-    });
+    };
+    CallInSession(QStringLiteral("SendReading"), body, &XMLRPC::ExpDataReponse, late);
 }
 
 bool XMLRPC::ReadingsAccepted(const QVariant& answer)

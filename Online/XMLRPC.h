@@ -119,6 +119,7 @@ private:
         QList<int> m_Keys;
         int m_nDeclared = 0;
         int m_nAcked = 0;
+        int m_nUncertain = 0;
         bool m_bEndQueued = false;
     };
 
@@ -129,7 +130,10 @@ private:
     bool CheckUploadKeys(const QList<int>& keys, int channels);
     XMLStartPacket* MakeStartPacket(const QList<int>& keys, int count);
     // Ends every upload: a failure (`reason`) or a stop (`reason` empty).
-    void EndUploads(const QString& reason);
+    // `uncertain`: samples of the chunk in flight that the service may have
+    // taken though the call failed.
+    void EndUploads(const QString& reason, int uncertain = 0);
+    static QString UncertainNote(int uncertain);
     int SamplesNotSent(const QList<Upload>& uploads) const;
     void CountCutShortRuns();
     void ShowMessage(const QString& text) const;

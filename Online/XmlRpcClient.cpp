@@ -31,6 +31,8 @@ public:
     bool isSequential() const override { return true; }
     bool reset() override { return false; }
     qint64 bytesAvailable() const override { return (m_Body.size() - m_nRead) + QIODevice::bytesAvailable(); }
+    // The network layer took the whole call: it may have reached the service.
+    bool TakenWhole() const { return m_nRead >= m_Body.size(); }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override
@@ -84,7 +86,8 @@ QString CXmlRpcClient::CertificateReason(const QSslError& error, const QString& 
     case QSslError::CertificateRejected:
         return QCoreApplication::translate("XMLRPC", "The server's certificate is not trusted");
     default:
-        return QCoreApplication::translate("XMLRPC", "The server's certificate was refused (%1)").arg(error.errorString());
+        return QCoreApplication::translate("XMLRPC", "The server's certificate was refused (%1)")
+            .arg(error.errorString());
     }
 }
 
@@ -161,9 +164,15 @@ void CXmlRpcClient::Post(const QByteArray& method, const QByteArray& body, Answe
 
     // Ends the call once; the reply is aborted (its finished() then finds the
     // call done) and deleted later.
-    auto fail = [state, reply, timer](int code, const QString& text, bool network) {
+    auto fail = [state, reply, timer, device](int code, const QString& text, bool network) {
         if (state->m_bDone)
             return;
+        // Whether the service may have the call matters to the caller: a
+        // failure before the call went out whole says it has not.
+        if (network && !device->TakenWhole())
+            code = TransportFailure;
+        else if (code == TransportFailure)
+            code = Unanswered;
         state->m_bDone = true;
         timer->stop();
         if (reply->isRunning())

@@ -24,8 +24,11 @@ public:
     using AnswerFn = std::function<void(const QVariant& value)>;
     using FailureFn = std::function<void(int code, const QString& text, bool network)>;
 
-    // Fault codes of failures made here (the service's own are positive).
-    enum { TransportFailure = -1, TimedOut = -2, HttpStatus = -3, BadAnswer = -4, TooLarge = -5 };
+    // Codes of failures made here (the service's own are positive).
+    // TransportFailure: the call did not go out whole, so the service has
+    // not taken it; every other failure comes after it went out whole:
+    // Unanswered is a transport error then.
+    enum { TransportFailure = -1, TimedOut = -2, HttpStatus = -3, BadAnswer = -4, TooLarge = -5, Unanswered = -6 };
 
     explicit CXmlRpcClient(const QUrl& endpoint, QObject* parent = nullptr);
     // Calls still in flight are dropped without a callback.

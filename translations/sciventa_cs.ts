@@ -4628,6 +4628,14 @@
         <source>Network error (%1)</source>
         <translation>Chyba sítě (%1)</translation>
     </message>
+    <message numerus="yes">
+        <source>The service may have received the last %n of them: the call that carried them failed after it was sent.</source>
+        <translation>
+            <numerusform>Služba možná obdržela poslední %n z nich: volání, které ho neslo, selhalo až po odeslání.</numerusform>
+            <numerusform>Služba možná obdržela poslední %n z nich: volání, které je neslo, selhalo až po odeslání.</numerusform>
+            <numerusform>Služba možná obdržela posledních %n z nich: volání, které je neslo, selhalo až po odeslání.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aboutDialog</name>

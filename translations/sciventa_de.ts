@@ -4616,6 +4616,13 @@
         <source>Network error (%1)</source>
         <translation>Netzwerkfehler (%1)</translation>
     </message>
+    <message numerus="yes">
+        <source>The service may have received the last %n of them: the call that carried them failed after it was sent.</source>
+        <translation>
+            <numerusform>Der Dienst hat den letzten %n davon vielleicht erhalten: der Aufruf, der ihn trug, ist nach dem Senden fehlgeschlagen.</numerusform>
+            <numerusform>Der Dienst hat die letzten %n davon vielleicht erhalten: der Aufruf, der sie trug, ist nach dem Senden fehlgeschlagen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aboutDialog</name>

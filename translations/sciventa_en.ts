@@ -96,5 +96,12 @@
             <numerusform>The run has ended: %n of its samples did not reach Cosmarion.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The service may have received the last %n of them: the call that carried them failed after it was sent.</source>
+        <translation>
+            <numerusform>The service may have received the last %n of them: the call that carried it failed after it was sent.</numerusform>
+            <numerusform>The service may have received the last %n of them: the call that carried them failed after it was sent.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

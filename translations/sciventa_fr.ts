@@ -4616,6 +4616,13 @@
         <source>Network error (%1)</source>
         <translation>Erreur réseau (%1)</translation>
     </message>
+    <message numerus="yes">
+        <source>The service may have received the last %n of them: the call that carried them failed after it was sent.</source>
+        <translation>
+            <numerusform>Le service a peut-être reçu le dernier %n d&apos;entre eux : l&apos;appel qui le portait a échoué après son envoi.</numerusform>
+            <numerusform>Le service a peut-être reçu les %n derniers d&apos;entre eux : l&apos;appel qui les portait a échoué après son envoi.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aboutDialog</name>

@@ -4628,6 +4628,14 @@
         <source>Network error (%1)</source>
         <translation>Tinklo klaida (%1)</translation>
     </message>
+    <message numerus="yes">
+        <source>The service may have received the last %n of them: the call that carried them failed after it was sent.</source>
+        <translation>
+            <numerusform>Paslauga galėjo gauti paskutinį %n iš jų: jį nešęs kreipinys nepavyko jau po išsiuntimo.</numerusform>
+            <numerusform>Paslauga galėjo gauti paskutinius %n iš jų: juos nešęs kreipinys nepavyko jau po išsiuntimo.</numerusform>
+            <numerusform>Paslauga galėjo gauti paskutinių %n iš jų: juos nešęs kreipinys nepavyko jau po išsiuntimo.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aboutDialog</name>

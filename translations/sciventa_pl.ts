@@ -4628,6 +4628,14 @@
         <source>Network error (%1)</source>
         <translation>Błąd sieci (%1)</translation>
     </message>
+    <message numerus="yes">
+        <source>The service may have received the last %n of them: the call that carried them failed after it was sent.</source>
+        <translation>
+            <numerusform>Usługa mogła otrzymać ostatnią %n z nich: wywołanie, które ją niosło, nie powiodło się już po wysłaniu.</numerusform>
+            <numerusform>Usługa mogła otrzymać ostatnie %n z nich: wywołanie, które je niosło, nie powiodło się już po wysłaniu.</numerusform>
+            <numerusform>Usługa mogła otrzymać ostatnich %n z nich: wywołanie, które je niosło, nie powiodło się już po wysłaniu.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aboutDialog</name>

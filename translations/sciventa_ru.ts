@@ -4628,6 +4628,14 @@
         <source>Network error (%1)</source>
         <translation>Ошибка сети (%1)</translation>
     </message>
+    <message numerus="yes">
+        <source>The service may have received the last %n of them: the call that carried them failed after it was sent.</source>
+        <translation>
+            <numerusform>Сервис мог получить последний %n из них: вызов, передавший его, сорвался уже после отправки.</numerusform>
+            <numerusform>Сервис мог получить последние %n из них: вызов, передавший их, сорвался уже после отправки.</numerusform>
+            <numerusform>Сервис мог получить последние %n из них: вызов, передавший их, сорвался уже после отправки.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aboutDialog</name>

@@ -4628,6 +4628,14 @@
         <source>Network error (%1)</source>
         <translation>Chyba siete (%1)</translation>
     </message>
+    <message numerus="yes">
+        <source>The service may have received the last %n of them: the call that carried them failed after it was sent.</source>
+        <translation>
+            <numerusform>Služba možno dostala posledný %n z nich: volanie, ktoré ho nieslo, zlyhalo až po odoslaní.</numerusform>
+            <numerusform>Služba možno dostala posledné %n z nich: volanie, ktoré ich nieslo, zlyhalo až po odoslaní.</numerusform>
+            <numerusform>Služba možno dostala posledných %n z nich: volanie, ktoré ich nieslo, zlyhalo až po odoslaní.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>aboutDialog</name>

@@ -70,8 +70,10 @@ void TestCosmarionDialog::loginViews_data()
     // reason under the dialog's own words.
     QTest::newRow("accepted") << "" << "secret" << "";
     QTest::newRow("refused") << "" << "wrong" << "Authentification failed.\nAuthentication failed";
-    QTest::newRow("other fault") << "fault" << "secret" << "The service refused the login (fault 7).\nService unavailable";
-    QTest::newRow("fault with HTTP 500") << "locked" << "secret" << "The service refused the login (fault 5).\nAccount locked";
+    QTest::newRow("other fault") << "fault" << "secret"
+                                 << "The service refused the login (fault 7).\nService unavailable";
+    QTest::newRow("fault with HTTP 500") << "locked" << "secret"
+                                         << "The service refused the login (fault 5).\nAccount locked";
     QTest::newRow("HTTP 500") << "http500" << "secret" << "Network error.\nthe service answered with HTTP status 500";
     QTest::newRow("closed before the answer")
         << "hangup" << "secret" << "Network error.\nThe server closed the connection before it answered";
@@ -127,6 +129,9 @@ void TestCosmarionDialog::loginViews()
         QTRY_COMPARE_WITH_TIMEOUT(ui->StatusLabel->text(), status, 10000);
         QVERIFY(dialog.isVisible());
         QVERIFY2(ClippedTexts(&dialog).isEmpty(), qPrintable(ClippedTexts(&dialog).join('\n')));
+        // The dialog grew for the reason: nothing overlaps the buttons.
+        QVERIFY(ui->StatusLabel->geometry().bottom() < ui->widget->geometry().top());
+        QVERIFY(ui->okButton->mapTo(&dialog, QPoint(0, ui->okButton->height())).y() <= dialog.height());
         QVERIFY(ui->cancelButton->isEnabled() && ui->PasswordEdit->isEnabled());
         // One click, one request: the password went out once.
         QCOMPARE(peer.Calls(QStringLiteral("ValidateUser")).size(), 1);

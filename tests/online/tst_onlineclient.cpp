@@ -385,27 +385,30 @@ void TestOnline::failures_data()
     QTest::addColumn<QString>("knobs");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<int>("notSent");
-    QTest::newRow("start fault") << "StartExperiment=fault@1" << "StartExperiment with fault 7" << 25000;
-    QTest::newRow("start empty id") << "StartExperiment=badid@1" << "not a valid experiment id" << 25000;
-    QTest::newRow("start HTTP 500") << "StartExperiment=http500@1" << "HTTP status 500" << 25000;
-    QTest::newRow("reading 1") << "SendReading=send1@1" << "refused the readings (answer 1)" << 25000;
-    QTest::newRow("reading x") << "SendReading=sendx@1" << "refused the readings (answer x)" << 25000;
-    QTest::newRow("second reading fault") << "SendReading=fault@2" << "SendReading with fault 7" << 14999;
-    QTest::newRow("slow") << "SendReading=slow@1" << "no answer within 1 s" << 25000;
-    QTest::newRow("dropped") << "SendReading=drop@1" << "(SendReading)" << 25000;
-    QTest::newRow("bad XML") << "SendReading=badxml@1" << "not valid XML-RPC" << 25000;
-    QTest::newRow("100 MB") << "SendReading=huge@1" << "larger than 1048576 bytes" << 25000;
-    QTest::newRow("deep nesting") << "SendReading=deep@1" << "nested deeper than 32" << 25000;
-    QTest::newRow("redirect") << "SendReading=redirect@1" << "HTTP status 302" << 25000;
-    QTest::newRow("end fault") << "StopExperiment=fault@1" << "StopExperiment with fault 7" << 0;
+    // Of those, the samples of a chunk whose call failed after it went out
+    // whole: the service may have them.
+    QTest::addColumn<int>("uncertain");
+    QTest::newRow("start fault") << "StartExperiment=fault@1" << "StartExperiment with fault 7" << 25000 << 0;
+    QTest::newRow("start empty id") << "StartExperiment=badid@1" << "not a valid experiment id" << 25000 << 0;
+    QTest::newRow("start HTTP 500") << "StartExperiment=http500@1" << "HTTP status 500" << 25000 << 0;
+    QTest::newRow("reading 1") << "SendReading=send1@1" << "refused the readings (answer 1)" << 25000 << 0;
+    QTest::newRow("reading x") << "SendReading=sendx@1" << "refused the readings (answer x)" << 25000 << 0;
+    QTest::newRow("second reading fault") << "SendReading=fault@2" << "SendReading with fault 7" << 14999 << 0;
+    QTest::newRow("slow") << "SendReading=slow@1" << "no answer within 1 s" << 25000 << 10001;
+    QTest::newRow("dropped") << "SendReading=drop@1" << "(SendReading)" << 25000 << 10001;
+    QTest::newRow("bad XML") << "SendReading=badxml@1" << "not valid XML-RPC" << 25000 << 10001;
+    QTest::newRow("100 MB") << "SendReading=huge@1" << "larger than 1048576 bytes" << 25000 << 10001;
+    QTest::newRow("deep nesting") << "SendReading=deep@1" << "nested deeper than 32" << 25000 << 10001;
+    QTest::newRow("redirect") << "SendReading=redirect@1" << "HTTP status 302" << 25000 << 10001;
+    QTest::newRow("end fault") << "StopExperiment=fault@1" << "StopExperiment with fault 7" << 0 << 0;
     // The service reads the call and hangs up before any answer: the call
     // fails and is never posted again (which would open a second experiment
     // or record a chunk twice).
     const QString closed = QStringLiteral("The server closed the connection before it answered (%1)");
-    QTest::newRow("start closed") << "StartExperiment=hangup@1" << closed.arg("StartExperiment") << 25000;
-    QTest::newRow("first reading closed") << "SendReading=hangup@1" << closed.arg("SendReading") << 25000;
-    QTest::newRow("second reading closed") << "SendReading=hangup@2" << closed.arg("SendReading") << 14999;
-    QTest::newRow("end closed") << "StopExperiment=hangup@1" << closed.arg("StopExperiment") << 0;
+    QTest::newRow("start closed") << "StartExperiment=hangup@1" << closed.arg("StartExperiment") << 25000 << 0;
+    QTest::newRow("first reading closed") << "SendReading=hangup@1" << closed.arg("SendReading") << 25000 << 10001;
+    QTest::newRow("second reading closed") << "SendReading=hangup@2" << closed.arg("SendReading") << 14999 << 10001;
+    QTest::newRow("end closed") << "StopExperiment=hangup@1" << closed.arg("StopExperiment") << 0 << 0;
 }
 
 void TestOnline::failures()
@@ -413,6 +416,7 @@ void TestOnline::failures()
     QFETCH(QString, knobs);
     QFETCH(QString, reason);
     QFETCH(int, notSent);
+    QFETCH(int, uncertain);
     CPeer peer;
     XMLRPC* client = NewClient(peer, knobs);
     client->SetCallTimeLimit(1000);
@@ -426,6 +430,9 @@ void TestOnline::failures()
     const QString text = ended.first().at(1).toString();
     QVERIFY2(text.contains(reason), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("%1 samples were not sent").arg(notSent)), qPrintable(text));
+    QVERIFY2(uncertain ? text.contains(QStringLiteral("may have received the last %1 of them").arg(uncertain))
+                       : !text.contains(QStringLiteral("may have received")),
+             qPrintable(text));
     QCOMPARE(Messages().last(), text);
     QVERIFY(!client->IsUploading());
     QVERIFY(!InProgress(client));
@@ -693,9 +700,13 @@ void TestOnline::runLossCountedToTheEnd_data()
     QTest::addColumn<QString>("knobs");
     QTest::addColumn<int>("rateIndex");
     QTest::addColumn<QString>("ending");
-    QTest::newRow("refused chunk") << "SendReading=fault@2" << 5 << "failed";
-    QTest::newRow("rate the service lacks") << "" << 12 << "failed";
-    QTest::newRow("stopped") << "" << 5 << "stopped";
+    // The chunk the service did not take (refused) or may lack (unanswered).
+    QTest::addColumn<int>("lostCall");
+    QTest::addColumn<bool>("uncertain");
+    QTest::newRow("refused chunk") << "SendReading=fault@2" << 5 << "failed" << 2 << false;
+    QTest::newRow("unanswered chunk") << "SendReading=hangup@2" << 5 << "failed" << 2 << true;
+    QTest::newRow("rate the service lacks") << "" << 12 << "failed" << 0 << false;
+    QTest::newRow("stopped") << "" << 5 << "stopped" << 0 << false;
 }
 
 void TestOnline::runLossCountedToTheEnd()
@@ -703,6 +714,8 @@ void TestOnline::runLossCountedToTheEnd()
     QFETCH(QString, knobs);
     QFETCH(int, rateIndex);
     QFETCH(QString, ending);
+    QFETCH(int, lostCall);
+    QFETCH(bool, uncertain);
     CPeer peer;
     QVERIFY(peer.IsRunning());
     XMLRPC* client = LiveClient(peer, 1, knobs);
@@ -729,22 +742,18 @@ void TestOnline::runLossCountedToTheEnd()
     QTRY_COMPARE_WITH_TIMEOUT(client->CallsInFlight(), 0, 10000);
     client->EndExperiment();
     QCOMPARE(counted.size(), 1);
-    // What the service took: every chunk it did not refuse.
+    // What the service took for sure: every chunk but the lost one.
     int received = 0;
-    const QList<QJsonObject> log = peer.Log();
-    int reading = 0;
-    for (const QJsonObject& o : log) {
-        if (o.value(QStringLiteral("method")).toString() != QLatin1String("SendReading"))
-            continue;
-        ++reading;
-        if (knobs == QStringLiteral("SendReading=fault@%1").arg(reading))
-            continue;
-        received += o.value(QStringLiteral("params")).toArray().at(1).toInt();
-    }
+    int lost = 0;
+    const QList<QJsonArray> readings = peer.Calls(QStringLiteral("SendReading"));
+    for (int i = 0; i < readings.size(); ++i)
+        (i + 1 == lostCall ? lost : received) += readings.at(i).at(1).toInt();
     QVERIFY(received < rows);
     QCOMPARE(counted.first().at(0).toInt(), rows - received);
-    QVERIFY2(counted.first().at(1).toString().contains(QString::number(rows - received)),
-             qPrintable(counted.first().at(1).toString()));
+    const QString text = counted.first().at(1).toString();
+    QVERIFY2(text.contains(QStringLiteral(" %1 of its samples").arg(rows - received)), qPrintable(text));
+    QVERIFY2(uncertain == text.contains(QStringLiteral("may have received the last %1 of them").arg(lost)),
+             qPrintable(text));
     QCOMPARE(Messages().last(), counted.first().at(1).toString());
     // The run is counted once.
     client->EndExperiment();
@@ -879,11 +888,22 @@ void TestOnline::tls()
     QSslConfiguration trusted = saved;
     trusted.setCaCertificates(saved.caCertificates() + QSslCertificate::fromPath(CPeer::CertPath("ca.pem")));
     QSslConfiguration::setDefaultConfiguration(trusted);
+    // Over TLS too, a call the service hangs up on fails and is not posted
+    // again.
+    XMLRPC* closed = NewClient(peer, QStringLiteral("hangup"));
+    QSignalSpy closedReplied(closed, &XMLRPC::ValidationReplied);
+    closed->SetPassword(QStringLiteral("secret"));
+    closed->AddPacket(new XMLPacket);
+    const bool closedAnswered = closedReplied.wait(10000);
     XMLRPC* client = NewClient(peer);
     const bool accepted = Login(client);
     QTRY_VERIFY_WITH_TIMEOUT(!Downloading(client), 10000);
     QSslConfiguration::setDefaultConfiguration(saved);
+    QVERIFY(closedAnswered);
+    QCOMPARE(closedReplied.first().at(0).toBool(), false);
+    QCOMPARE(closed->LoginFailure(), QStringLiteral("The server closed the connection before it answered"));
     QVERIFY(accepted);
+    QCOMPARE(peer.Calls(QStringLiteral("ValidateUser")).size(), 2);
     QCOMPARE(client->m_Avatar.size(), QSize(80, 40));
 }
 
