@@ -9,6 +9,7 @@
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataManager.h"
+#include "Core/Data/SeriesNames.h"
 #include "Core/Protocols/ProtocolTables.h"
 #include "Gui/Graph/GraphToolIcons.h"
 
@@ -209,12 +210,20 @@ void CGraphWindow::GetPlotKeys(QList<int>* keys) const
         keys->append(p.key);
 }
 
+QString CGraphWindow::PlotDisplayName(int i) const
+{
+    const CPlotRecord p = GetPlot(i);
+    const CDataManager* store = Store();
+    return SeriesNames::Display(store, store ? store->GetBranch(p.key) : nullptr, p.name);
+}
+
 QString CGraphWindow::PlotTitle(int i) const
 {
     const CPlotRecord p = GetPlot(i);
+    const QString name = PlotDisplayName(i);
     if (p.unit.isEmpty())
-        return p.name;
-    return p.name + QLatin1Char('(') + UnitPrefixName(qint16(p.displayPrefix)) + p.unit + QLatin1Char(')');
+        return name;
+    return name + QLatin1Char('(') + UnitPrefixName(qint16(p.displayPrefix)) + p.unit + QLatin1Char(')');
 }
 
 void CGraphWindow::RemovePlot(int i)
