@@ -3,6 +3,7 @@
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataFolder.h"
 #include "Core/Data/DataManager.h"
+#include "App/Base/Constants.h"
 #include "App/Base/CoreAccess.h"
 #include "Core/Logic/LogicManager.h"
 #include "Core/Sensors/SensorInfo.h"
@@ -46,6 +47,12 @@ QString Display(const CDataManager* store, const CDataBranch* series, const QStr
 {
     const QString sensor = Distinction(store, series);
     return sensor.isEmpty() ? text : sensor + QStringLiteral(": ") + text;
+}
+
+QString FitText(const CDataBranch* series)
+{
+    // Fits keep their formula as the second text; other results their name.
+    return series && series->m_SeriesKind == MathFunctionKind2 ? series->m_ResultText : QString();
 }
 
 }  // namespace SeriesNames

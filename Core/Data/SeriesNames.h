@@ -17,4 +17,8 @@ QString Distinction(const CDataManager* store, const CDataBranch* series);
 // `text` (the series' name, with or without its unit) as listed.
 QString Display(const CDataManager* store, const CDataBranch* series, const QString& text);
 
+// A curve fit's equation and quality, shown where the fit is named; empty
+// for any other series.
+QString FitText(const CDataBranch* series);
+
 }  // namespace SeriesNames

@@ -156,7 +156,8 @@ QModelIndex CHistoryWindow::insertChild(int parentKey, int seriesKey, bool delet
     editor->SetName(SeriesNames::Display(
         store, series,
         series->m_Unit.isEmpty() ? series->m_Name
-                                 : series->m_Name + QStringLiteral(" (") + series->m_Unit + QLatin1Char(')')));
+                                 : series->m_Name + QStringLiteral(" (") + series->m_Unit + QLatin1Char(')')),
+        SeriesNames::FitText(series));
     editor->SetRunName(run ? run->m_Name : QString());
     editor->SetIcon(GetKindIcon(series->m_SeriesKind));
     treeView->setIndexWidget(index, editor);

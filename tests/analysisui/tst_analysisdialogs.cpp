@@ -66,6 +66,7 @@ private Q_SLOTS:
     void resetAndEmptyLists();
     void folderWalkEndsOnDamage();
     void curveFit();
+    void fitOnItsSourceScale();
     void averaging_data();
     void averaging();
     void statistics();
@@ -813,6 +814,50 @@ void TestAnalysisDialogs::curveFit()
     e.Init();
     e.onOK();
     QCOMPARE(Rows().size(), 3);
+}
+
+void TestAnalysisDialogs::fitOnItsSourceScale()
+{
+    // Data from 20 to 29 and a linear fit over part of it: on a scale of its
+    // own the fit would fill the plot height and cross the data.
+    QVector<double> v;
+    for (int i = 0; i < 10; ++i)
+        v.append(20 + i + (i % 2 ? 0.3 : -0.3));
+    const int key = AddSeries("Distance", "m", v);
+    PlaceCursor(key, 2, 6, -1, {key});
+    CGraphWindow* graph = Ws().m_pCurrentGraphWindow;
+    graph->AutoscaleY(0);
+    QVERIFY(QMetaObject::invokeMethod(&Ws(), "onLinearCurveFitFunc"));
+    QCOMPARE(Rows().size(), 1);
+    const CDataBranch* fit = Store().GetBranch(Rows()[0].m_NewKey);
+    QVERIFY(fit && !fit->m_ResultText.isEmpty());
+    if (graph->m_Plots.size() == 1)  // the shell's graph may not be the current one
+        graph->NewFunctionData(fit->m_Key, key, -1);
+    QCOMPARE(graph->m_Plots.size(), 2);
+    const auto sameScale = [&]() {
+        const CPlotRecord& s = graph->m_Plots.at(0);
+        const CPlotRecord& f = graph->m_Plots.at(1);
+        return f.yMin == s.yMin && f.yMax == s.yMax && f.displayPrefix == s.displayPrefix && !f.autoScale;
+    };
+    QVERIFY(sameScale());
+    // It follows the data's scale through a zoom and an autoscale.
+    graph->SetAxisRange(0, 0.0f, 100.0f, false);
+    QVERIFY(sameScale());
+    QCOMPARE(graph->m_Plots.at(1).yMax, 100.0f);
+    graph->SetAxisRange(0, 0.0f, 1.0f, true);
+    graph->DoAutoscale(false);
+    QVERIFY(sameScale());
+    QVERIFY(graph->m_Plots.at(1).yMax > 29.0f);
+    // The equation and its quality where the fit is named.
+    graph->UpdateAxisTitles();
+    const QString tip = graph->m_pRightScaleCombo->itemData(1, Qt::ToolTipRole).toString();
+    QVERIFY2(tip.contains(fit->m_ResultText), qPrintable(tip));
+    QVERIFY(graph->m_pRightScaleCombo->itemData(0, Qt::ToolTipRole).toString().isEmpty());
+    graph->m_pRightScaleCombo->setCurrentIndex(1);
+    QCOMPARE(graph->m_pRightScaleCombo->toolTip(), tip);
+    auto* row = qobject_cast<DataBranchEditor*>(Ws().m_pHistoryWindow->RowWidget(fit->m_Key));
+    QVERIFY(row);
+    QVERIFY2(row->captionLabel->toolTip().contains(fit->m_ResultText), qPrintable(row->captionLabel->toolTip()));
 }
 
 void TestAnalysisDialogs::averaging_data()
