@@ -8,6 +8,7 @@
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataFolder.h"
 #include "Core/Data/DataManager.h"
+#include "Core/Data/SeriesNames.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
 #include "Core/Sensors/SensorInfo.h"
@@ -320,10 +321,11 @@ void FunctionsDialog::FillInputCombos()
             continue;
         const CDataFolder* folder = store->GetFolder(getFolderKey(key));
         const QString folderName = folder ? folder->m_Name : QString();
+        const QString seriesName = SeriesNames::Display(store, series, series->m_Name);
         if (times)
-            add(QStringLiteral("%1(%2): %3").arg(folderName, series->m_Name, tr("Time")),
+            add(QStringLiteral("%1(%2): %3").arg(folderName, seriesName, tr("Time")),
                 {FunctionInputEntry::StoredTime, key, -1, -1, -1});
-        add(QStringLiteral("%1: %2").arg(folderName, series->m_Name), {FunctionInputEntry::StoredValues, key, -1, -1, -1});
+        add(QStringLiteral("%1: %2").arg(folderName, seriesName), {FunctionInputEntry::StoredValues, key, -1, -1, -1});
     }
     CSetupInfo* setup = m_pWindowsManager && m_pWindowsManager->m_pSetupWindow
                             ? m_pWindowsManager->m_pSetupWindow->GetSetupInfo()

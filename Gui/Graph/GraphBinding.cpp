@@ -269,14 +269,10 @@ void CGraphWindow::NewFunctionData(int key, int sourceKey, int xKey)
         return;
     CPlotRecord rec = MakePlotRecord(PlotSource::AnalysisResult, b, QString());
     rec.colour = PaletteColor(m_Plots.size() % DefaultPaletteSize);
-    if (b->m_SeriesKind == MathFunctionKind2)
-        for (const CPlotRecord& p : m_Plots)
-            if (p.key == sourceKey) {
-                rec.yMin = p.yMin;
-                rec.yMax = p.yMax;
-            }
+    Q_UNUSED(sourceKey);
     m_Plots.append(rec);
     const int last = m_Plots.size() - 1;
+    FollowSourceScale(last);  // a fit: its source's scale, not a scale of its own
     AutoscaleY(short(last));
     UpdateAxisTitles();
     m_RightScalePlot = last;

@@ -122,7 +122,7 @@ bool Write(const CGraphWindow* graph, QIODevice* out)
         text += TextCell(rate == 0.0 ? CGraphWindow::tr("Samples") : CGraphWindow::tr("Time")).toUtf8();
     for (int p = 0; p < n; ++p) {
         const CPlotRecord rec = graph->GetPlot(p);
-        QString title = rec.name;
+        QString title = graph->PlotDisplayName(p);
         title.replace(QLatin1Char(','), QLatin1Char(' '));
         title += QLatin1Char('(') + UnitPrefixName(short(rec.displayPrefix)) + rec.unit + QLatin1Char(')');
         text += ',';

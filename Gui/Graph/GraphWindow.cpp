@@ -7,8 +7,10 @@
 #include "App/Base/Timing.h"
 #include "App/Window/MultiAction.h"
 #include "App/Window/WorkspaceBase.h"
+#include "App/Base/Constants.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataManager.h"
+#include "Core/Data/SeriesNames.h"
 #include "Core/Protocols/ProtocolTables.h"
 #include "Gui/Graph/GraphToolIcons.h"
 
@@ -163,8 +165,41 @@ CPlotRecord CGraphWindow::GetPlot(int i) const
 
 void CGraphWindow::SetPlot(const CPlotRecord& record, int i)
 {
-    if (i >= 0 && i < m_Plots.size())
-        m_Plots[i] = record;
+    if (i < 0 || i >= m_Plots.size())
+        return;
+    m_Plots[i] = record;
+    FollowSourceScale(i);
+}
+
+void CGraphWindow::FollowSourceScale(int i)
+{
+    CDataManager* store = Store();
+    if (!store)
+        return;
+    // A fit lies on its data only on the data's own Y scale.
+    const auto take = [this](int fit, int source) {
+        CPlotRecord& f = m_Plots[fit];
+        const CPlotRecord& s = m_Plots.at(source);
+        f.autoScale = false;
+        f.yMin = s.yMin;
+        f.yMax = s.yMax;
+        f.logScale = s.logScale;
+        f.nativePrefix = s.nativePrefix;
+        f.displayPrefix = s.displayPrefix;
+    };
+    const auto sourceOf = [&](int plot) {
+        const CDataBranch* b = store->GetBranch(m_Plots.at(plot).key);
+        return b && b->m_SeriesKind == MathFunctionKind2 ? b->m_FunctionSourceKey : -1;
+    };
+    const int source = sourceOf(i);
+    for (int k = 0; k < m_Plots.size(); ++k) {
+        if (k == i)
+            continue;
+        if (source >= 0 && m_Plots.at(k).key == source)
+            take(i, k);
+        else if (sourceOf(k) == m_Plots.at(i).key && m_Plots.at(i).key != -1)
+            take(k, i);
+    }
 }
 
 CDataBranch* CGraphWindow::GetPlotBranch(int i) const
@@ -209,12 +244,20 @@ void CGraphWindow::GetPlotKeys(QList<int>* keys) const
         keys->append(p.key);
 }
 
+QString CGraphWindow::PlotDisplayName(int i) const
+{
+    const CPlotRecord p = GetPlot(i);
+    const CDataManager* store = Store();
+    return SeriesNames::Display(store, store ? store->GetBranch(p.key) : nullptr, p.name);
+}
+
 QString CGraphWindow::PlotTitle(int i) const
 {
     const CPlotRecord p = GetPlot(i);
+    const QString name = PlotDisplayName(i);
     if (p.unit.isEmpty())
-        return p.name;
-    return p.name + QLatin1Char('(') + UnitPrefixName(qint16(p.displayPrefix)) + p.unit + QLatin1Char(')');
+        return name;
+    return name + QLatin1Char('(') + UnitPrefixName(qint16(p.displayPrefix)) + p.unit + QLatin1Char(')');
 }
 
 void CGraphWindow::RemovePlot(int i)
@@ -333,6 +376,9 @@ void CGraphWindow::CreateScaleCombos()
     connect(m_pLeftScaleCombo, SIGNAL(currentIndexChanged(int)), this, SLOT(OnLeftScaleComboChanged(int)));
     connect(m_pRightScaleCombo, SIGNAL(currentIndexChanged(int)), this, SLOT(OnRightScaleComboChanged(int)));
     connect(m_pXScaleCombo, SIGNAL(currentIndexChanged(int)), this, SLOT(OnXScaleComboChanged(int)));
+    for (QComboBox* c : {m_pLeftScaleCombo, m_pRightScaleCombo, m_pXScaleCombo})
+        connect(c, QOverload<int>::of(&QComboBox::currentIndexChanged), c,
+                [c](int i) { c->setToolTip(c->itemData(i, Qt::ToolTipRole).toString()); });
     repaint();
 }
 
@@ -353,9 +399,13 @@ void CGraphWindow::UpdateAxisTitles()
     m_pXScaleCombo->addItem(GetXAxisKind() == -1 ? tr("Samples") : tr("Time"));
     for (int i = 0; i < m_Plots.size(); ++i) {
         const QString title = PlotTitle(i);
-        m_pLeftScaleCombo->addItem(title);
-        m_pRightScaleCombo->addItem(title);
-        m_pXScaleCombo->addItem(title);
+        // A fit names its equation and quality where it is listed.
+        const QString fit = SeriesNames::FitText(GetPlotBranch(i));
+        for (QComboBox* c : {m_pLeftScaleCombo, m_pRightScaleCombo, m_pXScaleCombo}) {
+            c->addItem(title);
+            if (!fit.isEmpty())
+                c->setItemData(c->count() - 1, title + QLatin1Char('\n') + fit, Qt::ToolTipRole);
+        }
     }
     m_XAxisPlot = xPlot;
     m_LeftScalePlot = 0;

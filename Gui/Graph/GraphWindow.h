@@ -103,6 +103,11 @@ public:
     void GetPlotKeys(QList<int>* keys) const;
     // The plot title: name, then "(" prefix unit ")" when there is a unit.
     QString PlotTitle(int i) const;
+    // A fit plot takes the Y scale of its source's plot, and follows it.
+    void FollowSourceScale(int i);
+    // The plot's name as listed: with its sensor's name where another plot
+    // of the run has the same one.
+    QString PlotDisplayName(int i) const;
     // Removes plot i and moves every index that named a later plot; the X
     // axis returns to time when its plot goes, a cursor on it is removed.
     void RemovePlot(int i);

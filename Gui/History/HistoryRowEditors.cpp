@@ -191,10 +191,10 @@ DataBranchEditor::DataBranchEditor(int seriesKey, const QModelIndex& parentIndex
     horizontalLayout->addWidget(deleteButton);
 }
 
-void DataBranchEditor::SetName(const QString& name)
+void DataBranchEditor::SetName(const QString& name, const QString& detail)
 {
     m_Name = name;
-    captionLabel->setToolTip(PlainToolTip(name));
+    captionLabel->setToolTip(PlainToolTip(detail.isEmpty() ? name : name + QLatin1Char('\n') + detail));
     ShowElided();
 }
 

@@ -79,7 +79,8 @@ class DataBranchEditor : public CHistoryRow
 public:
     DataBranchEditor(int seriesKey, const QModelIndex& parentIndex, CHistoryTreeItem* item, CHistoryWindow* window);
 
-    void SetName(const QString& name);
+    // `detail` (a fit's equation and quality) joins the name in the tool tip.
+    void SetName(const QString& name, const QString& detail = QString());
     void SetRunName(const QString& runName) { m_RunName = runName; }
     void SetIcon(const QPixmap& icon);
 

@@ -4,6 +4,7 @@
 #include "App/Base/SciventaSignals.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/DataManager.h"
+#include "Core/Data/SeriesNames.h"
 #include "Gui/History/HistoryRowEditors.h"
 #include "Gui/History/HistoryTreeModel.h"
 
@@ -152,8 +153,11 @@ QModelIndex CHistoryWindow::insertChild(int parentKey, int seriesKey, bool delet
         editor->disableDelete();
     const int runId = RunOfKey(parentKey);
     const CDataFolder* run = runId >= 0 ? store->GetFolder(runId) : nullptr;
-    editor->SetName(series->m_Unit.isEmpty() ? series->m_Name
-                                             : series->m_Name + QStringLiteral(" (") + series->m_Unit + QLatin1Char(')'));
+    editor->SetName(SeriesNames::Display(
+        store, series,
+        series->m_Unit.isEmpty() ? series->m_Name
+                                 : series->m_Name + QStringLiteral(" (") + series->m_Unit + QLatin1Char(')')),
+        SeriesNames::FitText(series));
     editor->SetRunName(run ? run->m_Name : QString());
     editor->SetIcon(GetKindIcon(series->m_SeriesKind));
     treeView->setIndexWidget(index, editor);

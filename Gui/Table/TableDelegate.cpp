@@ -4,6 +4,7 @@
 #include "App/Window/Modal.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataManager.h"
+#include "Core/Data/SeriesNames.h"
 #include "Core/Data/SetupInfo.h"
 #include "Gui/Table/TableColumn.h"
 #include "Gui/Table/TableModel.h"
@@ -347,10 +348,19 @@ void CTableDelegate_Header::paint(QPainter* painter, const QStyleOptionViewItem&
             label = c->m_Name;
         } else {
             painter->fillRect(textBand, c->m_Color);
-            const QString name = c->m_Unit.isEmpty() ? c->m_Name : c->m_Name + "(" + c->m_Unit + ")";
+            const QString name = ColumnTitle(c);
             label = c->m_RunName + "\n" + painter->fontMetrics().elidedText(name, Qt::ElideRight, x2 - x1 - 1);
         }
         painter->drawText(textBand, int(Qt::AlignHCenter | Qt::AlignVCenter), label);
     }
     DrawGrid(painter, option, false, true, true, false);
+}
+
+QString CTableDelegate::ColumnTitle(const CTableColumn* column) const
+{
+    if (!column)
+        return QString();
+    const CDataBranch* series = m_pDataManager ? m_pDataManager->GetBranch(column->m_DataKey) : nullptr;
+    const QString name = SeriesNames::Display(m_pDataManager, series, column->m_Name);
+    return column->m_Unit.isEmpty() ? name : name + QStringLiteral("(") + column->m_Unit + QStringLiteral(")");
 }

@@ -58,6 +58,9 @@ public:
     QColor m_BackgroundColor = QColor(238, 238, 238, 255);
     CDataManager* m_pDataManager = nullptr;
     double m_SavedValue = 0.0;
+    // "name(unit)" of a column as shown, with the sensor's name where
+    // another series of the run has the same name.
+    QString ColumnTitle(const CTableColumn* column) const;
     QColor m_GridColor;
     int m_PlaybackRow = -1;
 

@@ -11,6 +11,7 @@
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataFolder.h"
 #include "Core/Data/DataManager.h"
+#include "Core/Data/SeriesNames.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Sensors/SensorInfo.h"
 #include "Gui/Table/PrintTableDialog.h"
@@ -834,9 +835,7 @@ void CTableWindow::onTableHeaderMouseEntered(QModelIndex index)
         QToolTip::showText(QCursor::pos(), tr("Time"));
     } else if (c >= 2 && c - 2 < m_Columns.size()) {
         const CTableColumn* col = m_Columns.at(c - 2);
-        QString text = col->m_RunName + QLatin1Char('\n') + col->m_Name;
-        if (!col->m_Unit.isEmpty())
-            text += "(" + col->m_Unit + ")";
+        const QString text = col->m_RunName + QLatin1Char('\n') + m_pHeaderDelegate->ColumnTitle(col);
         QToolTip::showText(QCursor::pos(), text, this, m_pUi->tableView_header->visualRect(index));
     } else {
         QToolTip::showText(QCursor::pos(), QString());

@@ -12,7 +12,12 @@
 #include "Core/Data/DataFolder.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
+#include "Gui/Graph/GraphExport.h"
 #include "Gui/Graph/GraphWindow.h"
+#include "Gui/Table/TableColumn.h"
+#include "Gui/Table/TableDelegate.h"
+#include "Core/Data/SeriesNames.h"
+#include <QBuffer>
 #include "Gui/History/HistoryRowEditors.h"
 #include "Gui/History/HistoryWindow.h"
 #include <QTreeView>
@@ -55,11 +60,13 @@ private Q_SLOTS:
     void joinFormula();
     void okComputesNow();
     void spectrumOffTheGuiThread();
+    void twoSensorsOfOneKind();
     void okRegistersLiveFunctions();
     void okRefusesBadInput();
     void resetAndEmptyLists();
     void folderWalkEndsOnDamage();
     void curveFit();
+    void fitOnItsSourceScale();
     void averaging_data();
     void averaging();
     void statistics();
@@ -580,6 +587,67 @@ void TestAnalysisDialogs::spectrumOffTheGuiThread()
     QVERIFY(magnitude->GetValue(4990) < 1e-9);
 }
 
+void TestAnalysisDialogs::twoSensorsOfOneKind()
+{
+    // An accelerometer's X and Y channels (sensor kinds 106 and 107) record
+    // two series of one name and unit; a third sensor's series is alone.
+    CLogicManager* logic = CoreAccess::LogicManager();
+    QVERIFY(logic);
+    if (!logic->m_SensorInfo.IsBuilt())
+        logic->m_SensorInfo.BuildSensorsList();
+    m_pRun->m_Name = "Run 1";
+    const auto add = [&](int kind, const QString& name, const QString& unit) {
+        const int key = AddSeries(name, unit, {1, 2, 3});
+        Store().GetBranch(key)->m_SeriesKind = kind;
+        return key;
+    };
+    const int x = add(106, "Acceleration", "g");
+    const int y = add(107, "Acceleration", "g");
+    const int force = add(8, "Force", "N");
+    Ws().m_pHistoryWindow->RebuildFromRuns(false);
+    const QString xText = QStringLiteral("Acceleration X: Acceleration");
+    const QString yText = QStringLiteral("Acceleration Y: Acceleration");
+    QCOMPARE(SeriesNames::Display(&Store(), Store().GetBranch(x), "Acceleration"), xText);
+    QCOMPARE(SeriesNames::Display(&Store(), Store().GetBranch(force), "Force"), QStringLiteral("Force"));
+    // The stored names stay.
+    QCOMPARE(Store().GetBranch(x)->m_Name, QStringLiteral("Acceleration"));
+
+    // History rows.
+    auto* row = qobject_cast<DataBranchEditor*>(Ws().m_pHistoryWindow->RowWidget(y));
+    QVERIFY(row);
+    QCOMPARE(row->Name(), yText + QStringLiteral(" (g)"));
+    // Graph selectors, axis titles and the CSV header.
+    PlaceCursor(x, -1, -1, -1, {x, y, force});
+    CGraphWindow* graph = Ws().m_pCurrentGraphWindow;
+    graph->m_Plots[0].name = "Acceleration";
+    graph->m_Plots[0].unit = "g";
+    graph->m_Plots[1].name = "Acceleration";
+    graph->m_Plots[1].unit = "g";
+    graph->UpdateAxisTitles();
+    QCOMPARE(graph->m_pLeftScaleCombo->itemText(0), xText + QStringLiteral("(g)"));
+    QCOMPARE(graph->m_pLeftScaleCombo->itemText(1), yText + QStringLiteral("(g)"));
+    QBuffer csv;
+    csv.open(QIODevice::WriteOnly);
+    QVERIFY(GraphCsv::Write(graph, &csv));
+    const QByteArray header = csv.data().left(csv.data().indexOf("\r\n"));
+    QVERIFY2(header.contains(xText.toUtf8() + "(g)") && header.contains(yText.toUtf8() + "(g)"), header.constData());
+    // Table column titles.
+    CTableDelegate_Header header2;
+    header2.m_pDataManager = &Store();
+    CTableColumn column;
+    column.m_DataKey = y;
+    column.m_Name = "Acceleration";
+    column.m_Unit = "g";
+    QCOMPARE(header2.ColumnTitle(&column), yText + QStringLiteral("(g)"));
+    // The function dialog's input lists.
+    FunctionsDialog d(&Ws());
+    d.Init();
+    QStringList items;
+    for (int i = 0; i < d.m_pUi->G1_Combo->count(); ++i)
+        items << d.m_pUi->G1_Combo->itemText(i);
+    QCOMPARE(items, (QStringList{"Run 1: " + xText, "Run 1: " + yText, "Run 1: Force"}));
+}
+
 void TestAnalysisDialogs::okRegistersLiveFunctions()
 {
     CLogicManager* logic = CoreAccess::LogicManager();
@@ -746,6 +814,50 @@ void TestAnalysisDialogs::curveFit()
     e.Init();
     e.onOK();
     QCOMPARE(Rows().size(), 3);
+}
+
+void TestAnalysisDialogs::fitOnItsSourceScale()
+{
+    // Data from 20 to 29 and a linear fit over part of it: on a scale of its
+    // own the fit would fill the plot height and cross the data.
+    QVector<double> v;
+    for (int i = 0; i < 10; ++i)
+        v.append(20 + i + (i % 2 ? 0.3 : -0.3));
+    const int key = AddSeries("Distance", "m", v);
+    PlaceCursor(key, 2, 6, -1, {key});
+    CGraphWindow* graph = Ws().m_pCurrentGraphWindow;
+    graph->AutoscaleY(0);
+    QVERIFY(QMetaObject::invokeMethod(&Ws(), "onLinearCurveFitFunc"));
+    QCOMPARE(Rows().size(), 1);
+    const CDataBranch* fit = Store().GetBranch(Rows()[0].m_NewKey);
+    QVERIFY(fit && !fit->m_ResultText.isEmpty());
+    if (graph->m_Plots.size() == 1)  // the shell's graph may not be the current one
+        graph->NewFunctionData(fit->m_Key, key, -1);
+    QCOMPARE(graph->m_Plots.size(), 2);
+    const auto sameScale = [&]() {
+        const CPlotRecord& s = graph->m_Plots.at(0);
+        const CPlotRecord& f = graph->m_Plots.at(1);
+        return f.yMin == s.yMin && f.yMax == s.yMax && f.displayPrefix == s.displayPrefix && !f.autoScale;
+    };
+    QVERIFY(sameScale());
+    // It follows the data's scale through a zoom and an autoscale.
+    graph->SetAxisRange(0, 0.0f, 100.0f, false);
+    QVERIFY(sameScale());
+    QCOMPARE(graph->m_Plots.at(1).yMax, 100.0f);
+    graph->SetAxisRange(0, 0.0f, 1.0f, true);
+    graph->DoAutoscale(false);
+    QVERIFY(sameScale());
+    QVERIFY(graph->m_Plots.at(1).yMax > 29.0f);
+    // The equation and its quality where the fit is named.
+    graph->UpdateAxisTitles();
+    const QString tip = graph->m_pRightScaleCombo->itemData(1, Qt::ToolTipRole).toString();
+    QVERIFY2(tip.contains(fit->m_ResultText), qPrintable(tip));
+    QVERIFY(graph->m_pRightScaleCombo->itemData(0, Qt::ToolTipRole).toString().isEmpty());
+    graph->m_pRightScaleCombo->setCurrentIndex(1);
+    QCOMPARE(graph->m_pRightScaleCombo->toolTip(), tip);
+    auto* row = qobject_cast<DataBranchEditor*>(Ws().m_pHistoryWindow->RowWidget(fit->m_Key));
+    QVERIFY(row);
+    QVERIFY2(row->captionLabel->toolTip().contains(fit->m_ResultText), qPrintable(row->captionLabel->toolTip()));
 }
 
 void TestAnalysisDialogs::averaging_data()
