@@ -69,8 +69,28 @@ int ReadText(QDataStream& s, QString* out)
     return 0;
 }
 
-// An array straight into its list: the room for every value is taken once
-// and the values are turned from big-endian in blocks as they arrive.
+// Grows `values` by `n` slots and answers the first of them, for the caller
+// to fill in place. A double sits directly in each slot of a QList<double>,
+// so the slots are one plain array; they are made by a few block copies of
+// the list onto itself instead of n appends.
+double* GrowBy(QList<double>& values, int n)
+{
+    static_assert(sizeof(double) == sizeof(void*) && !QTypeInfo<double>::isLarge && !QTypeInfo<double>::isStatic,
+                  "a QList<double> must hold its values in place");
+    const int start = values.size();
+    const int target = start + n;
+    values.reserve(target);
+    if (values.isEmpty())
+        values.append(0.0);
+    while (values.size() * 2 <= target)
+        values.append(values);  // within the reserved room: copied, never moved
+    if (values.size() < target)
+        values.append(values.mid(0, target - values.size()));
+    return &values[start];
+}
+
+// An array straight into its list: the room for every value is taken once,
+// the file's bytes are read into it and turned from big-endian in place.
 int ReadArray(QDataStream& s, CLockedList<double>& list)
 {
     qint16 marker = 0;
@@ -94,21 +114,16 @@ int ReadArray(QDataStream& s, CLockedList<double>& list)
         return CProjectLoader::Damaged;
     CStoreLock lock(list.Mutex());
     QList<double>& values = list.LockedList();
-    values.reserve(values.size() + count);
-    constexpr int Block = 8192;
-    quint64 raw[Block];
-    for (qint32 done = 0; done < count;) {
-        const int n = int(qMin<qint32>(Block, count - done));
-        if (s.readRawData(reinterpret_cast<char*>(raw), n * 8) != n * 8)
-            return CProjectLoader::Truncated;
-        for (int i = 0; i < n; ++i) {
-            const quint64 bits = qFromBigEndian(raw[i]);
-            double v;
-            memcpy(&v, &bits, sizeof v);
-            values.append(v);
-        }
-        done += n;
+    const int start = values.size();
+    if (count > MaxArrayValues - start)
+        return CProjectLoader::Damaged;
+    double* room = GrowBy(values, count);
+    const int bytes = count * 8;
+    if (s.readRawData(reinterpret_cast<char*>(room), bytes) != bytes) {
+        values.erase(values.begin() + start, values.end());
+        return CProjectLoader::Truncated;
     }
+    qFromBigEndian<quint64>(room, count, room);
     return 0;
 }
 

@@ -286,6 +286,47 @@ private slots:
         }
     }
 
+    // Arrays are read straight into their lists: every length, and a second
+    // array of the same list appended to the first, come back value for value.
+    void arraysOfEveryLength_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        for (int n : {1, 2, 3, 5, 8, 1000, 65537})
+            QTest::newRow(qPrintable(QString::number(n))) << n << 0;
+        QTest::newRow("two arrays") << 7 << 5;
+    }
+    void arraysOfEveryLength()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        const int n = first + second;
+        QList<double> xs, ys;
+        for (int i = 0; i < n; ++i) {
+            xs << i;
+            ys << 0.5 * i - 3.25e-7 * i * i;
+        }
+        const auto array = [](const QList<double>& v, int from, int count) {
+            Bytes b;
+            b.i16(1000).i32(count).i16(1001);
+            for (int i = from; i < from + count; ++i)
+                b.f64(v.at(i));
+            return b.b;
+        };
+        Bytes file;
+        file.raw(Header()).i16(12).i16(809).i32(1);
+        file.i16(806).raw(array(xs, 0, first)).i16(807).raw(array(ys, 0, first));
+        if (second > 0)
+            file.i16(806).raw(array(xs, first, second)).i16(807).raw(array(ys, first, second));
+        file.i16(13);
+        CFakeProjectWorkspace ws;
+        QCOMPARE(ReadBytes(ws, file.b), 0);
+        CDataBranch* b = ws.m_Store.GetBranch(1);
+        QVERIFY(b);
+        QCOMPARE(b->m_XValues.copy(), xs);
+        QCOMPARE(b->m_YValues.copy(), ys);
+    }
+
     void unequalSeriesCutToShorter()
     {
         const QByteArray file = Bytes().raw(Header()).i16(12).i16(809).i32(3)
