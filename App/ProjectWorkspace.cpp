@@ -158,6 +158,8 @@ void CProjectWorkspace::RunInBackground(const std::function<void()>& work, const
     QTimer poll;
     poll.setInterval(100);
     QObject::connect(&poll, &QTimer::timeout, &dialog, [&]() {
+        if (dialog.wasCanceled())  // however it was cancelled: the button, Escape, closing
+            cancel.store(true);
         if (total > 0 && !cancel.load())
             dialog.setValue(int(qBound<qint64>(0, done.load() * 1000 / total, 999)));
     });
