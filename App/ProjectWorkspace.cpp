@@ -10,10 +10,15 @@
 #include "Gui/Table/TableWindow.h"
 #include "Video/VideoAnlysisWindow.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
+#include <QEventLoop>
+#include <QProgressDialog>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <memory>
+#include <thread>
 
 CDataManager* CProjectWorkspace::DataStore()
 {
@@ -137,4 +142,37 @@ void CProjectWorkspace::ShowImportedNote(const QString& plainText)
 {
     // The notes window takes rich text: the file's note must not become markup.
     m_pManager->CreateNotesWindowWithText(Qt::convertFromPlainText(plainText, Qt::WhiteSpacePre));
+}
+
+void CProjectWorkspace::RunInBackground(const std::function<void()>& work, const std::atomic<qint64>& done,
+                                        qint64 total, std::atomic<bool>& cancel)
+{
+    QProgressDialog dialog(QCoreApplication::translate("CProjectWorkspace", "Opening the project..."),
+                           QCoreApplication::translate("CProjectWorkspace", "Cancel"), 0, 1000, m_pManager);
+    dialog.setWindowModality(Qt::ApplicationModal);  // the workspace must not change under the reader
+    dialog.setMinimumDuration(500);                  // a small project opens without a flash
+    dialog.setAutoReset(false);
+    dialog.setAutoClose(false);
+    dialog.setValue(0);
+    QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&]() { cancel.store(true); });
+    QTimer poll;
+    poll.setInterval(100);
+    QObject::connect(&poll, &QTimer::timeout, &dialog, [&]() {
+        if (dialog.wasCanceled())  // however it was cancelled: the button, Escape, closing
+            cancel.store(true);
+        if (total > 0 && !cancel.load())
+            dialog.setValue(int(qBound<qint64>(0, done.load() * 1000 / total, 999)));
+    });
+    QEventLoop loop;
+    std::atomic<bool> finished{false};
+    std::thread worker([&]() {
+        work();
+        finished.store(true);
+        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+    });
+    poll.start();
+    loop.exec();  // the quit is queued, so it is seen even if the work ended first
+    if (!finished.load())
+        cancel.store(true);  // the program is quitting: the reading stops too
+    worker.join();
 }

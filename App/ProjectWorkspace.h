@@ -26,6 +26,10 @@ public:
     void NoteVideoAnalysisRun() override;
     void ShowImportedRun(const QList<int>& keys) override;
     void ShowImportedNote(const QString& plainText) override;
+    // A worker thread, with a progress dialog that can cancel; the program
+    // keeps handling events meanwhile.
+    void RunInBackground(const std::function<void()>& work, const std::atomic<qint64>& done, qint64 total,
+                         std::atomic<bool>& cancel) override;
 
     // The project tag of a window, 0 for a window the project does not keep.
     static qint16 TagOf(CSciventaWindow* window);

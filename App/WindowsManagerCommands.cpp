@@ -100,8 +100,13 @@ int CWindowsManager::SaveProject(const QString& current)
     CProjectWorkspace workspace(this);
     const int result = CProjectSaver::Instance().Save(&workspace, path);
     if (result != 0) {
-        Modal::Ask(this, QString(), tr("Save failed: %1").arg(QDir::toNativeSeparators(path)), QMessageBox::Ok,
-                   QMessageBox::Ok, QMessageBox::Warning);
+        // Said in words, with the reason: the old file is still there and
+        // the work is still unsaved, so the user can free room and retry.
+        QString text = tr("Save failed: %1").arg(QDir::toNativeSeparators(path));
+        const QString reason = CProjectSaver::Instance().LastError();
+        if (!reason.isEmpty())
+            text += QLatin1Char('\n') + reason;
+        Modal::Ask(this, QString(), text, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
         return result;
     }
     CProjectLoader::Instance().m_FileName = CProjectSaver::Instance().m_FileName;
@@ -179,8 +184,11 @@ void CWindowsManager::OnOpen()
     else if (loader.LastImportMessage() == CProjectLoader::NotSupportedMessage)
         Modal::Ask(this, QStringLiteral("Sciventa4"), CProjectLoader::NotSupportedText(), QMessageBox::Ok,
                    QMessageBox::Ok, QMessageBox::Warning);
-    else if (result != -1)
-        Modal::Ask(this, QString(), tr("Cannot open the file %1").arg(QDir::toNativeSeparators(path)),
+    else if (loader.LastImportMessage() == CProjectLoader::TooLargeMessage)
+        Modal::Ask(this, tr("Sciventa4"), CProjectLoader::TooLargeText(), QMessageBox::Ok, QMessageBox::Ok,
+                   QMessageBox::Warning);
+    else if (result != CProjectLoader::Cancelled)  // every refusal says why
+        Modal::Ask(this, tr("Sciventa4"), CProjectLoader::RefusalText(result, QDir::toNativeSeparators(path)),
                    QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
     if (!loader.WorkspaceTouched())
         return;  // the current project is still there, under its name

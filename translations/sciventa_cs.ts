@@ -982,6 +982,60 @@
         <source> Try upgrading to the most recent version of Sciventa4 and try again</source>
         <translation> Aktualizujte Sciventa4 na nejnovější verzi a zkuste to znovu</translation>
     </message>
+    <message>
+        <source>The file cannot be read. You may not have permission to open it.</source>
+        <translation>Soubor nelze přečíst. Možná nemáte oprávnění jej otevřít.</translation>
+    </message>
+    <message>
+        <source>It is not a Sciventa4 project file.</source>
+        <translation>Nejde o soubor projektu Sciventa4.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends in the middle of its data. It may not have been copied whole.</source>
+        <translation>Soubor je neúplný: končí uprostřed svých dat. Možná nebyl zkopírován celý.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: part of it is not project data.</source>
+        <translation>Soubor je poškozený: jeho část nejsou data projektu.</translation>
+    </message>
+    <message>
+        <source>Sciventa4 cannot open the file %1.</source>
+        <translation>Sciventa4 nemůže otevřít soubor %1.</translation>
+    </message>
+    <message>
+        <source>If you need help, you can contact support at %1</source>
+        <translation>Pokud potřebujete pomoc, můžete kontaktovat podporu na adrese %1</translation>
+    </message>
+    <message>
+        <source>Sorry, Sciventa4 cannot open this file: it is far larger, or holds far more runs or data series, than any Ostra file. It may be damaged.</source>
+        <translation>Sciventa4 bohužel nemůže tento soubor otevřít: je mnohem větší než jakýkoli soubor Ostra nebo obsahuje mnohem více měření či datových řad. Možná je poškozený.</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectWorkspace</name>
+    <message>
+        <source>Opening the project...</source>
+        <translation>Otevírání projektu...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>CSafeFileWriter</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk je plný.</translation>
+    </message>
+    <message>
+        <source>The file or its folder cannot be written to (no permission, or a read-only disk).</source>
+        <translation>Do souboru nebo jeho složky nelze zapisovat (chybí oprávnění nebo je disk jen pro čtení).</translation>
+    </message>
+    <message>
+        <source>The disk reported an error: %1</source>
+        <translation>Disk ohlásil chybu: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSensorInfo</name>
@@ -3031,10 +3085,6 @@
     <message>
         <source>Sciventa4</source>
         <translation>Sciventa4</translation>
-    </message>
-    <message>
-        <source>Cannot open the file %1</source>
-        <translation>Soubor %1 nelze otevřít</translation>
     </message>
     <message>
         <source>Select firmware file</source>

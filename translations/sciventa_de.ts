@@ -978,6 +978,60 @@
         <source> Try upgrading to the most recent version of Sciventa4 and try again</source>
         <translation> Aktualisieren Sie Sciventa4 auf die neueste Version und versuchen Sie es erneut</translation>
     </message>
+    <message>
+        <source>The file cannot be read. You may not have permission to open it.</source>
+        <translation>Die Datei kann nicht gelesen werden. Möglicherweise fehlt Ihnen die Berechtigung, sie zu öffnen.</translation>
+    </message>
+    <message>
+        <source>It is not a Sciventa4 project file.</source>
+        <translation>Es ist keine Sciventa4-Projektdatei.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends in the middle of its data. It may not have been copied whole.</source>
+        <translation>Die Datei ist unvollständig: Sie endet mitten in ihren Daten. Vielleicht wurde sie nicht vollständig kopiert.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: part of it is not project data.</source>
+        <translation>Die Datei ist beschädigt: Ein Teil davon sind keine Projektdaten.</translation>
+    </message>
+    <message>
+        <source>Sciventa4 cannot open the file %1.</source>
+        <translation>Sciventa4 kann die Datei %1 nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>If you need help, you can contact support at %1</source>
+        <translation>Wenn Sie Hilfe brauchen, wenden Sie sich an den Support unter %1</translation>
+    </message>
+    <message>
+        <source>Sorry, Sciventa4 cannot open this file: it is far larger, or holds far more runs or data series, than any Ostra file. It may be damaged.</source>
+        <translation>Sciventa4 kann diese Datei leider nicht öffnen: Sie ist weit größer als jede Ostra-Datei oder enthält weit mehr Messungen oder Datenreihen. Möglicherweise ist sie beschädigt.</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectWorkspace</name>
+    <message>
+        <source>Opening the project...</source>
+        <translation>Projekt wird geöffnet...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CSafeFileWriter</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The file or its folder cannot be written to (no permission, or a read-only disk).</source>
+        <translation>Die Datei oder ihr Ordner kann nicht beschrieben werden (keine Berechtigung oder schreibgeschützter Datenträger).</translation>
+    </message>
+    <message>
+        <source>The disk reported an error: %1</source>
+        <translation>Der Datenträger meldete einen Fehler: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSensorInfo</name>
@@ -3026,10 +3080,6 @@
     <message>
         <source>Sciventa4</source>
         <translation>Sciventa4</translation>
-    </message>
-    <message>
-        <source>Cannot open the file %1</source>
-        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Select firmware file</source>

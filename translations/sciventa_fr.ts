@@ -978,6 +978,60 @@
         <source> Try upgrading to the most recent version of Sciventa4 and try again</source>
         <translation> Passez à la version la plus récente de Sciventa4 et réessayez</translation>
     </message>
+    <message>
+        <source>The file cannot be read. You may not have permission to open it.</source>
+        <translation>Le fichier ne peut pas être lu. Vous n&apos;avez peut-être pas l&apos;autorisation de l&apos;ouvrir.</translation>
+    </message>
+    <message>
+        <source>It is not a Sciventa4 project file.</source>
+        <translation>Ce n&apos;est pas un fichier de projet Sciventa4.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends in the middle of its data. It may not have been copied whole.</source>
+        <translation>Le fichier est incomplet : il s&apos;arrête au milieu de ses données. Il n&apos;a peut-être pas été copié en entier.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: part of it is not project data.</source>
+        <translation>Le fichier est endommagé : une partie n&apos;est pas constituée de données de projet.</translation>
+    </message>
+    <message>
+        <source>Sciventa4 cannot open the file %1.</source>
+        <translation>Sciventa4 ne peut pas ouvrir le fichier %1.</translation>
+    </message>
+    <message>
+        <source>If you need help, you can contact support at %1</source>
+        <translation>Si vous avez besoin d&apos;aide, vous pouvez contacter l&apos;assistance à l&apos;adresse %1</translation>
+    </message>
+    <message>
+        <source>Sorry, Sciventa4 cannot open this file: it is far larger, or holds far more runs or data series, than any Ostra file. It may be damaged.</source>
+        <translation>Désolé, Sciventa4 ne peut pas ouvrir ce fichier : il est bien plus grand que tout fichier Ostra, ou contient bien plus de mesures ou de séries de données. Il est peut-être endommagé.</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectWorkspace</name>
+    <message>
+        <source>Opening the project...</source>
+        <translation>Ouverture du projet...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CSafeFileWriter</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The file or its folder cannot be written to (no permission, or a read-only disk).</source>
+        <translation>Impossible d&apos;écrire dans le fichier ou son dossier (pas d&apos;autorisation, ou disque en lecture seule).</translation>
+    </message>
+    <message>
+        <source>The disk reported an error: %1</source>
+        <translation>Le disque a signalé une erreur : %1</translation>
+    </message>
 </context>
 <context>
     <name>CSensorInfo</name>
@@ -3026,10 +3080,6 @@
     <message>
         <source>Sciventa4</source>
         <translation>Sciventa4</translation>
-    </message>
-    <message>
-        <source>Cannot open the file %1</source>
-        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
     </message>
     <message>
         <source>Select firmware file</source>

@@ -982,6 +982,60 @@
         <source> Try upgrading to the most recent version of Sciventa4 and try again</source>
         <translation> Atnaujinkite Sciventa4 į naujausią versiją ir bandykite dar kartą</translation>
     </message>
+    <message>
+        <source>The file cannot be read. You may not have permission to open it.</source>
+        <translation>Failo nepavyksta perskaityti. Galbūt neturite teisės jo atidaryti.</translation>
+    </message>
+    <message>
+        <source>It is not a Sciventa4 project file.</source>
+        <translation>Tai ne Sciventa4 projekto failas.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends in the middle of its data. It may not have been copied whole.</source>
+        <translation>Failas nepilnas: jis baigiasi duomenų viduryje. Galbūt jis buvo nukopijuotas ne visas.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: part of it is not project data.</source>
+        <translation>Failas sugadintas: dalis jo nėra projekto duomenys.</translation>
+    </message>
+    <message>
+        <source>Sciventa4 cannot open the file %1.</source>
+        <translation>Sciventa4 negali atidaryti failo %1.</translation>
+    </message>
+    <message>
+        <source>If you need help, you can contact support at %1</source>
+        <translation>Jei reikia pagalbos, kreipkitės į pagalbos tarnybą adresu %1</translation>
+    </message>
+    <message>
+        <source>Sorry, Sciventa4 cannot open this file: it is far larger, or holds far more runs or data series, than any Ostra file. It may be damaged.</source>
+        <translation>Deja, Sciventa4 negali atidaryti šio failo: jis daug didesnis už bet kurį Ostra failą arba turi daug daugiau matavimų ar duomenų sekų. Galbūt jis sugadintas.</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectWorkspace</name>
+    <message>
+        <source>Opening the project...</source>
+        <translation>Atidaromas projektas...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atšaukti</translation>
+    </message>
+</context>
+<context>
+    <name>CSafeFileWriter</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Diskas pilnas.</translation>
+    </message>
+    <message>
+        <source>The file or its folder cannot be written to (no permission, or a read-only disk).</source>
+        <translation>Į failą ar jo aplanką negalima rašyti (nėra teisių arba diskas tik skaitomas).</translation>
+    </message>
+    <message>
+        <source>The disk reported an error: %1</source>
+        <translation>Diskas pranešė apie klaidą: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSensorInfo</name>
@@ -3031,10 +3085,6 @@
     <message>
         <source>Sciventa4</source>
         <translation>Sciventa4</translation>
-    </message>
-    <message>
-        <source>Cannot open the file %1</source>
-        <translation>Nepavyko atidaryti failo %1</translation>
     </message>
     <message>
         <source>Select firmware file</source>

@@ -982,6 +982,60 @@
         <source> Try upgrading to the most recent version of Sciventa4 and try again</source>
         <translation> Zaktualizuj Sciventa4 do najnowszej wersji i spróbuj ponownie</translation>
     </message>
+    <message>
+        <source>The file cannot be read. You may not have permission to open it.</source>
+        <translation>Nie można odczytać pliku. Być może nie masz uprawnień do jego otwarcia.</translation>
+    </message>
+    <message>
+        <source>It is not a Sciventa4 project file.</source>
+        <translation>To nie jest plik projektu Sciventa4.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends in the middle of its data. It may not have been copied whole.</source>
+        <translation>Plik jest niekompletny: kończy się w środku danych. Być może nie został skopiowany w całości.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: part of it is not project data.</source>
+        <translation>Plik jest uszkodzony: jego część nie jest danymi projektu.</translation>
+    </message>
+    <message>
+        <source>Sciventa4 cannot open the file %1.</source>
+        <translation>Sciventa4 nie może otworzyć pliku %1.</translation>
+    </message>
+    <message>
+        <source>If you need help, you can contact support at %1</source>
+        <translation>Jeśli potrzebujesz pomocy, możesz skontaktować się z pomocą techniczną pod adresem %1</translation>
+    </message>
+    <message>
+        <source>Sorry, Sciventa4 cannot open this file: it is far larger, or holds far more runs or data series, than any Ostra file. It may be damaged.</source>
+        <translation>Niestety Sciventa4 nie może otworzyć tego pliku: jest znacznie większy niż jakikolwiek plik Ostra lub zawiera znacznie więcej pomiarów albo serii danych. Może być uszkodzony.</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectWorkspace</name>
+    <message>
+        <source>Opening the project...</source>
+        <translation>Otwieranie projektu...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>CSafeFileWriter</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Dysk jest pełny.</translation>
+    </message>
+    <message>
+        <source>The file or its folder cannot be written to (no permission, or a read-only disk).</source>
+        <translation>Nie można zapisać pliku ani jego folderu (brak uprawnień lub dysk tylko do odczytu).</translation>
+    </message>
+    <message>
+        <source>The disk reported an error: %1</source>
+        <translation>Dysk zgłosił błąd: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSensorInfo</name>
@@ -3031,10 +3085,6 @@
     <message>
         <source>Sciventa4</source>
         <translation>Sciventa4</translation>
-    </message>
-    <message>
-        <source>Cannot open the file %1</source>
-        <translation>Nie można otworzyć pliku %1</translation>
     </message>
     <message>
         <source>Select firmware file</source>

@@ -982,6 +982,60 @@
         <source> Try upgrading to the most recent version of Sciventa4 and try again</source>
         <translation> Обновите Sciventa4 до последней версии и повторите попытку</translation>
     </message>
+    <message>
+        <source>The file cannot be read. You may not have permission to open it.</source>
+        <translation>Файл не удаётся прочитать. Возможно, у вас нет прав на его открытие.</translation>
+    </message>
+    <message>
+        <source>It is not a Sciventa4 project file.</source>
+        <translation>Это не файл проекта Sciventa4.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends in the middle of its data. It may not have been copied whole.</source>
+        <translation>Файл неполный: он обрывается посреди данных. Возможно, он был скопирован не целиком.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: part of it is not project data.</source>
+        <translation>Файл повреждён: часть его не является данными проекта.</translation>
+    </message>
+    <message>
+        <source>Sciventa4 cannot open the file %1.</source>
+        <translation>Sciventa4 не может открыть файл %1.</translation>
+    </message>
+    <message>
+        <source>If you need help, you can contact support at %1</source>
+        <translation>Если вам нужна помощь, обратитесь в службу поддержки: %1</translation>
+    </message>
+    <message>
+        <source>Sorry, Sciventa4 cannot open this file: it is far larger, or holds far more runs or data series, than any Ostra file. It may be damaged.</source>
+        <translation>К сожалению, Sciventa4 не может открыть этот файл: он намного больше любого файла Ostra или содержит намного больше измерений или рядов данных. Возможно, файл повреждён.</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectWorkspace</name>
+    <message>
+        <source>Opening the project...</source>
+        <translation>Открытие проекта...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CSafeFileWriter</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Диск заполнен.</translation>
+    </message>
+    <message>
+        <source>The file or its folder cannot be written to (no permission, or a read-only disk).</source>
+        <translation>Невозможно записать файл или его папку (нет прав или диск только для чтения).</translation>
+    </message>
+    <message>
+        <source>The disk reported an error: %1</source>
+        <translation>Диск сообщил об ошибке: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSensorInfo</name>
@@ -3031,10 +3085,6 @@
     <message>
         <source>Sciventa4</source>
         <translation>Sciventa4</translation>
-    </message>
-    <message>
-        <source>Cannot open the file %1</source>
-        <translation>Не удаётся открыть файл %1</translation>
     </message>
     <message>
         <source>Select firmware file</source>

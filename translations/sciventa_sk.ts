@@ -982,6 +982,60 @@
         <source> Try upgrading to the most recent version of Sciventa4 and try again</source>
         <translation> Aktualizujte Sciventa4 na najnovšiu verziu a skúste to znova</translation>
     </message>
+    <message>
+        <source>The file cannot be read. You may not have permission to open it.</source>
+        <translation>Súbor sa nedá prečítať. Možno nemáte oprávnenie ho otvoriť.</translation>
+    </message>
+    <message>
+        <source>It is not a Sciventa4 project file.</source>
+        <translation>Nejde o súbor projektu Sciventa4.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends in the middle of its data. It may not have been copied whole.</source>
+        <translation>Súbor je neúplný: končí uprostred svojich dát. Možno nebol skopírovaný celý.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: part of it is not project data.</source>
+        <translation>Súbor je poškodený: jeho časť nie sú dáta projektu.</translation>
+    </message>
+    <message>
+        <source>Sciventa4 cannot open the file %1.</source>
+        <translation>Sciventa4 nemôže otvoriť súbor %1.</translation>
+    </message>
+    <message>
+        <source>If you need help, you can contact support at %1</source>
+        <translation>Ak potrebujete pomoc, môžete kontaktovať podporu na adrese %1</translation>
+    </message>
+    <message>
+        <source>Sorry, Sciventa4 cannot open this file: it is far larger, or holds far more runs or data series, than any Ostra file. It may be damaged.</source>
+        <translation>Sciventa4 bohužiaľ nemôže tento súbor otvoriť: je oveľa väčší ako akýkoľvek súbor Ostra alebo obsahuje oveľa viac meraní či dátových radov. Možno je poškodený.</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectWorkspace</name>
+    <message>
+        <source>Opening the project...</source>
+        <translation>Otvára sa projekt...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>CSafeFileWriter</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk je plný.</translation>
+    </message>
+    <message>
+        <source>The file or its folder cannot be written to (no permission, or a read-only disk).</source>
+        <translation>Do súboru alebo jeho priečinka sa nedá zapisovať (chýba oprávnenie alebo je disk len na čítanie).</translation>
+    </message>
+    <message>
+        <source>The disk reported an error: %1</source>
+        <translation>Disk ohlásil chybu: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSensorInfo</name>
@@ -3031,10 +3085,6 @@
     <message>
         <source>Sciventa4</source>
         <translation>Sciventa4</translation>
-    </message>
-    <message>
-        <source>Cannot open the file %1</source>
-        <translation>Súbor %1 sa nedá otvoriť</translation>
     </message>
     <message>
         <source>Select firmware file</source>

@@ -2,6 +2,7 @@
 
 #include "Core/Data/DataManager.h"
 #include "Core/Data/ProjectFormat.h"
+#include "Core/Data/StoreLock.h"
 #include "Core/Protocols/ProtocolTables.h"
 
 #include <QtEndian>
@@ -29,16 +30,34 @@ public:
         else
             NewSeries();
     }
-    void NewRun() { m_pRun = m_pStore->CreateFolder(); m_pSeries = nullptr; }
+    // The run is made with its first series: a run without any is dropped.
+    void NewRun()
+    {
+        m_bRunOpen = true;
+        m_pRun = nullptr;
+        m_pSeries = nullptr;
+    }
     void NewSeries()
     {
-        if (!m_pRun)
+        m_pSeries = nullptr;
+        if (!m_bRunOpen || m_bTooLarge)
             return;  // a series before any run has nowhere to go
-        const int key = m_pStore->CreateBranch(-1, -1.0, -1, -1, m_pRun->m_Id);
-        if (key < 0) {  // no number left: the store has told the user
-            m_pSeries = nullptr;
+        if (m_Series.size() >= CMobileImporter::MaxSeries) {
+            m_bTooLarge = true;
             return;
         }
+        if (!m_pRun) {
+            if (m_nRuns >= CMobileImporter::MaxRuns) {
+                m_bTooLarge = true;
+                return;
+            }
+            m_pRun = m_pStore->CreateFolder();
+            m_pLastRun = m_pRun;
+            ++m_nRuns;
+        }
+        const int key = m_pStore->CreateBranch(-1, -1.0, -1, -1, m_pRun->m_Id);
+        if (key < 0)  // no number left: the store has told the user
+            return;
         m_pRun->m_Keys.append(key);
         m_pSeries = m_pStore->GetBranch(key);
         if (m_pSeries) {
@@ -46,25 +65,43 @@ public:
             m_Series.append(m_pSeries);
         }
     }
+    // More runs or series than any real file holds: the import stops.
+    bool TooLarge() const { return m_bTooLarge; }
     CDataBranch* Series() const { return m_pSeries; }
-    void Append(bool x, const QList<double>& values)
+    void Append(bool x, QList<double>& values)
     {
         if (!m_pSeries || values.isEmpty())
             return;
         CLockedList<double>& list = x ? m_pSeries->m_XValues : m_pSeries->m_YValues;
-        list.append(values);
+        CStoreLock lock(list.Mutex());
+        QList<double>& target = list.LockedList();
+        if (target.isEmpty())
+            target.swap(values);  // the usual case: no second copy of the values
+        else
+            target.append(values);
     }
-    void Finish(CMobileImporter* importer)
+    // 0, or -1 when the file held too much (what it made is removed again).
+    int Finish(CMobileImporter* importer)
     {
+        if (m_bTooLarge) {
+            m_pStore->Clear();
+            importer->m_Message = CMobileImporter::TooLargeMessage;
+            return -1;
+        }
         for (CDataBranch* b : m_Series)
             ProjectFormat::TrimToShorter(b);
-        importer->m_bRunCreated = m_pRun != nullptr;
-        importer->m_LastRunKeys = m_pRun ? m_pRun->m_Keys.copy() : QList<int>();
+        importer->m_bRunCreated = m_pLastRun != nullptr;
+        importer->m_LastRunKeys = m_pLastRun ? m_pLastRun->m_Keys.copy() : QList<int>();
+        return 0;
     }
 
 private:
     CDataManager* m_pStore;
-    CDataFolder* m_pRun = nullptr;
+    bool m_bRunOpen = false;
+    bool m_bTooLarge = false;
+    int m_nRuns = 0;
+    CDataFolder* m_pRun = nullptr;      // the open run, once it has a series
+    CDataFolder* m_pLastRun = nullptr;  // the last run made
     CDataBranch* m_pSeries = nullptr;
     QList<CDataBranch*> m_Series;
 };
@@ -175,6 +212,10 @@ int CMobileImporter::CheckFormat(const QByteArray& d, Message* message, bool* fi
 
 int CMobileImporter::Import(const QByteArray& data)
 {
+    if (data.size() > MaxFileBytes) {
+        m_Message = TooLargeMessage;
+        return -1;
+    }
     bool first = false;
     if (CheckFormat(data, &m_Message, &first) != 0)
         return -1;
@@ -186,7 +227,7 @@ int CMobileImporter::ReadMobileFileV1(const QByteArray& d, qint64 pos)
     CImportState state(m_pStore);
     QString lastText[3];  // back-references reuse the last text of the same tag
     const qint64 size = d.size();
-    while (pos < size) {
+    while (pos < size && !state.TooLarge()) {
         const qint64 p = pos;
         const int tag = ReadUInt16BE(d, p);
         // A new string's length is a signed 16-bit number; <= 0 is empty.
@@ -273,8 +314,7 @@ int CMobileImporter::ReadMobileFileV1(const QByteArray& d, qint64 pos)
             break;
         }
     }
-    state.Finish(this);
-    return 0;
+    return state.Finish(this);
 }
 
 qint64 CMobileImporter::ReadSamplesBlock(const QByteArray& d, qint64 pos, QList<double>* values)
@@ -302,7 +342,7 @@ int CMobileImporter::ReadMobileFileV2(const QByteArray& d, qint64 pos)
 {
     CImportState state(m_pStore);
     const qint64 size = d.size();
-    while (pos < size) {
+    while (pos < size && !state.TooLarge()) {
         const qint64 p = pos;
         const int tag = ReadUInt16LE(d, p);
         switch (tag) {
@@ -361,6 +401,5 @@ int CMobileImporter::ReadMobileFileV2(const QByteArray& d, qint64 pos)
             break;
         }
     }
-    state.Finish(this);
-    return 0;
+    return state.Finish(this);
 }

@@ -14,7 +14,15 @@ class CDataManager;
 class CMobileImporter
 {
 public:
-    enum Message { NoMessage = 0, CannotOpenMessage, NotSupportedMessage };
+    enum Message { NoMessage = 0, CannotOpenMessage, NotSupportedMessage, TooLargeMessage };
+
+    // Bounds far above any file the mobile product writes (a few runs of a
+    // few series, kilobytes to megabytes); a file beyond them is refused
+    // with TooLargeMessage. The size bound keeps the import within a few
+    // times the file in memory.
+    static constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
+    static constexpr int MaxRuns = 1000;
+    static constexpr int MaxSeries = 4000;
 
     explicit CMobileImporter(CDataManager* store) : m_pStore(store) {}
 
@@ -22,7 +30,9 @@ public:
     // the fields may be read (`firstLayout` tells which layout), else -1
     // with `message` set to what the user should see (or NoMessage).
     static int CheckFormat(const QByteArray& data, Message* message, bool* firstLayout);
-    // Checks the format and imports the fields. 0 or -1 (see m_Message).
+    // Checks the format and imports the fields. 0 or -1 (see m_Message);
+    // a file refused for its size or its count of runs or series leaves
+    // the store empty.
     int Import(const QByteArray& data);
     int ReadMobileFileV1(const QByteArray& data, qint64 start);
     int ReadMobileFileV2(const QByteArray& data, qint64 start);

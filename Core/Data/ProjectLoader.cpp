@@ -35,6 +35,62 @@ qint64 Remaining(QDataStream& s)
 
 bool Ended(QDataStream& s) { return s.status() != QDataStream::Ok || s.atEnd(); }
 
+// Far above any name, unit, formula or header text a project holds, far
+// below what would strain the memory.
+constexpr quint32 MaxTextBytes = 1u << 20;
+// One list cannot hold more (its bytes are counted in an int).
+constexpr qint32 MaxArrayValues = 1 << 27;
+
+// A text of the file. Its length is checked against the sane maximum and
+// against what the file still holds before anything is allocated.
+int ReadText(QDataStream& s, QString* out)
+{
+    quint32 bytes = 0;
+    s >> bytes;
+    if (s.status() != QDataStream::Ok)
+        return CProjectLoader::Truncated;
+    if (bytes == 0xFFFFFFFFu) {
+        *out = QString();
+        return 0;
+    }
+    if (qint64(bytes) > Remaining(s))
+        return CProjectLoader::Truncated;
+    if ((bytes & 1u) != 0 || bytes > MaxTextBytes)
+        return CProjectLoader::Damaged;
+    if (bytes == 0) {
+        *out = QLatin1String("");  // empty, not null: a resave writes it back as read
+        return 0;
+    }
+    QString text(int(bytes / 2), Qt::Uninitialized);
+    if (s.readRawData(reinterpret_cast<char*>(text.data()), int(bytes)) != int(bytes))
+        return CProjectLoader::Truncated;
+    qFromBigEndian<quint16>(text.constData(), text.size(), text.data());
+    *out = text;
+    return 0;
+}
+
+// Grows `values` by `n` slots and answers the first of them, for the caller
+// to fill in place. A double sits directly in each slot of a QList<double>,
+// so the slots are one plain array; they are made by a few block copies of
+// the list onto itself instead of n appends.
+double* GrowBy(QList<double>& values, int n)
+{
+    static_assert(sizeof(double) == sizeof(void*) && !QTypeInfo<double>::isLarge && !QTypeInfo<double>::isStatic,
+                  "a QList<double> must hold its values in place");
+    const int start = values.size();
+    const int target = start + n;
+    values.reserve(target);
+    if (values.isEmpty())
+        values.append(0.0);
+    while (values.size() * 2 <= target)
+        values.append(values);  // within the reserved room: copied, never moved
+    if (values.size() < target)
+        values.append(values.mid(0, target - values.size()));
+    return &values[start];
+}
+
+// An array straight into its list: the room for every value is taken once,
+// the file's bytes are read into it and turned from big-endian in place.
 int ReadArray(QDataStream& s, CLockedList<double>& list)
 {
     qint16 marker = 0;
@@ -54,19 +110,20 @@ int ReadArray(QDataStream& s, CLockedList<double>& list)
     // Checked against what the file still holds before anything is allocated.
     if (qint64(count) * 8 > Remaining(s))
         return CProjectLoader::Truncated;
-    QByteArray raw(count * 8, Qt::Uninitialized);
-    if (s.readRawData(raw.data(), raw.size()) != raw.size())
+    if (count > MaxArrayValues)
+        return CProjectLoader::Damaged;
+    CStoreLock lock(list.Mutex());
+    QList<double>& values = list.LockedList();
+    const int start = values.size();
+    if (count > MaxArrayValues - start)
+        return CProjectLoader::Damaged;
+    double* room = GrowBy(values, count);
+    const int bytes = count * 8;
+    if (s.readRawData(reinterpret_cast<char*>(room), bytes) != bytes) {
+        values.erase(values.begin() + start, values.end());
         return CProjectLoader::Truncated;
-    QList<double> values;
-    values.reserve(count);
-    const char* p = raw.constData();
-    for (qint32 i = 0; i < count; ++i) {
-        const quint64 bits = qFromBigEndian<quint64>(p + 8 * qint64(i));
-        double v;
-        memcpy(&v, &bits, sizeof v);
-        values.append(v);
     }
-    list.append(values);
+    qFromBigEndian<quint64>(room, count, room);
     return 0;
 }
 
@@ -92,10 +149,11 @@ int CProjectLoader::LoadFolder(CDataFolder* folder, QDataStream& s, int keyOffse
         if (Ended(s))
             return Truncated;
         qint16 tag = 0;
+        int r = 0;
         s >> tag;
         switch (tag) {
         case 700:
-            s >> folder->m_Name;
+            r = ReadText(s, &folder->m_Name);
             record->m_bNamed = true;
             break;
         case 701:
@@ -124,9 +182,15 @@ int CProjectLoader::LoadFolder(CDataFolder* folder, QDataStream& s, int keyOffse
                     if (s.status() != QDataStream::Ok)
                         return Truncated;
                     folder->m_FrameMarks.append(m);
+                } else if (tag != 0) {
+                    // A 32-bit 704 arrives as the tag 0 followed by 704; any
+                    // other tag means the list is not what it claims.
+                    return Damaged;
                 }
-                // A 32-bit 704 arrives as the tag 0 followed by 704: 0 is dropped.
             }
+            break;
+        case 704:
+        case 705:
             break;
         case 706:
             s >> folder->m_VideoAnalysis;
@@ -134,15 +198,18 @@ int CProjectLoader::LoadFolder(CDataFolder* folder, QDataStream& s, int keyOffse
             break;
         case 707: {
             QString name;
-            s >> name;
+            r = ReadText(s, &name);
             folder->m_VideoFile = ResolveVideoFile(projectPath, name);
             break;
         }
         case 11:
             return s.status() == QDataStream::Ok ? 0 : int(Truncated);
         default:
-            break;
+            // Not a field of a run: the rest cannot be followed.
+            return s.status() == QDataStream::Ok ? int(Damaged) : int(Truncated);
         }
+        if (r != 0)
+            return r;
     }
 }
 
@@ -154,22 +221,18 @@ int CProjectLoader::LoadBranch(CDataBranch* b, QDataStream& s, int keyOffset)
             return Truncated;
         qint16 tag = 0;
         qint32 key = 0;
+        int r = 0;
         s >> tag;
         switch (tag) {
-        case 800: s >> b->m_Name; break;
-        case 804: s >> b->m_Unit; break;
-        case 819: s >> b->m_ResultText; break;
+        case 800: r = ReadText(s, &b->m_Name); break;
+        case 804: r = ReadText(s, &b->m_Unit); break;
+        case 819: r = ReadText(s, &b->m_ResultText); break;
         case 801:
         case 821: s >> b->m_Rate; break;
         case 802: s >> b->m_SeriesKind; break;
         case 820: s >> b->m_UnitPrefix; break;
         case 806:
-        case 807: {
-            const int r = ReadArray(s, tag == 806 ? b->m_XValues : b->m_YValues);
-            if (r != 0)
-                return r;
-            break;
-        }
+        case 807: r = ReadArray(s, tag == 806 ? b->m_XValues : b->m_YValues); break;
         case 809: s >> b->m_Key; b->m_Key += keyOffset; break;
         case 815: s >> b->m_FunctionSourceKey; b->m_FunctionSourceKey += keyOffset; break;
         case 817: s >> b->m_ParentKey; b->m_ParentKey += keyOffset; break;
@@ -185,31 +248,170 @@ int CProjectLoader::LoadBranch(CDataBranch* b, QDataStream& s, int keyOffset)
             ProjectFormat::TrimToShorter(b);
             return 0;
         default:
+            // The unused tags of the series range carry nothing; a tag
+            // outside it means the record is not what it claims.
+            if (tag < 800 || tag > 821)
+                return s.status() == QDataStream::Ok ? int(Damaged) : int(Truncated);
             break;
         }
+        if (r != 0)
+            return r;
     }
 }
 
-int CProjectLoader::ReadProjectStream(QIODevice& device)
+namespace {
+
+bool IsWindowTag(qint16 tag)
 {
-    IProjectWorkspace* ws = m_pWorkspace;
-    QDataStream s(&device);
-    bool magicSeen = false;
-    bool workspaceEmptied = false;
-    int recordError = 0;  // the first record that could not be read whole
-    struct StagedRun {
+    switch (tag) {
+    case ProjectTag::GraphWindow:
+    case ProjectTag::TableWindow:
+    case ProjectTag::NotesWindow:
+    case ProjectTag::VideoAnalysisWindow:
+    case ProjectTag::HistoryWindow:
+    case ProjectTag::FullSetupWindow:
+    case ProjectTag::MinimalSetupWindow:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsHeaderTag(qint16 tag) { return (tag >= 0 && tag <= 7 && tag != 4); }
+
+// One header field: 0 when read.
+int ReadHeaderField(QDataStream& s, qint16 tag, bool* magicSeen)
+{
+    QString text;
+    qint32 dummy;
+    switch (tag) {
+    case 1: {
+        const int r = ReadText(s, &text);
+        if (r != 0)
+            return r;
+        if (text != ProjectFileMagic)
+            return CProjectLoader::BadMagic;
+        *magicSeen = true;
+        return 0;
+    }
+    case 2:
+    case 3:
+        s >> dummy >> dummy;
+        return 0;
+    case 5:
+    case 6:
+        s >> dummy >> dummy >> dummy;
+        return 0;
+    default:  // 0 and 7
+        return ReadText(s, &text);
+    }
+}
+
+}  // namespace
+
+// The header and the data tree as read, before the workspace is touched.
+struct CProjectLoader::StagedProject {
+    struct Run {
         std::unique_ptr<CDataFolder> m_pFolder;
         FolderRecord m_Record;
     };
-    std::vector<StagedRun> folders;
-    std::vector<std::unique_ptr<CDataBranch>> branches;
+    std::vector<Run> m_Folders;
+    std::vector<std::unique_ptr<CDataBranch>> m_Branches;
+    bool m_bMagicSeen = false;
+    qint16 m_WindowTag = 0;  // the first window tag, read but not yet acted on
+    int m_Result = 0;
+};
+
+int CProjectLoader::ReadRecord(QDataStream& s, qint16 tag, StagedProject& staged, const QString& projectPath)
+{
+    if (tag == 10) {
+        StagedProject::Run run{std::make_unique<CDataFolder>(), FolderRecord()};
+        const int r = LoadFolder(run.m_pFolder.get(), s, 0, projectPath, &run.m_Record);
+        staged.m_Folders.push_back(std::move(run));  // a run stays whatever its reader answers
+        return r;
+    }
+    auto branch = std::make_unique<CDataBranch>();
+    const int r = LoadBranch(branch.get(), s, 0);
+    if (r == 0)
+        staged.m_Branches.push_back(std::move(branch));  // a series that failed is dropped
+    return r;
+}
+
+void CProjectLoader::ReadDataTree(QDataStream& s, StagedProject& staged, const QString& projectPath,
+                                  const std::atomic<bool>& cancel, std::atomic<qint64>& done)
+{
+    // Up to the first window: the windows must be made on the GUI thread,
+    // everything before them may be read on any.
+    int lastHeaderTag = -1;
+    while (!s.atEnd() && s.status() == QDataStream::Ok) {
+        if (cancel.load()) {
+            staged.m_Result = Cancelled;
+            return;
+        }
+        qint16 tag = 0;
+        s >> tag;
+        if (s.status() != QDataStream::Ok)
+            break;
+        int r = 0;
+        if (IsHeaderTag(tag)) {
+            // The header comes once, in its order, before any record: zeros
+            // or repeated header fields further on are damage, not a header.
+            if (tag <= lastHeaderTag) {
+                r = Damaged;
+            } else {
+                lastHeaderTag = tag;
+                r = ReadHeaderField(s, tag, &staged.m_bMagicSeen);
+            }
+        } else {
+            lastHeaderTag = 8;  // past the header
+            if (!staged.m_bMagicSeen) {
+                // Not a project: a text file or anything else is refused at
+                // its first word instead of being walked byte by byte.
+                staged.m_Result = BadMagic;
+                return;
+            }
+            if (IsWindowTag(tag)) {
+                staged.m_WindowTag = tag;
+                return;
+            }
+            r = (tag == 10 || tag == 12) ? ReadRecord(s, tag, staged, projectPath) : int(Damaged);
+        }
+        if (r != 0) {
+            // A data tree that cannot be read whole is refused before
+            // anything of the workspace is given up; a file that fails
+            // before its magic is no project at all.
+            staged.m_Result = staged.m_bMagicSeen ? r : int(BadMagic);
+            return;
+        }
+        done.store(s.device()->pos());
+    }
+    if (!staged.m_bMagicSeen)
+        staged.m_Result = BadMagic;
+}
+
+int CProjectLoader::ReadProjectStream(QIODevice& device) { return ReadProject(device, false); }
+
+int CProjectLoader::ReadProject(QIODevice& device, bool inBackground)
+{
+    IProjectWorkspace* ws = m_pWorkspace;
+    QDataStream s(&device);
+    StagedProject staged;
+    std::atomic<bool> cancel{false};
+    std::atomic<qint64> done{0};
+    const QString projectPath = m_FileName;
+    const auto readTree = [&]() { ReadDataTree(s, staged, projectPath, cancel, done); };
+    if (inBackground)
+        ws->RunInBackground(readTree, done, device.size(), cancel);
+    else
+        readTree();
+    if (staged.m_Result != 0)
+        return staged.m_Result;  // nothing read is kept; the workspace is as it was
+
+    bool workspaceEmptied = false;
     // Runs read without their own number: numbered once every number of the
     // file is known, so theirs can collide with none.
     QList<CDataFolder*> unnumbered;
-
-    // Hands what was read to the store; the first call empties the
-    // workspace, which happens only once the header and the data tree have
-    // been read and accepted.
+    // Hands what was read to the store; the first call empties the workspace.
     const auto commit = [&]() {
         if (!workspaceEmptied) {
             ws->ResetWorkspace();
@@ -219,12 +421,12 @@ int CProjectLoader::ReadProjectStream(QIODevice& device)
         }
         CDataManager* store = ws->DataStore();
         if (!store) {  // nowhere to put the data: it is dropped, not leaked
-            folders.clear();
-            branches.clear();
+            staged.m_Folders.clear();
+            staged.m_Branches.clear();
             return;
         }
         // Ids and keys stay as read; only the store's counter is capped.
-        for (StagedRun& run : folders) {
+        for (StagedProject::Run& run : staged.m_Folders) {
             CDataFolder* f = run.m_pFolder.release();
             if (run.m_Record.m_bNumbered) {
                 store->NoteLoadedId(f->m_Id);
@@ -238,14 +440,15 @@ int CProjectLoader::ReadProjectStream(QIODevice& device)
             if (run.m_Record.m_bVideoAnalysis)
                 ws->NoteVideoAnalysisRun();
         }
-        for (auto& b : branches)
+        for (auto& b : staged.m_Branches)
             store->AdoptLoadedBranch(b.release());
-        folders.clear();
-        branches.clear();
+        staged.m_Folders.clear();
+        staged.m_Branches.clear();
     };
     // The runs without a number take the next ones; a run for which none is
     // left is not kept (the store has told the user).
     const auto finish = [&](int result) {
+        commit();
         CDataManager* store = ws->DataStore();
         if (!store)
             return result;
@@ -261,92 +464,41 @@ int CProjectLoader::ReadProjectStream(QIODevice& device)
         return result;
     };
 
-    while (!s.atEnd() && s.status() == QDataStream::Ok) {
-        qint16 tag = 0;
-        s >> tag;
-        if (s.status() != QDataStream::Ok)
-            break;
-        QString text;
-        qint32 dummy;
-        switch (tag) {
-        case 0:
-        case 7:
-            s >> text;
-            break;
-        case 1:
-            s >> text;
-            if (text != ProjectFileMagic)
-                return BadMagic;  // nothing read is kept
-            magicSeen = true;
-            break;
-        case 2:
-        case 3:
-            s >> dummy >> dummy;
-            break;
-        case 5:
-        case 6:
-            s >> dummy >> dummy >> dummy;
-            break;
-        case 10: {
-            if (!magicSeen)
-                return BadMagic;
-            StagedRun run{std::make_unique<CDataFolder>(), FolderRecord()};
-            // A run stays whatever its reader answers.
-            const int r = LoadFolder(run.m_pFolder.get(), s, 0, m_FileName, &run.m_Record);
-            recordError = recordError ? recordError : r;
-            folders.push_back(std::move(run));
-            if (workspaceEmptied)
-                commit();
-            break;
-        }
-        case 12: {
-            if (!magicSeen)
-                return BadMagic;
-            auto branch = std::make_unique<CDataBranch>();
-            const int r = LoadBranch(branch.get(), s, 0);
-            if (r == 0)
-                branches.push_back(std::move(branch));
-            else
-                recordError = recordError ? recordError : r;  // a series that failed is dropped
-            if (workspaceEmptied)
-                commit();
-            break;
-        }
-        case ProjectTag::GraphWindow:
-        case ProjectTag::TableWindow:
-        case ProjectTag::NotesWindow:
-        case ProjectTag::VideoAnalysisWindow:
-        case ProjectTag::HistoryWindow:
-        case ProjectTag::FullSetupWindow:
-        case ProjectTag::MinimalSetupWindow: {
-            if (!magicSeen)
-                return BadMagic;
-            // A data tree that could not be read whole is refused before
-            // anything of the workspace is given up.
-            if (!workspaceEmptied && recordError != 0)
-                return recordError;
-            commit();
-            const int r = ws->LoadWindowBlock(tag, s);
-            if (r != 0)
-                return finish(r);
-            break;
-        }
-        default:
-            s.skipRawData(1);
-            break;
+    // The windows, and whatever follows them, on this thread.
+    qint16 tag = staged.m_WindowTag;
+    while (tag != 0) {
+        commit();
+        const int r = ws->LoadWindowBlock(tag, s);
+        if (r != 0)
+            return finish(r);
+        tag = 0;
+        while (tag == 0 && !s.atEnd() && s.status() == QDataStream::Ok) {
+            s >> tag;
+            if (s.status() != QDataStream::Ok)
+                return finish(0);  // a lone byte at the end
+            int fieldResult = 0;
+            if (tag == 10 || tag == 12) {
+                fieldResult = ReadRecord(s, tag, staged, projectPath);
+                tag = 0;
+            } else if (!IsWindowTag(tag)) {
+                fieldResult = Damaged;  // the header was long ago
+            }
+            if (fieldResult != 0)
+                return finish(fieldResult);  // the windows read so far stay
         }
     }
-    if (!magicSeen)
-        return BadMagic;
-    if (!workspaceEmptied && recordError != 0)
-        return recordError;
-    commit();
-    return finish(recordError);
+    return finish(0);
 }
 
 int CProjectLoader::ImportMobileFile(QIODevice& device)
 {
     m_LastMessage = NoMessage;
+    // Refused before it is read: a file far beyond any real one would only
+    // fill the memory.
+    if (device.size() > CMobileImporter::MaxFileBytes) {
+        m_LastMessage = TooLargeMessage;
+        return -1;
+    }
     device.seek(0);
     const QByteArray data = device.readAll();
     CMobileImporter::Message message = CMobileImporter::NoMessage;
@@ -386,9 +538,8 @@ int CProjectLoader::Open(IProjectWorkspace* workspace, const QString& path)
     const QString previous = m_FileName;
     m_bWorkspaceTouched = false;
     m_FileName = path;  // the run reader joins video names to its folder
-    const QString mobileSuffix = QStringLiteral(".%1").arg(QStringLiteral("osb"));
-    const bool mobile = path.contains(mobileSuffix);
-    const int r = mobile ? ImportMobileFile(file) : ReadProjectStream(file);
+    const bool mobile = IsMobileFile(path);
+    const int r = mobile ? ImportMobileFile(file) : ReadProject(file, true);
     if (r == 0) {
         if (mobile)
             m_FileName = ProjectNameForImport(path);
@@ -399,6 +550,12 @@ int CProjectLoader::Open(IProjectWorkspace* workspace, const QString& path)
     const bool untouched = !m_bWorkspaceTouched;
     m_FileName = untouched ? previous : QString();
     return r;
+}
+
+bool CProjectLoader::IsMobileFile(const QString& path)
+{
+    // The file's own suffix, not a folder that happens to hold ".osb".
+    return QFileInfo(path).suffix().compare(MobileFileExtension, Qt::CaseInsensitive) == 0;
 }
 
 QString CProjectLoader::ProjectNameForImport(const QString& path)
@@ -434,14 +591,22 @@ QString CProjectLoader::SupportAddress()
 
 void CProjectLoader::SetSupportAddress(const QString& address) { SupportAddressSetting() = address; }
 
+namespace {
+// The support address as the "cannot open" message offers it: a mail link.
+QString SupportLink(const QString& supportAddress)
+{
+    const QString address =
+        supportAddress.trimmed().isEmpty() ? CProjectLoader::SupportAddress() : supportAddress.trimmed();
+    return QStringLiteral("<a href=\"mailto:%1\"> %1 </a>").arg(address.toHtmlEscaped());
+}
+}  // namespace
+
 QString CProjectLoader::CannotOpenText(const QString& supportAddress)
 {
-    const QString address = supportAddress.trimmed().isEmpty() ? SupportAddress() : supportAddress.trimmed();
-    const QString link = QStringLiteral("<a href=\"mailto:%1\"> %1 </a>").arg(address.toHtmlEscaped());
     return QCoreApplication::translate("CProjectLoader",
                                        "Sorry, Sciventa4 cannot open this file. Try upgrading to a more recent "
                                        "version of Sciventa4. If that doesn't help you can contact support at %1")
-        .arg(link);
+        .arg(SupportLink(supportAddress));
 }
 
 QString CProjectLoader::NotSupportedText()
@@ -451,4 +616,42 @@ QString CProjectLoader::NotSupportedText()
            QStringLiteral("\r\n") +
            QCoreApplication::translate("CProjectLoader",
                                        " Try upgrading to the most recent version of Sciventa4 and try again");
+}
+
+QString CProjectLoader::TooLargeText()
+{
+    return QCoreApplication::translate("CProjectLoader",
+                                       "Sorry, Sciventa4 cannot open this file: it is far larger, or holds far "
+                                       "more runs or data series, than any Ostra file. It may be damaged.");
+}
+
+QString CProjectLoader::RefusalText(int result, const QString& path)
+{
+    const char* reason;
+    switch (result) {
+    case CannotOpen:
+        reason = QT_TRANSLATE_NOOP("CProjectLoader",
+                                   "The file cannot be read. You may not have permission to open it.");
+        break;
+    case BadMagic:
+        reason = QT_TRANSLATE_NOOP("CProjectLoader", "It is not a Sciventa4 project file.");
+        break;
+    case Truncated:
+        reason = QT_TRANSLATE_NOOP("CProjectLoader",
+                                   "The file is incomplete: it ends in the middle of its data. It may not have "
+                                   "been copied whole.");
+        break;
+    default:
+        reason = QT_TRANSLATE_NOOP("CProjectLoader", "The file is damaged: part of it is not project data.");
+        break;
+    }
+    // Rich text for the mail link; the path and the reason are plain text.
+    return QStringLiteral("<qt>") +
+           QCoreApplication::translate("CProjectLoader", "Sciventa4 cannot open the file %1.")
+               .arg(path.toHtmlEscaped()) +
+           QStringLiteral("<br>") + QCoreApplication::translate("CProjectLoader", reason).toHtmlEscaped() +
+           QStringLiteral("<br>") +
+           QCoreApplication::translate("CProjectLoader", "If you need help, you can contact support at %1")
+               .arg(SupportLink(QString())) +
+           QStringLiteral("</qt>");
 }

@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+
 class CDataBranch;
 class CDataFolder;
 class CDataManager;
@@ -21,12 +23,16 @@ public:
         BadMagic = -3,      // not a project file: no or a wrong magic before the data
         Truncated = -4,     // a record ran into the end of the file
         BadArrayStart = -5, // an array does not start with 1000
-        BadArrayMarker = -6 // an array's second marker is not 1001
+        BadArrayMarker = -6, // an array's second marker is not 1001
+        Damaged = -8,       // a tag that has no place where it stands, or a text
+                            // longer than the file or any sane text
+        Cancelled = -10,    // the user stopped the reading
         // any other value: a window's LoadFromStream result
     };
 
     // Message the importer asks the caller to show after a refusal.
-    enum ImportMessage { NoMessage = 0, CannotOpenMessage, NotSupportedMessage };
+    // The same values as CMobileImporter::Message.
+    enum ImportMessage { NoMessage = 0, CannotOpenMessage, NotSupportedMessage, TooLargeMessage };
 
     static CProjectLoader& Instance();
 
@@ -38,11 +44,16 @@ public:
 
     // A project file from the device's position to its end: the header and
     // the data tree are read first; only then is the workspace emptied and
-    // the windows created. 0; -3, or -4, -5 or -6 for a data tree that
-    // could not be read whole (workspace untouched); -4, -5 or -6 for a
-    // record after the first window (the rest is kept); or a window's
-    // result (what was read so far is kept).
+    // the windows created. 0; -3, or -4, -5, -6 or -8 for a data tree that
+    // could not be read whole (workspace untouched); -4, -5, -6 or -8 for a
+    // record or tag after the first window (the rest is kept); or a window's
+    // result (what was read so far is kept). Reading stops at the first tag
+    // that has no place where it stands.
     int ReadProjectStream(QIODevice& device);
+    // The same; with `inBackground` the header and data tree are read through
+    // the workspace's RunInBackground (a cancel there gives -10, workspace
+    // untouched).
+    int ReadProject(QIODevice& device, bool inBackground);
     // Mobile-product file in either layout; 0 or -1 (see LastImportMessage).
     // A file refused before its first field leaves the workspace untouched.
     int ImportMobileFile(QIODevice& device);
@@ -74,6 +85,8 @@ public:
     // The name a save uses after importing the mobile file `path`: its
     // ".osb" suffix (any case) replaced by ".svb", or ".svb" appended.
     static QString ProjectNameForImport(const QString& path);
+    // A mobile-product file, told by its own suffix (".osb", any case).
+    static bool IsMobileFile(const QString& path);
 
     // The support address offered by the "cannot open" message: a setting
     // (built in with SV_SUPPORT_ADDRESS, or set at run time), never empty.
@@ -85,11 +98,21 @@ public:
     // `supportAddress` takes the setting.
     static QString CannotOpenText(const QString& supportAddress = QString());
     static QString NotSupportedText();
+    static QString TooLargeText();
+    // The message for a project file that Open refused with `result`: what
+    // was wrong, in plain words, and the support address (rich text).
+    static QString RefusalText(int result, const QString& path);
 
     IProjectWorkspace* m_pWorkspace = nullptr;
     QString m_FileName;  // remembered name of the opened file, null at first
     ImportMessage m_LastMessage = NoMessage;
 
 private:
+    struct StagedProject;
+    static int ReadRecord(QDataStream& s, qint16 tag, StagedProject& staged, const QString& projectPath);
+    // Any thread: the header and the records up to the first window.
+    static void ReadDataTree(QDataStream& s, StagedProject& staged, const QString& projectPath,
+                             const std::atomic<bool>& cancel, std::atomic<qint64>& done);
+
     bool m_bWorkspaceTouched = false;
 };

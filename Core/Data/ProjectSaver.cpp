@@ -1,6 +1,7 @@
 #include "Core/Data/ProjectSaver.h"
 
 #include "App/Base/Constants.h"
+#include "App/Base/SafeFileWriter.h"
 #include "App/Base/Trace.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Data/ProjectFormat.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <vector>
@@ -153,31 +153,25 @@ int CProjectSaver::WriteProject(IProjectWorkspace* workspace, QIODevice* device,
 
 int CProjectSaver::Save(IProjectWorkspace* workspace, const QString& path)
 {
+    m_LastError.clear();
     if (path.isEmpty())
         return NoName;
     m_FileName = path;  // kept even when the file cannot be written
-    int r;
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile() && !target.isDir()) {
-        // A device or pipe cannot be replaced by renaming (and must not be):
-        // write to it directly and check every byte arrived.
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return CannotOpen;
-        r = WriteProject(workspace, &file, QDateTime::currentDateTime());
-        if (r == 0 && (!file.flush() || file.error() != QFileDevice::NoError))
-            r = WriteFailed;
-    } else {
-        // Written beside the old file and renamed over it only once everything
-        // is on disk: a failed save never costs the previous project.
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return CannotOpen;
-        r = WriteProject(workspace, &file, QDateTime::currentDateTime());
-        if (r == 0 && (file.error() != QFileDevice::NoError || !file.commit()))
-            r = WriteFailed;
-        if (r != 0)
-            file.cancelWriting();
+    // Replaces the old file only once every byte is on the disk: a failed
+    // save never costs the previous project.
+    CSafeFileWriter file(path);
+    if (!file.Open()) {
+        m_LastError = file.ErrorText();
+        return CannotOpen;
+    }
+    int r = WriteProject(workspace, &file, QDateTime::currentDateTime());
+    if (r == 0 && !file.Commit())
+        r = WriteFailed;
+    if (r != 0) {
+        if (file.Error() != CSafeFileWriter::NoFailure)
+            r = WriteFailed;  // a writer that stopped because the disk did
+        m_LastError = file.ErrorText();
+        file.Cancel();
     }
     if (r != 0 && r != WriteFailed)
         m_FileName.clear();

@@ -24,8 +24,8 @@ public:
     static CProjectSaver& Instance();
 
     // Writes the project to `path` through a temporary file that replaces
-    // the old one only when everything was written; a failed save leaves the
-    // previous file untouched. Remembers the path (also when opening fails);
+    // the old one only when everything was written and synced; a failed save
+    // leaves the previous file byte for byte. Remembers the path (also when opening fails);
     // empties it when a record or window writer fails. 0, a Result, or the
     // first non-zero result of a window's SaveToStream.
     int Save(IProjectWorkspace* workspace, const QString& path);
@@ -42,5 +42,12 @@ public:
     // A chosen name without "svb" anywhere gets ".svb" appended.
     static QString CompleteFileName(const QString& chosen);
 
+    // Why the last Save failed, in words for the user; empty after a
+    // success or when no reason is known (a window's writer failed).
+    QString LastError() const { return m_LastError; }
+
     QString m_FileName;  // remembered project file name, null at first
+
+private:
+    QString m_LastError;
 };

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
+#include <functional>
+
 class CDataManager;
 class QDataStream;
 
@@ -48,6 +51,19 @@ public:
     // A run flagged as video analysis was read: new video-analysis runs
     // take their number after it.
     virtual void NoteVideoAnalysisRun() = 0;
+
+    // Runs `work` away from the GUI thread and waits for it while the
+    // program stays responsive; `done` bytes of `total` tell how far it got,
+    // and a user who gives up sets `cancel`, which the work polls. The
+    // default runs it in place.
+    virtual void RunInBackground(const std::function<void()>& work, const std::atomic<qint64>& done, qint64 total,
+                                 std::atomic<bool>& cancel)
+    {
+        Q_UNUSED(done);
+        Q_UNUSED(total);
+        Q_UNUSED(cancel);
+        work();
+    }
 
     // The mobile-file importer's results: a graph window plotting the series
     // of `keys` (the last imported run) and a notes window with plain text.

@@ -1,9 +1,10 @@
 #include "Core/Sensors/SensorsDefinition.h"
 
+#include "App/Base/SafeFileWriter.h"
+
 #include <QDataStream>
 #include <QFile>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <cmath>
 #include <limits>
 
@@ -242,17 +243,13 @@ bool CSensorsDefinition::SaveFile()
 {
     QMutexLocker lock(&m_Mutex);
     // Written whole or not at all: a failed write keeps the previous file.
-    QSaveFile file(m_FileName);
-    if (!file.open(QIODevice::WriteOnly))
+    CSafeFileWriter file(m_FileName);
+    if (!file.Open())
         return false;
     m_Saving = true;
     QDataStream stream(&file);
     Serialize(stream);
-    if (stream.status() != QDataStream::Ok) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return stream.status() == QDataStream::Ok && file.Commit();
 }
 
 CSensorsDefinition::LoadResult CSensorsDefinition::LoadFile()

@@ -3,6 +3,7 @@
 #include "App/Base/Constants.h"
 #include "App/Base/Helpers.h"
 #include "App/Base/Paths.h"
+#include "App/Base/SafeFileWriter.h"
 #include "App/Window/Modal.h"
 #include "Core/Data/DataManager.h"
 #include "Gui/Graph/GraphWindow.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTranslator>
 #include <QUrl>
 
@@ -173,30 +173,12 @@ void CGraphWindow::OnExportGraph()
     if (path.isEmpty())
         return;
 
-    // A regular file is replaced only once it is written whole; a device or
-    // pipe is written directly.
-    const QFileInfo info(path);
-    std::unique_ptr<QFileDevice> file;
-    if (info.exists() && !info.isFile())
-        file.reset(new QFile(path));
-    else
-        file.reset(new QSaveFile(path));
-    if (!file->open(QIODevice::WriteOnly)) {
-        Modal::Ask(nullptr, QString(), tr("Saving file failed."), QMessageBox::Ok);
-        return;
-    }
-    bool ok = GraphCsv::Write(this, file.get());
-    if (auto* save = dynamic_cast<QSaveFile*>(file.get())) {
-        ok = ok && save->commit();
-        if (!ok)
-            save->cancelWriting();
-    } else {
-        ok = ok && file->flush() && file->error() == QFileDevice::NoError;
-        file->close();
-        ok = ok && file->error() == QFileDevice::NoError;
-    }
+    // The old file is replaced only once the new one is wholly on the disk.
+    CSafeFileWriter file(path);
+    const bool ok = file.Open() && GraphCsv::Write(this, &file) && file.Commit();
     if (!ok) {
-        Modal::Ask(nullptr, QString(), tr("Saving file failed."), QMessageBox::Ok);
+        Modal::Ask(nullptr, QString(), tr("Saving file failed.") + QLatin1Char('\n') + file.ErrorText(),
+                   QMessageBox::Ok);
         return;
     }
     if (GetPlotCount() == 0)

@@ -2,6 +2,7 @@
 #include "App/Base/CoreAccess.h"
 #include "App/MainWindow.h"
 #include "App/Modal.h"
+#include "Core/Data/ProjectLoader.h"
 #include "Core/Data/ProjectSaver.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
@@ -12,11 +13,13 @@
 #include "Gui/History/HistoryWindow.h"
 #include "Gui/Setup/SetupWindow.h"
 #include "Online/XMLRPC.h"
+#include "FullDisk.h"
 #include "ShellFixture.h"
 #include "video/FakeCamera.h"
 #include "Video/CustomRecordButton.h"
 #include "Video/VideoAnlysisWindow.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -119,6 +122,8 @@ private Q_SLOTS:
     void multiActionImages();
     void saveFlows_data();
     void saveFlows();
+    void saveOnFullDisk_data();
+    void saveOnFullDisk();
     void newFlows_data();
     void newFlows();
     void openFlows_data();
@@ -464,6 +469,54 @@ void TestActions::saveFlows()
     }
 }
 
+// Saving over a project on a full disk: the old file stays byte for byte,
+// the user is told the file and the reason, and the work stays unsaved, so
+// quitting still asks (and a second failure keeps the program open).
+void TestActions::saveOnFullDisk_data()
+{
+    QTest::addColumn<int>("noteChars");
+    QTest::newRow("small") << 0;
+    QTest::newRow("large") << 600000;
+}
+
+void TestActions::saveOnFullDisk()
+{
+    QFETCH(int, noteChars);
+    Shell shell;
+    CWindowsManager& wm = shell.w.m_WindowsManager;
+    {
+        BoxRecorder quiet;
+        wm.OnNew();
+    }
+    if (noteChars > 0)
+        wm.CreateNotesWindowWithText(QString(noteChars, QLatin1Char('n')));
+    CFullDisk disk;
+    const QByteArray old = "an older project";
+    QVERIFY(disk.Put(QStringLiteral("lab.svb"), old));
+    QVERIFY(disk.Fill());
+    CProjectSaver::Instance().m_FileName = disk.FilePath(QStringLiteral("lab.svb"));
+    wm.m_bUnsavedData = true;
+    {
+        BoxRecorder boxes;
+        QCOMPARE(wm.OnSave(), int(CProjectSaver::WriteFailed));
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY2(boxes.seen.first().contains(QStringLiteral("lab.svb")), qPrintable(boxes.seen.first()));
+        QVERIFY2(boxes.seen.first().contains(CSafeFileWriter::FailureText(CSafeFileWriter::DiskFull)),
+                 qPrintable(boxes.seen.first()));
+    }
+    QVERIFY(wm.HasUnsavedData());
+    QCOMPARE(shell.w.windowTitle(), QStringLiteral("Sciventa"));
+    QFile file(disk.FilePath(QStringLiteral("lab.svb")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    BoxRecorder boxes;
+    boxes.answers << QMessageBox::Yes;
+    QCloseEvent close;
+    shell.w.onExit(&close);
+    QVERIFY(!close.isAccepted());
+    QCOMPARE(boxes.seen.size(), 2);  // the question, then why the save failed
+}
+
 void TestActions::newFlows_data()
 {
     QTest::addColumn<bool>("unsaved");
@@ -581,10 +634,15 @@ void TestActions::openFlows()
     } else if (emptied) {
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY2(boxes.seen.first().contains(QStringLiteral("Lesson.One.SVB")), qPrintable(boxes.seen.first()));
+        QVERIFY2(boxes.seen.first().contains(CProjectLoader::SupportAddress()), qPrintable(boxes.seen.first()));
         QCOMPARE(shell.w.windowTitle(), QStringLiteral("Sciventa"));
         QVERIFY(wm.CurrentProjectFile().isEmpty());
     } else {
         QCOMPARE(boxes.seen.size(), content.isEmpty() ? 0 : 1);  // the question, or why the file failed
+        if (content == QLatin1String("garbage"))
+            QVERIFY2(boxes.seen.first().contains(QStringLiteral("not a Sciventa4 project")) &&
+                         boxes.seen.first().contains(CProjectLoader::SupportAddress()),
+                     qPrintable(boxes.seen.first()));
         QCOMPARE(shell.DataWindows(), before);
         QCOMPARE(shell.w.windowTitle(), QStringLiteral("Sciventa-previous"));
         QCOMPARE(QFileInfo(wm.CurrentProjectFile()).fileName(), QStringLiteral("previous.svb"));

@@ -1,4 +1,5 @@
 #include "Core/Data/Settings.h"
+#include "FullDisk.h"
 
 #include <QFile>
 #include <QSettings>
@@ -20,6 +21,7 @@ private Q_SLOTS:
     void readsWhatTheFileHolds();
     void resetPortSavesDefaultsForThatPortOnly();
     void outOfRangeIsIgnored();
+    void fullDiskKeepsOldFile();
 
 private:
     static bool IsDefault(const CSettings& s);
@@ -85,6 +87,28 @@ void TestSettings::roundTrip()
     QSettings raw(m_Path, QSettings::IniFormat);
     QCOMPARE(raw.value("Version").toDouble(), 1.0);
     QCOMPARE(raw.childGroups().size(), 14);
+}
+
+// A save on a full disk leaves the settings file as it was, not cut or
+// empty; the choices stay in memory.
+void TestSettings::fullDiskKeepsOldFile()
+{
+    CSettings s;
+    s.SetSensorKind(2, 17);
+    CFullDisk disk;
+    s.m_FileName = disk.FilePath(QStringLiteral("SV4Settings.ini"));
+    s.Save();
+    QFile f(s.m_FileName);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray old = f.readAll();
+    f.close();
+    QVERIFY(old.contains("SensorInfoIndex=17"));
+    QVERIFY(disk.Fill());
+    s.SetSensorKind(2, 18);
+    s.Save();
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), old);
+    QCOMPARE(s.GetSensorKind(2), 18);
 }
 
 void TestSettings::readsWhatTheFileHolds_data()

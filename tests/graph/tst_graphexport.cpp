@@ -1,3 +1,4 @@
+#include "FullDisk.h"
 #include "GraphTestWorkspace.h"
 
 #include "App/Window/Modal.h"
@@ -130,6 +131,8 @@ private Q_SLOTS:
     void noPlots();
     void writeFailures_data();
     void writeFailures();
+    void fullDiskKeepsOldFile_data();
+    void fullDiskKeepsOldFile();
     void launchFailure();
     void copyPicture();
     void printOnePage();
@@ -242,21 +245,55 @@ void TestGraphExport::noPlots()
 void TestGraphExport::writeFailures_data()
 {
     QTest::addColumn<QString>("where");
-    QTest::newRow("full device") << "/dev/full";
-    QTest::newRow("missing folder") << "missing/out.CSV";
-    QTest::newRow("folder as file") << ".";
+    QTest::addColumn<int>("reason");
+    QTest::newRow("full device") << "/dev/full" << int(CSafeFileWriter::DiskFull);
+    QTest::newRow("missing folder") << "missing/out.CSV" << int(CSafeFileWriter::NotWritable);
+    QTest::newRow("folder as file") << "." << int(CSafeFileWriter::NotWritable);
 }
 
 void TestGraphExport::writeFailures()
 {
     QFETCH(QString, where);
+    QFETCH(int, reason);
     GraphTestWorkspace ws;
     CGraphWindow* g = MakeGraph(ws, WorkedExample(), 0.5);
     QTemporaryDir dir;
     const QString path = where.startsWith('/') ? where : (where == "." ? dir.path() : dir.filePath(where));
     Answers a(path);
     g->OnExportGraph();
-    QCOMPARE(a.messages, QStringList{"Saving file failed."});
+    QCOMPARE(a.messages, QStringList{QStringLiteral("Saving file failed.\n") +
+                                     CSafeFileWriter::FailureText(CSafeFileWriter::Failure(reason))});
+    QVERIFY(a.urls.isEmpty());
+}
+
+// An export over an existing CSV on a full disk: the old file stays byte
+// for byte, the user is told why, and no spreadsheet opens; small files
+// (held in one buffer until the end) and large ones alike.
+void TestGraphExport::fullDiskKeepsOldFile_data()
+{
+    QTest::addColumn<int>("samples");
+    QTest::newRow("small") << 3;
+    QTest::newRow("large") << 100000;
+}
+
+void TestGraphExport::fullDiskKeepsOldFile()
+{
+    QFETCH(int, samples);
+    GraphTestWorkspace ws;
+    QVector<double> ys(samples);
+    for (int i = 0; i < samples; ++i)
+        ys[i] = 0.25 * i;
+    CGraphWindow* g = MakeGraph(ws, {{"Temp", "C", 0, {}, ys, false}}, 0.5);
+    CFullDisk disk;
+    const QString path = disk.FilePath(QStringLiteral("old.CSV"));
+    const QByteArray old = "Time,Temp(C)\r\n0,1\r\n";
+    QVERIFY(disk.Put(QStringLiteral("old.CSV"), old));
+    QVERIFY(disk.Fill());
+    Answers a(path);
+    g->OnExportGraph();
+    QCOMPARE(ReadAll(path), old);
+    QCOMPARE(a.messages, QStringList{QStringLiteral("Saving file failed.\n") +
+                                     CSafeFileWriter::FailureText(CSafeFileWriter::DiskFull)});
     QVERIFY(a.urls.isEmpty());
 }
 

@@ -110,8 +110,19 @@ inline QList<DamagedFile> DamagedProjectFiles()
         {"truncated run", Bytes().raw(Header()).i16(10).i16(700).text("R").b, -4, true},
         // Past the data tree the windows read so far stay.
         {"truncated window block", good.left(good.size() - 8), -4, false},
-        {"unknown tags skipped",
-         Bytes().raw(Header()).i16(4242).raw("z").i16(10).i16(4243).i16(700).text("R").i16(11).b, 0, false},
+        // Reading stops at the first tag that has no place where it stands.
+        {"unknown tag after header", Bytes().raw(Header()).i16(4242).raw("z").raw(tail).b, -8, true},
+        {"unknown tag in a run", Bytes().raw(Header()).i16(10).i16(4243).i16(700).text("R").i16(11).b, -8, true},
+        {"unknown tag in frame marks", Bytes().raw(Header()).i16(10).i16(703).i16(12).i16(705).i16(11).b, -8, true},
+        {"unknown tag in a series", Bytes().raw(head).i16(1105).i16(13).b, -8, true},
+        {"header again after data", Bytes().raw(Header()).raw(tail.left(tail.indexOf(Bytes().i16(12).b)))
+                                        .i16(0).text("x").b, -8, true},
+        {"zeros after header", Bytes().raw(Header()).raw(QByteArray(4096, 0)).b, -8, true},
+        {"text above any sane length", Bytes().raw(head).i16(804).i32(4 << 20).raw(QByteArray(4 << 20, 'a')).b,
+         -8, true},
+        {"odd text length", Bytes().raw(head).i16(804).i32(3).raw("abc").i16(13).b, -8, true},
+        {"header text longer than the file", Bytes().i16(0).i32(0x7FFFFFF0).raw("ab").b, -3, true},
+        {"unknown tag after a window", Bytes().raw(good).i16(4242).b, -8, false},
     };
 }
 

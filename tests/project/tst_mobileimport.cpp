@@ -196,6 +196,74 @@ private slots:
         QCOMPARE(Series(0)->m_YValues.count(), values);
     }
 
+    // Runs without a series are dropped; beyond the bounds on runs and
+    // series the file is refused with a message and leaves nothing behind.
+    // 50,000 empty runs in 100 KB make no run at all.
+    void runAndSeriesBounds_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<int>("series");
+        V2 emptyRuns;
+        for (int i = 0; i < 50000; ++i)
+            emptyRuns.tag(10);
+        QTest::newRow("50,000 empty runs") << emptyRuns.b << 0 << 0 << 0;
+        QTest::newRow("empty run last") << V2().tag(10).tag(8).block(807, {1}).tag(10).b << 0 << 1 << 1;
+        QTest::newRow("stream empty runs") << V1().tag(10).tag(10).tag(8).tag(10).b << 0 << 1 << 1;
+        V2 atRunBound, pastRunBound;
+        for (int i = 0; i < CMobileImporter::MaxRuns; ++i) {
+            atRunBound.tag(10).tag(8);
+            pastRunBound.tag(10).tag(8);
+        }
+        pastRunBound.tag(10).tag(8);
+        QTest::newRow("runs at the bound") << atRunBound.b << 0 << CMobileImporter::MaxRuns << CMobileImporter::MaxRuns;
+        QTest::newRow("runs past the bound") << pastRunBound.b << -1 << 0 << 0;
+        V2 pastSeriesBound;
+        pastSeriesBound.tag(10);
+        for (int i = 0; i <= CMobileImporter::MaxSeries; ++i)
+            pastSeriesBound.tag(8);
+        QTest::newRow("series past the bound") << pastSeriesBound.b << -1 << 0 << 0;
+    }
+    void runAndSeriesBounds()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, result);
+        QFETCH(int, runs);
+        QFETCH(int, series);
+        const Imported r = Import(file);
+        QCOMPARE(r.m_Result, result);
+        QCOMPARE(r.m_Message, result == 0 ? CMobileImporter::NoMessage : CMobileImporter::TooLargeMessage);
+        QCOMPARE(r.m_Runs, runs);
+        QCOMPARE(m_Store.m_Branches.count(), series);
+        if (runs > 0)  // the plot shows the last run that has series
+            QCOMPARE(r.m_Keys, QList<int>{Series(series - 1)->m_Key});
+    }
+
+    // A file far larger than any real one is refused before it is read,
+    // through the reader, with a message; the workspace stays as it was.
+    void oversizedFileRefused()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("big.osb");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(V2().tag(10).tag(8).b);
+            QVERIFY(f.resize(qint64(2) << 30));  // sparse: 2 GB claimed, nothing written
+        }
+        CFakeProjectWorkspace ws;
+        ws.m_Store.CreateFolder();
+        CProjectLoader& loader = CProjectLoader::Instance();
+        QCOMPARE(loader.Open(&ws, path), -1);
+        QCOMPARE(loader.LastImportMessage(), CProjectLoader::TooLargeMessage);
+        QCOMPARE(ws.m_Resets, 0);
+        QCOMPARE(ws.m_Store.GetFolderCount(), 1);
+        CMobileImporter importer(&m_Store);
+        QCOMPARE(importer.Import(QByteArray(int(CMobileImporter::MaxFileBytes) + 1, '\0')), -1);
+        QCOMPARE(importer.m_Message, CMobileImporter::TooLargeMessage);
+    }
+
     void rateTexts_data()
     {
         QTest::addColumn<QString>("text");

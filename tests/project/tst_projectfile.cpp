@@ -3,6 +3,7 @@
 #include "Core/Data/ProjectLoader.h"
 #include "Core/Data/ProjectSaver.h"
 #include "FakeProjectWorkspace.h"
+#include "FullDisk.h"
 #include "ProjectFiles.h"
 
 #include <QBuffer>
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <climits>
+#include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -283,6 +286,47 @@ private slots:
         }
     }
 
+    // Arrays are read straight into their lists: every length, and a second
+    // array of the same list appended to the first, come back value for value.
+    void arraysOfEveryLength_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        for (int n : {1, 2, 3, 5, 8, 1000, 65537})
+            QTest::newRow(qPrintable(QString::number(n))) << n << 0;
+        QTest::newRow("two arrays") << 7 << 5;
+    }
+    void arraysOfEveryLength()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        const int n = first + second;
+        QList<double> xs, ys;
+        for (int i = 0; i < n; ++i) {
+            xs << i;
+            ys << 0.5 * i - 3.25e-7 * i * i;
+        }
+        const auto array = [](const QList<double>& v, int from, int count) {
+            Bytes b;
+            b.i16(1000).i32(count).i16(1001);
+            for (int i = from; i < from + count; ++i)
+                b.f64(v.at(i));
+            return b.b;
+        };
+        Bytes file;
+        file.raw(Header()).i16(12).i16(809).i32(1);
+        file.i16(806).raw(array(xs, 0, first)).i16(807).raw(array(ys, 0, first));
+        if (second > 0)
+            file.i16(806).raw(array(xs, first, second)).i16(807).raw(array(ys, first, second));
+        file.i16(13);
+        CFakeProjectWorkspace ws;
+        QCOMPARE(ReadBytes(ws, file.b), 0);
+        CDataBranch* b = ws.m_Store.GetBranch(1);
+        QVERIFY(b);
+        QCOMPARE(b->m_XValues.copy(), xs);
+        QCOMPARE(b->m_YValues.copy(), ys);
+    }
+
     void unequalSeriesCutToShorter()
     {
         const QByteArray file = Bytes().raw(Header()).i16(12).i16(809).i32(3)
@@ -362,6 +406,157 @@ private slots:
             QCOMPARE(r, -2);
             QCOMPARE(ReadFile(path), QByteArray("OLD"));
         }
+    }
+
+    // A full disk: the old project stays byte for byte, the reason is told
+    // and the name is kept for another try; small projects (whose bytes all
+    // sit in one buffer until the end) and large ones alike.
+    void saveOnFullDisk_data()
+    {
+        QTest::addColumn<int>("values");
+        QTest::newRow("small") << 2;
+        QTest::newRow("large") << 200000;
+    }
+    void saveOnFullDisk()
+    {
+        QFETCH(int, values);
+        CFakeProjectWorkspace ws;
+        BuildSmallProject(ws);
+        CDataBranch* b = ws.m_Store.m_Branches.at(0);
+        for (int i = 2; i < values; ++i)
+            b->AddSample(i, i);
+        CFakeProjectWorkspace old;
+        BuildSmallProject(old);
+        const QByteArray oldBytes = Write(old);
+
+        CFullDisk disk;
+        const QString path = disk.FilePath(QStringLiteral("p.svb"));
+        QVERIFY(disk.Put(QStringLiteral("p.svb"), oldBytes));
+        QVERIFY(disk.Fill());
+        CProjectSaver& saver = CProjectSaver::Instance();
+        QCOMPARE(saver.Save(&ws, path), int(CProjectSaver::WriteFailed));
+        QCOMPARE(ReadFile(path), oldBytes);
+        QCOMPARE(saver.LastError(), CSafeFileWriter::FailureText(CSafeFileWriter::DiskFull));
+        QCOMPARE(saver.m_FileName, path);
+        // No temporary is left behind to fill the disk further.
+        QCOMPARE(QDir(disk.FilePath(QString())).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+                 disk.Mounted() ? 2 : 1);
+    }
+
+    // Files far larger than they are, as a hostile or broken disk may hand
+    // over: each is refused at its first impossible field, without reading
+    // on and without taking memory in proportion to the size it claims.
+    void hugeHostileFiles_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<int>("result");
+        const QByteArray head = Bytes().raw(Header()).i16(12).i16(800).text("S").b;
+        QTest::newRow("header, then zeros") << Header() << -8;
+        QTest::newRow("header, then random bytes")
+            << Bytes().raw(Header()).raw(QByteArray::fromHex("8f3a01c2d4e5f607")).b << -8;
+        QTest::newRow("text of 1 GB") << Bytes().raw(head).i16(804).i32(0x40000000).b << -8;
+        QTest::newRow("array of 200 million values")
+            << Bytes().raw(head).i16(806).i16(1000).i32(200000000).i16(1001).b << -8;
+        QTest::newRow("array past the end") << Bytes().raw(head).i16(806).i16(1000).i32(0x7FFFFFFF).i16(1001).b
+                                            << -4;
+        QTest::newRow("header text of 1 GB") << Bytes().i16(0).i32(0x40000000).b << -3;
+    }
+    void hugeHostileFiles()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(int, result);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("huge.svb");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(start), qint64(start.size()));
+            QVERIFY(f.resize(qint64(2) << 30));  // 2 GB, sparse: nothing of it is written
+        }
+        rusage before;
+        getrusage(RUSAGE_SELF, &before);
+        CFakeProjectWorkspace ws;
+        QCOMPARE(CProjectLoader::Instance().Open(&ws, path), result);
+        QCOMPARE(ws.m_Resets, 0);
+        rusage after;
+        getrusage(RUSAGE_SELF, &after);
+        QVERIFY2(after.ru_maxrss - before.ru_maxrss < 64 * 1024,
+                 qPrintable(QStringLiteral("peak memory grew by %1 KB").arg(after.ru_maxrss - before.ru_maxrss)));
+    }
+
+    // A mobile file is told by its own suffix, in any case; a project in a
+    // folder whose name holds ".osb" is a project.
+    void mobileFileBySuffix()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("lab.osb.d"));
+        CFakeProjectWorkspace src;
+        BuildSmallProject(src);
+        const QString project = dir.filePath("lab.osb.d/p.svb");
+        QVERIFY(WriteFile(project, Write(src)));
+        CFakeProjectWorkspace ws;
+        CProjectLoader& loader = CProjectLoader::Instance();
+        QCOMPARE(loader.Open(&ws, project), 0);
+        QCOMPARE(ws.m_Store.m_Branches.count(), 1);
+        QCOMPARE(loader.m_FileName, project);
+
+        const QString mobile = dir.filePath("lab.osb.d/DATA.OSB");
+        QVERIFY(WriteFile(mobile, QByteArray::fromHex("00000100")));
+        CFakeProjectWorkspace imported;
+        QCOMPARE(loader.Open(&imported, mobile), 0);
+        QCOMPARE(imported.m_Resets, 1);  // imported, not read as a project
+        QCOMPARE(loader.m_FileName, dir.filePath("lab.osb.d/DATA.svb"));
+        QVERIFY(CProjectLoader::IsMobileFile("/a/b.Osb"));
+        QVERIFY(!CProjectLoader::IsMobileFile("/a.osb/b.svb"));
+        QVERIFY(!CProjectLoader::IsMobileFile("/a/b.osbx"));
+    }
+
+    // The data tree is read on another thread; a user who cancels there
+    // gets the workspace and its name back as they were.
+    void readInBackground_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("read") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void readInBackground()
+    {
+        QFETCH(bool, cancel);
+        struct ThreadedWorkspace : CFakeProjectWorkspace {
+            bool m_bCancel = false;
+            qint64 m_Total = 0;
+            std::thread::id m_Reader;
+            void RunInBackground(const std::function<void()>& work, const std::atomic<qint64>&, qint64 total,
+                                 std::atomic<bool>& cancel) override
+            {
+                m_Total = total;
+                if (m_bCancel)
+                    cancel.store(true);
+                std::thread worker([&]() {
+                    m_Reader = std::this_thread::get_id();
+                    work();
+                });
+                worker.join();
+            }
+        };
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.svb");
+        CFakeProjectWorkspace src;
+        BuildSmallProject(src);
+        const QByteArray bytes = Write(src);
+        QVERIFY(WriteFile(path, bytes));
+        ThreadedWorkspace ws;
+        ws.m_bCancel = cancel;
+        ws.m_Store.CreateFolder();
+        CProjectLoader& loader = CProjectLoader::Instance();
+        loader.m_FileName = QStringLiteral("current.svb");
+        QCOMPARE(loader.Open(&ws, path), cancel ? int(CProjectLoader::Cancelled) : 0);
+        QCOMPARE(ws.m_Total, qint64(bytes.size()));
+        QVERIFY(ws.m_Reader != std::this_thread::get_id());
+        QCOMPARE(ws.m_Resets, cancel ? 0 : 1);
+        QCOMPARE(loader.m_FileName, cancel ? QStringLiteral("current.svb") : path);
+        QCOMPARE(ws.m_Store.m_Branches.count(), cancel ? 0 : 1);
+        QCOMPARE(ws.m_Windows.size(), cancel ? 0 : 2);
     }
 
     void fileNames()

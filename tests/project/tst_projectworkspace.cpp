@@ -11,7 +11,12 @@
 #include "tests/project/ProjectFiles.h"
 #include "Video/VideoAnlysisWindow.h"
 
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiSubWindow>
@@ -20,6 +25,8 @@
 #include "SanitizerScale.h"
 
 #include <QtTest>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -233,6 +240,49 @@ private slots:
         QVERIFY2(boxes.seen.first().contains(QStringLiteral("3007")) &&
                      boxes.seen.first().contains(QStringLiteral("100")),
                  qPrintable(boxes.seen.first()));
+    }
+
+    // The reading runs on a worker thread while the program keeps handling
+    // events; the progress dialog comes up for a long read and its Cancel
+    // reaches the worker.
+    void backgroundReadCancels()
+    {
+        FakeRunCommands commands;
+        MainWindow w;
+        BuildShell(w, &commands);
+        CProjectWorkspace ws(&w.m_WindowsManager);
+        std::atomic<qint64> done{0};
+        std::atomic<bool> cancel{false};
+        std::atomic<bool> workerElsewhere{false};
+        const std::thread::id gui = std::this_thread::get_id();
+        QDeadlineTimer deadline(60000);
+        bool dialogSeen = false;
+        QTimer poke;
+        poke.setInterval(20);
+        connect(&poke, &QTimer::timeout, [&]() {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QProgressDialog*>(top);
+                if (dialog && dialog->isVisible()) {
+                    dialogSeen = true;
+                    if (QPushButton* button = dialog->findChild<QPushButton*>())
+                        button->click();
+                }
+            }
+        });
+        poke.start();
+        ws.RunInBackground(
+            [&]() {
+                workerElsewhere = std::this_thread::get_id() != gui;
+                while (!cancel.load() && !deadline.hasExpired()) {
+                    done.fetch_add(1);
+                    std::this_thread::yield();
+                }
+            },
+            done, qint64(1) << 40, cancel);
+        QVERIFY2(!deadline.hasExpired(), "no progress dialog offered a cancel within 60 s");
+        QVERIFY(dialogSeen);
+        QVERIFY(cancel.load());
+        QVERIFY(workerElsewhere.load());
     }
 
     void importedNoteIsPlainText()
