@@ -2836,6 +2836,25 @@
     </message>
 </context>
 <context>
+    <name>CTallyonProtocolHandler</name>
+    <message>
+        <source>Sciventa4</source>
+        <translation>Sciventa4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples were lost on the line.</source>
+        <translation>
+            <numerusform>На линии потерян %n отсчёт.</numerusform>
+            <numerusform>На линии потеряно %n отсчёта.</numerusform>
+            <numerusform>На линии потеряно %n отсчётов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The logger switched off. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Регистратор выключился. Эксперимент остановлен, полученные данные сохранены.</translation>
+    </message>
+</context>
+<context>
     <name>CVideoAnlysisWindow</name>
     <message>
         <source>Video file not found.</source>

@@ -2836,6 +2836,25 @@
     </message>
 </context>
 <context>
+    <name>CTallyonProtocolHandler</name>
+    <message>
+        <source>Sciventa4</source>
+        <translation>Sciventa4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples were lost on the line.</source>
+        <translation>
+            <numerusform>Na linke sa stratila %n vzorka.</numerusform>
+            <numerusform>Na linke sa stratili %n vzorky.</numerusform>
+            <numerusform>Na linke sa stratilo %n vzoriek.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The logger switched off. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Datalogger sa vypol. Experiment bol zastavený a doteraz prijaté údaje zostávajú zachované.</translation>
+    </message>
+</context>
+<context>
     <name>CVideoAnlysisWindow</name>
     <message>
         <source>Video file not found.</source>
