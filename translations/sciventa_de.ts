@@ -348,6 +348,10 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
+        <source>The logger was disconnected. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Der Datenlogger wurde getrennt. Das Experiment wurde gestoppt, die bisher empfangenen Daten bleiben erhalten.</translation>
+    </message>
+    <message>
         <source>Connecting...               </source>
         <comment>FW update</comment>
         <translation>Verbinden...                </translation>

@@ -348,6 +348,10 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
+        <source>The logger was disconnected. The experiment was stopped and the data received so far is kept.</source>
+        <translation>L&apos;enregistreur a été déconnecté. L&apos;expérience a été arrêtée et les données reçues jusqu&apos;ici sont conservées.</translation>
+    </message>
+    <message>
         <source>Connecting...               </source>
         <comment>FW update</comment>
         <translation>Connexion...                </translation>

@@ -348,6 +348,10 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
+        <source>The logger was disconnected. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Kaupiklis atjungtas. Eksperimentas sustabdytas, iki šiol gauti duomenys išsaugoti.</translation>
+    </message>
+    <message>
         <source>Connecting...               </source>
         <comment>FW update</comment>
         <translation>Jungiamasi...               </translation>

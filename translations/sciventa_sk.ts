@@ -348,6 +348,10 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
+        <source>The logger was disconnected. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Datalogger bol odpojený. Experiment bol zastavený a doteraz prijaté údaje zostávajú zachované.</translation>
+    </message>
+    <message>
         <source>Connecting...               </source>
         <comment>FW update</comment>
         <translation>Pripája sa...               </translation>
