@@ -61,6 +61,18 @@ QByteArray FastestPackets(int channels, int packets)
     return stream;
 }
 
+// Numbers the packets of a stream of FastestPackets from `first` on, as a
+// logger numbers the packets of a run.
+void NumberPackets(QByteArray& stream, int packets, quint32 first)
+{
+    const int size = stream.size() / packets;
+    for (int p = 0; p < packets; ++p) {
+        const quint32 index = first + quint32(p);
+        for (int b = 0; b < 4; ++b)
+            stream[p * size + 4 + b] = char((index >> (24 - 8 * b)) & 0xFF);
+    }
+}
+
 // What the receive poller and parser worker do with a block of bytes.
 void PushAndParse(CTallyonProtocolHandler& h, const QByteArray& bytes)
 {
@@ -99,9 +111,13 @@ static void BM_TallyonParseDecode(benchmark::State& state)
         h.m_Channels[c].m_SensorKind = 70;
     }
     h.m_ExpectedPackets = -1;  // never ends
-    const QByteArray stream = FastestPackets(channels, 8);
-    for (auto _ : state)
+    QByteArray stream = FastestPackets(channels, 8);
+    quint32 next = 0;
+    for (auto _ : state) {
+        NumberPackets(stream, 8, next);
+        next += 8;
         PushAndParse(h, stream);
+    }
     state.SetItemsProcessed(h.m_nValues);
     state.SetBytesProcessed(int64_t(state.iterations()) * stream.size());
 }
@@ -240,9 +256,12 @@ static void BM_TallyonReceiveAndStore(benchmark::State& state)
         manager.m_ExpectedPackets = -1;
         PushAndParse(manager, QByteArray::fromHex("3DB70101"));  // the run starts
         const int samples = manager.CalcPacketSize(13, channels);
-        const QByteArray stream = FastestPackets(channels, 1);
-        for (auto _ : state)
+        QByteArray stream = FastestPackets(channels, 1);
+        quint32 next = 0;
+        for (auto _ : state) {
+            NumberPackets(stream, 1, next++);
             PushAndParse(manager, stream);
+        }
         state.SetItemsProcessed(int64_t(state.iterations()) * samples * channels);
         manager.ExitManager();
     }

@@ -55,6 +55,12 @@ void FuzzTallyonParser(const uint8_t* data, size_t size)
         h->m_Channels[c].m_SensorKind = 70 + ((data[1] >> (c % 8)) + c) % 8;
     }
     h->m_ExpectedPackets = 3;
+    // Some inputs come with a run's packet size and count, so that the
+    // packet index checks and the placement of rows are exercised.
+    if (data[2] & 0x80) {
+        h->m_RunPacketSamples = 10;
+        h->m_RunSampleTotal = (data[2] & 0x40) ? 50 : 0;
+    }
     uint32_t seed = data[2] | 1u;
     size_t at = 3;
     while (at < size) {

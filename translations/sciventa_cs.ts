@@ -355,6 +355,10 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
+        <source>The logger was disconnected. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Datalogger byl odpojen. Experiment byl zastaven a dosud přijatá data zůstávají zachována.</translation>
+    </message>
+    <message>
         <source>Connecting...               </source>
         <comment>FW update</comment>
         <translation>Připojování...              </translation>
@@ -2894,6 +2898,25 @@
     <message>
         <source>Trying to connect...</source>
         <translation>Pokus o připojení...</translation>
+    </message>
+</context>
+<context>
+    <name>CTallyonProtocolHandler</name>
+    <message>
+        <source>Sciventa4</source>
+        <translation>Sciventa4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples were lost on the line.</source>
+        <translation>
+            <numerusform>Na lince byl ztracen %n vzorek.</numerusform>
+            <numerusform>Na lince byly ztraceny %n vzorky.</numerusform>
+            <numerusform>Na lince bylo ztraceno %n vzorků.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The logger switched off. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Datalogger se vypnul. Experiment byl zastaven a dosud přijatá data zůstávají zachována.</translation>
     </message>
 </context>
 <context>

@@ -355,6 +355,10 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
+        <source>The logger was disconnected. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Der Datenlogger wurde getrennt. Das Experiment wurde gestoppt, die bisher empfangenen Daten bleiben erhalten.</translation>
+    </message>
+    <message>
         <source>Connecting...               </source>
         <comment>FW update</comment>
         <translation>Verbinden...                </translation>
@@ -2889,6 +2893,24 @@
     <message>
         <source>Trying to connect...</source>
         <translation>Verbindungsversuch...</translation>
+    </message>
+</context>
+<context>
+    <name>CTallyonProtocolHandler</name>
+    <message>
+        <source>Sciventa4</source>
+        <translation>Sciventa4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples were lost on the line.</source>
+        <translation>
+            <numerusform>%n Messwert ist auf der Leitung verloren gegangen.</numerusform>
+            <numerusform>%n Messwerte sind auf der Leitung verloren gegangen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The logger switched off. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Der Datenlogger hat sich ausgeschaltet. Das Experiment wurde gestoppt, die bisher empfangenen Daten bleiben erhalten.</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,16 @@
     </message>
 </context>
 <context>
+    <name>CTallyonProtocolHandler</name>
+    <message numerus="yes">
+        <source>%n samples were lost on the line.</source>
+        <translation>
+            <numerusform>%n sample was lost on the line.</numerusform>
+            <numerusform>%n samples were lost on the line.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CWindowsManager</name>
     <message numerus="yes">
         <source>This project has %n data windows; only the first %1 were opened. The data of every run has been read. Saving the project keeps only the opened windows.</source>

@@ -355,6 +355,10 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
+        <source>The logger was disconnected. The experiment was stopped and the data received so far is kept.</source>
+        <translation>L&apos;enregistreur a été déconnecté. L&apos;expérience a été arrêtée et les données reçues jusqu&apos;ici sont conservées.</translation>
+    </message>
+    <message>
         <source>Connecting...               </source>
         <comment>FW update</comment>
         <translation>Connexion...                </translation>
@@ -2889,6 +2893,24 @@
     <message>
         <source>Trying to connect...</source>
         <translation>Tentative de connexion...</translation>
+    </message>
+</context>
+<context>
+    <name>CTallyonProtocolHandler</name>
+    <message>
+        <source>Sciventa4</source>
+        <translation>Sciventa4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples were lost on the line.</source>
+        <translation>
+            <numerusform>%n échantillon a été perdu sur la liaison.</numerusform>
+            <numerusform>%n échantillons ont été perdus sur la liaison.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The logger switched off. The experiment was stopped and the data received so far is kept.</source>
+        <translation>L&apos;enregistreur s&apos;est éteint. L&apos;expérience a été arrêtée et les données reçues jusqu&apos;ici sont conservées.</translation>
     </message>
 </context>
 <context>

@@ -355,6 +355,10 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
+        <source>The logger was disconnected. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Kaupiklis atjungtas. Eksperimentas sustabdytas, iki šiol gauti duomenys išsaugoti.</translation>
+    </message>
+    <message>
         <source>Connecting...               </source>
         <comment>FW update</comment>
         <translation>Jungiamasi...               </translation>
@@ -2894,6 +2898,25 @@
     <message>
         <source>Trying to connect...</source>
         <translation>Bandoma prisijungti...</translation>
+    </message>
+</context>
+<context>
+    <name>CTallyonProtocolHandler</name>
+    <message>
+        <source>Sciventa4</source>
+        <translation>Sciventa4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples were lost on the line.</source>
+        <translation>
+            <numerusform>Ryšio linijoje prarastas %n ėminys.</numerusform>
+            <numerusform>Ryšio linijoje prarasti %n ėminiai.</numerusform>
+            <numerusform>Ryšio linijoje prarasta %n ėminių.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The logger switched off. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Kaupiklis išsijungė. Eksperimentas sustabdytas, iki šiol gauti duomenys išsaugoti.</translation>
     </message>
 </context>
 <context>

@@ -355,6 +355,10 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
+        <source>The logger was disconnected. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Rejestrator został odłączony. Eksperyment został zatrzymany, a dotychczas odebrane dane zachowano.</translation>
+    </message>
+    <message>
         <source>Connecting...               </source>
         <comment>FW update</comment>
         <translation>Łączenie...                 </translation>
@@ -2894,6 +2898,25 @@
     <message>
         <source>Trying to connect...</source>
         <translation>Próba połączenia...</translation>
+    </message>
+</context>
+<context>
+    <name>CTallyonProtocolHandler</name>
+    <message>
+        <source>Sciventa4</source>
+        <translation>Sciventa4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples were lost on the line.</source>
+        <translation>
+            <numerusform>Na łączu utracono %n próbkę.</numerusform>
+            <numerusform>Na łączu utracono %n próbki.</numerusform>
+            <numerusform>Na łączu utracono %n próbek.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The logger switched off. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Rejestrator wyłączył się. Eksperyment został zatrzymany, a dotychczas odebrane dane zachowano.</translation>
     </message>
 </context>
 <context>

@@ -355,6 +355,10 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
+        <source>The logger was disconnected. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Регистратор отключён. Эксперимент остановлен, полученные данные сохранены.</translation>
+    </message>
+    <message>
         <source>Connecting...               </source>
         <comment>FW update</comment>
         <translation>Подключение...              </translation>
@@ -2894,6 +2898,25 @@
     <message>
         <source>Trying to connect...</source>
         <translation>Попытка подключения...</translation>
+    </message>
+</context>
+<context>
+    <name>CTallyonProtocolHandler</name>
+    <message>
+        <source>Sciventa4</source>
+        <translation>Sciventa4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples were lost on the line.</source>
+        <translation>
+            <numerusform>На линии потерян %n отсчёт.</numerusform>
+            <numerusform>На линии потеряно %n отсчёта.</numerusform>
+            <numerusform>На линии потеряно %n отсчётов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The logger switched off. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Регистратор выключился. Эксперимент остановлен, полученные данные сохранены.</translation>
     </message>
 </context>
 <context>

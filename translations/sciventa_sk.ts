@@ -355,6 +355,10 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
+        <source>The logger was disconnected. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Datalogger bol odpojený. Experiment bol zastavený a doteraz prijaté údaje zostávajú zachované.</translation>
+    </message>
+    <message>
         <source>Connecting...               </source>
         <comment>FW update</comment>
         <translation>Pripája sa...               </translation>
@@ -2894,6 +2898,25 @@
     <message>
         <source>Trying to connect...</source>
         <translation>Pokus o pripojenie...</translation>
+    </message>
+</context>
+<context>
+    <name>CTallyonProtocolHandler</name>
+    <message>
+        <source>Sciventa4</source>
+        <translation>Sciventa4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples were lost on the line.</source>
+        <translation>
+            <numerusform>Na linke sa stratila %n vzorka.</numerusform>
+            <numerusform>Na linke sa stratili %n vzorky.</numerusform>
+            <numerusform>Na linke sa stratilo %n vzoriek.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The logger switched off. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Datalogger sa vypol. Experiment bol zastavený a doteraz prijaté údaje zostávajú zachované.</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,9 @@ public:
     bool ConvertAndStoreRows(ILogger* logger, const double* rows, int rowCount, int stride, int channelCount,
                              const quint8* channelMap, bool kindsFromLogger);
     void ConvertAndStoreAll(ILogger* logger, int channelCount, const quint8* channelMap);
+    // The next row stored for the first `channelCount` channels is sample
+    // `sample` of the run: rows the line lost leave their numbers free.
+    void PlaceNextRow(ILogger* logger, int channelCount, qint64 sample);
     // Photogate timing results (parser thread).
     double ComputeTimingResult(int gate, qint64 time, int edge, ILogger* logger, bool* ready);
     double ComputeLinkTimingResult(quint8 mode, double a, double b, double c, double d, double e,
@@ -193,6 +196,8 @@ private:
     // it before other threads can see it; null when no number is left.
     CDataBranch* MakeBranch(int seriesKind, double rate, int portIndex, int measurementIndex, int parentKey);
     bool IsRecordingLocked(int id) const;
+    // The run's first row: every channel starts counting from 0 (run lock held).
+    void BeginRunRowsLocked(LoggerChannelBlock* block);
     bool StoreRows(ILogger* logger, const double* rows, int rowCount, int stride, int channelCount,
                    const quint8* channelMap, bool newRow, bool kindsFromLogger);
     void ClearRunPlan();

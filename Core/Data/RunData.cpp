@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <limits>
 
 namespace {
 constexpr int kStoreTrace = 5;
@@ -271,6 +272,29 @@ bool CDataManager::ConvertAndStoreRows(ILogger* logger, const double* rows, int 
     return StoreRows(logger, rows, rowCount, stride, channelCount, channelMap, true, kindsFromLogger);
 }
 
+void CDataManager::BeginRunRowsLocked(LoggerChannelBlock* block)
+{
+    if (block->m_Started != 0)
+        return;
+    for (int c = 0; c < Channels; ++c) {
+        block->m_SampleCounts[c] = 0;
+        m_ChannelValues[c].clear();
+    }
+    block->m_Started = 1;
+}
+
+void CDataManager::PlaceNextRow(ILogger* logger, int channelCount, qint64 sample)
+{
+    LoggerChannelBlock* block = logger ? logger->m_pChannelValues : nullptr;
+    if (!block || sample < 0 || sample > std::numeric_limits<qint32>::max())
+        return;
+    CStoreLock run(&m_RunMutex);
+    BeginRunRowsLocked(block);
+    const int channels = std::clamp(channelCount, 0, int(Channels));
+    for (int c = 0; c < channels; ++c)
+        block->m_SampleCounts[c] = qint32(sample);
+}
+
 bool CDataManager::StoreRows(ILogger* logger, const double* rows, int rowCount, int stride, int channelCount,
                              const quint8* channelMap, bool newRow, bool kindsFromLogger)
 {
@@ -300,14 +324,7 @@ bool CDataManager::StoreRows(ILogger* logger, const double* rows, int rowCount, 
         if (!block)
             return false;
 
-        if (block->m_Started == 0) {
-            // First row of the run: every channel starts counting from 0.
-            for (int c = 0; c < Channels; ++c) {
-                block->m_SampleCounts[c] = 0;
-                m_ChannelValues[c].clear();
-            }
-            block->m_Started = 1;
-        }
+        BeginRunRowsLocked(block);
         // Each port converts and stores what the run recorded for it when it
         // began: a set-up change or a deletion can never shift a value into
         // another series. Channels and ports beyond the 32 the tables hold

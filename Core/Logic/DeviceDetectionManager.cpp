@@ -258,7 +258,14 @@ void CDeviceDetectionManager::DeviceUnPluged(const QextPortInfo& port)
         hub->SignalLoggerDisconnected();
     if (!port.portName.isEmpty())
         m_LastRemovedPort = port.portName;
-    if (tallyon && port.portName == QLatin1String("Timer Disconnection") && hub)
+    const bool watchdog = tallyon && port.portName == QLatin1String("Timer Disconnection");
+    // A run the loss ended: the user hears of it once, and that its rows stay.
+    if (wasRunning && !watchdog && hub)
+        hub->SignalGuiModallessMsg(QString(),
+                                   tr("The logger was disconnected. The experiment was stopped and the data "
+                                      "received so far is kept."),
+                                   true);
+    if (watchdog && hub)
         hub->SignalGuiModallessMsg(QString(),
                                    tr("Logger is disconnected. Please make sure that it is in range and turned on. "
                                       "The experiment data is stored in the Logger memory and you can later use "

@@ -31,15 +31,28 @@ bool CCyclicBuffer::Push(int n, const unsigned char* data)
     return true;
 }
 
-const unsigned char* CCyclicBuffer::Take(int n, unsigned int& sum)
+const unsigned char* CCyclicBuffer::CopyOutLocked(int n)
 {
-    QMutexLocker lock(&m_Mutex);
-    sum = 0;
     if (n < 1 || n >= LinearSize || StoredLocked() < n)
         return nullptr;
     const int first = qMin(n, RingSize - m_nRead);
     memcpy(m_pLinear, m_pRing + m_nRead, size_t(first));
     memcpy(m_pLinear + first, m_pRing, size_t(n - first));
+    return m_pLinear;
+}
+
+const unsigned char* CCyclicBuffer::Peek(int n)
+{
+    QMutexLocker lock(&m_Mutex);
+    return CopyOutLocked(n);
+}
+
+const unsigned char* CCyclicBuffer::Take(int n, unsigned int& sum)
+{
+    QMutexLocker lock(&m_Mutex);
+    sum = 0;
+    if (!CopyOutLocked(n))
+        return nullptr;
     unsigned int s = 0;
     for (int i = 0; i < n; ++i)
         s += m_pLinear[i];

@@ -23,6 +23,9 @@ public:
     // not below LinearSize. sum receives the byte sum of the piece. The bytes
     // stay valid until the next Take.
     const unsigned char* Take(int n, unsigned int& sum);
+    // As Take, but the bytes stay stored: the caller decides with Skip how
+    // many of them it used.
+    const unsigned char* Peek(int n);
     void Skip(int n);
     void Reset();
     bool HasNeededBytes() const;
@@ -34,6 +37,7 @@ public:
 
 private:
     int StoredLocked() const;
+    const unsigned char* CopyOutLocked(int n);
 
     std::unique_ptr<unsigned char[]> m_pMemory;  // ring followed by the linear area
     unsigned char* m_pRing = nullptr;

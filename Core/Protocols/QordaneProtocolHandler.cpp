@@ -158,8 +158,9 @@ void CQordaneProtocolHandler::DataPackReceived(const quint8* p)
     if (m_bTriggerPending || m_ChannelBlock.m_SampleCounts[0] < count || count == EndlessSampleCount)
         return;
     m_bRunning = false;
+    // One count of stop requests for the whole end of the run, shared with
+    // the decoder's: the run's start resets it, its end does not.
     if (m_bDataRequestOpen.exchange(false)) {
-        m_StopRepeats = 0;
         EndOfData();
         if (m_bEndPending.exchange(false))
             if (CSciventaSignals* hub = Hub())
@@ -411,6 +412,7 @@ void CQordaneProtocolHandler::DataPackHandler(const quint8* payload)
         if (m_pLogicManager)
             m_pLogicManager->m_bRelayOn = false;
         m_bRunning = true;
+        m_StopRepeats = 0;
         CreateDataEntry(0, 1);
         ClearSampleBuffer();
         m_SamplesReceived = 0;

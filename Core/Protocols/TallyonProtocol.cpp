@@ -34,6 +34,8 @@ void CTallyonProtocol::ResetVariables()
     m_SamplesPerPacket = 1;
     m_PacketCounter = 0;
     m_ExpectedPackets = 0;
+    m_RunPacketSamples = 0;
+    m_RunSampleTotal = 0;
     for (TallyonChannel& c : m_Channels)
         c = TallyonChannel();
     m_nChannels = 0;
@@ -128,6 +130,8 @@ void CTallyonProtocol::RunReq()
     const RunRequest r = RunFrame(setup, CatalogueFn());
     m_SamplesPerPacket = qint16(r.m_SamplesPerPacket);
     m_ExpectedPackets = r.m_ExpectedPackets;
+    m_RunPacketSamples = r.m_SamplesPerPacket;
+    m_RunSampleTotal = setup.m_SampleCount & 0xFFFFFF;  // what the frame carries
     Trace("RunReq", TraceTallyon);
     Trace(QString::asprintf("PacketSize %d NumberOfSample %d RateCode  %d", r.m_SamplesPerPacket,
                             setup.m_SampleCount, r.m_RateWord).toLatin1().constData(), TraceTallyon);

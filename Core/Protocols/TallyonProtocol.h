@@ -80,6 +80,11 @@ public:
     // Reset by the run request (transmit thread), counted by the parser thread.
     std::atomic<qint32> m_PacketCounter{0};
     qint32 m_ExpectedPackets = 0;
+    // The run's own packet size and sample count (0: until stopped), set by
+    // the Run request (transmit thread) or a download description (parser
+    // thread); every packet of the run is placed and checked with them.
+    std::atomic<qint32> m_RunPacketSamples{0};
+    std::atomic<qint32> m_RunSampleTotal{0};
     TallyonChannel m_Channels[MaxChannels];
     qint32 m_nChannels = 0;
     // Written by the parser thread, read by the GUI.

@@ -11,14 +11,39 @@
 #include "Core/Protocols/PortEnumerator.h"
 #include "Core/Sensors/SensorInfo.h"
 
+#include <QCoreApplication>
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstring>
 
 using namespace Tallyon;
 
 namespace {
 constexpr int TraceTallyon = 41;
 constexpr int KeepAliveChecks = 6;  // silent checks tolerated before the logger counts as gone
+
+// The length byte of a data packet: its opcode and six header bytes; the
+// samples follow outside the length.
+constexpr int DataPacketLength = 7;
+constexpr int DataHeaderBytes = 6;
+// A frame start followed by a data packet header.
+constexpr int FramedHeaderBytes = 4 + DataHeaderBytes;
+// Packets a gap in the indexes may span before the header counts as noise.
+constexpr qint64 MaxLostPackets = 4096;
+
+bool KnownLoggerOpcode(quint8 op)
+{
+    switch (op) {
+    case OpRun: case OpStop: case OpStatus: case OpSetRange: case OpSnapshot: case OpHello:
+    case OpDataPacket: case OpGoodBye: case OpTimingRun: case OpTimingEvent: case OpDownload:
+    case OpShutdown: case OpKeepAlive: case OpSetCalibration: case OpWriteSensorId:
+    case OpEnterBootloader: case OpBootloaderInfo: case OpBootloaderData: case OpLeaveBootloader:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // Smallest payload each answer's reader needs.
 constexpr int StatusMin = 15;
@@ -122,23 +147,32 @@ quint32 CTallyonProtocolHandler::ProcessReceivedData()
         const quint8* p = Take(1, sum);
         if (!p)
             return 0;
-        // Any other byte keeps the search for the second sync byte going.
+        // Any other byte starts the search over, and is itself a possible
+        // first sync byte: noise such as 3D 3D 00 B7 is no frame start.
         if (*p == LoggerSync2)
             GoTo(TALLYON_STATE_LENGTH_AND_OPCODE, 2);
-        else
+        else if (*p == LoggerSync1)
             SetNeed(1);
+        else
+            ToSync();
         return 1;
     }
     case TALLYON_STATE_LENGTH_AND_OPCODE: {
-        const quint8* p = Take(2, sum);
+        // Looked at first: bytes of a frame start that cannot be right go
+        // back to the sync search, which may find a real frame in them.
+        const quint8* p = Peek(2);
         if (!p)
             return 0;
         const int length = p[0];
         const quint8 opcode = p[1];
-        if (length == 0) {  // no opcode byte can follow: the frame is broken
+        if (length == 0 || !KnownLoggerOpcode(opcode)
+            || (opcode == OpDataPacket && length != DataPacketLength)) {
+            Trace(QString::asprintf("frame start %02X %02X not trusted - resync", length, opcode).toLatin1().constData(),
+                  TraceTallyon);
             ToSync();
             return 1;
         }
+        Skip(2);
         const int payload = length - 1;
         // Answers with a payload; a length too small for the reader skips the frame.
         auto expect = [&](quint16 next, int have, int minimum) {
@@ -174,13 +208,7 @@ quint32 CTallyonProtocolHandler::ProcessReceivedData()
         case OpSetRange: RunAckOnly(TALLYON_STATE_ACK_SET_RANGE); break;
         case OpWriteSensorId: RunAckOnly(TALLYON_STATE_ACK_WRITE_SENSOR_ID); break;
         default:
-            // An opcode this program does not know: its length is known, so
-            // drop the frame whole instead of reading its payload as frames.
-            Trace(QString::asprintf("unknown opcode 0x%02X skipped", opcode).toLatin1().constData(), TraceTallyon);
-            if (payload > 0)
-                GoTo(TALLYON_STATE_SKIP_FRAME, payload);
-            else
-                ToSync();
+            ToSync();  // not reached: unknown opcodes are refused above
             break;
         }
         return 1;
@@ -231,52 +259,10 @@ quint32 CTallyonProtocolHandler::ProcessReceivedData()
         ToSync();
         return 1;
     }
-    case TALLYON_STATE_STREAMING_DATA_PACKET_HEADER: {
-        const quint8* p = Take(6, sum);
-        if (!p) {
-            Trace("TALLYON_STATE_STREAMING_DATA_PACKET_HEADER FAILD TO READ", TraceTallyon);
-            ToSync();
-            return 0;
-        }
-        DataPacketHeader(p);
-        const int n = PacketChannels();
-        const bool table = m_bSnapshot || m_bDownload;
-        qint64 perSample = 0;
-        for (int c = 0; c < n; ++c)
-            perSample += ChannelWidth(c, table);
-        const qint64 bytes = qint64(qMax<qint16>(m_SamplesPerPacket, 0)) * perSample;
-        if (n < 0 || n > MaxChannels || bytes >= LinearSize) {
-            // No packet of this size can be taken whole: look for the next frame.
-            Trace("data packet larger than the receive area - resync", TraceTallyon);
-            ToSync();
-            return 1;
-        }
-        m_nPacketBytes = int(bytes);
-        if (bytes == 0) {
-            if (m_bSnapshot)
-                SnapShotHandler(nullptr, 0);
-            else
-                DataPacketHandler(nullptr, 0);
-            ToSync();
-            return 1;
-        }
-        GoTo(TALLYON_STATE_STREAMING_DATA_PACKET_DATA, int(bytes));
-        return 1;
-    }
-    case TALLYON_STATE_STREAMING_DATA_PACKET_DATA: {
-        const quint8* p = Take(need, sum);
-        if (!p) {
-            Trace("TALLYON_STATE_STREAMING_DATA_PACKET_DATA FAILED TO READ", TraceTallyon);
-            ToSync();
-            return 0;
-        }
-        if (m_bSnapshot)
-            SnapShotHandler(p, need);
-        else
-            DataPacketHandler(p, need);
-        ToSync();
-        return 1;
-    }
+    case TALLYON_STATE_STREAMING_DATA_PACKET_HEADER:
+        return PacketHeaderStep();
+    case TALLYON_STATE_STREAMING_DATA_PACKET_DATA:
+        return PacketDataStep();
     case TALLYON_STATE_ACK_BOOTLOADER_LEAVE: {
         const quint8* p = Take(need, sum);
         if (!p) {
@@ -492,6 +478,8 @@ void CTallyonProtocolHandler::DownloadDataRes(const quint8* p, int n)
     m_RateCount = BE24(p + 9);
     m_LoggerSampleCount = BE32(p + 12);
     m_ExpectedPackets = m_DownloadTotal / 100 + (m_DownloadTotal % 100 > 0 ? 1 : 0);
+    m_RunPacketSamples = 100;
+    m_RunSampleTotal = qMax(0, m_DownloadTotal);
     const int entries = p[16];
     for (int k = 0; k < entries && 17 + 4 * k + 4 <= n; ++k) {
         const quint8* e = p + 17 + 4 * k;
@@ -516,6 +504,176 @@ void CTallyonProtocolHandler::DownloadAckHandler()
         hub->SignalLoggerDownloadStarted();
 }
 
+// Packets of a run or download are numbered from 0; manual samples each
+// come as a packet of their own and snapshots are not stored.
+bool CTallyonProtocolHandler::IndexedPackets() const
+{
+    if (m_bSnapshot)
+        return false;
+    if (m_bDownload)
+        return true;
+    const CSetupInfo* s = Setup();
+    const int rate = m_bRunning ? int(m_nRunRateIndex) : (s ? s->m_nRateIndex : 0);
+    return rate != -1;
+}
+
+CTallyonProtocolHandler::HeaderVerdict CTallyonProtocolHandler::JudgeHeader(qint64 index, int samples) const
+{
+    if (m_bSnapshot)
+        return HeaderVerdict::Store;
+    const qint64 perPacket = m_RunPacketSamples;
+    // The logger never packs more than the run asked for.
+    if (perPacket > 0 && (samples <= 0 || samples > perPacket))
+        return HeaderVerdict::Untrusted;
+    if (!IndexedPackets())
+        return HeaderVerdict::Store;
+    const qint64 total = m_RunSampleTotal;
+    if (total > 0 && perPacket > 0 && index * perPacket >= total)
+        return HeaderVerdict::Untrusted;
+    // A run not open yet starts counting at 0 when it opens.
+    const qint64 next = (m_bRunning || m_bDownload) ? m_NextIndex : 0;
+    if (index > next + MaxLostPackets)
+        return HeaderVerdict::Untrusted;
+    return index < next ? HeaderVerdict::Repeat : HeaderVerdict::Store;
+}
+
+// True when the bytes at p (FramedHeaderBytes of them) start a later data
+// packet of this run: the packet being read was cut short there.
+bool CTallyonProtocolHandler::IsLaterPacketHeader(const quint8* p) const
+{
+    if (p[0] != LoggerSync1 || p[1] != LoggerSync2 || p[2] != DataPacketLength || p[3] != OpDataPacket)
+        return false;
+    return JudgeHeader(BE32(p + 4), int(BE16(p + 8))) == HeaderVerdict::Store;
+}
+
+quint32 CTallyonProtocolHandler::PacketHeaderStep()
+{
+    const quint8* p = Peek(DataHeaderBytes);
+    if (!p) {
+        Trace("TALLYON_STATE_STREAMING_DATA_PACKET_HEADER FAILD TO READ", TraceTallyon);
+        ToSync();
+        return 0;
+    }
+    quint8 h[DataHeaderBytes];
+    std::copy(p, p + DataHeaderBytes, h);
+    const HeaderVerdict verdict = JudgeHeader(BE32(h), int(BE16(h + 4)));
+    if (verdict == HeaderVerdict::Untrusted) {
+        // Left in the ring: the sync search looks at these bytes again.
+        Trace("data packet header not trusted - resync", TraceTallyon);
+        ToSync();
+        return 1;
+    }
+    Skip(DataHeaderBytes);
+    m_bPacketStored = verdict == HeaderVerdict::Store;
+    DataPacketHeader(h);
+    const int n = PacketChannels();
+    const bool table = m_bSnapshot || m_bDownload;
+    qint64 perSample = 0;
+    for (int c = 0; c < n && c < MaxChannels; ++c)
+        perSample += ChannelWidth(c, table);
+    const qint64 bytes = qint64(qMax<qint16>(m_SamplesPerPacket, 0)) * perSample;
+    if (n < 0 || n > MaxChannels || bytes >= LinearSize - FramedHeaderBytes) {
+        // No packet of this size can be taken whole: look for the next frame.
+        Trace("data packet larger than the receive area - resync", TraceTallyon);
+        ToSync();
+        return 1;
+    }
+    m_nPacketBytes = int(bytes);
+    m_nPacketBytesDone = 0;
+    m_nRowBytes = int(perSample);
+    if (bytes == 0) {
+        if (m_bSnapshot) {
+            SnapShotHandler(nullptr, 0);
+        } else {
+            if (m_bPacketStored)
+                DataPacketHandler(nullptr, m_nPacketRows);
+            m_nPacketRowsDone = m_nPacketRows;
+            FinishPacket();
+        }
+        ToSync();
+        return 1;
+    }
+    // A snapshot is one sample, read whole; a run's packet is read as its
+    // rows arrive.
+    GoTo(TALLYON_STATE_STREAMING_DATA_PACKET_DATA, m_bSnapshot ? int(bytes) : int(qMin<qint64>(bytes, perSample)));
+    return 1;
+}
+
+quint32 CTallyonProtocolHandler::PacketDataStep()
+{
+    if (m_bSnapshot) {
+        unsigned int sum = 0;
+        const int need = Need();
+        const quint8* p = Take(need, sum);
+        if (!p) {
+            Trace("TALLYON_STATE_STREAMING_DATA_PACKET_DATA FAILED TO READ", TraceTallyon);
+            ToSync();
+            return 0;
+        }
+        SnapShotHandler(p, need);
+        ToSync();
+        return 1;
+    }
+    const int left = m_nPacketBytes - m_nPacketBytesDone;
+    const int stored = StoredCount();
+    // The packet's bytes that are here, and enough beyond them to tell a
+    // frame start that overlaps its end.
+    const int look = qMin(qMin(stored, left + FramedHeaderBytes - 1), int(LinearSize) - 1);
+    const quint8* p = Peek(look);
+    if (!p)
+        return 0;
+    const int avail = qMin(look, left);
+    // Where the packet's bytes end for now: at a later packet's header (the
+    // packet was cut short), or before a sync byte that cannot be judged yet.
+    int limit = avail;
+    bool cut = false;
+    int waitFor = 0;
+    if (IndexedPackets()) {
+        for (const quint8* q = p; (q = static_cast<const quint8*>(memchr(q, LoggerSync1, size_t(avail - (q - p))))); ++q) {
+            const int at = int(q - p);
+            if (at + 1 < look && q[1] != LoggerSync2)
+                continue;
+            if (at + FramedHeaderBytes <= look) {
+                if (IsLaterPacketHeader(q)) {
+                    limit = at;
+                    cut = true;
+                    break;
+                }
+                continue;
+            }
+            // Too few bytes to judge: wait while the packet's own bytes are
+            // still due, never beyond them (the last packet of a run may end
+            // in a sync byte).
+            if (look < left) {
+                limit = at;
+                waitFor = qMin(at + FramedHeaderBytes, left);
+                break;
+            }
+        }
+    }
+    const int rowBytes = qMax(1, m_nRowBytes);
+    const int rows = qMin(limit / rowBytes, m_nPacketRows - m_nPacketRowsDone);
+    if (rows > 0) {
+        if (m_bPacketStored)
+            DataPacketHandler(p, rows);
+        m_nPacketRowsDone += rows;
+    }
+    const int used = cut ? limit : rows * rowBytes;
+    Skip(used);
+    m_nPacketBytesDone += used;
+    if (cut || m_nPacketBytesDone >= m_nPacketBytes) {
+        if (cut)
+            Trace("data packet cut short by the next packet - resync", TraceTallyon);
+        FinishPacket();
+        ToSync();
+        return 1;
+    }
+    // More rows to come; a sync byte near the end waits for the bytes that
+    // tell whether a frame starts there.
+    SetNeed(qMax(1, waitFor > 0 ? waitFor - used : rowBytes));
+    return used > 0 ? 1 : 0;
+}
+
 void CTallyonProtocolHandler::DataPacketHeader(const quint8* h)
 {
     if (!m_bSnapshot) {
@@ -532,27 +690,71 @@ void CTallyonProtocolHandler::DataPacketHeader(const quint8* h)
             ++m_PacketCounter;
     }
     m_SamplesPerPacket = qint16(BE16(h + 4));
+    m_nPacketRows = qMax(0, int(m_SamplesPerPacket));
+    m_nPacketRowsDone = 0;
+    if (m_bSnapshot || !m_bPacketStored)
+        return;
+    // Each packet's rows go to the sample numbers its index gives them: a
+    // lost packet leaves a gap, and the rows after it keep their places.
+    qint64 first = m_NextSample;
+    if (IndexedPackets()) {
+        const qint64 index = BE32(h);
+        const qint64 gap = qMax<qint64>(0, index - m_NextIndex);
+        first += gap * qMax<qint64>(1, m_RunPacketSamples);
+        const qint64 total = m_RunSampleTotal;
+        m_LostSamples += qMax<qint64>(0, (total > 0 ? qMin(first, total) : first) - m_NextSample);
+        m_NextIndex = index + 1;
+    }
+    m_PacketFirst = first;
+    m_NextSample = first + m_nPacketRows;
 }
 
-void CTallyonProtocolHandler::DataPacketHandler(const quint8* data, int bytes)
+void CTallyonProtocolHandler::DataPacketHandler(const quint8* data, int rows)
 {
     if (!m_bDownload && !m_bRunning) {
         // No run is open (it has ended): its rows are never appended to it.
         Trace("data packet outside a run - not stored", TraceTallyon);
         return;
     }
-    DecodeSamples(data, bytes, false);
+    m_RowSample = m_PacketFirst + m_nPacketRowsDone;
+    DecodeSamples(data, rows * m_nRowBytes, false);
     if (!m_bDownload && m_bBluetoothPort && m_nRunRateIndex != -1)
         StampKeepAliveData();
-    if (m_PacketCounter == m_ExpectedPackets) {
-        if (m_bDownload) {
-            if (CSciventaSignals* hub = Hub())
-                hub->SignalLoggerDownloadFinshed();
-        } else {
-            ExperimentEndedHandler();
-        }
+}
+
+// A packet read to its end or cut short: what it lacks is lost, and the
+// packet that holds the last sample asked for ends the run or download.
+void CTallyonProtocolHandler::FinishPacket()
+{
+    if (!m_bPacketStored || (!m_bDownload && !m_bRunning))
+        return;
+    m_LostSamples += m_nPacketRows - m_nPacketRowsDone;
+    const qint64 total = m_RunSampleTotal;
+    if (total <= 0 || m_PacketFirst + m_nPacketRows < total)
+        return;
+    if (m_bDownload) {
         m_bDownload = false;
+        ReportLostSamples();
+        if (CSciventaSignals* hub = Hub())
+            hub->SignalLoggerDownloadFinshed();
+    } else {
+        ExperimentEndedHandler();
     }
+}
+
+void CTallyonProtocolHandler::ReportLostSamples()
+{
+    const qint64 lost = m_LostSamples;
+    m_LostSamples = 0;
+    if (lost <= 0)
+        return;
+    Trace(QString("samples lost on the line: %1").arg(lost).toLatin1().constData(), TraceTallyon);
+    if (CSciventaSignals* hub = Hub())
+        hub->SignalGuiModallessMsg(
+            QCoreApplication::translate("CTallyonProtocolHandler", "Sciventa4"),
+            QCoreApplication::translate("CTallyonProtocolHandler", "%n samples were lost on the line.", nullptr,
+                                        int(qMin<qint64>(lost, INT_MAX))),
+            true);
 }
 
 void CTallyonProtocolHandler::SnapShotHandler(const quint8* data, int bytes)
@@ -628,6 +830,9 @@ void CTallyonProtocolHandler::PreRunResetVaribles()
         std::fill(std::begin(row), std::end(row), 0);
     std::fill(std::begin(m_ChannelBlock.m_SampleCounts), std::end(m_ChannelBlock.m_SampleCounts), 0);
     m_ChannelBlock.m_Started = 0;
+    m_NextSample = 0;
+    m_NextIndex = 0;
+    m_LostSamples = 0;
     CDataManager* store = DataStore();
     if (store && m_pOwnLogger)
         store->m_Converter.PrepareForRun(m_pOwnLogger);
@@ -649,6 +854,7 @@ void CTallyonProtocolHandler::ExperimentEndedHandler()
         Trace("ExperimentEnded: no run open", TraceTallyon);
         return;
     }
+    ReportLostSamples();
     if (CSciventaSignals* hub = Hub())
         hub->SignalLoggerExperimentEnd();
 }
@@ -702,6 +908,19 @@ void CTallyonProtocolHandler::TimingEventHandler(const quint8* p)
 
 void CTallyonProtocolHandler::ShutDownAckHAndler()
 {
+    // A run the logger interrupts by switching off ends here, once, on every
+    // kind of port, with every row kept; the user hears why.
+    const bool inRun = m_bRunning || m_bRunRequested || m_PacketCounter < 0;
+    if (inRun) {
+        ExperimentEndedHandler();
+        if (CSciventaSignals* hub = Hub())
+            hub->SignalGuiModallessMsg(
+                QCoreApplication::translate("CTallyonProtocolHandler", "Sciventa4"),
+                QCoreApplication::translate("CTallyonProtocolHandler",
+                                            "The logger switched off. The experiment was stopped and the data "
+                                            "received so far is kept."),
+                true);
+    }
     if (m_bBluetoothPort) {
         StopKeepAlive();
         // A nameless removal: the logger switched itself off.
@@ -845,6 +1064,7 @@ void CTallyonProtocolHandler::DecodeSamples(const quint8* data, int bytes, bool 
             StoreRow(values, m_nRunChannels, m_ChannelMap, false);
             ++announce;
         }
+        ++m_RowSample;
     }
     FlushRows(announce);
 }
@@ -854,16 +1074,21 @@ void CTallyonProtocolHandler::StoreRow(const double* values, int count, const qu
     count = qBound(0, count, int(MaxChannels));
     if (!m_bCollectRows) {
         StorePendingRows();
-        if (CDataManager* store = DataStore(); store && m_pOwnLogger)
+        if (CDataManager* store = DataStore(); store && m_pOwnLogger) {
+            store->PlaceNextRow(m_pOwnLogger, count, m_RowSample);
             store->ConvertAndStore(m_pOwnLogger, values, count, channelMap, true, kindsFromLogger);
+        }
         return;
     }
-    // Rows of one shape go into one batch; a batch is bounded.
+    // Rows of one shape and following sample numbers go into one batch; a
+    // batch is bounded.
     constexpr int kMaxBatchRows = 4096;
     if (m_nPendingRows > 0
         && (count != m_nPendingCount || channelMap != m_pPendingMap || kindsFromLogger != m_bPendingKinds
-            || m_nPendingRows >= kMaxBatchRows))
+            || m_nPendingRows >= kMaxBatchRows || m_RowSample != m_PendingFirstSample + m_nPendingRows))
         StorePendingRows();
+    if (m_nPendingRows == 0)
+        m_PendingFirstSample = m_RowSample;
     const size_t at = size_t(m_nPendingRows) * size_t(count);
     try {
         if (m_PendingRows.size() <= at + size_t(count))
@@ -889,9 +1114,11 @@ void CTallyonProtocolHandler::StorePendingRows()
     const int rows = m_nPendingRows;
     m_nPendingRows = 0;
     CDataManager* store = DataStore();
-    if (rows > 0 && store && m_pOwnLogger)
+    if (rows > 0 && store && m_pOwnLogger) {
+        store->PlaceNextRow(m_pOwnLogger, m_nPendingCount, m_PendingFirstSample);
         store->ConvertAndStoreRows(m_pOwnLogger, m_PendingRows.data(), rows, m_nPendingCount, m_nPendingCount,
                                    m_pPendingMap, m_bPendingKinds);
+    }
 }
 
 void CTallyonProtocolHandler::FlushRows(int announce)

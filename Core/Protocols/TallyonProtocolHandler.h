@@ -114,8 +114,14 @@ public:
     std::atomic<qint64> m_FirmwareDeadline{0};
     // Latest timing-event time in microseconds (40 bits on the wire).
     qint64 m_LastTimingTime = 0;
+    // Samples of the current run or download the line lost (gaps between
+    // packet indexes, packets cut short); parser thread only.
+    qint64 m_LostSamples = 0;
 
 protected:
+    // The sample number of the run that the row handed to StoreRow has: a
+    // row after a lost packet keeps its own number.
+    qint64 m_RowSample = 0;
     // Hands one decoded row to the data store. The rows of a packet are
     // collected and stored together when the packet is decoded, before any
     // of them is announced.
@@ -137,6 +143,7 @@ private:
     int m_nPendingRows = 0;
     int m_nPendingCount = 0;
     const quint8* m_pPendingMap = nullptr;
+    qint64 m_PendingFirstSample = 0;
     bool m_bPendingKinds = false;
     // Set while DecodeSamples collects rows; StoreRow stores at once otherwise.
     bool m_bCollectRows = false;
@@ -153,8 +160,18 @@ private:
     void StatusHandler();
     void DownloadDataRes(const quint8* p, int n);
     void DownloadAckHandler();
+    // What a data packet header is worth: noise to resynchronise on, a
+    // repeat of a packet already stored, or a packet to store.
+    enum class HeaderVerdict { Untrusted, Repeat, Store };
+    HeaderVerdict JudgeHeader(qint64 index, int samples) const;
+    bool IsLaterPacketHeader(const quint8* p) const;
+    bool IndexedPackets() const;
+    quint32 PacketHeaderStep();
+    quint32 PacketDataStep();
     void DataPacketHeader(const quint8* h);
-    void DataPacketHandler(const quint8* data, int bytes);
+    void DataPacketHandler(const quint8* data, int rows);
+    void FinishPacket();
+    void ReportLostSamples();
     void SnapShotHandler(const quint8* data, int bytes);
     void RunAckHandler();
     void ExperimentStartedHandler(quint8 kind);
@@ -175,4 +192,14 @@ private:
     QSemaphore m_AckSemaphore;
     QElapsedTimer m_Clock;
     int m_nPacketBytes = 0;
+    // Placement of the data packets of a run or download: each packet's rows
+    // at the sample numbers its index gives them.
+    qint64 m_NextSample = 0;      // first sample of the packet that follows in sequence
+    qint64 m_NextIndex = 0;       // index of that packet
+    qint64 m_PacketFirst = 0;     // sample number of the current packet's first row
+    int m_nPacketRows = 0;        // rows the current packet announced
+    int m_nPacketRowsDone = 0;    // of them read so far
+    int m_nPacketBytesDone = 0;
+    int m_nRowBytes = 0;          // bytes of one row of the current packet
+    bool m_bPacketStored = true;  // false: a repeat, read and dropped
 };

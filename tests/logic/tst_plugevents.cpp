@@ -259,6 +259,7 @@ void TestPlugEvents::unplugMidRunKeepsEverySample()
     CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
     CHubSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
     CHubSpy started(m_pHub.get(), SIGNAL(LoggerStartDetection()));
+    CHubSpy shown(m_pHub.get(), SIGNAL(GuiModallessMsg(QString, QString, bool)));
     m_pLogic->m_pActiveLogger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_VERIFY_WITH_TIMEOUT(m_pSim->IsHungUp(), kWaitMs);
     // The line hangs up and the port leaves the list: two reports of one loss.
@@ -272,6 +273,12 @@ void TestPlugEvents::unplugMidRunKeepsEverySample()
     QVERIFY(!m_pLogic->IsLoggerRunning());
     QVERIFY(!manager->IsOpen());
     QVERIFY(m_pSetup->LoggerSetup().m_PortEntries.isEmpty());
+    // The user is told once that the logger went and its rows stay.
+    QStringList texts;
+    for (const QList<QVariant>& m : shown)
+        texts << m.at(1).toString();
+    QCOMPARE(texts, QStringList{QStringLiteral("The logger was disconnected. The experiment was stopped and the "
+                                               "data received so far is kept.")});
 
     CDataManager& store = m_pLogic->m_DataManager;
     const int sent = m_pSim->Rows().size();

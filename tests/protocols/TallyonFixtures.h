@@ -50,9 +50,11 @@ inline QByteArray LoggerFrame(quint8 op, const QByteArray& payload)
     return QByteArray("\x3D\xB7", 2) + char(1 + payload.size()) + char(op) + payload;
 }
 
-inline QByteArray Packet(int samples, const QByteArray& data)
+inline QByteArray Packet(int samples, const QByteArray& data, quint32 index = 0)
 {
-    QByteArray f = Hex("3D B7 07 09 00000000");
+    QByteArray f = Hex("3D B7 07 09");
+    for (int shift = 24; shift >= 0; shift -= 8)
+        f += char((index >> shift) & 0xFF);
     f += char(samples >> 8);
     f += char(samples & 0xFF);
     return f + data;

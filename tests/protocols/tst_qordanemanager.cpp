@@ -132,6 +132,7 @@ private Q_SLOTS:
     void snapshotReadings();
     void manualSamplesAreRecorded();
     void hangUpMidRunKeepsSamples();
+    void countEndedRunStopsAtMostNineTimes_data();
     void countEndedRunStopsAtMostNineTimes();
     void runAcknowledgementLost();
     void silentDeviceStopEndsTheRun();
@@ -644,18 +645,34 @@ void TestQordaneManager::hangUpMidRunKeepsSamples()
 }
 
 // After a run ended by its count the device may stream on until it handles
-// the stop: at most nine stop requests follow, and nothing more is stored.
+// the stop: at most nine stop requests follow, and nothing more is stored,
+// however many sample sets a pack carries.
+void TestQordaneManager::countEndedRunStopsAtMostNineTimes_data()
+{
+    QTest::addColumn<QVector<int>>("kinds");
+    QTest::addColumn<int>("rateIndex");
+    QTest::addColumn<int>("samples");
+    QTest::newRow("one set a pack") << QVector<int>{Voltage, Flow} << 11 << 100;
+    QTest::newRow("13 sets a pack") << QVector<int>{Light} << 14 << 1000;
+    QTest::newRow("7 sets a pack") << QVector<int>{Voltage, Light} << 14 << 1000;
+    QTest::newRow("several sets a pack, the count inside a pack") << QVector<int>{Voltage} << 14 << 995;
+}
+
 void TestQordaneManager::countEndedRunStopsAtMostNineTimes()
 {
+    QFETCH(QVector<int>, kinds);
+    QFETCH(int, rateIndex);
+    QFETCH(int, samples);
+    UseSensors(kinds);
     Connect();
-    m_pSetup->m_nRateIndex = 11;
-    m_pSetup->m_nSampleCount = 100;
+    m_pSetup->m_nRateIndex = rateIndex;
+    m_pSetup->m_nSampleCount = samples;
     m_pSim->SetFastAsPossible(true);
     m_pSim->SetStopAckDelayMs(300);
     m_pSim->ClearReceived();
-    RunToEnd(100);
+    RunToEnd(samples);
     QTest::qWait(Timing::Ms(1500));
-    CompareRows(0, 100);
+    CompareRows(0, samples);
     const int stops = CountOpcode(m_pSim->ReceivedFrames(), 0x02);
     QVERIFY2(stops >= 1 && stops <= 9, qPrintable(QString::number(stops)));
 }

@@ -40,6 +40,12 @@ public:
         QMutexLocker lock(&m_RowMutex);
         return m_Runs;
     }
+    // The sample number of each row of Rows().
+    QVector<int> Samples() const
+    {
+        QMutexLocker lock(&m_RowMutex);
+        return m_Samples;
+    }
 
 protected:
     void StoreRow(const double* values, int count, const quint8*, bool) override
@@ -52,11 +58,13 @@ protected:
             m_Runs.append(QVector<QVector<double>>());
         }
         m_Rows.append(QVector<double>(values, values + count));
+        m_Samples.append(int(m_RowSample));
         m_Runs.last().append(m_Rows.last());
     }
 
 private:
     QVector<QVector<QVector<double>>> m_Runs;
+    QVector<int> m_Samples;
 };
 
 LoggerCommand Command(LoggerCommandCode code)
@@ -133,6 +141,8 @@ private Q_SLOTS:
     void stopKeepsEveryRowAndEndsOnce_data();
     void stopKeepsEveryRowAndEndsOnce();
     void loggerSilentDuringARun();
+    void faultyLineKeepsEveryRowInPlace_data();
+    void faultyLineKeepsEveryRowInPlace();
     void bluetoothLoggerSilentEarlyInARun();
 
 private:
@@ -713,6 +723,72 @@ void TestTallyonManager::bluetoothLoggerSilentEarlyInARun()
     QVERIFY(SameRows(m_pManager->Rows(), m_pSim->Rows()));
     QTest::qWait(Timing::Ms(1000));
     QCOMPARE(lost.count(), 1);
+}
+
+Q_DECLARE_METATYPE(CTallyonSim::PacketFault)
+
+// Faults on the line during a run of 300 samples, ten to a packet, on two
+// channels: every stored row is a row the logger sent and the line
+// delivered whole, at its own sample number, in the one run; the run ends
+// once, and the user hears of a loss or a switched-off logger once.
+void TestTallyonManager::faultyLineKeepsEveryRowInPlace_data()
+{
+    QTest::addColumn<CTallyonSim::PacketFault>("fault");
+    QTest::addColumn<int>("packet");
+    QTest::addColumn<int>("keep");
+    QTest::addColumn<QByteArray>("noise");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("message");  // empty: none
+    using F = CTallyonSim::PacketFault;
+    QTest::newRow("noise burst with sync bytes") << F::Noise << 5 << 0 << Hex("3D 3D 3D 00 B7 B7 3D") << 300
+                                                 << QString();
+    QTest::newRow("noise that looks like frame starts")
+        << F::Noise << 9 << 0 << Hex("3D B7 3D B7 07 09 00 00 00 0A") << 300 << QString();
+    QTest::newRow("packet cut short, the stream goes on") << F::Cut << 4 << 6 << QByteArray() << 291
+                                                          << QString("9 samples were lost on the line.");
+    QTest::newRow("packet lost") << F::Drop << 7 << 0 << QByteArray() << 290
+                                 << QString("10 samples were lost on the line.");
+    QTest::newRow("packet repeated") << F::Repeat << 3 << 0 << QByteArray() << 300 << QString();
+    QTest::newRow("logger switches off") << F::ShutDown << 8 << 0 << QByteArray() << 90
+                                         << QString("The logger switched off.");
+}
+
+void TestTallyonManager::faultyLineKeepsEveryRowInPlace()
+{
+    QFETCH(CTallyonSim::PacketFault, fault);
+    QFETCH(int, packet);
+    QFETCH(int, keep);
+    QFETCH(QByteArray, noise);
+    QFETCH(int, rows);
+    QFETCH(QString, message);
+    Connect();
+    KeepChannels(2);
+    m_pSetup->m_nRateIndex = 11;  // 1000/s, ten to a packet
+    m_pSetup->m_nSampleCount = 300;
+    m_pSim->AddPacketFault(packet, fault, keep, noise);
+    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    QSignalSpy shown(m_pHub.get(), SIGNAL(GuiModallessMsg(QString, QString, bool)));
+    m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_pSim->IsStreaming(), 5000);
+    QTest::qWait(Timing::Ms(500));  // nothing more may come
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!m_pManager->IsLoggerRunning());
+    const auto sent = m_pSim->Rows();
+    QCOMPARE(sent.size(), rows);
+    const auto runs = m_pManager->Runs();
+    QCOMPARE(runs.size(), 1);
+    QVERIFY(SameRows(runs[0], sent));
+    QCOMPARE(m_pManager->Samples(), m_pSim->RowSamples());
+    QStringList texts;
+    for (const QList<QVariant>& m : shown)
+        texts << m.at(1).toString();
+    if (message.isEmpty()) {
+        QVERIFY2(texts.isEmpty(), qPrintable(texts.join('|')));
+    } else {
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts.first().startsWith(message), qPrintable(texts.first()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTallyonManager)

@@ -26,6 +26,7 @@ class CProbeHandler : public CTallyonProtocolHandler
 public:
     CProbeHandler() : CTallyonProtocolHandler(nullptr, nullptr) {}
     QVector<QVector<double>> m_Rows;
+    QVector<qint64> m_Samples;  // the sample number of each row
     QVector<bool> m_KindsFromLogger;
     std::atomic<int> m_nLost{0};
 
@@ -48,6 +49,7 @@ protected:
     void StoreRow(const double* values, int count, const quint8*, bool kindsFromLogger) override
     {
         m_Rows.append(QVector<double>(values, values + count));
+        m_Samples.append(m_RowSample);
         m_KindsFromLogger.append(kindsFromLogger);
     }
     void KeepAliveLost() override { ++m_nLost; }
@@ -67,6 +69,8 @@ private Q_SLOTS:
     void statusAnswer();
     void runInAnyChunking_data();
     void runInAnyChunking();
+    void packetsPlacedByIndex_data();
+    void packetsPlacedByIndex();
     void decoderFormats_data();
     void decoderFormats();
     void oversizedPacketReturnsToSync();
@@ -115,7 +119,10 @@ void TestTallyonParser::resync_data()
     QTest::newRow("doubled first sync byte") << Hex("3D 3D B7 01 01") + tail << 1;
     QTest::newRow("bytes between the sync bytes") << Hex("3D 41 42 B7 01 0B") + tail << 0;
     QTest::newRow("noise before") << Hex("00 B7 FF 12") + tail << 0;
-    QTest::newRow("unknown opcode hiding a frame") << Hex("3D B7 05 77 3D B7 01 06") + tail << 0;
+    QTest::newRow("unknown opcode") << Hex("3D B7 05 77 01 02 03 04") + tail << 0;
+    QTest::newRow("noise burst with both sync bytes") << Hex("3D 3D 3D 00 B7 B7 3D") + tail << 0;
+    QTest::newRow("sync pair as length and opcode") << Hex("3D B7 3D B7 01 01") + tail << 1;
+    QTest::newRow("data packet of a wrong length") << Hex("3D B7 3D 09 3D B7 01 01") + tail << 1;
     QTest::newRow("length 0") << Hex("3D B7 00 06") + tail << 0;
     QTest::newRow("status too short to read") << Hex("3D B7 02 04 AA") + tail << 0;
     QTest::newRow("download length 1") << Hex("3D B7 01 12") + tail << 0;
@@ -195,22 +202,21 @@ void TestTallyonParser::runInAnyChunking()
     QFETCH(int, chunk);
     AddSensor(*m_pSetup, 1, Counter);
     AddSensor(*m_pSetup, 2, Plain);
-    m_pSetup->m_nRateIndex = 9;
+    m_pSetup->m_nRateIndex = 85;  // three to a packet
     m_pSetup->m_nSampleCount = 5;
     m_pHandler->m_nChannels = 2;
     m_pHandler->m_Channels[0].m_SensorKind = Counter;
     m_pHandler->m_Channels[1].m_SensorKind = Plain;
     m_pHandler->RunReq();  // closed port: nothing sent, the run's bookkeeping is set
     QCOMPARE(m_pHandler->m_nRunChannels, 2);
-    QCOMPARE(m_pHandler->m_ExpectedPackets, 5);
-    m_pHandler->m_ExpectedPackets = 2;  // a logger packing 3 + 2 samples
+    QCOMPARE(m_pHandler->m_ExpectedPackets, 2);
 
     QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
     QSignalSpy newData(m_pHub.get(), SIGNAL(LoggerNewDataArrived()));
     QSignalSpy range(m_pHub.get(), SIGNAL(LoggerSetRangeFinished()));
     QByteArray stream = Hex("3D B7 01 01");
     stream += Packet(3, Hex("00000001 0F01  FFFFFFFF 0002  00010000 F003"));
-    stream += Packet(2, Hex("00000004 0004  00000005 0005"));
+    stream += Packet(2, Hex("00000004 0004  00000005 0005"), 1);
     stream += Hex("3D B7 01 06");
     m_pHandler->Feed(stream, chunk);
     QCOMPARE(m_pHandler->m_Rows.size(), 5);
@@ -218,10 +224,93 @@ void TestTallyonParser::runInAnyChunking()
     QCOMPARE(m_pHandler->m_Rows[1], (QVector<double>{-1, 2}));
     QCOMPARE(m_pHandler->m_Rows[2], (QVector<double>{65536, 3}));
     QCOMPARE(m_pHandler->m_Rows[4], (QVector<double>{5, 5}));
+    QCOMPARE(m_pHandler->m_Samples, (QVector<qint64>{0, 1, 2, 3, 4}));
     QCOMPARE(newData.count(), 5);
     QCOMPARE(ended.count(), 1);
     QVERIFY(!m_pHandler->m_bRunning);
     QCOMPARE(range.count(), 1);
+}
+
+namespace {
+// A packet of the one-channel run below: sample k carries the value k.
+QByteArray RunPacket(quint32 index, int samples, int keepBytes = -1)
+{
+    QByteArray data;
+    for (int k = 0; k < samples; ++k) {
+        const int v = int(index) * 10 + k;
+        data += char(v >> 8);
+        data += char(v & 0xFF);
+    }
+    return Packet(samples, keepBytes < 0 ? data : data.left(keepBytes), index);
+}
+
+QVector<qint64> Range(qint64 from, qint64 to)
+{
+    QVector<qint64> r;
+    for (qint64 k = from; k < to; ++k)
+        r.append(k);
+    return r;
+}
+}  // namespace
+
+// A run of 50 samples, ten to a packet, on a line that loses, repeats, cuts
+// or invents packets: every row lands at its own sample number, none is
+// invented, the run ends once, and a loss is told once.
+void TestTallyonParser::packetsPlacedByIndex_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<QVector<qint64>>("samples");
+    QTest::addColumn<int>("messages");
+    const QByteArray ack = Hex("3D B7 01 01");
+    QByteArray inOrder = ack, lost = ack, repeated = ack, cut = ack, noise = ack, beyond = ack;
+    for (quint32 i = 0; i < 5; ++i) {
+        inOrder += RunPacket(i, 10);
+        if (i != 2)
+            lost += RunPacket(i, 10);
+        repeated += RunPacket(i, 10);
+        if (i == 1)
+            repeated += RunPacket(i, 10);
+        cut += RunPacket(i, 10, i == 3 ? 7 : -1);
+        noise += Hex("3D 3D 3D 00 B7 B7 3D") + RunPacket(i, 10);
+        if (i == 2)  // a header whose index lies past the run's end
+            beyond += Hex("3D B7 07 09 00000009 000A 3D");
+        beyond += RunPacket(i, 10);
+    }
+    QTest::newRow("in order") << inOrder << Range(0, 50) << 0;
+    QTest::newRow("packet 2 lost") << lost << Range(0, 20) + Range(30, 50) << 1;
+    QTest::newRow("packet 1 repeated") << repeated << Range(0, 50) << 0;
+    QTest::newRow("packet 3 cut after 7 bytes") << cut << Range(0, 33) + Range(40, 50) << 1;
+    QTest::newRow("noise with both sync bytes") << noise << Range(0, 50) << 0;
+    QTest::newRow("index past the run's end") << beyond << Range(0, 50) << 0;
+}
+
+void TestTallyonParser::packetsPlacedByIndex()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(QVector<qint64>, samples);
+    QFETCH(int, messages);
+    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    QSignalSpy shown(m_pHub.get(), SIGNAL(GuiModallessMsg(QString, QString, bool)));
+    for (int chunk : {1, 9, 100000}) {
+        init();
+        ended.clear();
+        shown.clear();
+        AddSensor(*m_pSetup, 1, Plain);
+        m_pSetup->m_nRateIndex = 11;  // ten to a packet
+        m_pSetup->m_nSampleCount = 50;
+        m_pHandler->m_nChannels = 1;
+        m_pHandler->m_Channels[0].m_SensorKind = Plain;
+        m_pHandler->RunReq();
+        m_pHandler->Feed(stream, chunk);
+        QCOMPARE(m_pHandler->m_Samples, samples);
+        for (int i = 0; i < samples.size(); ++i)
+            QCOMPARE(m_pHandler->m_Rows[i], QVector<double>{double(samples[i])});
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(shown.count(), messages);
+        if (messages)
+            QCOMPARE(shown.first().at(1).toString(),
+                     QString("%1 samples were lost on the line.").arg(50 - samples.size()));
+    }
 }
 
 void TestTallyonParser::decoderFormats_data()
@@ -306,8 +395,9 @@ void TestTallyonParser::snapshotAndDownload()
     QCOMPARE(h.m_ExpectedPackets, 3);
     QCOMPARE(h.m_nChannels, 1);
     QCOMPARE(h.m_Channels[0].m_SensorKind, int(Plain));
+    quint32 index = 0;
     for (int n : {100, 100, 50})
-        h.Feed(Packet(n, QByteArray(2 * n, '\x01')), 64);
+        h.Feed(Packet(n, QByteArray(2 * n, '\x01'), index++), 64);
     QCOMPARE(h.m_Rows.size(), 250);
     QVERIFY(h.m_KindsFromLogger.at(0));
     QCOMPARE(h.m_Rows.last(), QVector<double>{0x101});

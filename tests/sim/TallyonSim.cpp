@@ -1,6 +1,7 @@
 #include "sim/TallyonSim.h"
 
 #include <chrono>
+#include <climits>
 #include <thread>
 
 namespace {
@@ -75,6 +76,18 @@ QVector<QVector<uint32_t>> CTallyonSim::Rows() const
     return m_Rows;
 }
 
+QVector<int> CTallyonSim::RowSamples() const
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_RowSamples;
+}
+
+void CTallyonSim::AddPacketFault(int packet, PacketFault fault, int keep, const QByteArray& bytes)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_Faults.append({packet, fault, keep, bytes});
+}
+
 QByteArray CTallyonSim::ReceivedImage() const
 {
     QMutexLocker lock(&m_Mutex);
@@ -134,14 +147,30 @@ void CTallyonSim::Reply(uint8_t opcode, const QByteArray& payload, int lengthExt
 
 void CTallyonSim::SendPacket(Stream& s, int samples)
 {
+    const int index = s.packetIndex++;
+    QVector<Fault> faults;
+    {
+        QMutexLocker lock(&m_Mutex);
+        for (const Fault& fault : m_Faults)
+            if (fault.m_Packet == index)
+                faults.append(fault);
+    }
+    auto has = [&faults](PacketFault kind) -> const Fault* {
+        for (const Fault& fault : faults)
+            if (fault.m_Kind == kind)
+                return &fault;
+        return nullptr;
+    };
     QByteArray f;
     f.reserve(10 + samples * s.widths.size() * 4);
     f.append(char(kSync1));
     f.append(char(kSync2));
     f.append(char(7));  // opcode and header: the samples follow outside the length
     f.append(char(0x09));
-    PutBE(f, uint32_t(s.packetIndex++), 4);
+    PutBE(f, uint32_t(index), 4);
     PutBE(f, uint32_t(samples), 2);
+    const Fault* cut = has(PacketFault::Cut);
+    const int delivered = cut ? qMin(f.size() + cut->m_Keep, int(f.size() + samples * 4 * s.widths.size())) : INT_MAX;
     QVector<QVector<uint32_t>> rows;
     rows.reserve(samples);
     for (int i = 0; i < samples; ++i) {
@@ -152,14 +181,29 @@ void CTallyonSim::SendPacket(Stream& s, int samples)
             PutBE(f, v, s.widths[c]);
             row.append(v);
         }
-        rows.append(row);
+        // What the line delivers: rows written whole.
+        if (f.size() <= delivered)
+            rows.append(row);
     }
+    const int first = s.sent;
     s.sent += samples;
-    {
-        QMutexLocker lock(&m_Mutex);
-        m_Rows += rows;
+    if (const Fault* noise = has(PacketFault::Noise))
+        SendRaw(noise->m_Bytes, false);
+    if (!has(PacketFault::Drop)) {
+        {
+            QMutexLocker lock(&m_Mutex);
+            m_Rows += rows;
+            for (int i = 0; i < rows.size(); ++i)
+                m_RowSamples.append(first + i);
+        }
+        SendRaw(f.left(delivered), false);
+        if (has(PacketFault::Repeat))
+            SendRaw(f.left(delivered), false);
     }
-    SendRaw(f, false);
+    if (has(PacketFault::ShutDown)) {
+        m_bStreaming = false;
+        Reply(0x14);
+    }
     const int sent = ++m_nPackets;
     if (PacketSentFallsSilent(sent))
         return;
@@ -334,6 +378,7 @@ void CTallyonSim::HandleFrame(const QByteArray& f)
         {
             QMutexLocker lock(&m_Mutex);
             m_Rows.clear();
+            m_RowSamples.clear();
             m_nRateWord = int(word);
             m_nSampleCount = total;
         }
@@ -353,6 +398,7 @@ void CTallyonSim::HandleFrame(const QByteArray& f)
         Reply(0x07);
         QMutexLocker lock(&m_Mutex);
         m_Rows.clear();
+        m_RowSamples.clear();
         const QVector<int> widths = SensorWidths();
         lock.unlock();
         Stream s;
@@ -375,6 +421,7 @@ void CTallyonSim::HandleFrame(const QByteArray& f)
         }
         const QVector<int> widths = SensorWidths();
         m_Rows.clear();
+        m_RowSamples.clear();
         lock.unlock();
         p.append(char(0));  // the host reads one byte less than the length announces
         Reply(0x12, p);

@@ -47,12 +47,23 @@ public:
     void HangUpAfterPackets(int packets);        // closes the master; -1 never
     void SetFastAsPossible(bool on);
     void SetTriggerDelayMs(int ms);              // level-triggered runs start late
+    // Faults of one data packet of the next runs, counted from 0 in each run.
+    enum class PacketFault {
+        Noise,     // `bytes` written just before the packet
+        Cut,       // only `keep` of the packet's data bytes are written
+        Drop,      // the packet is never written
+        Repeat,    // the packet is written twice
+        ShutDown,  // the logger switches off after the packet: shutdown frame, no more data
+    };
+    void AddPacketFault(int packet, PacketFault fault, int keep = 0, const QByteArray& bytes = QByteArray());
 
     // What happened.
     int PacketsSent() const { return m_nPackets.load(); }
     bool IsBootloader() const { return m_bBootloader.load(); }
-    // One row of raw values per sample of the last run, snapshot or download.
+    // One row of raw values per sample of the last run, snapshot or download
+    // that the line delivered whole, and the sample number of each.
     QVector<QVector<uint32_t>> Rows() const;
+    QVector<int> RowSamples() const;
     QByteArray ReceivedImage() const;
     // The 4-byte sample width of a run channel follows its format byte (2).
     static uint32_t SampleValue(int sample, int channel, int width);
@@ -89,6 +100,14 @@ private:
     QVector<TimingEvent> m_TimingEvents;
     int m_nStoredSamples = 0;
     QVector<QVector<uint32_t>> m_Rows;
+    QVector<int> m_RowSamples;
+    struct Fault {
+        int m_Packet = 0;
+        PacketFault m_Kind = PacketFault::Noise;
+        int m_Keep = 0;
+        QByteArray m_Bytes;
+    };
+    QVector<Fault> m_Faults;
     QByteArray m_Image;
     uint32_t m_ImageSize = 0;
     int m_nRateWord = 1;
