@@ -20,6 +20,7 @@ namespace {
 // a single damaged frame is skipped.
 constexpr int MaxBadPackets = 50;
 
+// The reasons a file cannot be played, shown to the user.
 QString Tr(const char* text) { return QCoreApplication::translate("CVideoDecoder", text); }
 
 bool StartsWith(const QByteArray& head, int at, const char* magic, int length)
@@ -180,20 +181,20 @@ bool CVideoDecoder::Open(const QString& path)
     Q_UNUSED(quiet);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return d->Fail(Tr("the file cannot be read"));
+        return d->Fail(Tr(QT_TRANSLATE_NOOP("CVideoDecoder", "the file cannot be read")));
     const QByteArray container = ContainerOf(file.read(64));
     file.close();
     if (container.isEmpty())
-        return d->Fail(Tr("it is not a video file of a kind the program plays (AVI, MP4, MOV, MPEG or WMV)"));
+        return d->Fail(Tr(QT_TRANSLATE_NOOP("CVideoDecoder", "it is not a video file of a kind the program plays (AVI, MP4, MOV, MPEG or WMV)")));
     const AVInputFormat* input = av_find_input_format(container.constData());
     if (!input)
-        return d->Fail(Tr("this computer has no reader for its kind of file"));
+        return d->Fail(Tr(QT_TRANSLATE_NOOP("CVideoDecoder", "this computer has no reader for its kind of file")));
 
     // The demuxer the first bytes name, reading this file alone: no other
     // protocol, no other demuxer, no references to other files.
     d->m_pFormat = avformat_alloc_context();
     if (!d->m_pFormat)
-        return d->Fail(Tr("out of memory"));
+        return d->Fail(Tr(QT_TRANSLATE_NOOP("CVideoDecoder", "out of memory")));
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     av_dict_set(&options, "format_whitelist", input->name, 0);
@@ -203,20 +204,20 @@ bool CVideoDecoder::Open(const QString& path)
     av_dict_free(&options);
     if (err < 0) {
         d->m_pFormat = nullptr;
-        return d->Fail(Tr("the file is damaged or incomplete"));
+        return d->Fail(Tr(QT_TRANSLATE_NOOP("CVideoDecoder", "the file is damaged or incomplete")));
     }
     if (avformat_find_stream_info(d->m_pFormat, nullptr) < 0) {
         d->Free();
-        return d->Fail(Tr("the file is damaged or incomplete"));
+        return d->Fail(Tr(QT_TRANSLATE_NOOP("CVideoDecoder", "the file is damaged or incomplete")));
     }
     d->m_nVideoStream = av_find_best_stream(d->m_pFormat, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (d->m_nVideoStream < 0) {
         d->Free();
-        return d->Fail(Tr("it holds no video"));
+        return d->Fail(Tr(QT_TRANSLATE_NOOP("CVideoDecoder", "it holds no video")));
     }
     if (!d->OpenCodec(d->m_nVideoStream, &d->m_pVideo)) {
         d->Free();
-        return d->Fail(Tr("its kind of video cannot be decoded here"));
+        return d->Fail(Tr(QT_TRANSLATE_NOOP("CVideoDecoder", "its kind of video cannot be decoded here")));
     }
     AVStream* stream = d->VideoStream();
     d->m_Rate = av_guess_frame_rate(d->m_pFormat, stream, nullptr);
@@ -239,7 +240,7 @@ bool CVideoDecoder::Open(const QString& path)
     d->m_pFrame = av_frame_alloc();
     if (!d->m_pPacket || !d->m_pFrame) {
         d->Free();
-        return d->Fail(Tr("out of memory"));
+        return d->Fail(Tr(QT_TRANSLATE_NOOP("CVideoDecoder", "out of memory")));
     }
     // Sound is decoded only when asked for.
     for (unsigned i = 0; i < d->m_pFormat->nb_streams; ++i)
@@ -296,7 +297,7 @@ CVideoDecoder::Result CVideoDecoder::Next(QImage* image, qint64* index, QByteArr
             *index = n;
             av_frame_unref(d->m_pFrame);
             if (image->isNull()) {
-                d->m_Error = Tr("a frame could not be converted");
+                d->m_Error = Tr(QT_TRANSLATE_NOOP("CVideoDecoder", "a frame could not be converted"));
                 return Failed;
             }
             return VideoFrame;
@@ -304,7 +305,7 @@ CVideoDecoder::Result CVideoDecoder::Next(QImage* image, qint64* index, QByteArr
         if (err == AVERROR_EOF)
             return End;
         if (err != AVERROR(EAGAIN)) {
-            d->m_Error = Tr("the video could not be decoded");
+            d->m_Error = Tr(QT_TRANSLATE_NOOP("CVideoDecoder", "the video could not be decoded"));
             return Failed;
         }
         if (d->m_bEndOfFile)
@@ -324,7 +325,7 @@ CVideoDecoder::Result CVideoDecoder::Next(QImage* image, qint64* index, QByteArr
             err = avcodec_send_packet(d->m_pVideo, d->m_pPacket);
             av_packet_unref(d->m_pPacket);
             if (err < 0 && err != AVERROR(EAGAIN) && ++d->m_nBadPackets > MaxBadPackets) {
-                d->m_Error = Tr("the video could not be decoded");
+                d->m_Error = Tr(QT_TRANSLATE_NOOP("CVideoDecoder", "the video could not be decoded"));
                 return Failed;
             }
             if (err >= 0)
