@@ -261,6 +261,25 @@ private Q_SLOTS:
         QCOMPARE(m_Messages, QStringList());
     }
 
+    // With the sound device allowed, whatever the machine has (a device, a
+    // device that fails, none), the video plays to its end, every frame.
+    void playsWithWhateverSoundThereIs()
+    {
+        CVideoFilePlayer::SetSoundAllowed(true);
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = ws.NewWindow();
+        const bool loaded = OpenThroughCommand(w, m_Clips.value(QStringLiteral("recording: H.264 and MP3 in AVI")));
+        CVideoFilePlayer::SetSoundAllowed(false);
+        QVERIFY(loaded);
+        QSignalSpy frames(w->m_pPlayerSurface, SIGNAL(frameArived(QImage,qint64)));
+        w->OnPlayVideo();
+        QTRY_VERIFY2_WITH_TIMEOUT(w->m_nPlayState == 1, qPrintable(QStringLiteral("still playing at frame %1")
+                                                                         .arg(w->m_nShownFrame)),
+                                  Deadline);
+        QCOMPARE(frames.count(), Frames);
+        QCOMPARE(frames.last().at(1).toLongLong(), qint64(Frames - 1));
+    }
+
     // A playlist or a concat list named like a video makes a demuxer open
     // what it names; such a file is refused before any decoder sees it, and
     // nothing outside it is opened.
