@@ -369,7 +369,12 @@ void CVideoFilePlayer::Tick()
                 frame = frames.front().m_nIndex;
                 frames.pop_front();
             } else if (m_pShared->m_bEnded) {
-                m_Show = ShowNothing;  // nothing at the position: past the end
+                // Nothing at the position (a file shorter than it says): the
+                // frame on screen stays, shown again for whoever waits for one.
+                image = m_LastImage;
+                frame = m_nLastFrame;
+                if (frame < 0)
+                    m_Show = ShowNothing;
             }
         }
         if (!m_pShared->m_Error.isEmpty())

@@ -2,6 +2,7 @@
 // program records and the kinds users bring, made here with the program's
 // own writer, opened through the Open command, played, stepped, sought and
 // tracked; files that are no video are refused before any decoder sees them.
+#include "App/Window/DataKeyDrag.h"
 #include "App/Window/Modal.h"
 #include "App/Window/MultiAction.h"
 #include "Video/VideoAnalysisPlayer.h"
@@ -9,6 +10,7 @@
 #include "Video/VideoImageLabel.h"
 #include "VideoTestKit.h"
 
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -259,6 +261,54 @@ private Q_SLOTS:
         // The load check passes quietly.
         QTRY_VERIFY_WITH_TIMEOUT(!w->m_bBusy, Deadline);
         QCOMPARE(m_Messages, QStringList());
+    }
+
+    // A run dropped on the window brings its recording; played and stepped
+    // through the real player, the data windows are told the time of the
+    // frame on screen from the run's frame marks.
+    void droppedRunFollowsItsMarks()
+    {
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = ws.NewWindow();
+        CDataFolder* run = ws.store.CreateFolder();
+        const int key = ws.store.CreateBranch(-1, 1.0, 0, 0, run->m_Id);
+        run->AddKey(key);
+        QMap<int, int> marks;  // frame to time, ms
+        for (int f = 0; f < Frames; f += 3)
+            marks.insert(f, f * 40 + 7);
+        for (auto it = marks.cbegin(); it != marks.cend(); ++it)
+            run->AddFrameMark(it.key(), it.value());
+        run->m_VideoFile = m_Clips.value(QStringLiteral("recording: H.264 and MP3 in AVI"));
+        // The data key of the last mark at or before the frame; 0 up to the first mark.
+        const auto timeOf = [&marks](int frame) { return frame <= 0 ? 0 : (--marks.upperBound(frame)).value(); };
+
+        std::unique_ptr<QMimeData> mime(DataKeyDrag::MakeMimeData(run->m_Name, {key}));
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPoint(100, 100), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &drop);
+        QCOMPARE(w->m_nLinkedFolderId, run->m_Id);
+        QTRY_VERIFY_WITH_TIMEOUT(w->m_nPlayState == 1 && !w->m_CurrentFrame.isNull(), Deadline);
+
+        QSignalSpy starts(&ws.hub, SIGNAL(VideoPlaybackStart(int)));
+        QSignalSpy samples(&ws.hub, SIGNAL(VideoPlaybackSample(int)));
+        w->OnPlayVideo();
+        QTRY_VERIFY_WITH_TIMEOUT(w->m_nPlayState == 1, Deadline);
+        QCOMPARE(starts.count(), 1);
+        QCOMPARE(starts.first().at(0).toInt(), run->m_Id);
+        QCOMPARE(samples.count(), Frames);
+        for (int f = 0; f < Frames; ++f)
+            QCOMPARE(samples.at(f).at(0).toInt(), timeOf(f));
+        for (int k = 0; k < 4; ++k) {
+            samples.clear();
+            w->OnPrevFrame();
+            QVERIFY(StepSettled(w));
+            const int f = Frames - 2 - k;
+            QCOMPARE(w->m_nShownFrame, qint64(f));
+            QCOMPARE(samples.count(), 1);
+            QCOMPARE(samples.first().at(0).toInt(), timeOf(f));
+        }
     }
 
     // With the sound device allowed, whatever the machine has (a device, a
