@@ -120,6 +120,10 @@ struct CMediaWriter::Data {
                 return true;
             if (err < 0)
                 return Fail(QStringLiteral("encoding"), err);
+            // Each picture lasts one frame: without a duration an MP4 file
+            // ends before its last picture.
+            if (ctx->codec_type == AVMEDIA_TYPE_VIDEO && m_pPacket->duration <= 0)
+                m_pPacket->duration = 1;
             av_packet_rescale_ts(m_pPacket, ctx->time_base, stream->time_base);
             m_pPacket->stream_index = stream->index;
             err = av_interleaved_write_frame(m_pFormat, m_pPacket);
@@ -130,8 +134,11 @@ struct CMediaWriter::Data {
 
     bool OpenVideo()
     {
-        const AVCodec* codec = m_Settings.m_VideoCodec == EncoderGlobal::H264 ? FindEncoder(AV_CODEC_ID_H264) : nullptr;
-        const bool h264 = codec != nullptr;
+        const AVCodec* codec = m_Settings.m_VideoCodec == EncoderGlobal::H264    ? FindEncoder(AV_CODEC_ID_H264)
+                               : m_Settings.m_VideoCodec == EncoderGlobal::MPEG4 ? FindEncoder(AV_CODEC_ID_MPEG4)
+                                                                                 : nullptr;
+        const bool h264 = codec && codec->id == AV_CODEC_ID_H264;
+        const bool mpeg4 = codec && codec->id == AV_CODEC_ID_MPEG4;
         if (!codec)
             codec = FindEncoder(AV_CODEC_ID_MJPEG);
         if (!codec)
@@ -175,6 +182,10 @@ struct CMediaWriter::Data {
             av_opt_set(m_pVideo->priv_data, "preset", "veryfast", 0);
             av_opt_set(m_pVideo->priv_data, "x264-params", X264Params(v).constData(), 0);
             m_pVideo->thread_count = 4;
+        } else if (mpeg4) {
+            m_pVideo->pix_fmt = AV_PIX_FMT_YUV420P;
+            m_pVideo->flags |= AV_CODEC_FLAG_QSCALE;
+            m_pVideo->global_quality = FF_QP2LAMBDA * 3;
         } else {
             m_pVideo->pix_fmt = AV_PIX_FMT_YUVJ420P;
             m_pVideo->qmin = m_pVideo->qmax = 3;
@@ -274,7 +285,10 @@ struct CMediaWriter::Data {
                                    m_pAudio->sample_fmt);
             if (av_audio_fifo_read(m_pFifo, reinterpret_cast<void**>(m_pSound->data), have) < have)
                 return Fail(QStringLiteral("sound queue"));
-            m_pSound->pts = m_nSamples;
+            // Past the encoder's priming samples, so that no sound packet
+            // comes before time 0: the AVI muxer would shift the pictures
+            // and insert an empty frame to make up for it.
+            m_pSound->pts = m_nSamples + m_pAudio->initial_padding;
             m_nSamples += m_pSound->nb_samples;
             if (!Encode(m_pAudio, m_pAudioStream, m_pSound))
                 return false;
@@ -339,7 +353,8 @@ bool CMediaWriter::Open(const Settings& settings)
     if (settings.m_Path.isEmpty())
         return d->Fail(QStringLiteral("no file name"));
     const QByteArray file = QFile::encodeName(settings.m_Path);
-    int err = avformat_alloc_output_context2(&d->m_pFormat, nullptr, "avi", file.constData());
+    const char* container = settings.m_Path.endsWith(QLatin1String(".mp4"), Qt::CaseInsensitive) ? "mp4" : "avi";
+    int err = avformat_alloc_output_context2(&d->m_pFormat, nullptr, container, file.constData());
     if (err < 0 || !d->m_pFormat) {
         d->m_pFormat = nullptr;
         return d->Fail(QStringLiteral("output format"), err);

@@ -183,7 +183,7 @@ private:
 
 namespace EncoderGlobal {
 // libavcodec's own numbers, as recordings are set up with them.
-enum VideoCodec { MJPEG = 8, H264 = 28 };
+enum VideoCodec { MJPEG = 8, MPEG4 = 13, H264 = 28 };
 enum AudioCodec { PCM_S16LE = 0x10000, MP3 = 0x15001 };
 enum PixelFormat { YUV420P = 0 };
 enum SampleFormat { SampleFormatS16 = 1 };
@@ -299,9 +299,10 @@ private:
     QString m_FilePath;
 };
 
-// Writes pictures and sound into an AVI file through libavformat. Where the
-// installed libavcodec lacks the H.264 or MP3 encoder it writes Motion JPEG
-// or 16-bit PCM instead. Not thread-safe: one thread uses one writer.
+// Writes pictures and sound into an AVI file (an MP4 file for a name ending
+// in ".mp4") through libavformat. Where the installed libavcodec lacks the
+// H.264, MPEG-4 or MP3 encoder it writes Motion JPEG or 16-bit PCM instead.
+// Not thread-safe: one thread uses one writer.
 class CMediaWriter
 {
 public:

@@ -49,8 +49,9 @@ void CVideoAnlysisWindow::OnOpenVideo()
     SetCameraStream(false);
     qint64 count = 0;
     double rate = 0.0;
-    if (!CVideoAnalysisPlayer().LoadVideo(path, &count, &rate)) {
-        Modal::Ask(this, tr("Video"), tr("Loading video file failed..."), QMessageBox::Ok, QMessageBox::NoButton,
+    QString reason;
+    if (!CVideoAnalysisPlayer().LoadVideo(path, &count, &rate, &reason)) {
+        Modal::Ask(this, tr("Video"), CannotPlayText(reason), QMessageBox::Ok, QMessageBox::NoButton,
                    QMessageBox::Critical);
         return;
     }
@@ -101,6 +102,8 @@ void CVideoAnlysisWindow::StartLoadedVideo(const QString& path, qint64 count, do
 
 void CVideoAnlysisWindow::OnPlayerframeArrived(QImage image, qint64 f)
 {
+    if (m_nPlayState == 3 && m_bStopPending)
+        return;  // a later frame of the load phase: the first one stays on screen
     if (m_bTracking && m_nTrackMode == 0) {
         m_CurrentFrame = TrackTemplate(image, m_TemplateImage);
         m_nShownFrame = f;
@@ -111,12 +114,13 @@ void CVideoAnlysisWindow::OnPlayerframeArrived(QImage image, qint64 f)
     m_nShownFrame = f;
     RedrawVideo();
     if (m_nPlayState == 3) {
-        // Frames keep coming until the stop: one pending stop is enough.
-        if (!m_bStopPending) {
-            m_bStopPending = true;
-            QTimer::singleShot(100, this, SLOT(OnStopPlayback()));
-        }
+        // The load's first frame: seek back once and hold the player there
+        // until the stop. Seeking again on every later frame keeps a back
+        // end from ever settling.
+        m_bStopPending = true;
+        QTimer::singleShot(100, this, SLOT(OnStopPlayback()));
         m_pMediaPlayer->SetVolume(50);
+        m_pMediaPlayer->Pause();
         m_pMediaPlayer->SetPosition(0);
         m_pPlayerSurface->m_nFrameStamp = 0;
         m_nShownFrame = 0;
@@ -235,25 +239,30 @@ void CVideoAnlysisWindow::OnSliderChanged()
     m_pMediaPlayer->SetPosition(qint64(double(m_nDuration) * v));
     m_pPlayerSurface->m_nFrameStamp = n;
     m_bSliderSeek = true;
-    m_pMediaPlayer->Play();
-    const int period = int(1.0 / m_dFrameRate * 1000);
-    if (!WaitMs(period))
-        return;  // the window was closed during the wait
     if (m_nPlayState == 0) {
+        // Playing goes on from the new position.
+        m_pMediaPlayer->Play();
         if (CDataFolder* run = m_nLinkedFolderId >= 0 && DataStore() ? DataStore()->GetFolder(m_nLinkedFolderId) : nullptr)
             run->ResetFrameCursor();
     } else {
+        // The paused player shows the frame at the position; no timed play
+        // that a busy machine could overrun by a frame.
         m_pMediaPlayer->Pause();
-        WaitMs(period);
     }
 }
 
 void CVideoAnlysisWindow::OnStopPlayback()
 {
     m_bStopPending = false;
+    // The player reports its stop itself (onMediaPlayerStateChanged).
     m_pMediaPlayer->Stop();
     m_nPlayState = 1;
-    WaitMs(1000);
+}
+
+QString CVideoAnlysisWindow::CannotPlayText(const QString& reason)
+{
+    return tr("This file could not be played: %1")
+        .arg(reason.isEmpty() ? tr("the player shows no picture of it") : reason);
 }
 
 void CVideoAnlysisWindow::onCheckVideoAvailable()
@@ -262,7 +271,7 @@ void CVideoAnlysisWindow::onCheckVideoAvailable()
     m_bBusy = false;
     if (!m_pMediaPlayer->IsVideoAvailable()) {
         Modal::Ask(this, tr("Video Analysis"),
-                   tr("Loading video file failed (%1).").arg(m_pMediaPlayer->Error()),
+                   CannotPlayText(m_pMediaPlayer->ErrorText()),
                    QMessageBox::Ok, QMessageBox::NoButton, QMessageBox::Critical);
     }
 }

@@ -6,17 +6,8 @@
 class CVideoAnalysisPlayer
 {
 public:
-    CVideoAnalysisPlayer();
-    ~CVideoAnalysisPlayer();
-    CVideoAnalysisPlayer(const CVideoAnalysisPlayer&) = delete;
-    CVideoAnalysisPlayer& operator=(const CVideoAnalysisPlayer&) = delete;
-
     // False when the file cannot be opened, or reports a frame rate of 0 or
     // less or fewer than 2 frames: steps, the slider and the waits divide by
-    // both. The outputs are written only on success.
-    bool LoadVideo(const QString& path, qint64* frameCount, double* frameRate);
-
-private:
-    struct Capture;
-    Capture* m_pCapture;
+    // both. The outputs are written only on success; `reason` says why not.
+    bool LoadVideo(const QString& path, qint64* frameCount, double* frameRate, QString* reason = nullptr);
 };

@@ -108,7 +108,7 @@ void CVideoAnlysisWindow::SetupWindow()
     m_TempVideoName = QStringLiteral("~~temp") + QString::number(m_nInstanceNumber) + QStringLiteral(".avi");
 
     m_pPlayerSurface = new CVideoSurface_Player(nullptr);
-    m_pMediaPlayer = Factory() ? Factory()(this) : new CMediaPlayerBackend(this);
+    m_pMediaPlayer = Factory() ? Factory()(this) : new CVideoFilePlayer(this);
     m_pMediaPlayer->SetVideoOutput(m_pPlayerSurface);
 
     connect(m_pMediaPlayer, SIGNAL(durationChanged(qint64)), this, SLOT(mediaPlayerDurationChanged(qint64)));

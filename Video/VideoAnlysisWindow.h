@@ -255,6 +255,8 @@ private:
     // The video's rate and count read, the player starts on the file.
     void StartLoadedVideo(const QString& path, qint64 count, double rate);
     void SeekToFrame(qint64 frame);
+    // "This file could not be played: " and the reason.
+    static QString CannotPlayText(const QString& reason);
     // The run of the first key of a drag whose run has a video and frame
     // marks, or -1.
     int QualifyingRun(const QList<int>& keys) const;

@@ -1,26 +1,414 @@
 #include "Video/VideoPlayer.h"
 
-#include <QMediaContent>
-#include <QUrl>
+#include "Video/VideoDecoder.h"
 
-CMediaPlayerBackend::CMediaPlayerBackend(QObject* parent)
-    : IVideoPlayer(parent), m_pPlayer(new QMediaPlayer(this))
+#include <QAbstractVideoSurface>
+#include <QAudioDeviceInfo>
+#include <QAudioOutput>
+#include <QTimer>
+#include <QVideoFrame>
+#include <QVideoSurfaceFormat>
+
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace {
+// Frames decoded ahead: enough to ride out a busy moment, little memory.
+constexpr size_t MaxQueuedFrames = 4;
+// Sound kept while nobody takes it (paused): a few seconds at most.
+constexpr int MaxQueuedSound = 1 << 20;
+// A frame later than this moves the clock on instead of hurrying the next.
+constexpr qint64 MaxLateMs = 250;
+std::atomic<bool> g_SoundAllowed{true};
+}  // namespace
+
+struct PlayerShared {
+    struct Frame {
+        QImage m_Image;
+        qint64 m_nIndex;
+    };
+    std::unique_ptr<CVideoDecoder> m_pDecoder;
+    std::thread m_Thread;
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    bool m_bQuit = false;
+    qint64 m_nSeekTo = -1;
+    quint64 m_nSeeks = 0;  // seeks asked for; results of an older one are dropped
+    std::deque<Frame> m_Frames;
+    QByteArray m_Sound;
+    bool m_bWantSound = false;
+    bool m_bEnded = false;
+    QString m_Error;
+
+    void Run()
+    {
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        for (;;) {
+            m_Wake.wait(lock, [this] { return m_bQuit || m_nSeekTo >= 0 || (!m_bEnded && m_Frames.size() < MaxQueuedFrames); });
+            if (m_bQuit)
+                return;
+            const quint64 seek = m_nSeeks;
+            if (m_nSeekTo >= 0) {
+                const qint64 target = m_nSeekTo;
+                m_nSeekTo = -1;
+                lock.unlock();
+                const bool ok = m_pDecoder->SeekToFrame(target);
+                lock.lock();
+                if (!ok && seek == m_nSeeks && m_nSeekTo < 0)
+                    m_bEnded = true;
+                continue;
+            }
+            lock.unlock();
+            QImage image;
+            qint64 index = 0;
+            QByteArray sound;
+            const CVideoDecoder::Result result = m_pDecoder->Next(&image, &index, &sound);
+            lock.lock();
+            if (seek != m_nSeeks || m_nSeekTo >= 0)
+                continue;
+            switch (result) {
+            case CVideoDecoder::VideoFrame:
+                m_Frames.push_back({image, index});
+                break;
+            case CVideoDecoder::Sound:
+                if (m_bWantSound) {
+                    m_Sound += sound;
+                    if (m_Sound.size() > MaxQueuedSound)
+                        m_Sound.remove(0, m_Sound.size() - MaxQueuedSound);
+                }
+                break;
+            case CVideoDecoder::End:
+                m_bEnded = true;
+                break;
+            case CVideoDecoder::Failed:
+                m_bEnded = true;
+                m_Error = m_pDecoder->ErrorText();
+                break;
+            }
+        }
+    }
+};
+
+void CVideoFilePlayer::SetSoundAllowed(bool allowed) { g_SoundAllowed = allowed; }
+
+CVideoFilePlayer::CVideoFilePlayer(QObject* parent) : IVideoPlayer(parent), m_pTick(new QTimer(this))
 {
-    connect(m_pPlayer, &QMediaPlayer::durationChanged, this, &IVideoPlayer::durationChanged);
-    connect(m_pPlayer, &QMediaPlayer::stateChanged, this, &IVideoPlayer::stateChanged);
+    m_pTick->setTimerType(Qt::PreciseTimer);
+    m_pTick->setInterval(5);
+    connect(m_pTick, &QTimer::timeout, this, &CVideoFilePlayer::Tick);
 }
 
-void CMediaPlayerBackend::SetMedia(const QString& path)
+CVideoFilePlayer::~CVideoFilePlayer()
 {
-    m_pPlayer->setMedia(path.isEmpty() ? QMediaContent(QUrl()) : QMediaContent(QUrl::fromLocalFile(path)));
+    EndThread();
+    StopSound();
+    if (m_pSurface && m_pSurface->isActive())
+        m_pSurface->stop();
 }
 
-void CMediaPlayerBackend::Play() { m_pPlayer->play(); }
-void CMediaPlayerBackend::Pause() { m_pPlayer->pause(); }
-void CMediaPlayerBackend::Stop() { m_pPlayer->stop(); }
-void CMediaPlayerBackend::SetPosition(qint64 ms) { m_pPlayer->setPosition(ms); }
-void CMediaPlayerBackend::SetVolume(int volume) { m_pPlayer->setVolume(volume); }
-qint64 CMediaPlayerBackend::Duration() const { return m_pPlayer->duration(); }
-bool CMediaPlayerBackend::IsVideoAvailable() const { return m_pPlayer->isVideoAvailable(); }
-int CMediaPlayerBackend::Error() const { return int(m_pPlayer->error()); }
-void CMediaPlayerBackend::SetVideoOutput(QAbstractVideoSurface* surface) { m_pPlayer->setVideoOutput(surface); }
+void CVideoFilePlayer::EndThread()
+{
+    if (!m_pShared)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_pShared->m_Mutex);
+        m_pShared->m_bQuit = true;
+    }
+    m_pShared->m_Wake.notify_all();
+    if (m_pShared->m_Thread.joinable())
+        m_pShared->m_Thread.join();
+    m_pShared.reset();
+}
+
+void CVideoFilePlayer::SetVideoOutput(QAbstractVideoSurface* surface) { m_pSurface = surface; }
+
+void CVideoFilePlayer::SetMedia(const QString& path)
+{
+    EndThread();
+    StopSound();
+    delete m_pSound;
+    m_pSound = nullptr;
+    m_pTick->stop();
+    if (m_pSurface && m_pSurface->isActive())
+        m_pSurface->stop();
+    const qint64 oldDuration = m_nDuration;
+    m_bVideo = false;
+    m_Error.clear();
+    m_dFps = 0.0;
+    m_nCount = 0;
+    m_nDuration = 0;
+    m_nSeeks = m_nShownSeek = 0;
+    m_Show = ShowNothing;
+    m_bRebase = true;
+    m_LastImage = QImage();
+    m_nLastFrame = -1;
+    SetState(QMediaPlayer::StoppedState);
+    if (!path.isEmpty()) {
+        auto decoder = std::make_unique<CVideoDecoder>();
+        if (!decoder->Open(path)) {
+            m_Error = decoder->ErrorText();
+        } else if (!(decoder->FrameRate() > 0.0)) {
+            m_Error = tr("the video gives no frame rate");
+        } else {
+            m_dFps = decoder->FrameRate();
+            m_nCount = decoder->FrameCount();
+            m_nDuration = decoder->DurationMs();
+            m_Size = decoder->FrameSize();
+            bool sound = false;
+            const QAudioDeviceInfo device = QAudioDeviceInfo::defaultOutputDevice();
+            if (decoder->HasSound() && g_SoundAllowed && !device.isNull()) {
+                QAudioFormat format;
+                format.setCodec(QStringLiteral("audio/pcm"));
+                format.setSampleRate(decoder->SoundRate());
+                format.setChannelCount(qBound(1, decoder->SoundChannels(), 2));
+                format.setSampleSize(16);
+                format.setSampleType(QAudioFormat::SignedInt);
+                format.setByteOrder(QAudioFormat::LittleEndian);
+                if (!device.isFormatSupported(format))
+                    format = device.nearestFormat(format);
+                if (format.sampleSize() == 16 && format.sampleType() == QAudioFormat::SignedInt &&
+                    format.byteOrder() == QAudioFormat::LittleEndian &&
+                    decoder->EnableSound(format.sampleRate(), format.channelCount())) {
+                    m_SoundFormat = format;
+                    m_pSound = new QAudioOutput(device, format, this);
+                    m_pSound->setVolume(m_nVolume / 100.0);
+                    sound = true;
+                }
+            }
+            m_pShared = std::make_shared<PlayerShared>();
+            m_pShared->m_pDecoder = std::move(decoder);
+            m_pShared->m_bWantSound = sound;
+            PlayerShared* shared = m_pShared.get();
+            m_pShared->m_Thread = std::thread([shared] { shared->Run(); });
+            m_bVideo = true;
+            if (m_pSurface)
+                m_pSurface->start(QVideoSurfaceFormat(m_Size, QVideoFrame::Format_ARGB32));
+        }
+    }
+    if (m_nDuration != oldDuration)
+        emit durationChanged(m_nDuration);
+}
+
+void CVideoFilePlayer::SetState(QMediaPlayer::State state)
+{
+    if (m_State == state)
+        return;
+    m_State = state;
+    emit stateChanged(state);
+}
+
+void CVideoFilePlayer::UpdateTimer()
+{
+    const bool needed = m_pShared && (m_State == QMediaPlayer::PlayingState || m_Show != ShowNothing);
+    if (needed && !m_pTick->isActive())
+        m_pTick->start();
+    else if (!needed)
+        m_pTick->stop();
+}
+
+void CVideoFilePlayer::RequestSeek(qint64 frame)
+{
+    if (!m_pShared)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_pShared->m_Mutex);
+        m_pShared->m_nSeekTo = frame;
+        m_nSeeks = ++m_pShared->m_nSeeks;
+        m_pShared->m_Frames.clear();
+        m_pShared->m_Sound.clear();
+        m_pShared->m_bEnded = false;
+    }
+    m_pShared->m_Wake.notify_all();
+    m_bRebase = true;
+}
+
+void CVideoFilePlayer::Play()
+{
+    if (!m_pShared)
+        return;
+    m_Show = ShowNothing;
+    if (m_State != QMediaPlayer::PlayingState)
+        m_bRebase = true;
+    StartSound();
+    SetState(QMediaPlayer::PlayingState);
+    UpdateTimer();
+}
+
+void CVideoFilePlayer::Pause()
+{
+    if (!m_pShared)
+        return;
+    if (m_Show == ShowNothing)
+        m_Show = m_nShownSeek == m_nSeeks && m_nLastFrame >= 0 ? ShowLast : ShowAtPosition;
+    if (m_pSound && m_pSoundIo)
+        m_pSound->suspend();
+    SetState(QMediaPlayer::PausedState);
+    UpdateTimer();
+}
+
+void CVideoFilePlayer::Stop()
+{
+    if (!m_pShared)
+        return;
+    StopSound();
+    m_Show = ShowNothing;
+    // A stopped player stands at the start, as a media player does.
+    if (m_State != QMediaPlayer::StoppedState)
+        RequestSeek(0);
+    SetState(QMediaPlayer::StoppedState);
+    UpdateTimer();
+}
+
+void CVideoFilePlayer::SetPosition(qint64 ms)
+{
+    if (!m_pShared)
+        return;
+    // The frame shown at a time; half a millisecond of grace so that a
+    // position rounded to whole milliseconds finds the frame starting there.
+    qint64 frame = qint64(std::floor((double(qMax<qint64>(0, ms)) + 0.5) * m_dFps / 1000.0));
+    if (m_nCount > 0)
+        frame = qMin(frame, m_nCount - 1);
+    if (m_pSoundIo)
+        StopSound();
+    RequestSeek(frame);
+    if (m_State == QMediaPlayer::PlayingState)
+        StartSound();
+    else
+        m_Show = ShowAtPosition;
+    UpdateTimer();
+}
+
+void CVideoFilePlayer::SetVolume(int volume)
+{
+    m_nVolume = qBound(0, volume, 100);
+    if (m_pSound)
+        m_pSound->setVolume(m_nVolume / 100.0);
+}
+
+void CVideoFilePlayer::StartSound()
+{
+    if (!m_pSound)
+        return;
+    if (m_pSoundIo && m_pSound->state() == QAudio::SuspendedState) {
+        m_pSound->resume();
+        return;
+    }
+    if (m_pSoundIo)
+        return;
+    m_pSoundIo = m_pSound->start();
+    if (!m_pSoundIo || m_pSound->error() != QAudio::NoError) {
+        // A device that will not play: the video goes on without sound.
+        m_pSoundIo = nullptr;
+        m_pSound->deleteLater();
+        m_pSound = nullptr;
+        if (m_pShared) {
+            std::lock_guard<std::mutex> lock(m_pShared->m_Mutex);
+            m_pShared->m_bWantSound = false;
+            m_pShared->m_Sound.clear();
+        }
+    }
+}
+
+void CVideoFilePlayer::StopSound()
+{
+    if (m_pSound && m_pSoundIo)
+        m_pSound->stop();
+    m_pSoundIo = nullptr;
+}
+
+void CVideoFilePlayer::Tick()
+{
+    if (!m_pShared) {
+        m_pTick->stop();
+        return;
+    }
+    if (!m_Clock.isValid())
+        m_Clock.start();
+    const qint64 now = m_Clock.elapsed();
+    QImage image;
+    qint64 frame = -1;
+    bool ended = false;
+    QByteArray sound;
+    {
+        std::lock_guard<std::mutex> lock(m_pShared->m_Mutex);
+        std::deque<PlayerShared::Frame>& frames = m_pShared->m_Frames;
+        if (m_State == QMediaPlayer::PlayingState) {
+            if (!frames.empty()) {
+                const qint64 next = frames.front().m_nIndex;
+                const qint64 due = m_nBaseMs + qint64((next - m_nBaseFrame) * 1000.0 / m_dFps);
+                if (m_bRebase || now >= due) {
+                    if (m_bRebase || now - due > MaxLateMs) {
+                        m_nBaseFrame = next;
+                        m_nBaseMs = now;
+                        m_bRebase = false;
+                    }
+                    image = frames.front().m_Image;
+                    frame = next;
+                    frames.pop_front();
+                }
+            } else if (m_pShared->m_bEnded) {
+                ended = true;
+            }
+            if (m_pSoundIo && !m_pShared->m_Sound.isEmpty()) {
+                const int room = m_pSound->bytesFree();
+                if (room > 0) {
+                    sound = m_pShared->m_Sound.left(room);
+                    m_pShared->m_Sound.remove(0, sound.size());
+                }
+            }
+        } else if (m_Show == ShowLast) {
+            image = m_LastImage;
+            frame = m_nLastFrame;
+        } else if (m_Show == ShowAtPosition) {
+            if (!frames.empty()) {
+                image = frames.front().m_Image;
+                frame = frames.front().m_nIndex;
+                frames.pop_front();
+            } else if (m_pShared->m_bEnded) {
+                // Nothing at the position (a file shorter than it says): the
+                // frame on screen stays, shown again for whoever waits for one.
+                image = m_LastImage;
+                frame = m_nLastFrame;
+                if (frame < 0)
+                    m_Show = ShowNothing;
+            }
+        }
+        if (!m_pShared->m_Error.isEmpty())
+            m_Error = m_pShared->m_Error;
+    }
+    m_pShared->m_Wake.notify_all();
+    if (!sound.isEmpty() && m_pSoundIo)
+        m_pSoundIo->write(sound);
+    if (ended) {
+        // The end of the video: the player stops by itself.
+        Stop();
+        return;
+    }
+    if (frame < 0) {
+        UpdateTimer();
+        return;
+    }
+    if (m_State != QMediaPlayer::PlayingState)
+        m_Show = ShowNothing;
+    UpdateTimer();
+    Present(image, frame);
+}
+
+void CVideoFilePlayer::Present(const QImage& image, qint64 frame)
+{
+    m_LastImage = image;
+    m_nLastFrame = frame;
+    m_nShownSeek = m_nSeeks;
+    if (!m_pSurface)
+        return;
+    QVideoFrame video(image);
+    // The start time carries the frame number to the surface.
+    video.setStartTime(qint64(std::llround(double(frame) * 1e6 / m_dFps)));
+    // The window may seek, stop or even go from inside its frame handler:
+    // this is the last thing the tick does.
+    m_pSurface->present(video);
+}

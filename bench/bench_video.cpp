@@ -1,5 +1,6 @@
 // The automatic tracking step on a 720p clip against reading the frame with
-// cv::VideoCapture: the step searches a window around the last position
+// cv::VideoCapture and with the player's own decoder (decode and conversion
+// to the window's 32-bit image): the step searches a window around the last position
 // (template plus its size on each side, the whole frame when the match
 // touches the window's edge); the whole-frame search is timed beside it.
 // Counter "mismatches": frames where the two searches disagree.
@@ -8,6 +9,7 @@
 #include "Core/Data/DataManager.h"
 #include "Video/Recording.h"
 #include "Video/VideoAnlysisWindow.h"
+#include "Video/VideoDecoder.h"
 #include "Video/VideoTracking.h"
 #include "../tests/video/FakeCamera.h"
 
@@ -84,6 +86,28 @@ void BM_ReadFrame(benchmark::State& state)
             cap.read(frame);
         }
         benchmark::DoNotOptimize(frame.data);
+    }
+}
+
+void BM_DecodeFrame(benchmark::State& state)
+{
+    CVideoDecoder decoder;
+    const QString path = QString::fromStdString(TheClip().path);
+    if (!decoder.Open(path)) {
+        state.SkipWithError("the clip does not open");
+        return;
+    }
+    QImage image;
+    qint64 index = 0;
+    QByteArray sound;
+    for (auto _ : state) {
+        if (decoder.Next(&image, &index, &sound) != CVideoDecoder::VideoFrame) {
+            state.PauseTiming();
+            decoder.SeekToFrame(0);
+            state.ResumeTiming();
+            decoder.Next(&image, &index, &sound);
+        }
+        benchmark::DoNotOptimize(image.constBits());
     }
 }
 
@@ -217,6 +241,7 @@ void BM_GuiPerGrabbedFrame(benchmark::State& state)
 BENCHMARK(BM_WriteFrame1080)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_GuiPerGrabbedFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_ReadFrame)->Unit(benchmark::kMillisecond)->Iterations(Frames);
+BENCHMARK(BM_DecodeFrame)->Unit(benchmark::kMillisecond)->Iterations(Frames);
 BENCHMARK(BM_TrackAroundLast)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Frames);
 BENCHMARK(BM_TrackWholeFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Frames);
 int main(int argc, char** argv)

@@ -2954,10 +2954,6 @@
         <translation>Video</translation>
     </message>
     <message>
-        <source>Loading video file failed...</source>
-        <translation>Načtení videosouboru se nezdařilo...</translation>
-    </message>
-    <message>
         <source>Video Analysis</source>
         <translation>Analýza videa</translation>
     </message>
@@ -3010,10 +3006,6 @@
         <translation>Zahájit sledování</translation>
     </message>
     <message>
-        <source>Loading video file failed (%1).</source>
-        <translation>Načtení videosouboru se nezdařilo (%1).</translation>
-    </message>
-    <message>
         <source>No camera was found. Please connect a camera and open a new video window.</source>
         <translation>Nebyla nalezena žádná kamera. Připojte kameru a otevřete nové okno videa.</translation>
     </message>
@@ -3032,6 +3024,64 @@
     <message>
         <source>Video source cannot be opened</source>
         <translation>Zdroj videa nelze otevřít</translation>
+    </message>
+    <message>
+        <source>This file could not be played: %1</source>
+        <translation>Tento soubor nelze přehrát: %1</translation>
+    </message>
+    <message>
+        <source>the player shows no picture of it</source>
+        <translation>přehrávač z něj nezobrazuje žádný obraz</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoDecoder</name>
+    <message>
+        <source>the video has fewer than two frames</source>
+        <translation>video má méně než dva snímky</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>soubor nelze přečíst</translation>
+    </message>
+    <message>
+        <source>it is not a video file of a kind the program plays (AVI, MP4, MOV, MPEG or WMV)</source>
+        <translation>není to videosoubor druhu, který program přehrává (AVI, MP4, MOV, MPEG nebo WMV)</translation>
+    </message>
+    <message>
+        <source>this computer has no reader for its kind of file</source>
+        <translation>tento počítač neumí číst tento druh souboru</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nedostatek paměti</translation>
+    </message>
+    <message>
+        <source>the file is damaged or incomplete</source>
+        <translation>soubor je poškozený nebo neúplný</translation>
+    </message>
+    <message>
+        <source>it holds no video</source>
+        <translation>neobsahuje žádné video</translation>
+    </message>
+    <message>
+        <source>its kind of video cannot be decoded here</source>
+        <translation>tento druh videa zde nelze dekódovat</translation>
+    </message>
+    <message>
+        <source>a frame could not be converted</source>
+        <translation>snímek nelze převést</translation>
+    </message>
+    <message>
+        <source>the video could not be decoded</source>
+        <translation>video nelze dekódovat</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoFilePlayer</name>
+    <message>
+        <source>the video gives no frame rate</source>
+        <translation>video neudává snímkovou frekvenci</translation>
     </message>
 </context>
 <context>

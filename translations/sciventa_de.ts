@@ -2948,10 +2948,6 @@
         <translation>Video</translation>
     </message>
     <message>
-        <source>Loading video file failed...</source>
-        <translation>Laden der Videodatei fehlgeschlagen...</translation>
-    </message>
-    <message>
         <source>Video Analysis</source>
         <translation>Videoanalyse</translation>
     </message>
@@ -3004,10 +3000,6 @@
         <translation>Verfolgung starten</translation>
     </message>
     <message>
-        <source>Loading video file failed (%1).</source>
-        <translation>Laden der Videodatei fehlgeschlagen (%1).</translation>
-    </message>
-    <message>
         <source>No camera was found. Please connect a camera and open a new video window.</source>
         <translation>Es wurde keine Kamera gefunden. Bitte schließen Sie eine Kamera an und öffnen Sie ein neues Videofenster.</translation>
     </message>
@@ -3026,6 +3018,64 @@
     <message>
         <source>Video source cannot be opened</source>
         <translation>Die Videoquelle kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>This file could not be played: %1</source>
+        <translation>Diese Datei konnte nicht abgespielt werden: %1</translation>
+    </message>
+    <message>
+        <source>the player shows no picture of it</source>
+        <translation>der Player zeigt kein Bild davon</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoDecoder</name>
+    <message>
+        <source>the video has fewer than two frames</source>
+        <translation>das Video hat weniger als zwei Bilder</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it is not a video file of a kind the program plays (AVI, MP4, MOV, MPEG or WMV)</source>
+        <translation>es ist keine Videodatei einer Art, die das Programm abspielt (AVI, MP4, MOV, MPEG oder WMV)</translation>
+    </message>
+    <message>
+        <source>this computer has no reader for its kind of file</source>
+        <translation>dieser Computer kann diese Art von Datei nicht lesen</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nicht genügend Speicher</translation>
+    </message>
+    <message>
+        <source>the file is damaged or incomplete</source>
+        <translation>die Datei ist beschädigt oder unvollständig</translation>
+    </message>
+    <message>
+        <source>it holds no video</source>
+        <translation>sie enthält kein Video</translation>
+    </message>
+    <message>
+        <source>its kind of video cannot be decoded here</source>
+        <translation>diese Art von Video kann hier nicht dekodiert werden</translation>
+    </message>
+    <message>
+        <source>a frame could not be converted</source>
+        <translation>ein Bild konnte nicht umgewandelt werden</translation>
+    </message>
+    <message>
+        <source>the video could not be decoded</source>
+        <translation>das Video konnte nicht dekodiert werden</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoFilePlayer</name>
+    <message>
+        <source>the video gives no frame rate</source>
+        <translation>das Video gibt keine Bildrate an</translation>
     </message>
 </context>
 <context>

@@ -2948,10 +2948,6 @@
         <translation>Vidéo</translation>
     </message>
     <message>
-        <source>Loading video file failed...</source>
-        <translation>Échec du chargement du fichier vidéo...</translation>
-    </message>
-    <message>
         <source>Video Analysis</source>
         <translation>Analyse vidéo</translation>
     </message>
@@ -3004,10 +3000,6 @@
         <translation>Démarrer le suivi</translation>
     </message>
     <message>
-        <source>Loading video file failed (%1).</source>
-        <translation>Échec du chargement du fichier vidéo (%1).</translation>
-    </message>
-    <message>
         <source>No camera was found. Please connect a camera and open a new video window.</source>
         <translation>Aucune caméra n&apos;a été trouvée. Branchez une caméra et ouvrez une nouvelle fenêtre vidéo.</translation>
     </message>
@@ -3026,6 +3018,64 @@
     <message>
         <source>Video source cannot be opened</source>
         <translation>Impossible d&apos;ouvrir la source vidéo</translation>
+    </message>
+    <message>
+        <source>This file could not be played: %1</source>
+        <translation>Impossible de lire ce fichier : %1</translation>
+    </message>
+    <message>
+        <source>the player shows no picture of it</source>
+        <translation>le lecteur n&apos;en affiche aucune image</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoDecoder</name>
+    <message>
+        <source>the video has fewer than two frames</source>
+        <translation>la vidéo compte moins de deux images</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>it is not a video file of a kind the program plays (AVI, MP4, MOV, MPEG or WMV)</source>
+        <translation>ce n&apos;est pas un fichier vidéo d&apos;un type que le programme lit (AVI, MP4, MOV, MPEG ou WMV)</translation>
+    </message>
+    <message>
+        <source>this computer has no reader for its kind of file</source>
+        <translation>cet ordinateur ne sait pas lire ce type de fichier</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>the file is damaged or incomplete</source>
+        <translation>le fichier est endommagé ou incomplet</translation>
+    </message>
+    <message>
+        <source>it holds no video</source>
+        <translation>il ne contient aucune vidéo</translation>
+    </message>
+    <message>
+        <source>its kind of video cannot be decoded here</source>
+        <translation>ce type de vidéo ne peut pas être décodé ici</translation>
+    </message>
+    <message>
+        <source>a frame could not be converted</source>
+        <translation>une image n&apos;a pas pu être convertie</translation>
+    </message>
+    <message>
+        <source>the video could not be decoded</source>
+        <translation>la vidéo n&apos;a pas pu être décodée</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoFilePlayer</name>
+    <message>
+        <source>the video gives no frame rate</source>
+        <translation>la vidéo n&apos;indique aucune fréquence d&apos;images</translation>
     </message>
 </context>
 <context>

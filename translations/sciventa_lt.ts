@@ -2954,10 +2954,6 @@
         <translation>Vaizdas</translation>
     </message>
     <message>
-        <source>Loading video file failed...</source>
-        <translation>Nepavyko atverti vaizdo failo...</translation>
-    </message>
-    <message>
         <source>Video Analysis</source>
         <translation>Vaizdo analizė</translation>
     </message>
@@ -3010,10 +3006,6 @@
         <translation>Pradėti sekimą</translation>
     </message>
     <message>
-        <source>Loading video file failed (%1).</source>
-        <translation>Nepavyko atverti vaizdo failo (%1).</translation>
-    </message>
-    <message>
         <source>No camera was found. Please connect a camera and open a new video window.</source>
         <translation>Nerasta jokios kameros. Prijunkite kamerą ir atidarykite naują vaizdo langą.</translation>
     </message>
@@ -3032,6 +3024,64 @@
     <message>
         <source>Video source cannot be opened</source>
         <translation>Nepavyksta atidaryti vaizdo šaltinio</translation>
+    </message>
+    <message>
+        <source>This file could not be played: %1</source>
+        <translation>Šio failo nepavyko paleisti: %1</translation>
+    </message>
+    <message>
+        <source>the player shows no picture of it</source>
+        <translation>grotuvas nerodo jo vaizdo</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoDecoder</name>
+    <message>
+        <source>the video has fewer than two frames</source>
+        <translation>vaizdo įraše mažiau nei du kadrai</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>failo nepavyksta perskaityti</translation>
+    </message>
+    <message>
+        <source>it is not a video file of a kind the program plays (AVI, MP4, MOV, MPEG or WMV)</source>
+        <translation>tai nėra programos atkuriamo tipo vaizdo failas (AVI, MP4, MOV, MPEG arba WMV)</translation>
+    </message>
+    <message>
+        <source>this computer has no reader for its kind of file</source>
+        <translation>šiame kompiuteryje nėra šio tipo failų skaitytuvo</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>trūksta atminties</translation>
+    </message>
+    <message>
+        <source>the file is damaged or incomplete</source>
+        <translation>failas sugadintas arba neišsamus</translation>
+    </message>
+    <message>
+        <source>it holds no video</source>
+        <translation>jame nėra vaizdo įrašo</translation>
+    </message>
+    <message>
+        <source>its kind of video cannot be decoded here</source>
+        <translation>šio tipo vaizdo įrašo čia iškoduoti negalima</translation>
+    </message>
+    <message>
+        <source>a frame could not be converted</source>
+        <translation>nepavyko konvertuoti kadro</translation>
+    </message>
+    <message>
+        <source>the video could not be decoded</source>
+        <translation>nepavyko iškoduoti vaizdo įrašo</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoFilePlayer</name>
+    <message>
+        <source>the video gives no frame rate</source>
+        <translation>vaizdo įrašas nenurodo kadrų dažnio</translation>
     </message>
 </context>
 <context>

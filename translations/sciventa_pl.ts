@@ -2954,10 +2954,6 @@
         <translation>Wideo</translation>
     </message>
     <message>
-        <source>Loading video file failed...</source>
-        <translation>Nie udało się wczytać pliku wideo...</translation>
-    </message>
-    <message>
         <source>Video Analysis</source>
         <translation>Analiza wideo</translation>
     </message>
@@ -3010,10 +3006,6 @@
         <translation>Rozpocznij śledzenie</translation>
     </message>
     <message>
-        <source>Loading video file failed (%1).</source>
-        <translation>Nie udało się wczytać pliku wideo (%1).</translation>
-    </message>
-    <message>
         <source>No camera was found. Please connect a camera and open a new video window.</source>
         <translation>Nie znaleziono kamery. Podłącz kamerę i otwórz nowe okno wideo.</translation>
     </message>
@@ -3032,6 +3024,64 @@
     <message>
         <source>Video source cannot be opened</source>
         <translation>Nie można otworzyć źródła wideo</translation>
+    </message>
+    <message>
+        <source>This file could not be played: %1</source>
+        <translation>Nie można odtworzyć tego pliku: %1</translation>
+    </message>
+    <message>
+        <source>the player shows no picture of it</source>
+        <translation>odtwarzacz nie pokazuje z niego żadnego obrazu</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoDecoder</name>
+    <message>
+        <source>the video has fewer than two frames</source>
+        <translation>wideo ma mniej niż dwie klatki</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>it is not a video file of a kind the program plays (AVI, MP4, MOV, MPEG or WMV)</source>
+        <translation>to nie jest plik wideo rodzaju, który program odtwarza (AVI, MP4, MOV, MPEG lub WMV)</translation>
+    </message>
+    <message>
+        <source>this computer has no reader for its kind of file</source>
+        <translation>ten komputer nie potrafi odczytać tego rodzaju pliku</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>brak pamięci</translation>
+    </message>
+    <message>
+        <source>the file is damaged or incomplete</source>
+        <translation>plik jest uszkodzony lub niekompletny</translation>
+    </message>
+    <message>
+        <source>it holds no video</source>
+        <translation>nie zawiera obrazu wideo</translation>
+    </message>
+    <message>
+        <source>its kind of video cannot be decoded here</source>
+        <translation>tego rodzaju wideo nie można tu zdekodować</translation>
+    </message>
+    <message>
+        <source>a frame could not be converted</source>
+        <translation>nie można przekształcić klatki</translation>
+    </message>
+    <message>
+        <source>the video could not be decoded</source>
+        <translation>nie można zdekodować wideo</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoFilePlayer</name>
+    <message>
+        <source>the video gives no frame rate</source>
+        <translation>wideo nie podaje liczby klatek na sekundę</translation>
     </message>
 </context>
 <context>

@@ -2954,10 +2954,6 @@
         <translation>Видео</translation>
     </message>
     <message>
-        <source>Loading video file failed...</source>
-        <translation>Не удалось загрузить видеофайл...</translation>
-    </message>
-    <message>
         <source>Video Analysis</source>
         <translation>Видеоанализ</translation>
     </message>
@@ -3010,10 +3006,6 @@
         <translation>Начать отслеживание</translation>
     </message>
     <message>
-        <source>Loading video file failed (%1).</source>
-        <translation>Не удалось загрузить видеофайл (%1).</translation>
-    </message>
-    <message>
         <source>No camera was found. Please connect a camera and open a new video window.</source>
         <translation>Камера не найдена. Подключите камеру и откройте новое окно видео.</translation>
     </message>
@@ -3032,6 +3024,64 @@
     <message>
         <source>Video source cannot be opened</source>
         <translation>Не удаётся открыть источник видео</translation>
+    </message>
+    <message>
+        <source>This file could not be played: %1</source>
+        <translation>Не удалось воспроизвести этот файл: %1</translation>
+    </message>
+    <message>
+        <source>the player shows no picture of it</source>
+        <translation>проигрыватель не показывает его изображение</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoDecoder</name>
+    <message>
+        <source>the video has fewer than two frames</source>
+        <translation>в видео меньше двух кадров</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>файл не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>it is not a video file of a kind the program plays (AVI, MP4, MOV, MPEG or WMV)</source>
+        <translation>это не видеофайл того вида, который воспроизводит программа (AVI, MP4, MOV, MPEG или WMV)</translation>
+    </message>
+    <message>
+        <source>this computer has no reader for its kind of file</source>
+        <translation>на этом компьютере нет средства чтения файлов такого вида</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>the file is damaged or incomplete</source>
+        <translation>файл повреждён или неполон</translation>
+    </message>
+    <message>
+        <source>it holds no video</source>
+        <translation>в нём нет видео</translation>
+    </message>
+    <message>
+        <source>its kind of video cannot be decoded here</source>
+        <translation>видео такого вида здесь не декодируется</translation>
+    </message>
+    <message>
+        <source>a frame could not be converted</source>
+        <translation>не удалось преобразовать кадр</translation>
+    </message>
+    <message>
+        <source>the video could not be decoded</source>
+        <translation>не удалось декодировать видео</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoFilePlayer</name>
+    <message>
+        <source>the video gives no frame rate</source>
+        <translation>в видео не указана частота кадров</translation>
     </message>
 </context>
 <context>

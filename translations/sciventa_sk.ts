@@ -2954,10 +2954,6 @@
         <translation>Video</translation>
     </message>
     <message>
-        <source>Loading video file failed...</source>
-        <translation>Načítanie videosúboru zlyhalo...</translation>
-    </message>
-    <message>
         <source>Video Analysis</source>
         <translation>Analýza videa</translation>
     </message>
@@ -3010,10 +3006,6 @@
         <translation>Spustiť sledovanie</translation>
     </message>
     <message>
-        <source>Loading video file failed (%1).</source>
-        <translation>Načítanie videosúboru zlyhalo (%1).</translation>
-    </message>
-    <message>
         <source>No camera was found. Please connect a camera and open a new video window.</source>
         <translation>Nenašla sa žiadna kamera. Pripojte kameru a otvorte nové okno videa.</translation>
     </message>
@@ -3032,6 +3024,64 @@
     <message>
         <source>Video source cannot be opened</source>
         <translation>Zdroj videa nie je možné otvoriť</translation>
+    </message>
+    <message>
+        <source>This file could not be played: %1</source>
+        <translation>Tento súbor sa nepodarilo prehrať: %1</translation>
+    </message>
+    <message>
+        <source>the player shows no picture of it</source>
+        <translation>prehrávač z neho nezobrazuje žiadny obraz</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoDecoder</name>
+    <message>
+        <source>the video has fewer than two frames</source>
+        <translation>video má menej ako dve snímky</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>súbor sa nedá prečítať</translation>
+    </message>
+    <message>
+        <source>it is not a video file of a kind the program plays (AVI, MP4, MOV, MPEG or WMV)</source>
+        <translation>nie je to videosúbor druhu, ktorý program prehráva (AVI, MP4, MOV, MPEG alebo WMV)</translation>
+    </message>
+    <message>
+        <source>this computer has no reader for its kind of file</source>
+        <translation>tento počítač nevie čítať tento druh súboru</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nedostatok pamäte</translation>
+    </message>
+    <message>
+        <source>the file is damaged or incomplete</source>
+        <translation>súbor je poškodený alebo neúplný</translation>
+    </message>
+    <message>
+        <source>it holds no video</source>
+        <translation>neobsahuje žiadne video</translation>
+    </message>
+    <message>
+        <source>its kind of video cannot be decoded here</source>
+        <translation>tento druh videa sa tu nedá dekódovať</translation>
+    </message>
+    <message>
+        <source>a frame could not be converted</source>
+        <translation>snímku sa nepodarilo previesť</translation>
+    </message>
+    <message>
+        <source>the video could not be decoded</source>
+        <translation>video sa nepodarilo dekódovať</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoFilePlayer</name>
+    <message>
+        <source>the video gives no frame rate</source>
+        <translation>video neudáva snímkovú frekvenciu</translation>
     </message>
 </context>
 <context>

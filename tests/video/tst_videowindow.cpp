@@ -121,7 +121,8 @@ private Q_SLOTS:
         Modal::SetFileResponder([&](const QString&, const QString&, const QString&) { return junk; });
         w->OnOpenVideo();
         Modal::SetFileResponder(nullptr);
-        QCOMPARE(m_Messages, QStringList{QStringLiteral("Loading video file failed...")});
+        QCOMPARE(m_Messages, QStringList{QStringLiteral("This file could not be played: it is not a video file of a "
+                                                        "kind the program plays (AVI, MP4, MOV, MPEG or WMV)")});
         QCOMPARE(w->m_VideoFileName, m_Clip);
     }
 
@@ -174,9 +175,9 @@ private Q_SLOTS:
         VideoTestWorkspace ws;
         CVideoAnlysisWindow* w = Loaded(ws);
         w->m_pPositionSlider->setValue(100);
-        QTimer::singleShot(0, [] {});
-        QTimer::singleShot(10, [this] { m_pFake->Deliver(); });
         w->OnSliderChanged();
+        QVERIFY(w->m_bStepping);
+        m_pFake->Deliver();  // the paused player shows the frame at the position
         QCOMPARE(w->m_nShownFrame, qint64(50));
         QCOMPARE(w->m_pPositionSlider->value(), 100);
         QVERIFY(!w->m_bStepping);
@@ -197,24 +198,17 @@ private Q_SLOTS:
         QCOMPARE(m_pFake->m_nStops, 1);
     }
 
-    // The window closed inside a wait is left alone afterwards.
-    void closedDuringWaits()
+    // A window closed in the load phase is left alone by the load's stop.
+    void closedInLoadPhase()
     {
         VideoTestWorkspace ws;
-        CVideoAnlysisWindow* w = Loaded(ws);
-        QPointer<CVideoAnlysisWindow> alive(w);
-        w->m_pPositionSlider->setValue(150);
-        QTimer::singleShot(5, w, [w] { w->close(); });
-        w->OnSliderChanged();
-        QTRY_VERIFY(alive.isNull());
-
         CVideoAnlysisWindow* v = ws.NewWindow();
-        QPointer<CVideoAnlysisWindow> second(v);
+        QPointer<CVideoAnlysisWindow> alive(v);
         QVERIFY(v->LoadVideoFile(m_Clip));
         m_pFake->Deliver();
-        // The load phase's stop waits a second: the window goes meanwhile.
-        QTimer::singleShot(200, v, [v] { v->close(); });
-        QTRY_VERIFY(second.isNull());
+        v->close();
+        QTRY_VERIFY(alive.isNull());
+        QTest::qWait(150);  // past the pending stop
     }
 
     void buttons_data()
@@ -336,40 +330,6 @@ private Q_SLOTS:
         QCOMPARE(w->m_nLinkedFolderId, accepted ? run->m_Id : -1);
         QCOMPARE(w->m_VideoFileName, accepted ? m_Clip : QString());
         delete mime;
-    }
-
-    // One real playback through QMediaPlayer and GStreamer.
-    void realPlayback()
-    {
-        CVideoAnlysisWindow::SetPlayerFactory(nullptr);
-        // No sound server on a test machine: the sound goes nowhere.
-        qputenv("QT_GSTREAMER_PLAYBIN_AUDIOSINK", "fakesink");
-        VideoTestWorkspace ws;
-        QSignalSpy stops(&ws.hub, SIGNAL(VideoPlaybackStop()));
-        CVideoAnlysisWindow* w = ws.NewWindow();
-        QVERIFY(w->LoadVideoFile(m_Clip));
-        QTRY_VERIFY_WITH_TIMEOUT(!w->m_CurrentFrame.isNull() || w->m_pMediaPlayer->Error() != 0, 15000);
-        if (w->m_CurrentFrame.isNull())
-            QSKIP("no media back end for the player here");
-        QCOMPARE(w->m_CurrentFrame.size(), QSize(64, 48));
-        QTRY_COMPARE_WITH_TIMEOUT(w->m_nPlayState, 1, 5000);
-        // Some GStreamer set-ups fail to renegotiate after the load phase's
-        // stop; the first frame has come through the real player by now.
-        if (w->m_pMediaPlayer->Error() != 0 || !w->m_pMediaPlayer->IsVideoAvailable())
-            QSKIP("the media back end stopped with an error after the first frame");
-        stops.clear();
-        w->OnPlayVideo();
-        QVERIFY(w->IsPlaying());
-        // Plays to its end (4 s of video) with the frames numbered from their start times.
-        QTRY_VERIFY_WITH_TIMEOUT(w->m_nShownFrame >= 20, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(w->m_nPlayState, 1, 15000);
-        QVERIFY(w->m_nShownFrame >= 90);
-        QVERIFY(stops.count() >= 1);
-        CVideoAnlysisWindow::SetPlayerFactory([this](QObject* parent) {
-            m_pFake = new FakePlayer(parent);
-            m_pFake->m_Frames = m_Frames;
-            return m_pFake;
-        });
     }
 
     void surfaceFormats_data()

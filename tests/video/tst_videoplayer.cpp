@@ -1,0 +1,539 @@
+// The video-analysis window with the real player: clips of the kinds the
+// program records and the kinds users bring, made here with the program's
+// own writer, opened through the Open command, played, stepped, sought and
+// tracked; files that are no video are refused before any decoder sees them.
+#include "App/Window/DataKeyDrag.h"
+#include "App/Window/Modal.h"
+#include "App/Window/MultiAction.h"
+#include "Video/VideoAnalysisPlayer.h"
+#include "Video/VideoDecoder.h"
+#include "Video/VideoImageLabel.h"
+#include "VideoTestKit.h"
+
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <cmath>
+
+namespace {
+constexpr int Width = 160;
+constexpr int Height = 120;
+constexpr int Frames = 40;
+constexpr int Fps = 25;
+constexpr int Radius = 7;
+// Playing 40 frames takes 1.6 s at pace; a loaded machine may take longer,
+// never this long.
+constexpr int Deadline = 60000;
+
+// Where the ball's centre is in frame i.
+QPoint BallAt(int i)
+{
+    return QPoint(20 + i * 3, 60 + int(std::lround(30.0 * std::sin(i * 2.0 * M_PI / Frames))));
+}
+
+// The clip: a red ball on a grey, gently shaded background, with a tone for
+// the sound track when asked. Returns the writer's error text, empty on success.
+QString MakeBallClip(const QString& path, EncoderGlobal::VideoCodec codec, bool sound, QString* encoder)
+{
+    CMediaWriter writer;
+    CMediaWriter::Settings s;
+    s.m_Path = path;
+    s.m_Size = QSize(Width, Height);
+    s.m_nFrameRate = Fps;
+    s.m_VideoCodec = codec;
+    s.m_AudioCodec = EncoderGlobal::MP3;
+    s.m_nSampleRate = sound ? 44100 : 0;
+    if (!writer.Open(s))
+        return writer.ErrorText();
+    const int samplesPerFrame = 44100 / Fps;
+    for (int i = 0; i < Frames; ++i) {
+        QImage frame(Width, Height, QImage::Format_RGB32);
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x)
+                frame.setPixel(x, y, qRgb(90 + x / 4, 100 + y / 4, 110));
+        // Pixel by pixel, symmetric about its centre.
+        const QPoint c = BallAt(i);
+        for (int dy = -Radius; dy <= Radius; ++dy)
+            for (int dx = -Radius; dx <= Radius; ++dx)
+                if (dx * dx + dy * dy <= Radius * Radius)
+                    frame.setPixel(c.x() + dx, c.y() + dy, qRgb(230, 20, 20));
+        if (!writer.WriteVideo(frame))
+            return writer.ErrorText();
+        if (sound) {
+            QByteArray pcm(samplesPerFrame * 2, Qt::Uninitialized);
+            auto* v = reinterpret_cast<qint16*>(pcm.data());
+            for (int k = 0; k < samplesPerFrame; ++k)
+                v[k] = qint16(8000 * std::sin((i * samplesPerFrame + k) * 2.0 * M_PI * 440.0 / 44100.0));
+            if (!writer.WriteAudio(pcm))
+                return writer.ErrorText();
+        }
+    }
+    *encoder = writer.VideoEncoderName() + QLatin1Char('+') + writer.AudioEncoderName();
+    return writer.Close() ? QString() : writer.ErrorText();
+}
+
+// The centre of the red pixels; (-1, -1) when there are none.
+QPointF BallIn(const QImage& image)
+{
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qRed(line[x]) > 160 && qGreen(line[x]) < 90 && qBlue(line[x]) < 90) {
+                sx += x;
+                sy += y;
+                ++n;
+            }
+        }
+    }
+    return n ? QPointF(sx / n, sy / n) : QPointF(-1, -1);
+}
+
+bool BallNear(const QImage& image, int frame)
+{
+    const QPointF got = BallIn(image);
+    return qAbs(got.x() - BallAt(frame).x()) <= 1.0 && qAbs(got.y() - BallAt(frame).y()) <= 1.0;
+}
+
+QString Where(const QImage& image, int frame)
+{
+    const QPointF got = BallIn(image);
+    return QStringLiteral("frame %1: ball at (%2, %3), drawn at (%4, %5)")
+        .arg(frame)
+        .arg(got.x())
+        .arg(got.y())
+        .arg(BallAt(frame).x())
+        .arg(BallAt(frame).y());
+}
+}  // namespace
+
+class TestVideoPlayer : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_Dir;
+    QStringList m_Messages;
+    QMap<QString, QString> m_Clips;  // name to path
+
+    // Opens the file through the window's Open command and waits for the
+    // load to settle on its first frame.
+    bool OpenThroughCommand(CVideoAnlysisWindow* w, const QString& path)
+    {
+        Modal::SetFileResponder([path](const QString&, const QString&, const QString&) { return path; });
+        w->OnOpenVideo();
+        Modal::SetFileResponder(nullptr);
+        if (w->m_VideoFileName != path)
+            return false;
+        QElapsedTimer t;
+        t.start();
+        while (!(w->m_nPlayState == 1 && !w->m_CurrentFrame.isNull()) && t.elapsed() < Deadline)
+            QTest::qWait(10);
+        return w->m_nPlayState == 1 && !w->m_CurrentFrame.isNull();
+    }
+    // Waits for the frame a step or a seek brings up.
+    static bool StepSettled(CVideoAnlysisWindow* w)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (w->m_bStepping && t.elapsed() < Deadline)
+            QTest::qWait(5);
+        return !w->m_bStepping;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        CVideoAnlysisWindow::SetPlayerFactory(nullptr);
+        // No test may hang on, or depend on, a sound device.
+        CVideoFilePlayer::SetSoundAllowed(false);
+        Modal::SetResponder([this](QDialog* d) {
+            if (auto* box = qobject_cast<QMessageBox*>(d))
+                m_Messages.append(box->text());
+            return int(QMessageBox::Ok);
+        });
+        struct Kind {
+            const char* name;
+            const char* file;
+            EncoderGlobal::VideoCodec codec;
+            bool sound;
+            const char* encoders;
+        };
+        const Kind kinds[] = {
+            {"recording: H.264 and MP3 in AVI", "own.avi", EncoderGlobal::H264, true, "libx264+libmp3lame"},
+            {"Motion JPEG in AVI", "mjpeg.avi", EncoderGlobal::MJPEG, false, "mjpeg+"},
+            {"Motion JPEG in AVI with sound", "mjpeg-sound.avi", EncoderGlobal::MJPEG, true, "mjpeg+libmp3lame"},
+            {"MPEG-4 in MP4", "mpeg4.mp4", EncoderGlobal::MPEG4, false, "mpeg4+"},
+            {"MPEG-4 in MP4 with sound", "mpeg4-sound.mp4", EncoderGlobal::MPEG4, true, "mpeg4+libmp3lame"},
+            {"H.264 in MP4", "h264.mp4", EncoderGlobal::H264, false, "libx264+"},
+            {"H.264 in MP4 with sound", "h264-sound.mp4", EncoderGlobal::H264, true, "libx264+libmp3lame"},
+        };
+        for (const Kind& k : kinds) {
+            const QString path = m_Dir.filePath(QLatin1String(k.file));
+            QString encoders;
+            const QString error = MakeBallClip(path, k.codec, k.sound, &encoders);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            // The kind the row names, not a fallback.
+            QCOMPARE(encoders, QLatin1String(k.encoders));
+            m_Clips.insert(QLatin1String(k.name), path);
+        }
+    }
+    void init() { m_Messages.clear(); }
+    void cleanupTestCase() { CVideoFilePlayer::SetSoundAllowed(true); }
+
+    void playStepAndSeek_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (auto it = m_Clips.cbegin(); it != m_Clips.cend(); ++it)
+            QTest::newRow(qPrintable(it.key())) << it.value();
+    }
+    void playStepAndSeek()
+    {
+        QFETCH(QString, path);
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = ws.NewWindow();
+        QVERIFY2(OpenThroughCommand(w, path), qPrintable(QStringLiteral("load: state %1, messages %2")
+                                                              .arg(w->m_nPlayState)
+                                                              .arg(m_Messages.join(QLatin1Char('|')))));
+        QCOMPARE(w->m_nFrameCount, qint64(Frames));
+        QCOMPARE(w->m_dFrameRate, double(Fps));
+        QCOMPARE(w->m_nDuration, qint64(Frames * 1000 / Fps));
+        QCOMPARE(w->m_CurrentFrame.size(), QSize(Width, Height));
+        QVERIFY2(BallNear(w->m_CurrentFrame, 0), qPrintable(Where(w->m_CurrentFrame, 0)));
+        QCOMPARE(w->m_nShownFrame, qint64(0));
+        w->UpdateButtons();
+        QVERIFY(w->m_pPlayAction->isEnabled());
+        QVERIFY(w->m_pNextFrameAction->isEnabled());
+        QVERIFY(w->m_pPositionSlider->isEnabled());
+
+        // To the end: every frame once, in order, and the player stops by itself.
+        QSignalSpy frames(w->m_pPlayerSurface, SIGNAL(frameArived(QImage,qint64)));
+        QSignalSpy stops(&ws.hub, SIGNAL(VideoPlaybackStop()));
+        w->OnPlayVideo();
+        QVERIFY(w->IsPlaying());
+        QTRY_VERIFY2_WITH_TIMEOUT(w->m_nPlayState == 1, qPrintable(QStringLiteral("still playing at frame %1 of %2")
+                                                                         .arg(w->m_nShownFrame)
+                                                                         .arg(Frames)),
+                                  Deadline);
+        QCOMPARE(frames.count(), Frames);
+        for (int i = 0; i < Frames; ++i)
+            QCOMPARE(frames.at(i).at(1).toLongLong(), qint64(i));
+        QVERIFY2(BallNear(w->m_CurrentFrame, Frames - 1), qPrintable(Where(w->m_CurrentFrame, Frames - 1)));
+        QCOMPARE(w->m_pPositionSlider->value(), CVideoAnlysisWindow::SliderRange);
+        QCOMPARE(stops.count(), 1);
+
+        // Steps back and forth from the last frame, each showing its frame.
+        for (int expected : {Frames - 2, Frames - 3}) {
+            w->OnPrevFrame();
+            QVERIFY(StepSettled(w));
+            QCOMPARE(w->m_nShownFrame, qint64(expected));
+            QVERIFY2(BallNear(w->m_CurrentFrame, expected), qPrintable(Where(w->m_CurrentFrame, expected)));
+        }
+        w->OnNextFrame();
+        QVERIFY(StepSettled(w));
+        QCOMPARE(w->m_nShownFrame, qint64(Frames - 2));
+        QVERIFY2(BallNear(w->m_CurrentFrame, Frames - 2), qPrintable(Where(w->m_CurrentFrame, Frames - 2)));
+
+        // The slider to the middle, then a step on from there.
+        w->m_pPositionSlider->setValue(CVideoAnlysisWindow::SliderRange / 2);
+        w->OnSliderChanged();
+        QVERIFY(StepSettled(w));
+        QCOMPARE(w->m_nShownFrame, qint64(Frames / 2));
+        QVERIFY2(BallNear(w->m_CurrentFrame, Frames / 2), qPrintable(Where(w->m_CurrentFrame, Frames / 2)));
+        w->OnNextFrame();
+        QVERIFY(StepSettled(w));
+        QCOMPARE(w->m_nShownFrame, qint64(Frames / 2 + 1));
+        QVERIFY2(BallNear(w->m_CurrentFrame, Frames / 2 + 1), qPrintable(Where(w->m_CurrentFrame, Frames / 2 + 1)));
+
+        // Play again starts from the first frame.
+        frames.clear();
+        w->OnPlayVideo();
+        QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), Deadline);
+        QCOMPARE(frames.first().at(1).toLongLong(), qint64(0));
+        w->OnPlayVideo();
+        QCOMPARE(w->m_nPlayState, 1);
+        // The load check passes quietly.
+        QTRY_VERIFY_WITH_TIMEOUT(!w->m_bBusy, Deadline);
+        QCOMPARE(m_Messages, QStringList());
+    }
+
+    // A run dropped on the window brings its recording; played and stepped
+    // through the real player, the data windows are told the time of the
+    // frame on screen from the run's frame marks.
+    void droppedRunFollowsItsMarks()
+    {
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = ws.NewWindow();
+        CDataFolder* run = ws.store.CreateFolder();
+        const int key = ws.store.CreateBranch(-1, 1.0, 0, 0, run->m_Id);
+        run->AddKey(key);
+        QMap<int, int> marks;  // frame to time, ms
+        for (int f = 0; f < Frames; f += 3)
+            marks.insert(f, f * 40 + 7);
+        for (auto it = marks.cbegin(); it != marks.cend(); ++it)
+            run->AddFrameMark(it.key(), it.value());
+        run->m_VideoFile = m_Clips.value(QStringLiteral("recording: H.264 and MP3 in AVI"));
+        // The data key of the last mark at or before the frame; 0 up to the first mark.
+        const auto timeOf = [&marks](int frame) { return frame <= 0 ? 0 : (--marks.upperBound(frame)).value(); };
+
+        std::unique_ptr<QMimeData> mime(DataKeyDrag::MakeMimeData(run->m_Name, {key}));
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPoint(100, 100), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &drop);
+        QCOMPARE(w->m_nLinkedFolderId, run->m_Id);
+        QTRY_VERIFY_WITH_TIMEOUT(w->m_nPlayState == 1 && !w->m_CurrentFrame.isNull(), Deadline);
+
+        QSignalSpy starts(&ws.hub, SIGNAL(VideoPlaybackStart(int)));
+        QSignalSpy samples(&ws.hub, SIGNAL(VideoPlaybackSample(int)));
+        w->OnPlayVideo();
+        QTRY_VERIFY_WITH_TIMEOUT(w->m_nPlayState == 1, Deadline);
+        QCOMPARE(starts.count(), 1);
+        QCOMPARE(starts.first().at(0).toInt(), run->m_Id);
+        QCOMPARE(samples.count(), Frames);
+        for (int f = 0; f < Frames; ++f)
+            QCOMPARE(samples.at(f).at(0).toInt(), timeOf(f));
+        for (int k = 0; k < 4; ++k) {
+            samples.clear();
+            w->OnPrevFrame();
+            QVERIFY(StepSettled(w));
+            const int f = Frames - 2 - k;
+            QCOMPARE(w->m_nShownFrame, qint64(f));
+            QCOMPARE(samples.count(), 1);
+            QCOMPARE(samples.first().at(0).toInt(), timeOf(f));
+        }
+    }
+
+    // With the sound device allowed, whatever the machine has (a device, a
+    // device that fails, none), the video plays to its end, every frame.
+    void playsWithWhateverSoundThereIs()
+    {
+        CVideoFilePlayer::SetSoundAllowed(true);
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = ws.NewWindow();
+        const bool loaded = OpenThroughCommand(w, m_Clips.value(QStringLiteral("recording: H.264 and MP3 in AVI")));
+        CVideoFilePlayer::SetSoundAllowed(false);
+        QVERIFY(loaded);
+        QSignalSpy frames(w->m_pPlayerSurface, SIGNAL(frameArived(QImage,qint64)));
+        w->OnPlayVideo();
+        QTRY_VERIFY2_WITH_TIMEOUT(w->m_nPlayState == 1, qPrintable(QStringLiteral("still playing at frame %1")
+                                                                         .arg(w->m_nShownFrame)),
+                                  Deadline);
+        QCOMPARE(frames.count(), Frames);
+        QCOMPARE(frames.last().at(1).toLongLong(), qint64(Frames - 1));
+    }
+
+    // A playlist or a concat list named like a video makes a demuxer open
+    // what it names; such a file is refused before any decoder sees it, and
+    // nothing outside it is opened.
+    void disguisedFilesOpenNothingElse_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("name");
+        const QString hls = QStringLiteral("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXTINF:1.6,\n"
+                                           "%1\n#EXT-X-ENDLIST\n");
+        const QString concat = QStringLiteral("ffconcat version 1.0\nfile '%1'\n");
+        QTest::newRow("HLS playlist as .avi") << QByteArray() << hls << "playlist.avi";
+        QTest::newRow("concat list as .mp4") << QByteArray() << concat << "list.mp4";
+        QTest::newRow("HLS playlist as .mpg") << QByteArray() << hls << "playlist.mpg";
+        QTest::newRow("playlist behind an AVI header") << QByteArray("RIFF\x40\0\0\0AVI LIST", 16) << hls
+                                                       << "riff.avi";
+        QTest::newRow("playlist behind an MP4 brand") << QByteArray("\0\0\0\x14" "ftypisom\0\0\0\0isom", 20)
+                                                      << hls << "brand.mp4";
+    }
+    void disguisedFilesOpenNothingElse()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QString, list);
+        QFETCH(QString, name);
+        QTemporaryDir outside;
+        const QString secret = outside.filePath(QStringLiteral("segment.avi"));
+        QVERIFY(QFile::copy(m_Clips.first(), secret));
+        const QString path = m_Dir.filePath(name);
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(head + list.arg(secret).toUtf8());
+        }
+        const int watch = inotify_init1(IN_NONBLOCK);
+        QVERIFY(watch >= 0);
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(outside.path()).constData(), IN_OPEN | IN_ACCESS) >= 0);
+        const auto events = [watch] {
+            char buffer[4096];
+            int n = 0;
+            for (ssize_t got; (got = read(watch, buffer, sizeof buffer)) > 0;)
+                n += int(got);
+            return n;
+        };
+
+        qint64 count = 0;
+        double rate = 0;
+        QString reason;
+        QVERIFY(!CVideoAnalysisPlayer().LoadVideo(path, &count, &rate, &reason));
+        QVERIFY(!reason.isEmpty());
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = ws.NewWindow();
+        QVERIFY(!w->LoadVideoFile(path));
+        Modal::SetFileResponder([path](const QString&, const QString&, const QString&) { return path; });
+        w->OnOpenVideo();
+        Modal::SetFileResponder(nullptr);
+        QCOMPARE(m_Messages.size(), 1);
+        QCOMPARE(m_Messages.first(), CVideoAnlysisWindow::tr("This file could not be played: %1").arg(reason));
+        CVideoFilePlayer player(nullptr);
+        player.SetMedia(path);
+        QVERIFY(!player.IsVideoAvailable());
+        QVERIFY(!player.ErrorText().isEmpty());
+        QCOMPARE(events(), 0);
+        // The watch itself sees an open.
+        QFile look(secret);
+        QVERIFY(look.open(QIODevice::ReadOnly));
+        look.close();
+        QVERIFY(events() > 0);
+        close(watch);
+    }
+
+    void containerMagic_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("container");
+        QTest::newRow("AVI") << QByteArray("RIFF\x10\0\0\0AVI LIST", 16) << QByteArray("avi");
+        QTest::newRow("WAV is RIFF but no video") << QByteArray("RIFF\x10\0\0\0WAVEfmt ", 16) << QByteArray();
+        QTest::newRow("MP4") << QByteArray("\0\0\0\x20" "ftypmp42", 12) << QByteArray("mov");
+        QTest::newRow("QuickTime") << QByteArray("\0\0\0\x08wide", 8) << QByteArray("mov");
+        QTest::newRow("MPEG program stream") << QByteArray("\0\0\x01\xba\x44", 5) << QByteArray("mpeg");
+        QTest::newRow("WMV") << QByteArray("\x30\x26\xb2\x75\x8e\x66\xcf\x11\xa6\xd9\x00\xaa\x00\x62\xce\x6c", 16)
+                             << QByteArray("asf");
+        QTest::newRow("Matroska") << QByteArray("\x1a\x45\xdf\xa3", 4) << QByteArray();
+        QTest::newRow("too short") << QByteArray("RIFF", 4) << QByteArray();
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+    }
+    void containerMagic()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, container);
+        QCOMPARE(CVideoDecoder::ContainerOf(head), container);
+    }
+
+    // Players torn down in every phase: loading, playing, replaced media.
+    void teardownCycles()
+    {
+        const QStringList clips = m_Clips.values();
+        for (int i = 0; i < 9; ++i) {
+            VideoTestWorkspace ws;
+            CVideoAnlysisWindow* w = ws.NewWindow();
+            QPointer<CVideoAnlysisWindow> alive(w);
+            QVERIFY(w->LoadVideoFile(clips.at(i % clips.size())));
+            if (i % 3 == 0) {
+                w->close();  // in the load phase, its stop still pending
+                QTRY_VERIFY(alive.isNull());
+                continue;
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(w->m_nPlayState, 1, Deadline);
+            w->OnPlayVideo();
+            QTRY_VERIFY_WITH_TIMEOUT(w->m_nShownFrame >= 3, Deadline);
+            if (i % 3 == 1)
+                QVERIFY(w->LoadVideoFile(clips.at((i + 1) % clips.size())));  // new media while playing
+            // The workspace deletes the window with its player running.
+        }
+        QTest::qWait(150);  // timers that were pending fire into nothing
+    }
+
+    // Tracking through the real player: the positions lie within a pixel of
+    // the path the ball was drawn on, in a new "Video Analysis n" run.
+    void tracking_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("manual");
+        QTest::newRow("automatic, recording") << m_Clips.value(QStringLiteral("recording: H.264 and MP3 in AVI"))
+                                              << false;
+        QTest::newRow("automatic, MJPEG") << m_Clips.value(QStringLiteral("Motion JPEG in AVI")) << false;
+        QTest::newRow("manual, MPEG-4") << m_Clips.value(QStringLiteral("MPEG-4 in MP4")) << true;
+    }
+    void tracking()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, manual);
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = ws.NewWindow();
+        QVERIFY(OpenThroughCommand(w, path));
+        const QPoint m(w->contentsMargins().left(), w->contentsMargins().top());
+        QPoint offset;
+        if (manual) {
+            w->m_pTrackModeAction->setChecked(false);
+            w->OnTrackModeChanged();
+            QCOMPARE(w->m_nTrackMode, 1);
+        } else {
+            // The object rectangle dragged with the mouse around the ball of frame 0.
+            const QPoint c = BallAt(0);
+            const int half = Radius + 2;
+            w->OnSetObject();
+            const QPoint label = w->m_pVideoLabel->pos();
+            const QPoint tl = w->ImageToWidget(c.x() - half, c.y() - half) + label;
+            const QPoint br = w->ImageToWidget(c.x() + half, c.y() + half) + label;
+            // The rectangle grows twice as fast as the pointer moves: half way is enough.
+            const QPoint half_way = tl + (br - tl) / 2;
+            QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, tl);
+            QMouseEvent move(QEvent::MouseMove, half_way, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &move);
+            QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, half_way);
+            w->OnSetObject();
+            QVERIFY(w->m_bTemplateValid);
+            QVERIFY2(w->m_ObjectRect.contains(QRect(c - QPoint(Radius, Radius), QSize(2 * Radius + 1, 2 * Radius + 1))),
+                     qPrintable(QStringLiteral("rectangle %1,%2 %3x%4")
+                                    .arg(w->m_ObjectRect.x())
+                                    .arg(w->m_ObjectRect.y())
+                                    .arg(w->m_ObjectRect.width())
+                                    .arg(w->m_ObjectRect.height())));
+            // The rectangle's centre, as tracking reports it, follows the ball.
+            offset = w->m_ObjectRect.topLeft() + QPoint(w->m_ObjectRect.width() / 2, w->m_ObjectRect.height() / 2) - c;
+        }
+        const int before = g_nVideoAnalysisRunCount;
+        w->OnStartTrack();
+        QVERIFY(w->m_bTracking);
+        if (manual) {
+            for (int i = 0; i < Frames; ++i) {
+                QVERIFY(StepSettled(w));
+                QCOMPARE(w->m_nShownFrame, qint64(i));
+                // The window point inside the ball's centre pixel.
+                const double sx = w->m_pVideoLabel->width() / double(Width);
+                const double sy = w->m_pVideoLabel->height() / double(Height);
+                const QPoint at(int(std::ceil((BallAt(i).x() + 0.25) * sx)), int(std::ceil((BallAt(i).y() + 0.25) * sy)));
+                QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at + m);
+            }
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(!w->m_bTracking, qPrintable(QStringLiteral("still tracking at frame %1")
+                                                                   .arg(w->m_nShownFrame)),
+                                  Deadline);
+        CDataFolder* run = ws.store.GetFolder(w->m_nTrackFolderId);
+        QVERIFY(run && run->m_VideoAnalysis);
+        QCOMPARE(run->m_Name, QStringLiteral("Video Analysis %1").arg(before + 1));
+        QCOMPARE(ws.newRuns, 1);  // the graph is told to plot it
+        CDataBranch* x = ws.store.GetBranch(w->m_nTrackXKey);
+        CDataBranch* y = ws.store.GetBranch(w->m_nTrackYKey);
+        QVERIFY(x && y);
+        QCOMPARE(x->Count(), Frames);
+        for (int i = 0; i < Frames; ++i) {
+            const QPointF axis = w->PixelToAxis(BallAt(i).x() + offset.x(), BallAt(i).y() + offset.y());
+            QCOMPARE(x->GetTime(i), double(i));
+            // Whole pixels, turned through the axes: a hair over one for one pixel off.
+            QVERIFY2(qAbs(x->GetValue(i) - axis.x()) <= 1.001 && qAbs(y->GetValue(i) - axis.y()) <= 1.001,
+                     qPrintable(QStringLiteral("frame %1: (%2, %3) for (%4, %5)")
+                                    .arg(i)
+                                    .arg(x->GetValue(i))
+                                    .arg(y->GetValue(i))
+                                    .arg(axis.x())
+                                    .arg(axis.y())));
+        }
+    }
+};
+
+QTEST_MAIN(TestVideoPlayer)
+#include "tst_videoplayer.moc"
