@@ -123,14 +123,22 @@ static void BM_TallyonParseDecode(benchmark::State& state)
 }
 BENCHMARK(BM_TallyonParseDecode)->Arg(1)->Arg(4)->Arg(10);
 namespace {
-// Stands for a window: counts the notifications the GUI thread receives.
+// Stands for a window: counts the notifications the GUI thread receives and
+// when the last one came.
 class CNotificationCounter : public QObject
 {
     Q_OBJECT
 public:
     std::atomic<int64_t> m_nReceived{0};
+    const QElapsedTimer* m_pClock = nullptr;
+    qint64 m_LastAt = 0;
 public Q_SLOTS:
-    void OnNewData() { ++m_nReceived; }
+    void OnNewData()
+    {
+        ++m_nReceived;
+        if (m_pClock)
+            m_LastAt = m_pClock->elapsed();
+    }
 };
 
 class CCountingManager : public CTallyonManager
@@ -154,9 +162,9 @@ double ThreadCpuSeconds()
 
 // The simulator streams one channel at the fastest rate (100,000 samples/s)
 // over a pseudo-terminal; the manager announces every sample through the hub
-// and this (GUI) thread receives the notifications in 1, 3 or 6 windows.
-// Reports the GUI thread's CPU share, the parser's rate and the largest
-// backlog of undelivered notifications.
+// and this (GUI) thread receives the notifications in 1, 3 or 6 windows, one
+// per burst. Reports the GUI thread's CPU share, the parser's rate, the
+// notifications a second and the longest time without one while rows came.
 static void BM_GuiNotificationsAtFastestRate(benchmark::State& state)
 {
     CSciventaSignals hub;
@@ -176,10 +184,10 @@ static void BM_GuiNotificationsAtFastestRate(benchmark::State& state)
     setup.m_nSampleCount = 0;
 
     double cpuShare = 0.0;
-    // Largest backlog in the first and in the last half of the stream: a
-    // queue that keeps up has the same bound in both.
-    int64_t maxBacklog[2] = {0, 0};
-    int64_t rows = 0;
+    // Longest wait for a notification in the first and in the last half of
+    // the stream: a delivery that keeps up has the same bound in both.
+    qint64 maxWait[2] = {0, 0};
+    int64_t rows = 0, notifications = 0;
     for (auto _ : state) {
         CTallyonSim sim;
         sim.SetSensors({{0, 0x10, 0, 0, 2}});
@@ -201,27 +209,35 @@ static void BM_GuiNotificationsAtFastestRate(benchmark::State& state)
         const double cpu0 = ThreadCpuSeconds();
         for (auto& c : counters)
             c->m_nReceived = 0;
+        counter.m_pClock = &wall;
+        counter.m_LastAt = 0;
         manager.m_nRows = 0;
         // An idle event loop sleeps, as the GUI thread does between events.
         QEventLoop loop;
         QTimer sampler;
         QObject::connect(&sampler, &QTimer::timeout, [&] {
-            int64_t& worst = maxBacklog[wall.elapsed() < 1000 ? 0 : 1];
-            worst = std::max<int64_t>(worst, manager.m_nRows - counter.m_nReceived);
+            const qint64 now = wall.elapsed();
+            if (manager.m_nRows > 0) {
+                qint64& worst = maxWait[now < 1000 ? 0 : 1];
+                worst = std::max(worst, now - counter.m_LastAt);
+            }
         });
         sampler.start(10);
         QTimer::singleShot(2000, &loop, &QEventLoop::quit);
         loop.exec();
         cpuShare = (ThreadCpuSeconds() - cpu0) / (double(wall.elapsed()) / 1000.0);
         rows = manager.m_nRows;
+        notifications = counter.m_nReceived;
+        counter.m_pClock = nullptr;
         manager.StopLogger();
         sim.Stop();
     }
     CoreAccess::SetSignals(nullptr);
     state.counters["samples_per_s"] = double(rows) / 2.0;
     state.counters["gui_cpu_share"] = cpuShare;
-    state.counters["max_backlog_first_s"] = double(maxBacklog[0]);
-    state.counters["max_backlog_last_s"] = double(maxBacklog[1]);
+    state.counters["notifications_per_s"] = double(notifications) / 2.0;
+    state.counters["max_wait_ms_first_s"] = double(maxWait[0]);
+    state.counters["max_wait_ms_last_s"] = double(maxWait[1]);
 }
 BENCHMARK(BM_GuiNotificationsAtFastestRate)->ArgName("receivers")->Arg(1)->Arg(3)->Arg(6)->Iterations(1)->Unit(benchmark::kMillisecond);
 

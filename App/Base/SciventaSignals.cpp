@@ -49,12 +49,13 @@ void CSciventaSignals::DeliverDataBurst(uint burst)
     EmitNewData(current & kCountMask);
 }
 
-// Receivers' slots only note that data came and run briefly; one that spins
-// an event loop here could see a later signal before the rest of this burst.
+// Receivers' slots only note that data came, so the rows of a burst need
+// one emission, not one each (the parser's rate would otherwise cost the
+// GUI thread a tenth of its time in slot calls).
 void CSciventaSignals::EmitNewData(qulonglong count)
 {
     LockAnnotation::Acquired(this);
-    for (quint64 i = 0; i < count; ++i)
+    if (count > 0)
         Q_EMIT LoggerNewDataArrived();
 }
 

@@ -7,14 +7,15 @@
 // receivers live on the GUI thread (the hub's thread) and are connected by
 // signature with the automatic connection type, so their slots run there.
 //
-// LoggerNewDataArrived comes once per stored row, up to 100,000 times a
-// second. Emitted on a worker, it is not queued per receiver: the worker
-// counts it and posts one call to the hub per burst, and the hub emits it on
-// its own thread once per counted emission, so every receiver still gets
-// every emission, in order, on the GUI thread. Any other signal sent through
-// an emitter method from a worker first hands the pending count over, so
-// receivers see new data and the other signals in the order the worker sent
-// them. Workers therefore raise hub signals through the emitter methods only.
+// LoggerNewDataArrived is announced once per stored row, up to 100,000
+// times a second. Announced on a worker, it is not queued per receiver: the
+// worker counts it and posts one call to the hub per burst, and the hub
+// emits it once on its own thread for the whole burst. Every receiver only
+// notes that data came (or reads the newest value), so one emission stands
+// for any number of rows. Any other signal sent through an emitter method
+// from a worker first closes the pending burst, so receivers see new data
+// and the other signals in the order the worker sent them. Workers
+// therefore raise hub signals through the emitter methods only.
 //
 // Threads: the emitter methods may be called from any thread; construction,
 // destruction and connections belong to the GUI thread.
@@ -107,8 +108,8 @@ private:
     // ahead of another signal.
     void CloseDataBurst();
     // Hub thread, called through the event queue: delivers what is pending
-    // for a burst, unless another signal has already carried it; emits new
-    // data a counted number of times.
+    // for a burst, unless another signal has already carried it; one
+    // emission per burst of any size.
     Q_INVOKABLE void DeliverDataBurst(uint burst);
     Q_INVOKABLE void EmitNewData(qulonglong count);
 

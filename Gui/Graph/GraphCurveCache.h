@@ -2,18 +2,25 @@
 #include <QVector>
 
 // A window's copy of one series in single precision, extended as the series
-// grows, with per-block minima and maxima of the drawable values so a frame
-// reads the columns it draws rather than every sample.
+// grows, with minima and maxima of the drawable values over blocks of 16,
+// 256 and 4,096 samples, so the envelope of any pixel column is a handful
+// of lookups however many samples it holds.
 struct CCurveCache {
-    static constexpr int BlockSize = 256;
+    static constexpr int Levels = 3;
+    static constexpr int LevelShift = 4;  // each level's blocks are 16 of the one below
+    struct Level {
+        QVector<float> min;  // finite drawable values only; max < min when none
+        QVector<float> max;
+        QVector<char> odd;   // the block holds a non-finite value
+    };
     QVector<float> x;
     QVector<float> y;
-    QVector<float> blockMin;     // finite drawable values only
-    QVector<float> blockMax;
-    QVector<char> blockOdd;      // block holds a non-finite value
+    Level level[Levels];
     bool sorted = true;          // X values never decrease
     float allMin = 0.0f, allMax = 0.0f;
     bool anyValue = false, anyOdd = false;
+
+    static constexpr int BlockShift(int l) { return LevelShift * (l + 1); }
 
     void Clear();
     // Appends samples and extends the blocks.

@@ -32,6 +32,9 @@ QFont GraphFont()
 
 bool Drawable(float y) { return y != NoValueF; }
 
+// Columns taller than this many pixels are filled rather than stroked.
+constexpr int SpanFillHeight = 3;
+
 // Doubles the step until (b - a) / step fits `limit`, as the scales lay out
 // their ticks; a bounded number of tries for a room too small for one label.
 void FitStep(float lo, float hi, int limit, float* a, float* b, float* step)
@@ -64,9 +67,11 @@ void CCurveCache::Clear()
 {
     x.clear();
     y.clear();
-    blockMin.clear();
-    blockMax.clear();
-    blockOdd.clear();
+    for (Level& l : level) {
+        l.min.clear();
+        l.max.clear();
+        l.odd.clear();
+    }
     sorted = true;
     anyValue = anyOdd = false;
 }
@@ -87,26 +92,31 @@ void CCurveCache::Append(const QVector<double>& xs, const QVector<double>& ys)
         const int idx = y.size();
         x.append(fx);
         y.append(fy);
-        const int b = idx / BlockSize;
-        if (b >= blockMin.size()) {
-            blockMin.append(0.0f);
-            blockMax.append(-1.0f);  // empty: max < min
-            blockOdd.append(0);
+        for (int l = 0; l < Levels; ++l) {
+            if ((idx >> BlockShift(l)) >= level[l].min.size()) {
+                level[l].min.append(0.0f);
+                level[l].max.append(-1.0f);  // empty: max < min
+                level[l].odd.append(0);
+            }
         }
         if (!Drawable(fy))
             continue;
         if (!std::isfinite(fy)) {
-            blockOdd[b] = 1;
+            for (int l = 0; l < Levels; ++l)
+                level[l].odd[idx >> BlockShift(l)] = 1;
             anyOdd = true;
             continue;
         }
-        float& lo = blockMin[b];
-        float& hi = blockMax[b];
-        if (hi < lo) {
-            lo = hi = fy;
-        } else {
-            lo = std::min(lo, fy);
-            hi = std::max(hi, fy);
+        for (int l = 0; l < Levels; ++l) {
+            const int b = idx >> BlockShift(l);
+            float& lo = level[l].min[b];
+            float& hi = level[l].max[b];
+            if (hi < lo) {
+                lo = hi = fy;
+            } else {
+                lo = std::min(lo, fy);
+                hi = std::max(hi, fy);
+            }
         }
         if (!anyValue) {
             allMin = allMax = fy;
@@ -122,40 +132,48 @@ bool CCurveCache::Range(int from, int to, float* lo, float* hi, bool* odd) const
 {
     bool any = false;
     *odd = false;
-    auto take = [&](float v) {
+    auto take = [&](float a, float b) {
         if (!any) {
-            *lo = *hi = v;
+            *lo = a;
+            *hi = b;
             any = true;
         } else {
-            *lo = std::min(*lo, v);
-            *hi = std::max(*hi, v);
+            *lo = std::min(*lo, a);
+            *hi = std::max(*hi, b);
         }
-    };
-    auto one = [&](int i) {
-        const float v = y.at(i);
-        if (!Drawable(v))
-            return;
-        if (!std::isfinite(v))
-            *odd = true;
-        else
-            take(v);
     };
     from = std::max(from, 0);
     to = std::min(to, y.size());
-    int i = from;
-    for (; i < to && i % BlockSize; ++i)
-        one(i);
-    for (; i + BlockSize <= to; i += BlockSize) {
-        const int b = i / BlockSize;
-        if (blockOdd.at(b))
-            *odd = true;
-        if (blockMax.at(b) >= blockMin.at(b)) {
-            take(blockMin.at(b));
-            take(blockMax.at(b));
+    // The largest whole block that starts at i and ends by `to`, else -1.
+    auto levelAt = [&](int i) {
+        for (int l = Levels - 1; l >= 0; --l) {
+            const int size = 1 << BlockShift(l);
+            if ((i & (size - 1)) == 0 && i + size <= to)
+                return l;
         }
+        return -1;
+    };
+    int i = from;
+    while (i < to) {
+        const int l = levelAt(i);
+        if (l < 0) {
+            const float v = y.at(i++);
+            if (!Drawable(v))
+                continue;
+            if (!std::isfinite(v))
+                *odd = true;
+            else
+                take(v, v);
+            continue;
+        }
+        const int b = i >> BlockShift(l);
+        const Level& lv = level[l];
+        if (lv.odd.at(b))
+            *odd = true;
+        if (lv.max.at(b) >= lv.min.at(b))
+            take(lv.min.at(b), lv.max.at(b));
+        i += 1 << BlockShift(l);
     }
-    for (; i < to; ++i)
-        one(i);
     return any || *odd;
 }
 
@@ -759,7 +777,17 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
                 m_bXUpdatePending = true;
         }
     };
-    auto vertical = [&](int px, int lo, int hi) { painter.drawLine(px, lo, px, hi); };
+    // A tall column of a solid opaque curve is its 2-pixel-wide stroke filled
+    // as a plain rectangle: the same pixels as the anti-aliased stroke on
+    // whole pixel positions (square caps reach one pixel past each end), at
+    // a fraction of the cost. Short columns keep the stroke.
+    const bool fillSpans = rec.penStyle <= 0 && rec.colour.alpha() == 255;
+    auto vertical = [&](int px, int lo, int hi) {
+        if (fillSpans && hi - lo > SpanFillHeight && lo > -32000 && hi < 32000)
+            painter.fillRect(QRect(px - 1, lo - 1, 2, hi - lo + 2), rec.colour);
+        else
+            painter.drawLine(px, lo, px, hi);
+    };
     // One sample by the per-sample rules.
     auto step = [&](int k) {
         if (firstDrawn && count <= 3)

@@ -718,7 +718,12 @@ void CGraphWindow::OnAutoscale()
 
 void CGraphWindow::UpdateTimer()
 {
+    // A frame only for rows that came since the last one: a live window
+    // whose logger pauses, or a run that has stopped sending, costs nothing.
+    if (!m_bNewDataPending)
+        return;
     ApplyPendingScales();
+    m_bNewDataPending = false;
     RepaintWithReason(RepaintTimer);
     MoveScaleCombos();
 }

@@ -60,8 +60,8 @@ private:
     int m_nReceivers;
 };
 
-// Writes what reaches it as a compact log: runs of new data as "D<count>",
-// every other signal by its name.
+// Writes what reaches it as a compact log: a run of new data as "D", every
+// other signal by its name.
 class SequenceLog : public QObject
 {
     Q_OBJECT
@@ -79,7 +79,7 @@ public:
     void closeRun()
     {
         if (pendingData)
-            entries << QStringLiteral("D%1").arg(pendingData);
+            entries << QStringLiteral("D");
         pendingData = 0;
     }
 public Q_SLOTS:
@@ -107,6 +107,7 @@ private Q_SLOTS:
     void emittersTraceTheirName();
     void newDataFromWorkerReachesEveryReceiver_data();
     void newDataFromWorkerReachesEveryReceiver();
+    void burstWhileGuiIsBusyIsOneEmission();
     void receiverDeletedMidBurstIsSkipped();
     void otherSignalsKeepTheirPlaceAmongNewData();
 };
@@ -194,7 +195,9 @@ void TestSignals::newDataFromWorkerReachesEveryReceiver_data()
 }
 
 // The parser's rate: 200,000 rows announced from a worker while the GUI
-// thread keeps delivering.
+// thread keeps delivering. Each burst comes as one emission, to every
+// receiver in connection order, and a signal sent after the rows finds them
+// all delivered.
 void TestSignals::newDataFromWorkerReachesEveryReceiver()
 {
     QFETCH(int, receivers);
@@ -206,18 +209,44 @@ void TestSignals::newDataFromWorkerReachesEveryReceiver()
         windows.push_back(std::make_unique<DataReceiver>(i, &turn, receivers));
         QVERIFY(connect(&hub, SIGNAL(LoggerNewDataArrived()), windows.back().get(), SLOT(onData())));
     }
+    int seenAtEnd = -1;
+    connect(&hub, &CSciventaSignals::LoggerExperimentEnd, this, [&] { seenAtEnd = windows.back()->received; });
     std::unique_ptr<QThread> worker(QThread::create([&hub] {
         for (int i = 0; i < kEmissions; ++i)
             hub.SignalLoggerNewDataArrived();
+        hub.SignalLoggerExperimentEnd();
     }));
     worker->start();
-    QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished() && windows.back()->received == kEmissions, 60000);
+    QTRY_VERIFY2_WITH_TIMEOUT(worker->isFinished() && seenAtEnd >= 0, "the end of the rows never arrived", 60000);
     worker->wait();
     QTest::qWait(20);  // nothing more may come
+    QVERIFY(seenAtEnd >= 1);
     for (const auto& w : windows) {
-        QCOMPARE(w->received, kEmissions);
+        QCOMPARE(w->received, seenAtEnd);
+        QVERIFY(w->received <= kEmissions);
         QCOMPARE(w->wrongThread, 0);
         QCOMPARE(w->outOfTurn, 0);
+    }
+}
+
+// Rows announced while the GUI thread is busy elsewhere make one emission,
+// however many there were; the next rows make the next one.
+void TestSignals::burstWhileGuiIsBusyIsOneEmission()
+{
+    CSciventaSignals hub;
+    int received = 0;
+    connect(&hub, &CSciventaSignals::LoggerNewDataArrived, this, [&] { ++received; });
+    for (int round = 1; round <= 3; ++round) {
+        std::unique_ptr<QThread> worker(QThread::create([&hub, round] {
+            for (int i = 0; i < 50000 * round; ++i)
+                hub.SignalLoggerNewDataArrived();
+        }));
+        worker->start();
+        worker->wait();  // the GUI thread delivers nothing meanwhile
+        QCOMPARE(received, round - 1);
+        QTRY_COMPARE_WITH_TIMEOUT(received, round, 10000);
+        QTest::qWait(20);
+        QCOMPARE(received, round);
     }
 }
 
@@ -236,23 +265,27 @@ void TestSignals::receiverDeletedMidBurstIsSkipped()
     // user closing a window from another window's update would.
     int middleSaw = -1;
     first->onEach = [&](DataReceiver* self) {
-        if (self->received == 1000 && middle) {
+        if (self->received == 1 && middle) {
             middleSaw = middle->received;
             delete middle;
         }
         if (!middle)
             turn = 2;  // the deleted one no longer takes its turn
     };
+    bool ended = false;
+    connect(&hub, &CSciventaSignals::LoggerExperimentEnd, this, [&] { ended = true; });
     std::unique_ptr<QThread> worker(QThread::create([&hub] {
         for (int i = 0; i < kEmissions; ++i)
             hub.SignalLoggerNewDataArrived();
+        hub.SignalLoggerExperimentEnd();
     }));
     worker->start();
-    QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished() && last->received == kEmissions, 60000);
+    QTRY_VERIFY2_WITH_TIMEOUT(worker->isFinished() && ended, "the end of the rows never arrived", 60000);
     worker->wait();
     QVERIFY(middle.isNull());
-    QCOMPARE(middleSaw, 999);
-    QCOMPARE(first->received, kEmissions);
+    QCOMPARE(middleSaw, 0);
+    QVERIFY(first->received >= 1);
+    QCOMPARE(last->received, first->received);
     QCOMPARE(first->outOfTurn, 0);
     QCOMPARE(last->outOfTurn, 0);
     QCOMPARE(first->wrongThread + last->wrongThread, 0);
@@ -283,8 +316,9 @@ void TestSignals::otherSignalsKeepTheirPlaceAmongNewData()
         auto data = [&](int n) {
             for (int i = 0; i < n; ++i)
                 hub.SignalLoggerNewDataArrived();
-            if (n)
-                expected << QStringLiteral("D%1").arg(n);
+            // Rows with no other signal between them may come as one.
+            if (n && (expected.isEmpty() || expected.last() != QLatin1String("D")))
+                expected << QStringLiteral("D");
         };
         for (int run = 0; run < 300; ++run) {
             hub.SignalLoggerStartedRun();

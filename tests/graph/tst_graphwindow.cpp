@@ -45,6 +45,27 @@ bool DragAndDrop(CGraphWindow* g, QMimeData* mimeData, QPoint pos = QPoint(200, 
     return accepted;
 }
 
+// Counts the paint events of a graph window that reach beyond its tool bar
+// (the tool bar's own refreshes paint the window under it, no curves).
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(CGraphWindow* g) : m_pGraph(g) { g->installEventFilter(this); }
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint)
+            return false;
+        const QRect bar(m_pGraph->m_pToolBar->mapTo(m_pGraph, QPoint(0, 0)), m_pGraph->m_pToolBar->size());
+        if (!bar.contains(static_cast<QPaintEvent*>(e)->rect()))
+            ++paints;
+        return false;
+    }
+
+private:
+    CGraphWindow* m_pGraph;
+};
+
 QList<int> Keys(const CGraphWindow* g)
 {
     QList<int> keys;
@@ -297,6 +318,39 @@ private Q_SLOTS:
         // The real timer does the same work on its own.
         ws.hub.SignalLoggerNewDataArrived();
         QTRY_VERIFY(!g->m_bNewDataPending);
+    }
+
+    // The live timer draws a frame only for rows that came since the last
+    // one: a run whose logger sends nothing costs no painting.
+    void liveTimerPaintsOnlyForNewRows()
+    {
+        GraphTestWorkspace ws;
+        CDataFolder* run = ws.store.CreateFolder();
+        const int key = ws.AddSeries(run, 2, Range(2, 10, 9));
+        CGraphWindow* g = ws.CreateGraphWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(g));
+        ws.hub.SignalLoggerStartedRun();
+        QVERIFY(g->m_pUpdateTimer->isActive());
+        QSignalSpy ticks(g->m_pUpdateTimer, &QTimer::timeout);
+        QTRY_VERIFY2_WITH_TIMEOUT(ticks.count() >= 1, "the live timer never ticked", 10000);
+        PaintCounter counter(g);
+        // Quiet: several ticks, no frame.
+        const int from = ticks.count();
+        QTRY_VERIFY2_WITH_TIMEOUT(ticks.count() >= from + 4, "the live timer stopped ticking", 20000);
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.paints, 0);
+        // New rows: the next tick draws them, once.
+        ws.store.GetBranch(key)->AddSample(9.0, 4.0);
+        ws.hub.SignalLoggerNewDataArrived();
+        QTRY_VERIFY2_WITH_TIMEOUT(counter.paints >= 1, "no frame for the new rows", 10000);
+        const int painted = counter.paints;
+        const int after = ticks.count();
+        QTRY_VERIFY2_WITH_TIMEOUT(ticks.count() >= after + 3, "the live timer stopped ticking", 20000);
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.paints, painted);
+        // Once the run has ended the timer is gone.
+        ws.hub.SignalLoggerExperimentEnd();
+        QVERIFY(!g->m_pUpdateTimer->isActive());
     }
 
     void autoscaleY_data()

@@ -267,7 +267,8 @@ void TestQordaneManager::RunToEnd(int samples)
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
     QVERIFY(!m_pManager->IsLoggerRunning());
     QCOMPARE(m_pManager->Rows().size(), samples);
-    QCOMPARE(newData.count(), samples);
+    // Rows come in bursts, each announced once on the GUI thread.
+    QVERIFY2(newData.count() >= 1 && newData.count() <= samples, qPrintable(QString::number(newData.count())));
     // The host stops the device, which ends its stream.
     QTRY_VERIFY_WITH_TIMEOUT(!m_pSim->IsStreaming(), 5000);
     QTest::qWait(Timing::Ms(300));
@@ -505,7 +506,16 @@ void TestQordaneManager::gateReportsBecomeTimingResults()
     m_pSim->ClearReceived();
     CHubSpy newData(m_pHub.get(), SIGNAL(LoggerNewDataArrived()));
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
-    QTRY_COMPARE_WITH_TIMEOUT(newData.count(), 2, 10000);
+    // Both results stored, and announced (the two may come as one burst).
+    auto stored = [this] {
+        const CDataManager& store = m_pLogic->m_DataManager;
+        const CDataFolder* run = store.GetLastFolder();
+        const CDataBranch* series = run && run->m_Keys.count() > 0 ? store.GetBranch(run->m_Keys.at(0)) : nullptr;
+        return series ? series->Count() : 0;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(stored() == results.size() && newData.count() >= 1,
+                              qPrintable(QStringLiteral("%1 results stored, %2 announced").arg(stored()).arg(newData.count())),
+                              10000);
     QCOMPARE(m_pManager->GetDataEntryMode(), 3);
     const QList<QByteArray> frames = m_pSim->ReceivedFrames();
     QList<uint8_t> ops = Opcodes(frames);

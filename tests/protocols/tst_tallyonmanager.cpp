@@ -289,7 +289,8 @@ void TestTallyonManager::runLosesNoSample()
     QVERIFY(!m_pManager->IsLoggerRunning());
     QCOMPARE(m_pManager->Rows().size(), samples);
     QVERIFY(SameRows(m_pManager->Rows(), m_pSim->Rows()));
-    QCOMPARE(newData.count(), samples);
+    // Rows come in bursts, each announced once on the GUI thread.
+    QVERIFY2(newData.count() >= 1 && newData.count() <= samples, qPrintable(QString::number(newData.count())));
     QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), OpRun), 1);  // acknowledged, not resent
 }
 
