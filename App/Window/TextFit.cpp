@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextFrameFormat>
@@ -126,6 +128,25 @@ bool ButtonFitsIn(const QAbstractButton* button, const QFont& font)
     return need <= TextFit::ButtonTextRoom(button);
 }
 
+// Whether a combo box's current text and icon fit its edit field. An editable
+// one scrolls its text in its line edit.
+bool ComboFitsIn(const QComboBox* combo, const QFont& font)
+{
+    if (combo->isEditable() || combo->currentText().isEmpty())
+        return true;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.frame = combo->hasFrame();
+    option.currentText = combo->currentText();
+    option.currentIcon = combo->itemIcon(combo->currentIndex());
+    option.iconSize = combo->iconSize();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                       combo)
+        & TextFit::ShownPart(combo);
+    const int icon = option.currentIcon.isNull() ? 0 : option.iconSize.width() + 4;
+    return QFontMetrics(font).horizontalAdvance(option.currentText) + icon <= field.width();
+}
+
 // The font the widget's own code gave it: the one it had when first fitted,
 // unless its code has set another since the last fitting.
 QFont OriginalFont(QWidget* widget)
@@ -203,6 +224,9 @@ public:
         } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
             if (Changed(button, button->text()) && InFittedWindow(button))
                 TextFit::FitButton(button);
+        } else if (auto* combo = qobject_cast<QComboBox*>(object)) {
+            if (Changed(combo, combo->currentText()) && InFittedWindow(combo))
+                TextFit::FitCombo(combo);
         }
         return false;
     }
@@ -283,6 +307,8 @@ bool Fits(const QAbstractButton* button)
     return !ShowsText(button) || ButtonFitsIn(button, button->font());
 }
 
+bool Fits(const QComboBox* combo) { return ComboFitsIn(combo, combo->font()); }
+
 bool FitLabel(QLabel* label, Way way)
 {
     label->setProperty(FittedForProperty, FitKey(label, label->text()));
@@ -337,21 +363,36 @@ bool FitLabel(QLabel* label, Way way)
     return false;
 }
 
-bool FitButton(QAbstractButton* button)
+// Takes `widget` down from the font it first had, in steps, to the first
+// size at which `fits` holds (or to the smallest size).
+template <class Fits>
+bool ShrinkToFit(QWidget* widget, const QString& text, Fits fits)
 {
-    button->setProperty(FittedForProperty, FitKey(button, button->text()));
-    if (!ShowsText(button))
-        return true;
-    const QFont original = OriginalFont(button);
-    for (qreal points = original.pointSizeF(); points >= MinimumPointSize; points -= PointStep) {
+    widget->setProperty(FittedForProperty, FitKey(widget, text));
+    const QFont original = OriginalFont(widget);
+    for (qreal points = original.pointSizeF(); points >= TextFit::MinimumPointSize; points -= PointStep) {
         const QFont font = Sized(original, points);
-        if (ButtonFitsIn(button, font)) {
-            SetFontIfOther(button, font);
+        if (fits(font)) {
+            SetFontIfOther(widget, font);
             return true;
         }
     }
-    SetFontIfOther(button, Sized(original, MinimumPointSize));
+    SetFontIfOther(widget, Sized(original, TextFit::MinimumPointSize));
     return false;
+}
+
+bool FitButton(QAbstractButton* button)
+{
+    if (!ShowsText(button)) {
+        button->setProperty(FittedForProperty, FitKey(button, button->text()));
+        return true;
+    }
+    return ShrinkToFit(button, button->text(), [button](const QFont& font) { return ButtonFitsIn(button, font); });
+}
+
+bool FitCombo(QComboBox* combo)
+{
+    return ShrinkToFit(combo, combo->currentText(), [combo](const QFont& font) { return ComboFitsIn(combo, font); });
 }
 
 void FitAll(QWidget* root)
@@ -360,6 +401,8 @@ void FitAll(QWidget* root)
         FitLabel(label, StoredWay(label));
     for (QAbstractButton* button : root->findChildren<QAbstractButton*>())
         FitButton(button);
+    for (QComboBox* combo : root->findChildren<QComboBox*>())
+        FitCombo(combo);
 }
 
 void KeepFitted(QWidget* root)

@@ -2,6 +2,7 @@
 #include <QRect>
 
 class QAbstractButton;
+class QComboBox;
 class QLabel;
 class QWidget;
 
@@ -39,17 +40,22 @@ int ButtonTextRoom(const QAbstractButton* button);
 
 bool Fits(const QLabel* label);
 bool Fits(const QAbstractButton* button);
+// Whether a combo box shows its current text whole (its list is as wide as
+// its widest entry anyway).
+bool Fits(const QComboBox* combo);
 
 // Fits one widget from the font it had the first time it was fitted, so a
 // shorter text set later gets its full size back. Returns whether it fits now.
 bool FitLabel(QLabel* label, Way way = Way::ShrinkThenWrap);
 bool FitButton(QAbstractButton* button);
+// A combo box whose current text is wider than its field takes a smaller font.
+bool FitCombo(QComboBox* combo);
 
-// Fits every label and button under `root` (hidden ones included, since they
+// Fits every label, button and combo box under `root` (hidden ones included, since they
 // may be shown later).
 void FitAll(QWidget* root);
 
-// Fits `root`'s texts now, and each label's and button's again at its first
+// Fits `root`'s texts now, and each label's, button's and combo box's again at its first
 // paint after its text or size changed.
 void KeepFitted(QWidget* root);
 

@@ -34,10 +34,11 @@ void Ui_CGraphProperties::setupUi(QDialog* dialog)
     buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     plotsLabel = new QLabel(dialog);
     plotsLabel->setObjectName(QStringLiteral("plotsLabel"));
-    plotsLabel->setGeometry(18, 34, 24, 16);
+    // Wide enough for the translations' longer words, level with the unit row.
+    plotsLabel->setGeometry(15, 34, 80, 16);
     plotsComboBox = new QComboBox(dialog);
     plotsComboBox->setObjectName(QStringLiteral("plotsComboBox"));
-    plotsComboBox->setGeometry(51, 29, 306, 28);
+    plotsComboBox->setGeometry(102, 29, 306, 28);
     autoScaleCheckBox = new QCheckBox(dialog);
     autoScaleCheckBox->setObjectName(QStringLiteral("autoScaleCheckBox"));
     autoScaleCheckBox->setGeometry(16, 90, 281, 20);

@@ -2,6 +2,7 @@
 
 #include "App/Base/Helpers.h"
 #include "App/Base/SciventaSignals.h"
+#include "App/Window/TextFit.h"
 #include "App/Window/WorkspaceBase.h"
 #include "App/Base/CoreAccess.h"
 #include "Core/Logic/LogicManager.h"
@@ -17,6 +18,9 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -92,9 +96,8 @@ void CFullSetupWindow::SetupWindow()
     header->setStretchLastSection(true);
     header->setSectionsClickable(false);
     Table()->setWordWrap(true);
-    Table()->setHorizontalHeaderLabels({tr("Port"), tr("Name"), tr("Range"), tr("Icon"), tr("Measurements"),
-                                        tr("Color"), tr("Plot"), tr("Scale"), tr("Current Reading"),
-                                        tr("Trigger"), tr("Calibrate")});
+    FitHeaderSections({tr("Port"), tr("Name"), tr("Range"), tr("Icon"), tr("Measurements"), tr("Color"), tr("Plot"),
+                       tr("Scale"), tr("Current Reading"), tr("Trigger"), tr("Calibrate")});
     m_pUi->MinimalSetupButton->setText(tr("<< Minimal Setup"));
     m_pUi->SamplingTypeCombo->addItem(QIcon(), tr("Manual"));
     m_pUi->SamplingTypeCombo->addItem(QIcon(), tr("Auto"));
@@ -104,6 +107,64 @@ void CFullSetupWindow::SetupWindow()
     connect(m_pUi->RateComboBox, SIGNAL(activated(int)), m_pSetupWindow, SLOT(rateChanged(int)));
     connect(m_pUi->DurationComboBox, SIGNAL(activated(int)), m_pSetupWindow, SLOT(durationChanged(int)));
     connect(m_pUi->XAxisTypeCombo, SIGNAL(activated(int)), m_pSetupWindow, SLOT(XAxisChanged(int)));
+}
+
+namespace {
+// The title broken at the blank that gives the narrowest two lines, or as it
+// is when it has no blank.
+QString TwoLines(const QString& title, const QFontMetrics& metrics)
+{
+    QString best = title;
+    int bestWidth = metrics.horizontalAdvance(title);
+    for (int at = title.indexOf(QLatin1Char(' ')); at > 0; at = title.indexOf(QLatin1Char(' '), at + 1)) {
+        const QString first = title.left(at), second = title.mid(at + 1).trimmed();
+        const int width = std::max(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
+        if (width < bestWidth) {
+            bestWidth = width;
+            best = first + QLatin1Char('\n') + second;
+        }
+    }
+    return best;
+}
+}  // namespace
+
+void CFullSetupWindow::FitHeaderSections(const QStringList& titles)
+{
+    // Translations run longer than the titles the widths were chosen for: a
+    // title too wide for its column breaks onto a second line, and where that
+    // is not enough its column widens. While the columns together would not
+    // fit the table, the header's font steps down.
+    QHeaderView* header = Table()->horizontalHeader();
+    header->setTextElideMode(Qt::ElideNone);
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.rect = QRect(0, 0, 100, 100);
+    const int headerMargin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int frame = option.rect.width()
+        - (header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width() - 2 * headerMargin);
+    const int room = Table()->width() - Table()->verticalScrollBar()->sizeHint().width();
+    const QFont original = header->font();
+    QStringList shown = titles;
+    for (qreal points = original.pointSizeF(); points >= TextFit::MinimumPointSize; points -= 0.5) {
+        QFont font = original;
+        font.setPointSizeF(points);
+        const QFontMetrics metrics(font);
+        int total = 0;
+        for (int c = 0; c < ColumnCount && c < titles.size(); ++c) {
+            shown[c] = titles.at(c);
+            int need = metrics.horizontalAdvance(shown[c]) + frame;
+            if (need > ColumnWidths[c]) {
+                shown[c] = TwoLines(titles.at(c), metrics);
+                need = metrics.size(0, shown[c]).width() + frame;
+            }
+            m_SectionWidths[c] = std::max(ColumnWidths[c], need);
+            total += m_SectionWidths[c];
+        }
+        header->setFont(font);
+        if (total <= room)
+            break;
+    }
+    Table()->setHorizontalHeaderLabels(shown);
 }
 
 void CFullSetupWindow::ShowFull() { show(); }
@@ -186,7 +247,7 @@ void CFullSetupWindow::CreateRowCells(int row, bool fixedName)
 void CFullSetupWindow::CreatePortCell(int row)
 {
     Table()->setCellWidget(row, PortColumn, new FullSetupPortColumn(row + 1, nullptr));
-    Table()->horizontalHeader()->resizeSection(PortColumn, ColumnWidths[PortColumn]);
+    Table()->horizontalHeader()->resizeSection(PortColumn, m_SectionWidths[PortColumn]);
 }
 
 void CFullSetupWindow::CreateNameCell(int row, bool fixed)
@@ -206,7 +267,7 @@ void CFullSetupWindow::CreateNameCell(int row, bool fixed)
         cell->SetSensorId(0);
         Table()->setRowHeight(row, RowHeight);
     }
-    Table()->horizontalHeader()->resizeSection(NameColumn, ColumnWidths[NameColumn]);
+    Table()->horizontalHeader()->resizeSection(NameColumn, m_SectionWidths[NameColumn]);
     connect(cell, SIGNAL(sensorModified(int,int)), m_pSetupWindow, SLOT(sensorChanged(int,int)));
 }
 
@@ -230,7 +291,7 @@ void CFullSetupWindow::CreateRangeCell(int row)
     cell->setEnabled(kind != 0);
     connect(cell, SIGNAL(sensorRangeModified(int,int)), m_pSetupWindow, SLOT(rangeChanged(int,int)));
     Table()->setCellWidget(row, RangeColumn, cell);
-    Table()->horizontalHeader()->resizeSection(RangeColumn, ColumnWidths[RangeColumn]);
+    Table()->horizontalHeader()->resizeSection(RangeColumn, m_SectionWidths[RangeColumn]);
 }
 
 void CFullSetupWindow::UpdateRangeCell(int row, int kind)
@@ -247,7 +308,7 @@ void CFullSetupWindow::CreateIconCell(int row)
     const CSensorRecord* record = RecordOf(SensorIdAtRow(row));
     cell->SetIcon(record ? record->Icon() : QPixmap());
     Table()->setCellWidget(row, IconColumn, cell);
-    Table()->horizontalHeader()->resizeSection(IconColumn, ColumnWidths[IconColumn]);
+    Table()->horizontalHeader()->resizeSection(IconColumn, m_SectionWidths[IconColumn]);
 }
 
 void CFullSetupWindow::UpdateIconCell(int row, int kind)
@@ -287,7 +348,7 @@ void CFullSetupWindow::CreateMeasurementsCell(int row)
     // Filled out of sight, its lines are laid out and polished once, when the
     // table shows it.
     Table()->setCellWidget(row, MeasurementsColumn, cell);
-    Table()->horizontalHeader()->resizeSection(MeasurementsColumn, ColumnWidths[MeasurementsColumn]);
+    Table()->horizontalHeader()->resizeSection(MeasurementsColumn, m_SectionWidths[MeasurementsColumn]);
 }
 
 void CFullSetupWindow::UpdateMeasurementsCell(int row, int kind)
@@ -328,7 +389,7 @@ void CFullSetupWindow::CreateColorCell(int row)
         cell->SetMeasurement(0);
     connect(cell, SIGNAL(colorModified(QColor,int,int)), m_pSetupWindow, SLOT(colorChanged(QColor,int,int)));
     Table()->setCellWidget(row, ColorColumn, cell);
-    Table()->horizontalHeader()->resizeSection(ColorColumn, ColumnWidths[ColorColumn]);
+    Table()->horizontalHeader()->resizeSection(ColorColumn, m_SectionWidths[ColorColumn]);
 }
 
 void CFullSetupWindow::UpdateColorCell(int row, int kind, int measurement)
@@ -360,7 +421,7 @@ void CFullSetupWindow::CreatePenStyleCell(int row)
     }
     connect(cell, SIGNAL(PenStyleModified(int,int,int)), m_pSetupWindow, SLOT(plotStyleChanged(int,int,int)));
     Table()->setCellWidget(row, PlotColumn, cell);
-    Table()->horizontalHeader()->resizeSection(PlotColumn, ColumnWidths[PlotColumn]);
+    Table()->horizontalHeader()->resizeSection(PlotColumn, m_SectionWidths[PlotColumn]);
 }
 
 void CFullSetupWindow::UpdatePenStyleCell(int row, int kind, int measurement)
@@ -395,7 +456,7 @@ void CFullSetupWindow::CreateScaleCell(int row)
             SLOT(scaleChanged(double,double,int,int)));
     connect(cell, SIGNAL(sensorScaleTypeChanged(int,int,int)), m_pSetupWindow, SLOT(scaleTypeChanged(int,int,int)));
     Table()->setCellWidget(row, ScaleColumn, cell);
-    Table()->horizontalHeader()->resizeSection(ScaleColumn, ColumnWidths[ScaleColumn]);
+    Table()->horizontalHeader()->resizeSection(ScaleColumn, m_SectionWidths[ScaleColumn]);
 }
 
 void CFullSetupWindow::UpdateScaleCell(int row, int kind, int measurement)
@@ -426,7 +487,7 @@ void CFullSetupWindow::CreateZeroCell(int row)
     cell->setEnabled(kind != 0 && record && record->m_CanZero);
     connect(cell, SIGNAL(zeroModified(bool,double,int,int)), m_pSetupWindow, SLOT(zeroChanged(bool,double,int,int)));
     Table()->setCellWidget(row, ReadingColumn, cell);
-    Table()->horizontalHeader()->resizeSection(ReadingColumn, ColumnWidths[ReadingColumn]);
+    Table()->horizontalHeader()->resizeSection(ReadingColumn, m_SectionWidths[ReadingColumn]);
     if (ActiveType() == SetupLists::QordaneType)
         cell->ShowNotAvailable();
 }
@@ -455,7 +516,7 @@ void CFullSetupWindow::CreateTriggerCell(int row)
     connect(cell, SIGNAL(sensorTriggerModified(bool,int,int,int,int)), m_pSetupWindow,
             SLOT(triggerChanged(bool,int,int,int,int)));
     Table()->setCellWidget(row, TriggerColumn, cell);
-    Table()->horizontalHeader()->resizeSection(TriggerColumn, ColumnWidths[TriggerColumn]);
+    Table()->horizontalHeader()->resizeSection(TriggerColumn, m_SectionWidths[TriggerColumn]);
 }
 
 void CFullSetupWindow::UpdateTriggerCell(int row, int kind)
@@ -485,7 +546,7 @@ void CFullSetupWindow::CreateCalibrateCell(int row)
     if (auto* reading = Cell<FullSetupSetZeroColumn>(row, ReadingColumn))
         connect(cell, SIGNAL(UseCalibrationChanged(bool,int)), reading, SLOT(UsingCalibration(bool,int)));
     Table()->setCellWidget(row, CalibrateColumn, cell);
-    Table()->horizontalHeader()->resizeSection(CalibrateColumn, ColumnWidths[CalibrateColumn]);
+    Table()->horizontalHeader()->resizeSection(CalibrateColumn, m_SectionWidths[CalibrateColumn]);
 }
 
 void CFullSetupWindow::UpdateCalibrateCell(int row, int kind)

@@ -107,4 +107,8 @@ private:
     void SetRowHeightForKind(int row, int kind);
     void CreateRowCells(int row, bool fixedName);
     void FitArrowCursor();
+    void FitHeaderSections(const QStringList& titles);
+
+    // Each column's width: the form's, or more where its translated title needs it.
+    int m_SectionWidths[ColumnCount] = {};
 };

@@ -309,6 +309,18 @@ void CTableDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QM
 
 CTableDelegate_Header::CTableDelegate_Header(QObject* parent) : CTableDelegate(parent) {}
 
+QString CTableDelegate_Header::TitleText(int viewColumn, const QFontMetrics& metrics, int width) const
+{
+    const CTableColumn* c = ColumnRecord(viewColumn);
+    if (!c)
+        return QString();
+    if (viewColumn == 1)
+        return metrics.elidedText(c->m_Name, Qt::ElideRight, width);
+    const QString name = ColumnTitle(c);
+    return metrics.elidedText(c->m_RunName, Qt::ElideRight, width) + "\n"
+        + metrics.elidedText(name, Qt::ElideRight, width);
+}
+
 QWidget* CTableDelegate_Header::createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const
 {
     return nullptr;
@@ -342,16 +354,9 @@ void CTableDelegate_Header::paint(QPainter* painter, const QStyleOptionViewItem&
         if (!c->m_Icon.isNull())
             painter->drawPixmap((x1 + x2) / 2 - c->m_Icon.width() / 2,
                                 (y1 + (y1 + IconBand - 1)) / 2 - c->m_Icon.height() / 2, c->m_Icon);
-        QString label;
-        if (column == 1) {
-            painter->fillRect(textBand, QColor(168, 168, 168));
-            label = c->m_Name;
-        } else {
-            painter->fillRect(textBand, c->m_Color);
-            const QString name = ColumnTitle(c);
-            label = c->m_RunName + "\n" + painter->fontMetrics().elidedText(name, Qt::ElideRight, x2 - x1 - 1);
-        }
-        painter->drawText(textBand, int(Qt::AlignHCenter | Qt::AlignVCenter), label);
+        painter->fillRect(textBand, column == 1 ? QColor(168, 168, 168) : c->m_Color);
+        painter->drawText(textBand, int(Qt::AlignHCenter | Qt::AlignVCenter),
+                          TitleText(column, painter->fontMetrics(), x2 - x1 - 1));
     }
     DrawGrid(painter, option, false, true, true, false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QList>
 #include <QStyledItemDelegate>
 #include <QVector>
@@ -105,4 +106,9 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // The title of a view column as drawn in `width` pixels: run name and
+    // series name with unit, each line elided where it is wider (the window's
+    // header tool tip then shows the whole title).
+    QString TitleText(int viewColumn, const QFontMetrics& metrics, int width) const;
 };

@@ -18,6 +18,8 @@
 #include "Gui/Setup/SetupCells.h"
 #include "Gui/Setup/SetupLists.h"
 #include "Gui/Setup/SetupWindow.h"
+#include "Gui/Table/TableColumn.h"
+#include "Gui/Table/TableDelegate.h"
 #include "Gui/Table/TableWindow.h"
 #include "Online/XMLRPC.h"
 #include "app/ShellFixture.h"
@@ -25,7 +27,14 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionHeader>
+#include <QToolTip>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QProgressBar>
@@ -147,6 +156,126 @@ QString TabProblem(const QTabBar* bar)
     return QString();
 }
 
+// A header section's title against the room its style leaves it: wider, or
+// more lines than the section holds.
+QString HeaderProblem(const QHeaderView* header)
+{
+    const QAbstractItemModel* model = header->model();
+    if (!model || header->count() == 0)
+        return QString();
+    const bool across = header->orientation() == Qt::Horizontal;
+    for (int logical = 0; logical < header->count(); ++logical) {
+        const int size = header->sectionSize(logical);
+        if (header->isSectionHidden(logical) || size <= 0)
+            continue;
+        const QString text = model->headerData(logical, header->orientation(), Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        const QVariant fontData = model->headerData(logical, header->orientation(), Qt::FontRole);
+        const QFont font = fontData.isValid() ? fontData.value<QFont>() : header->font();
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.fontMetrics = QFontMetrics(font);
+        option.rect = across ? QRect(0, 0, size, header->height()) : QRect(0, 0, header->width(), size);
+        option.section = logical;
+        option.text = text;
+        option.orientation = header->orientation();
+        const QRect room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+        const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const QSize need = option.fontMetrics.size(0, text);
+        if (need.width() > room.width() - margin || need.height() > room.height())
+            return QStringLiteral("section \"%1\" needs %2x%3 px, has %4x%5")
+                .arg(text)
+                .arg(need.width())
+                .arg(need.height())
+                .arg(room.width() - margin)
+                .arg(room.height());
+    }
+    return QString();
+}
+
+// A combo box's shown text against its edit field, and each item against the
+// list it pops up (opened for the check, closed again).
+QString ComboProblem(QComboBox* combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.currentText = combo->currentText();
+    option.currentIcon = combo->itemIcon(combo->currentIndex());
+    option.iconSize = combo->iconSize();
+    if (!combo->isEditable() && !option.currentText.isEmpty()) {
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, combo)
+            & TextFit::ShownPart(combo);
+        const int icon = option.currentIcon.isNull() ? 0 : option.iconSize.width() + 4;
+        const int need = combo->fontMetrics().horizontalAdvance(option.currentText) + icon;
+        if (need > field.width())
+            return QStringLiteral("shows \"%1\": needs %2 px, has %3").arg(option.currentText).arg(need).arg(field.width());
+    }
+    if (combo->count() == 0 || !combo->isEnabled())
+        return QString();
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    if (!QTest::qWaitFor([view] { return view->isVisible() && view->viewport()->width() > 0; }, 2000))
+        return QStringLiteral("its list did not open");
+    QString problem;
+    const int room = view->viewport()->width();
+    for (int i = 0; i < combo->count() && problem.isEmpty(); ++i) {
+        const QModelIndex index = view->model()->index(i, combo->modelColumn(), view->rootIndex());
+        // The list draws each entry's text between the margins of a focus
+        // frame, after the entry's icon.
+        const QVariant fontData = index.data(Qt::FontRole);
+        const QFont font = fontData.isValid() ? fontData.value<QFont>() : view->font();
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const int icon = combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 2 * margin;
+        const int need = QFontMetrics(font).horizontalAdvance(combo->itemText(i)) + 2 * margin + icon;
+        if (need > room)
+            problem = QStringLiteral("item \"%1\" needs %2 px in the list, has %3")
+                          .arg(combo->itemText(i))
+                          .arg(need)
+                          .arg(room);
+    }
+    combo->hidePopup();
+    return problem;
+}
+
+// The column titles of a table window: each line drawn whole, or elided with
+// the whole title in the tool tip the header shows under the pointer.
+QString TableTitleProblem(CTableWindow* table)
+{
+    QTableView* view = table->m_pUi ? table->m_pUi->tableView_header : nullptr;
+    if (!view || !table->m_pHeaderDelegate)
+        return QString();
+    for (int column = 1; column < table->Columns().size() + 2; ++column) {
+        const QFont font = table->m_pHeaderDelegate->ViewColumnFont(column);
+        const int width = view->columnWidth(column) - 1;
+        const QString drawn = table->m_pHeaderDelegate->TitleText(column, QFontMetrics(font), width);
+        for (const QString& line : drawn.split(QLatin1Char('\n')))
+            if (QFontMetrics(font).horizontalAdvance(line) > width)
+                return QStringLiteral("column %1 title line \"%2\" needs %3 px, has %4")
+                    .arg(column)
+                    .arg(line)
+                    .arg(QFontMetrics(font).horizontalAdvance(line))
+                    .arg(width);
+        if (!drawn.contains(QChar(0x2026)))
+            continue;
+        if (column < 2)
+            return QStringLiteral("column %1 title \"%2\" cut").arg(column).arg(drawn);
+        const CTableColumn* c = table->Columns().at(column - 2);
+        QString whole = c->m_RunName + QLatin1Char('\n') + c->m_Name;
+        if (!c->m_Unit.isEmpty())
+            whole += QLatin1Char('(') + c->m_Unit + QLatin1Char(')');
+        table->onTableHeaderMouseEntered(view->model()->index(0, column));
+        const QString tip = QToolTip::text();
+        QToolTip::hideText();
+        if (tip != whole)
+            return QStringLiteral("column %1 title cut to \"%2\" with the tool tip \"%3\"").arg(column).arg(drawn, tip);
+    }
+    return QString();
+}
+
 QString Path(const QWidget* w, const QWidget* top)
 {
     QStringList names;
@@ -164,7 +293,9 @@ QStringList Problems(QWidget* top)
     for (QWidget* w : top->findChildren<QWidget*>()) {
         // What the user can see now: a widget squeezed to nothing is hidden
         // that way on purpose, one scrolled out of its view shows on scrolling.
-        if (!w->isVisibleTo(top) || w->visibleRegion().isEmpty())
+        // (A table's header reads as covered by the table's own parts.)
+        const bool header = qobject_cast<QHeaderView*>(w);
+        if (!w->isVisibleTo(top) || (header ? TextFit::ShownPart(w).isEmpty() : w->visibleRegion().isEmpty()))
             continue;
         QString problem, text;
         if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -175,6 +306,13 @@ QStringList Problems(QWidget* top)
             text = button->text();
         } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
             problem = TabProblem(bar);
+        } else if (auto* header = qobject_cast<QHeaderView*>(w)) {
+            problem = HeaderProblem(header);
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            problem = ComboProblem(combo);
+            text = combo->currentText();
+        } else if (auto* table = qobject_cast<CTableWindow*>(w)) {
+            problem = TableTitleProblem(table);
         }
         if (!problem.isEmpty())
             problems << QStringLiteral("%1/%2 \"%3\": %4 (at %5,%6 %7x%8, %9 pt)")
@@ -326,6 +464,26 @@ public:
         graph->m_Cursor2Sample = 6;
     }
 
+    // The recorded series and one named as a sensor's measurement, in columns.
+    void ShowSeriesInTable(CTableWindow* table)
+    {
+        if (!table)
+            return;
+        CDataManager& store = *Ws().DataStore();
+        CDataFolder* run = store.FindFolderOfBranch(m_SeriesKey);
+        const int key = store.CreateBranch(1, 0.01, 0, 0, run ? run->m_Id : 0);
+        if (run)
+            run->AddKey(key);
+        CDataBranch* b = store.GetBranch(key);
+        b->m_Name = QCoreApplication::translate("CSensorInfo", "Acceleration", "Sensors List");
+        b->m_Unit = QStringLiteral("m/s²");
+        for (int i = 0; i <= 10; ++i)
+            b->AddSample(i, 0.1 * i);
+        table->AddColumn(m_SeriesKey, nullptr);
+        table->AddColumn(key, nullptr);
+        table->RefreshViews();
+    }
+
     std::unique_ptr<MainWindow> main;
     QString m_FileAnswer;
     int m_SeriesKey = -1;
@@ -461,7 +619,11 @@ const WindowRow Windows[] = {
          s.PlaceCursors();
          s.Graph()->OnAddAnnotation();
      }, nullptr},
-    {"table window", [](Shell& s) { s.Ws().onOpenTableWindow(); }, nullptr},
+    {"table window",
+     [](Shell& s) {
+         s.Ws().onOpenTableWindow();
+         s.ShowSeriesInTable(s.main->findChild<CTableWindow*>());
+     }, nullptr},
     {"table print dialog",
      [](Shell& s) {
          if (!s.main->findChild<CTableWindow*>())
@@ -492,6 +654,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void programIcon();
+    void fontsOfThePackageList();
     void textsFit_data();
     void textsFit();
     void longWordsLengthen();
@@ -530,6 +693,24 @@ void TestLayout::programIcon()
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     QVERIFY(qAlpha(image.pixel(32, 32)) > 0);
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("sciventa4"));
+}
+
+// The measures above hold on every machine only with the same fonts: CTest
+// points fontconfig at tests/fonts/fonts.conf, which offers the fonts of
+// fonts-dejavu-core and maps every other family to them.
+void TestLayout::fontsOfThePackageList()
+{
+    QVERIFY2(qEnvironmentVariable("FONTCONFIG_FILE").endsWith(QStringLiteral("tests/fonts/fonts.conf")),
+             "run through CTest, which sets FONTCONFIG_FILE");
+    QStringList families = QFontDatabase().families();
+    families.sort();
+    // (With the three generic names the toolkit lists beside them.)
+    QCOMPARE(families, QStringList({QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Mono"),
+                                    QStringLiteral("DejaVu Serif"), QStringLiteral("Monospace"),
+                                    QStringLiteral("Sans Serif"), QStringLiteral("Serif")}));
+    for (const char* asked : {"Arial", "Helvetica", "Helvetica [Cronyx]", "Sans Serif"})
+        QCOMPARE(QFontInfo(QFont(QString::fromLatin1(asked), 10)).family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("DejaVu Sans"));
 }
 
 void TestLayout::longWordsLengthen()
@@ -682,6 +863,12 @@ void TestLayout::textsFit()
     if (!Switch(Language(language), code))
         QSKIP("the translation file holds no translations");
     const QStringList problems = m_pShell->Open(Windows[window].open);
+    // With SV_LAYOUT_GRABS set, the workspace as each row leaves it, for a person to look at.
+    if (!Shell::ScreenshotDir().isEmpty()) {
+        QString name = QString::fromLatin1(Windows[window].name);
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+        m_pShell->main->grab().save(QDir(Shell::ScreenshotDir()).filePath(QStringLiteral("main-") + name + QStringLiteral(".png")));
+    }
     // scripts/screenshots.sh collects the README's pictures from here.
     const QString shots = qEnvironmentVariable("SV_SCREENSHOT_DIR");
     if (!shots.isEmpty() && Windows[window].screenshot && Language(language) == Language::English)
