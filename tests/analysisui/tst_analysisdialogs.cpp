@@ -646,6 +646,13 @@ void TestAnalysisDialogs::twoSensorsOfOneKind()
     for (int i = 0; i < d.m_pUi->G1_Combo->count(); ++i)
         items << d.m_pUi->G1_Combo->itemText(i);
     QCOMPARE(items, (QStringList{"Run 1: " + xText, "Run 1: " + yText, "Run 1: Force"}));
+    // Results of the two read alike as well.
+    CDataBranch* dx = Ws().m_Functions.Calculate(6, x, false, 0, -1, -1, false, 1, 1, 0, "", "");
+    CDataBranch* dy = Ws().m_Functions.Calculate(6, y, false, 0, -1, -1, false, 1, 1, 0, "", "");
+    QVERIFY(dx && dy);
+    QCOMPARE(SeriesNames::Display(&Store(), dy, dy->m_Name), "Acceleration Y: " + dy->m_Name);
+    CDataBranch* dforce = Ws().m_Functions.Calculate(6, force, false, 0, -1, -1, false, 1, 1, 0, "", "");
+    QCOMPARE(SeriesNames::Display(&Store(), dforce, dforce->m_Name), dforce->m_Name);
 }
 
 void TestAnalysisDialogs::okRegistersLiveFunctions()
