@@ -13,6 +13,7 @@
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
 #include "Gui/Graph/GraphExport.h"
+#include "Gui/Graph/GraphPropertiesDialog.h"
 #include "Gui/Graph/GraphWindow.h"
 #include "Gui/Table/TableColumn.h"
 #include "Gui/Table/TableDelegate.h"
@@ -631,6 +632,9 @@ void TestAnalysisDialogs::twoSensorsOfOneKind()
     QVERIFY(GraphCsv::Write(graph, &csv));
     const QByteArray header = csv.data().left(csv.data().indexOf("\r\n"));
     QVERIFY2(header.contains(xText.toUtf8() + "(g)") && header.contains(yText.toUtf8() + "(g)"), header.constData());
+    CGraphProperties properties;
+    properties.Fill(graph);
+    QCOMPARE(properties.ui->plotsComboBox->itemText(1), yText + QStringLiteral(" (g)"));
     // Table column titles.
     CTableDelegate_Header header2;
     header2.m_pDataManager = &Store();
