@@ -452,6 +452,16 @@ void TestAnalysisDialogs::derivativeOfTheSelectedPlot()
     for (int i = 0; i < slope->Count(); ++i)
         QVERIFY(qAbs(slope->GetValue(i) - 6.16) < 1e-9);
     QCOMPARE(slope->m_Unit, QStringLiteral("g/s"));
+    // Plotted, it states its unit in the axis title and the CSV header.
+    CGraphWindow* graph = Ws().m_pCurrentGraphWindow;
+    if (graph->m_Plots.size() == 3)  // the shell's graph may not be the current one
+        graph->NewFunctionData(slope->m_Key, mass, x);
+    QCOMPARE(graph->m_Plots.size(), 4);
+    QCOMPARE(graph->PlotTitle(3), QStringLiteral("d(Acceleration) / dt(g/s)"));
+    QBuffer csv;
+    csv.open(QIODevice::WriteOnly);
+    QVERIFY(GraphCsv::Write(graph, &csv));
+    QVERIFY2(csv.data().contains(",d(Acceleration) / dt(g/s)\r\n"), csv.data().left(200).constData());
 }
 
 void TestAnalysisDialogs::joinFormula_data()
