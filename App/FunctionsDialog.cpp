@@ -1,8 +1,8 @@
 #include "App/FunctionsDialog.h"
 
 #include "App/Base/CoreAccess.h"
-#include "App/BusyDialog.h"
 #include "App/Base/Helpers.h"
+#include "App/BusyDialog.h"
 #include "App/Modal.h"
 #include "App/WindowsManager.h"
 #include "Core/Data/DataBranch.h"

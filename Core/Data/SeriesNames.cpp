@@ -8,6 +8,7 @@
 #include "Core/Logic/LogicManager.h"
 #include "Core/Sensors/SensorInfo.h"
 
+
 namespace SeriesNames {
 
 namespace {
@@ -20,6 +21,22 @@ QString SensorName(const CSensorInfo* catalogue, const CDataBranch* series)
     return catalogue->m_Sensors[kind].m_Name;
 }
 
+// The recorded series `series` comes from (itself when recorded) and, to
+// *run, that series' run; results name their source as parent.
+const CDataBranch* Origin(const CDataManager* store, const CDataBranch* series, const CDataFolder** run)
+{
+    // A damaged project may hold a loop of parents: a bounded walk.
+    for (int steps = 0; series && steps < 64; ++steps) {
+        if (const CDataFolder* folder = store->GetFolder(series->m_ParentKey)) {
+            if (run)
+                *run = folder;
+            return series;
+        }
+        series = store->GetBranch(series->m_ParentKey);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 QString Distinction(const CDataManager* store, const CDataBranch* series)
@@ -28,16 +45,20 @@ QString Distinction(const CDataManager* store, const CDataBranch* series)
         return QString();
     const CLogicManager* logic = store->m_pLogicManager ? store->m_pLogicManager : g_pLogicManager;
     const CSensorInfo* catalogue = logic && logic->m_SensorInfo.IsBuilt() ? &logic->m_SensorInfo : nullptr;
-    const QString own = SensorName(catalogue, series);
-    // Recorded series belong to their run's folder; results are named by
-    // their formula and stand under their source.
-    const CDataFolder* run = own.isEmpty() ? nullptr : store->GetFolder(series->m_ParentKey);
-    if (!run)
+    if (!catalogue)
         return QString();
-    for (int key : run->m_Keys.copy()) {
-        const CDataBranch* other = key == series->m_Key ? nullptr : store->GetBranch(key);
-        if (other && other->m_Name == series->m_Name && other->m_Unit == series->m_Unit &&
-            SensorName(catalogue, other) != own)
+    const CDataFolder* run = nullptr;
+    const QString own = SensorName(catalogue, Origin(store, series, &run));
+    if (own.isEmpty() || !run)
+        return QString();
+    // Any series of the same run, recorded or derived (d(Acceleration) / dt
+    // of X and of Y read alike too), with the same texts from another sensor.
+    for (const CDataBranch* other : store->m_Branches.copy()) {
+        if (!other || other == series || other->m_Name != series->m_Name || other->m_Unit != series->m_Unit)
+            continue;
+        const CDataFolder* otherRun = nullptr;
+        const CDataBranch* origin = Origin(store, other, &otherRun);
+        if (otherRun == run && SensorName(catalogue, origin) != own)
             return own;
     }
     return QString();

@@ -104,7 +104,8 @@ CPlotRecord CGraphWindow::MakePlotRecord(PlotSource source, const CDataBranch* s
     case PlotSource::VideoRun: r.rateIndex = 6; break;
     case PlotSource::Drop: takeCatalogueUnit(); break;
     case PlotSource::AnalysisResult:
-        r.unit.clear();
+        // The result's own unit (g/s for a derivative of g), so that the
+        // axis title and the CSV header state it.
         r.yMin = 0.0f;
         r.yMax = 10.0f;
         r.rateIndex = 6;

@@ -122,7 +122,7 @@ void CGraphProperties::Fill(CGraphWindow* graph)
     m_bFilling = true;
     for (int i = 0; i < graph->GetPlotCount(); ++i) {
         const CPlotRecord rec = graph->GetPlot(i);
-        QString text = rec.name;
+        QString text = graph->PlotDisplayName(i);
         if (!rec.unit.isEmpty())
             text += QStringLiteral(" (") + UnitPrefixName(short(rec.displayPrefix)) + rec.unit + QLatin1Char(')');
         ui->plotsComboBox->addItem(text);

@@ -13,6 +13,7 @@
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
 #include "Gui/Graph/GraphExport.h"
+#include "Gui/Graph/GraphPropertiesDialog.h"
 #include "Gui/Graph/GraphWindow.h"
 #include "Gui/Table/TableColumn.h"
 #include "Gui/Table/TableDelegate.h"
@@ -451,6 +452,16 @@ void TestAnalysisDialogs::derivativeOfTheSelectedPlot()
     for (int i = 0; i < slope->Count(); ++i)
         QVERIFY(qAbs(slope->GetValue(i) - 6.16) < 1e-9);
     QCOMPARE(slope->m_Unit, QStringLiteral("g/s"));
+    // Plotted, it states its unit in the axis title and the CSV header.
+    CGraphWindow* graph = Ws().m_pCurrentGraphWindow;
+    if (graph->m_Plots.size() == 3)  // the shell's graph may not be the current one
+        graph->NewFunctionData(slope->m_Key, mass, x);
+    QCOMPARE(graph->m_Plots.size(), 4);
+    QCOMPARE(graph->PlotTitle(3), QStringLiteral("d(Acceleration) / dt(g/s)"));
+    QBuffer csv;
+    csv.open(QIODevice::WriteOnly);
+    QVERIFY(GraphCsv::Write(graph, &csv));
+    QVERIFY2(csv.data().contains(",d(Acceleration) / dt(g/s)\r\n"), csv.data().left(200).constData());
 }
 
 void TestAnalysisDialogs::joinFormula_data()
@@ -631,6 +642,9 @@ void TestAnalysisDialogs::twoSensorsOfOneKind()
     QVERIFY(GraphCsv::Write(graph, &csv));
     const QByteArray header = csv.data().left(csv.data().indexOf("\r\n"));
     QVERIFY2(header.contains(xText.toUtf8() + "(g)") && header.contains(yText.toUtf8() + "(g)"), header.constData());
+    CGraphProperties properties;
+    properties.Fill(graph);
+    QCOMPARE(properties.ui->plotsComboBox->itemText(1), yText + QStringLiteral(" (g)"));
     // Table column titles.
     CTableDelegate_Header header2;
     header2.m_pDataManager = &Store();
@@ -646,6 +660,13 @@ void TestAnalysisDialogs::twoSensorsOfOneKind()
     for (int i = 0; i < d.m_pUi->G1_Combo->count(); ++i)
         items << d.m_pUi->G1_Combo->itemText(i);
     QCOMPARE(items, (QStringList{"Run 1: " + xText, "Run 1: " + yText, "Run 1: Force"}));
+    // Results of the two read alike as well.
+    CDataBranch* dx = Ws().m_Functions.Calculate(6, x, false, 0, -1, -1, false, 1, 1, 0, "", "");
+    CDataBranch* dy = Ws().m_Functions.Calculate(6, y, false, 0, -1, -1, false, 1, 1, 0, "", "");
+    QVERIFY(dx && dy);
+    QCOMPARE(SeriesNames::Display(&Store(), dy, dy->m_Name), "Acceleration Y: " + dy->m_Name);
+    CDataBranch* dforce = Ws().m_Functions.Calculate(6, force, false, 0, -1, -1, false, 1, 1, 0, "", "");
+    QCOMPARE(SeriesNames::Display(&Store(), dforce, dforce->m_Name), dforce->m_Name);
 }
 
 void TestAnalysisDialogs::okRegistersLiveFunctions()

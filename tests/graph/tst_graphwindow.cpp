@@ -152,7 +152,8 @@ private Q_SLOTS:
         QTest::newRow("drop, analysis") << "drop" << int(MathFunctionKind) << "T" << "s" << series << 0 << 0 << 6
                                         << true;
         QTest::newRow("importer, sensor") << "import" << 4 << "T" << "V" << series << 0 << 2 << 6 << true;
-        QTest::newRow("analysis result") << "function" << int(MathFunctionKind) << "T" << "" << PaletteColor(1) << 0
+        // A result states its own unit (that of its series).
+        QTest::newRow("analysis result") << "function" << int(MathFunctionKind) << "T" << "s" << PaletteColor(1) << 0
                                          << 0 << 6 << true;
     }
     void recordsBySource()
@@ -780,7 +781,7 @@ private Q_SLOTS:
         QCOMPARE(g->GetPlotCount(), 2);
         QCOMPARE(g->m_RightScalePlot, 1);
         QCOMPARE(g->GetPlot(1).colour, PaletteColor(1));
-        QCOMPARE(g->GetPlot(1).unit, QString());
+        QCOMPARE(g->GetPlot(1).unit, QStringLiteral("V"));
         // An unknown key adds nothing; another window ignores it.
         emit ws.hub.newFunctionData(999, src, -1);
         QCOMPARE(g->GetPlotCount(), 2);
