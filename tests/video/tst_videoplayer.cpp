@@ -5,6 +5,8 @@
 #include "App/Window/DataKeyDrag.h"
 #include "App/Window/Modal.h"
 #include "App/Window/MultiAction.h"
+#include "Core/Data/ProjectLoader.h"
+#include "Core/Data/ProjectSaver.h"
 #include "Video/VideoAnalysisPlayer.h"
 #include "Video/VideoDecoder.h"
 #include "Video/VideoImageLabel.h"
@@ -310,6 +312,48 @@ private Q_SLOTS:
             QCOMPARE(samples.count(), 1);
             QCOMPARE(samples.first().at(0).toInt(), timeOf(f));
         }
+    }
+
+    // A saved project reopens its video copy through the real player; the
+    // same project with a playlist in the copy's place opens no video.
+    void projectReopens()
+    {
+        QTemporaryDir projectDir;
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = ws.NewWindow();
+        QVERIFY(OpenThroughCommand(w, m_Clips.value(QStringLiteral("H.264 in MP4 with sound"))));
+        CProjectSaver::Instance().m_FileName = projectDir.filePath(QStringLiteral("lab.svb"));
+        QByteArray bytes;
+        {
+            QDataStream s(&bytes, QIODevice::WriteOnly);
+            QCOMPARE(w->SaveToStream(s), 0);
+        }
+        const QString copy = w->m_VideoFileName;
+        QVERIFY(copy.startsWith(projectDir.path()));
+
+        CProjectLoader::Instance().m_FileName = projectDir.filePath(QStringLiteral("lab.svb"));
+        CVideoAnlysisWindow* r = ws.NewWindow();
+        {
+            QDataStream in(bytes);
+            QCOMPARE(r->LoadFromStream(in), 0);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(r->m_nPlayState == 1 && !r->m_CurrentFrame.isNull(), Deadline);
+        QVERIFY2(BallNear(r->m_CurrentFrame, 0), qPrintable(Where(r->m_CurrentFrame, 0)));
+        r->OnPlayVideo();
+        QTRY_VERIFY_WITH_TIMEOUT(r->m_nPlayState == 1, Deadline);
+        QCOMPARE(r->m_nShownFrame, qint64(Frames - 1));
+
+        QFile playlist(copy);
+        QVERIFY(playlist.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        playlist.write("#EXTM3U\n#EXTINF:1.6,\n" + QFile::encodeName(m_Clips.first()) + "\n#EXT-X-ENDLIST\n");
+        playlist.close();
+        CVideoAnlysisWindow* p = ws.NewWindow();
+        {
+            QDataStream in(bytes);
+            p->LoadFromStream(in);
+        }
+        QVERIFY(!p->m_pMediaPlayer->IsVideoAvailable());
+        QCOMPARE(p->m_nPlayState, 1);
     }
 
     // With the sound device allowed, whatever the machine has (a device, a
