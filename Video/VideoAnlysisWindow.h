@@ -82,7 +82,7 @@ public:
     void AddPositionSample(qint64 frame);
     void ManualTrackClick(int x, int y);
 
-    // A test plays through a player of its own; null restores QMediaPlayer.
+    // A test plays through a player of its own; null restores CVideoFilePlayer.
     using PlayerFactory = std::function<IVideoPlayer*(QObject* parent)>;
     static void SetPlayerFactory(PlayerFactory factory);
 

@@ -35,7 +35,6 @@ public:
     virtual bool IsVideoAvailable() const = 0;
     // Why the media cannot be played, in the user's words; empty while it can.
     virtual QString ErrorText() const = 0;
-    virtual QMediaPlayer::State State() const = 0;
     virtual void SetVideoOutput(QAbstractVideoSurface* surface) = 0;
 
 Q_SIGNALS:
@@ -71,7 +70,6 @@ public:
     qint64 Duration() const override { return m_nDuration; }
     bool IsVideoAvailable() const override { return m_bVideo; }
     QString ErrorText() const override { return m_Error; }
-    QMediaPlayer::State State() const override { return m_State; }
     void SetVideoOutput(QAbstractVideoSurface* surface) override;
 
     bool HasSoundOutput() const { return m_pSound != nullptr; }

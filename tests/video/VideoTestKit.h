@@ -71,20 +71,17 @@ public:
     void Play() override
     {
         m_bPlaying = true;
-        m_State = QMediaPlayer::PlayingState;
         emit stateChanged(QMediaPlayer::PlayingState);
     }
     void Pause() override
     {
         m_bPlaying = false;
-        m_State = QMediaPlayer::PausedState;
         emit stateChanged(QMediaPlayer::PausedState);
     }
     void Stop() override
     {
         m_bPlaying = false;
         ++m_nStops;
-        m_State = QMediaPlayer::StoppedState;
         emit stateChanged(QMediaPlayer::StoppedState);
     }
     void SetPosition(qint64 ms) override { m_nIndex = int(ms * m_dFps / 1000.0 + 1e-6); }
@@ -92,7 +89,6 @@ public:
     qint64 Duration() const override { return m_Media.isEmpty() ? 0 : qint64(m_Frames.size() * 1000.0 / m_dFps); }
     bool IsVideoAvailable() const override { return !m_Media.isEmpty() && !m_Frames.isEmpty(); }
     QString ErrorText() const override { return QString(); }
-    QMediaPlayer::State State() const override { return m_State; }
     void SetVideoOutput(QAbstractVideoSurface* surface) override { m_pSurface = surface; }
 
     // Presents the frame at the position; while playing the position moves on.
@@ -122,7 +118,6 @@ public:
     int m_nIndex = 0;
     bool m_bPlaying = false;
     int m_nStops = 0;
-    QMediaPlayer::State m_State = QMediaPlayer::StoppedState;
     QAbstractVideoSurface* m_pSurface = nullptr;
 };
 

@@ -5,6 +5,8 @@
 #include "App/Window/DataKeyDrag.h"
 #include "App/Window/Modal.h"
 #include "App/Window/MultiAction.h"
+#include "Core/Data/ProjectLoader.h"
+#include "Core/Data/ProjectSaver.h"
 #include "Video/VideoAnalysisPlayer.h"
 #include "Video/VideoDecoder.h"
 #include "Video/VideoImageLabel.h"
@@ -20,6 +22,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <random>
 
 namespace {
 constexpr int Width = 160;
@@ -311,6 +314,48 @@ private Q_SLOTS:
         }
     }
 
+    // A saved project reopens its video copy through the real player; the
+    // same project with a playlist in the copy's place opens no video.
+    void projectReopens()
+    {
+        QTemporaryDir projectDir;
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = ws.NewWindow();
+        QVERIFY(OpenThroughCommand(w, m_Clips.value(QStringLiteral("H.264 in MP4 with sound"))));
+        CProjectSaver::Instance().m_FileName = projectDir.filePath(QStringLiteral("lab.svb"));
+        QByteArray bytes;
+        {
+            QDataStream s(&bytes, QIODevice::WriteOnly);
+            QCOMPARE(w->SaveToStream(s), 0);
+        }
+        const QString copy = w->m_VideoFileName;
+        QVERIFY(copy.startsWith(projectDir.path()));
+
+        CProjectLoader::Instance().m_FileName = projectDir.filePath(QStringLiteral("lab.svb"));
+        CVideoAnlysisWindow* r = ws.NewWindow();
+        {
+            QDataStream in(bytes);
+            QCOMPARE(r->LoadFromStream(in), 0);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(r->m_nPlayState == 1 && !r->m_CurrentFrame.isNull(), Deadline);
+        QVERIFY2(BallNear(r->m_CurrentFrame, 0), qPrintable(Where(r->m_CurrentFrame, 0)));
+        r->OnPlayVideo();
+        QTRY_VERIFY_WITH_TIMEOUT(r->m_nPlayState == 1, Deadline);
+        QCOMPARE(r->m_nShownFrame, qint64(Frames - 1));
+
+        QFile playlist(copy);
+        QVERIFY(playlist.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        playlist.write("#EXTM3U\n#EXTINF:1.6,\n" + QFile::encodeName(m_Clips.first()) + "\n#EXT-X-ENDLIST\n");
+        playlist.close();
+        CVideoAnlysisWindow* p = ws.NewWindow();
+        {
+            QDataStream in(bytes);
+            p->LoadFromStream(in);
+        }
+        QVERIFY(!p->m_pMediaPlayer->IsVideoAvailable());
+        QCOMPARE(p->m_nPlayState, 1);
+    }
+
     // With the sound device allowed, whatever the machine has (a device, a
     // device that fails, none), the video plays to its end, every frame.
     void playsWithWhateverSoundThereIs()
@@ -398,6 +443,61 @@ private Q_SLOTS:
         look.close();
         QVERIFY(events() > 0);
         close(watch);
+    }
+
+    // Damaged files: refused with a reason, or played as far as they go;
+    // never a hang or a crash.
+    void damagedFiles_data()
+    {
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<double>("cutAt");    // keep this share of the file, 1 for all
+        QTest::addColumn<double>("garbleAt");  // overwrite a tenth from here, 0 for none
+        QTest::addColumn<bool>("plays");
+        QTest::newRow("MP4 cut in half") << "H.264 in MP4" << 0.5 << 0.0 << false;
+        QTest::newRow("AVI cut short") << "Motion JPEG in AVI" << 0.6 << 0.0 << true;
+        QTest::newRow("recording cut short") << "recording: H.264 and MP3 in AVI" << 0.7 << 0.0 << true;
+        QTest::newRow("AVI garbled inside") << "Motion JPEG in AVI" << 1.0 << 0.4 << true;
+        QTest::newRow("MP4 garbled inside") << "MPEG-4 in MP4" << 1.0 << 0.3 << true;
+    }
+    void damagedFiles()
+    {
+        QFETCH(QString, clip);
+        QFETCH(double, cutAt);
+        QFETCH(double, garbleAt);
+        QFETCH(bool, plays);
+        QFile source(m_Clips.value(clip));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QByteArray bytes = source.readAll();
+        bytes.truncate(int(bytes.size() * cutAt));
+        if (garbleAt > 0) {
+            std::mt19937 rng(5);
+            for (int i = int(bytes.size() * garbleAt); i < int(bytes.size() * (garbleAt + 0.1)); ++i)
+                bytes[i] = char(rng());
+        }
+        const QString path = m_Dir.filePath(QStringLiteral("damaged") + QFileInfo(source.fileName()).fileName());
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+        out.close();
+
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = ws.NewWindow();
+        QCOMPARE(OpenThroughCommand(w, path), plays);
+        if (!plays) {
+            QCOMPARE(m_Messages.size(), 1);
+            QVERIFY2(m_Messages.first().startsWith(QStringLiteral("This file could not be played: ")),
+                     qPrintable(m_Messages.first()));
+            return;
+        }
+        w->OnPlayVideo();
+        QTRY_VERIFY2_WITH_TIMEOUT(w->m_nPlayState == 1, qPrintable(QStringLiteral("still playing at frame %1")
+                                                                         .arg(w->m_nShownFrame)),
+                                  Deadline);
+        w->OnPrevFrame();
+        QVERIFY(StepSettled(w));
+        w->m_pPositionSlider->setValue(CVideoAnlysisWindow::SliderRange);
+        w->OnSliderChanged();
+        QVERIFY(StepSettled(w));
     }
 
     void containerMagic_data()

@@ -137,6 +137,7 @@ private:
     QByteArray m_OldHome;
     QStringList m_Messages;
     QList<FakePlayer*> m_Players;
+    CVideoAnlysisWindow::PlayerFactory m_FakeFactory;
     QTimer m_Pump;
     FakeDevices* m_pDevices = nullptr;
     int m_nPushed = 0;
@@ -177,12 +178,13 @@ private Q_SLOTS:
         Timing::SetScale(0.01);
         m_OldHome = qgetenv("HOME");
         qputenv("HOME", m_Home.path().toUtf8());
-        CVideoAnlysisWindow::SetPlayerFactory([this](QObject* parent) {
+        m_FakeFactory = [this](QObject* parent) {
             auto* p = new FakePlayer(parent);
             p->m_Frames = {NumberedFrame(0)};
             m_Players.append(p);
             return p;
-        });
+        };
+        CVideoAnlysisWindow::SetPlayerFactory(m_FakeFactory);
         Modal::SetResponder([this](QDialog* d) {
             if (auto* box = qobject_cast<QMessageBox*>(d))
                 m_Messages.append(box->text());
@@ -286,6 +288,25 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 ms recorded in %2 ms").arg(span).arg(elapsed)));
         QVERIFY(marks.last().m_FrameKey < frames);
         QVERIFY(m_Messages.isEmpty());
+
+        // The recording plays back through the real player, every frame, the
+        // data following the frame marks.
+        CVideoAnlysisWindow::SetPlayerFactory(nullptr);
+        CVideoFilePlayer::SetSoundAllowed(false);
+        CVideoAnlysisWindow* v = ws.NewWindow();
+        CVideoAnlysisWindow::SetPlayerFactory(m_FakeFactory);
+        QVERIFY(v->LoadVideoFile(path));
+        v->m_nLinkedFolderId = run.folder->m_Id;
+        QTRY_VERIFY_WITH_TIMEOUT(v->m_nPlayState == 1 && !v->m_CurrentFrame.isNull(), 30000);
+        QCOMPARE(v->m_nFrameCount, qint64(frames));
+        QSignalSpy samples(&ws.hub, SIGNAL(VideoPlaybackSample(int)));
+        v->OnPlayVideo();
+        QTRY_VERIFY_WITH_TIMEOUT(v->m_nPlayState == 1, 60000);
+        CVideoFilePlayer::SetSoundAllowed(true);
+        QCOMPARE(samples.count(), frames);
+        for (int f = 0; f < frames; ++f)
+            QCOMPARE(samples.at(f).at(0).toInt(), run.folder->GetFrameForTime(f));
+        QCOMPARE(samples.last().at(0).toInt(), marks.last().m_DataKey);
     }
 
     // A recording that cannot start says why once, leaves no recorder
