@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <limits>
 #include <memory>
 #include <thread>
 
@@ -150,7 +151,7 @@ void CProjectWorkspace::RunInBackground(const std::function<void()>& work, const
     QProgressDialog dialog(QCoreApplication::translate("CProjectWorkspace", "Opening the project..."),
                            QCoreApplication::translate("CProjectWorkspace", "Cancel"), 0, 1000, m_pManager);
     dialog.setWindowModality(Qt::ApplicationModal);  // the workspace must not change under the reader
-    dialog.setMinimumDuration(500);                  // a small project opens without a flash
+    dialog.setMinimumDuration(std::numeric_limits<int>::max());  // shown below, when the reading is long
     dialog.setAutoReset(false);
     dialog.setAutoClose(false);
     dialog.setValue(0);
@@ -171,7 +172,19 @@ void CProjectWorkspace::RunInBackground(const std::function<void()>& work, const
         QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
     });
     poll.start();
-    loop.exec();  // the quit is queued, so it is seen even if the work ended first
+    // A small project opens without a dialog flashing up; until the dialog
+    // shows, the user's clicks and keys wait, so nothing can start another
+    // command meanwhile. The quit is queued, so it is seen even if the work
+    // ended first.
+    QTimer grace;
+    grace.setSingleShot(true);
+    QObject::connect(&grace, &QTimer::timeout, &loop, &QEventLoop::quit);
+    grace.start(500);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!finished.load()) {
+        dialog.show();
+        loop.exec();
+    }
     if (!finished.load())
         cancel.store(true);  // the program is quitting: the reading stops too
     worker.join();

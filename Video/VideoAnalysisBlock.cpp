@@ -1,6 +1,7 @@
 // The window's block in a project file and the copy of its video beside it.
 #include "Video/VideoAnlysisWindow.h"
 
+#include "App/Base/SafeFileWriter.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Data/ProjectLoader.h"
 #include "Core/Data/ProjectSaver.h"
@@ -74,7 +75,7 @@ int CVideoAnlysisWindow::SaveToStream(QDataStream& stream)
         if (QFileInfo::exists(full)) {
             m_VideoFileName = full;
             stored = name;
-        } else if (QFile::copy(m_VideoFileName, full)) {
+        } else if (CSafeFileWriter::Copy(m_VideoFileName, full)) {  // a full disk leaves no cut copy
             if (CDataFolder* run = DataStore() ? DataStore()->GetFolder(m_nLinkedFolderId) : nullptr)
                 run->m_VideoFile = name;
             if (m_pMediaPlayer)

@@ -178,6 +178,22 @@ void CSafeFileWriter::Cancel()
         QIODevice::close();
 }
 
+bool CSafeFileWriter::Copy(const QString& from, const QString& to)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    CSafeFileWriter out(to);
+    if (!out.Open())
+        return false;
+    while (!in.atEnd()) {
+        const QByteArray block = in.read(BufferBytes);
+        if (block.isEmpty() || out.write(block) != block.size())
+            return false;  // a source that cannot be read on is not copied
+    }
+    return out.Commit();
+}
+
 QString CSafeFileWriter::ErrorText() const { return FailureText(m_Failure, m_SystemText); }
 
 QString CSafeFileWriter::FailureText(Failure failure, const QString& systemText)

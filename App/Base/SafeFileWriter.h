@@ -46,6 +46,10 @@ public:
     // Drops what was written; the target stays as it was.
     void Cancel();
 
+    // Copies the file `from` to `to` through a writer: `to` appears only
+    // whole. False when `from` cannot be read or `to` cannot be written.
+    static bool Copy(const QString& from, const QString& to);
+
     Failure Error() const { return m_Failure; }
     // The reason in words for the user, translated.
     QString ErrorText() const;

@@ -177,7 +177,9 @@ void CGraphWindow::OnExportGraph()
     CSafeFileWriter file(path);
     const bool ok = file.Open() && GraphCsv::Write(this, &file) && file.Commit();
     if (!ok) {
-        Modal::Ask(nullptr, QString(), tr("Saving file failed.") + QLatin1Char('\n') + file.ErrorText(),
+        const QString reason = file.ErrorText();
+        Modal::Ask(nullptr, QString(),
+                   reason.isEmpty() ? tr("Saving file failed.") : tr("Saving file failed.") + QLatin1Char('\n') + reason,
                    QMessageBox::Ok);
         return;
     }
