@@ -9,6 +9,10 @@
 #include "App/Modal.h"
 #include "App/RunCommands.h"
 #include "Core/Logic/LogicManager.h"
+#include "Core/Protocols/LinkThreads.h"
+#include "Core/Protocols/TallyonManager.h"
+#include "Core/Protocols/TallyonFrames.h"
+#include "Core/Data/SetupInfo.h"
 #include "Gui/Calculator/Calculator.h"
 #include "Gui/Graph/GraphWindow.h"
 #include "Gui/History/HistoryWindow.h"
@@ -87,6 +91,7 @@ CWindowsManager::CWindowsManager(MainWindow* parent)
     m_pLoggerProtectionTimer = new QTimer(this);
     m_pLoggerProtectionTimer->setObjectName(QStringLiteral("m_pLoggerProtectionTimer"));
     m_pFirmwareWatchdog = new QTimer(this);
+    m_pDataWatchdog = new QTimer(this);
     m_pFirmwareWatchdog->setSingleShot(true);
     connect(m_pSignals, SIGNAL(HasNewDataToSave()), this, SLOT(onHasNewDataToSave()));
     // The analysis refuses bad input with a critical box of its own (no
@@ -129,6 +134,8 @@ void CWindowsManager::Init()
     connect(m_pSignals, SIGNAL(LoggerDisconnected()), this, SLOT(loggerDisconnected()));
     connect(m_pSignals, SIGNAL(LoggerExperimentEnd()), this, SLOT(loggerFinishedRunning()));
     connect(m_pSignals, SIGNAL(LoggerStartedRun()), this, SLOT(loggerStartedRunning()));
+    connect(m_pSignals, SIGNAL(LoggerNewDataArrived()), this, SLOT(OnRunData()));
+    connect(m_pDataWatchdog, SIGNAL(timeout()), this, SLOT(CheckDataWatchdog()));
     connect(m_pSignals, SIGNAL(LoggerEnteredBootLoaderMode()), this, SLOT(LoggerEnteredBootLoaderMode()));
     connect(m_pSignals, SIGNAL(LoggerBootLoaderProgUpdate(int,QString)), this,
             SLOT(LoggerBootLoaderProgUpdate(int,QString)));
@@ -634,13 +641,66 @@ void CWindowsManager::userStartedRun()
 
 void CWindowsManager::loggerStartedRunning()
 {
+    // A run that streams on a USB or link-device port is watched for data
+    // that stops; a Bluetooth logger has its keep-alive watchdog instead.
+    NoteSilenceTold(false);
+    m_bSilenceTold = false;
+    m_pDataWatchdog->stop();
+    const CSetupInfo* setup = m_pSetupWindow ? m_pSetupWindow->GetSetupInfo() : nullptr;
+    CLogicManager* logic = CoreAccess::LogicManager();
+    const bool bluetooth = logic && logic->m_pTallyonManager && logic->m_pTallyonManager->m_bBluetoothPort
+                           && logic->GetConnectedLoggerType() == TallyonLoggerType;
+    if (logic && setup && setup->m_nRateIndex != -1 && m_pMainWindow->m_ExperimentMode != kTimingRunMode
+        && !bluetooth) {
+        const double period = logic->m_RunSamplePeriod.m_Period;
+        const bool tallyon = logic->GetConnectedLoggerType() != QordaneLoggerType;
+        // Link devices pack at most 13 sample sets.
+        const int perPacket = tallyon ? Tallyon::CalcPacketSize(setup->m_nRateIndex, setup->CountChannels()) : 13;
+        // Without a known period the shortest limit holds.
+        m_nSilenceLimitMs = DataSilenceLimitMs(period > 0.0 ? period : 1e-3, perPacket);
+        m_LastRunData.start();
+        m_pDataWatchdog->start(Timing::Ms(250));
+    }
     m_pRunCommands->StartLiveUpload(m_pRunCommands->LastFolderKeys());
     RunButton()->m_State = RunStartAcknowledged;
     OnRun();
 }
 
+void CWindowsManager::OnRunData()
+{
+    m_LastRunData.restart();
+    m_bSilenceTold = false;
+    // The logger sends again: the question is moot.
+    if (m_pSilenceBox)
+        m_pSilenceBox->done(QMessageBox::No);
+}
+
+void CWindowsManager::CheckDataWatchdog()
+{
+    if (m_bSilenceTold || !m_LastRunData.isValid() || m_LastRunData.elapsed() < Timing::Ms(m_nSilenceLimitMs))
+        return;
+    m_bSilenceTold = true;
+    QMessageBox box(QMessageBox::Warning, tr("Logger"),
+                    tr("The logger stopped sending data. End the experiment and keep the data received so far?"),
+                    QMessageBox::Yes | QMessageBox::No, m_pMainWindow);
+    box.setDefaultButton(QMessageBox::Yes);
+    m_pSilenceBox = &box;
+    const int answer = Modal::Exec(&box);
+    m_pSilenceBox = nullptr;
+    if (answer != QMessageBox::Yes || !m_pDataWatchdog->isActive())
+        return;
+    m_pDataWatchdog->stop();
+    // The silent logger leaves the Stop unanswered, which ends the run here
+    // with its rows; the user has heard of it already.
+    NoteSilenceTold(true);
+    m_pRunCommands->StopCmd();
+}
+
 void CWindowsManager::loggerFinishedRunning()
 {
+    m_pDataWatchdog->stop();
+    if (m_pSilenceBox)
+        m_pSilenceBox->done(QMessageBox::No);
     m_bRunStarted = false;
     if (m_pRunCommands->IsLoggerConnected()) {
         RunButton()->m_State = RunEnded;
@@ -671,6 +731,9 @@ void CWindowsManager::loggerDetected(bool found)
 
 void CWindowsManager::loggerDisconnected()
 {
+    m_pDataWatchdog->stop();
+    if (m_pSilenceBox)
+        m_pSilenceBox->done(QMessageBox::No);
     m_LoggerType = 0.0;
     m_bTallyonSearch = m_bLoggerDetected = m_bRunStarted = false;
     CustomRunButton* button = RunButton();

@@ -2,6 +2,8 @@
 #include "Analysis/Functions.h"
 #include "App/Window/WorkspaceBase.h"
 
+#include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPointer>
 
 class CCalculator;
@@ -133,6 +135,13 @@ public:
     QTimer* m_pLoggerProtectionTimer;
     // A firmware update that makes no progress for this long has failed.
     QTimer* m_pFirmwareWatchdog;
+    // A streaming run on a USB or link-device port whose data stopped: the
+    // user is asked once whether to end it; data arriving again clears it.
+    QTimer* m_pDataWatchdog = nullptr;
+    QElapsedTimer m_LastRunData;
+    int m_nSilenceLimitMs = 0;
+    bool m_bSilenceTold = false;
+    QPointer<QMessageBox> m_pSilenceBox;
     // Set while a wait of a camera-locked start or stop runs.
     bool m_bLockedWait = false;
     // -1 no verdict yet, 0 the boot loader refused the image, 1 it accepted it.
@@ -168,6 +177,8 @@ public Q_SLOTS:
     void VideoTrackingOn(int);
     void VideoTrackingOff();
     void loggerFinishedRunning();
+    void OnRunData();
+    void CheckDataWatchdog();
     void TriggerDelayTimout() override;
     void loggerDetected(bool found);
     void loggerDisconnected();

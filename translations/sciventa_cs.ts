@@ -3087,6 +3087,10 @@
 <context>
     <name>CWindowsManager</name>
     <message>
+        <source>The logger stopped sending data. End the experiment and keep the data received so far?</source>
+        <translation>Datalogger přestal posílat data. Ukončit experiment a ponechat dosud přijatá data?</translation>
+    </message>
+    <message>
         <source>Downloading...</source>
         <comment>Download</comment>
         <translation>Stahování...</translation>

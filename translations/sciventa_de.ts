@@ -3081,6 +3081,10 @@
 <context>
     <name>CWindowsManager</name>
     <message>
+        <source>The logger stopped sending data. End the experiment and keep the data received so far?</source>
+        <translation>Der Datenlogger sendet keine Daten mehr. Das Experiment beenden und die bisher empfangenen Daten behalten?</translation>
+    </message>
+    <message>
         <source>Downloading...</source>
         <comment>Download</comment>
         <translation>Herunterladen...</translation>

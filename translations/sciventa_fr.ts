@@ -3081,6 +3081,10 @@
 <context>
     <name>CWindowsManager</name>
     <message>
+        <source>The logger stopped sending data. End the experiment and keep the data received so far?</source>
+        <translation>L&apos;enregistreur n&apos;envoie plus de données. Terminer l&apos;expérience et conserver les données reçues jusqu&apos;ici ?</translation>
+    </message>
+    <message>
         <source>Downloading...</source>
         <comment>Download</comment>
         <translation>Téléchargement...</translation>

@@ -3087,6 +3087,10 @@
 <context>
     <name>CWindowsManager</name>
     <message>
+        <source>The logger stopped sending data. End the experiment and keep the data received so far?</source>
+        <translation>Rejestrator przestał wysyłać dane. Zakończyć eksperyment i zachować dotychczas odebrane dane?</translation>
+    </message>
+    <message>
         <source>Downloading...</source>
         <comment>Download</comment>
         <translation>Pobieranie...</translation>

@@ -3087,6 +3087,10 @@
 <context>
     <name>CWindowsManager</name>
     <message>
+        <source>The logger stopped sending data. End the experiment and keep the data received so far?</source>
+        <translation>Datalogger prestal posielať údaje. Ukončiť experiment a ponechať doteraz prijaté údaje?</translation>
+    </message>
+    <message>
         <source>Downloading...</source>
         <comment>Download</comment>
         <translation>Sťahovanie...</translation>

@@ -44,6 +44,15 @@ void DrainRing(const CCyclicBuffer& ring, CWakeSignal& parserWake, const std::at
 // Tells the user that the logger left a Stop unanswered, so the run was
 // ended on this side with the rows already received.
 void ReportLoggerNotAnswering();
+// The user was told that the logger stopped sending and chose to end the
+// run: the unanswered Stop that follows is not reported a second time. A
+// run's start clears it (false).
+void NoteSilenceTold(bool told);
+
+// How long a streaming run may go without data before the logger counts as
+// silent: several packet periods, at least 2 s; 0 when the run does not
+// stream (manual sampling).
+int DataSilenceLimitMs(double samplePeriod, int samplesPerPacket);
 
 // The catalogue row of a sensor kind for a protocol stack: from its own
 // catalogue when a test gave one, else the logic manager's; null outside

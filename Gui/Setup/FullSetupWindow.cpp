@@ -658,6 +658,13 @@ void CFullSetupWindow::updateDurationLabel()
     ILogger* logger = ActiveLogger();
     if (!setup || setup->m_nSampleCount < 0 || !logger || !g_pLogicManager)
         return;
+    if (setup->m_nRateIndex == -1) {
+        // Manual sampling has no duration to show.
+        m_pUi->DurationLabel->clear();
+        if (m_pSetupWindow->m_pMinimalSetupWindow)
+            m_pSetupWindow->m_pMinimalSetupWindow->m_pDurationLabel->clear();
+        return;
+    }
     const int type = static_cast<int>(logger->GetLoggerType());
     const SamplePeriodRecord period = g_pLogicManager->GetSamplePeriodInfo(
         short(setup->m_nRateIndex), short(setup->CountChannels()), quint16(type));

@@ -325,7 +325,19 @@ void CSetupWindow::ResetForNewLogger(bool found)
     m_bNewLogger = found;
     m_RequestQueue.clear();
     if (!found) {
+        // The user's choice of sampling, rate, sample count and X axis stays
+        // for the logger that comes back; its lists decide what still fits.
+        const int rate = m_SetupInfo.m_nRateIndex;
+        const int count = m_SetupInfo.m_nSampleCount;
+        const int xRow = m_SetupInfo.m_nXAxisRow;
+        const int xMeasurement = m_SetupInfo.m_nXAxisMeasurement;
+        const bool xTime = m_SetupInfo.m_bXAxisTime;
         ResetSetup();
+        m_SetupInfo.m_nRateIndex = rate;
+        m_SetupInfo.m_nSampleCount = count;
+        m_SetupInfo.m_nXAxisRow = xRow;
+        m_SetupInfo.m_nXAxisMeasurement = xMeasurement;
+        m_SetupInfo.m_bXAxisTime = xTime;
         disableSetup(false);
         m_SetupTimer.stop();
         return;
@@ -591,6 +603,7 @@ void CSetupWindow::samplingTypeChanged(int index)
         ui->RateComboBox->setEnabled(false);
     }
     m_pFullSetupWindow->updateXAxisCombo();
+    m_pFullSetupWindow->updateDurationLabel();
 }
 
 void CSetupWindow::rateChanged(int index)

@@ -101,6 +101,7 @@ private Q_SLOTS:
     void runAndStopASimulatedLogger();
     void aboutBoxShowsTheConnectedLoggersVersions();
     void lockedRecordingFollowsTheRun();
+    void silentLoggerMidRunIsAskedAboutOnce();
 };
 
 void TestEndToEnd::initTestCase()
@@ -173,6 +174,51 @@ void TestEndToEnd::runAndStopASimulatedLogger()
     w.onExit(&close);
     QVERIFY(close.isAccepted());
     QVERIFY(!w.m_pLogicManager);
+}
+
+// A logger whose data stops mid-run while its line stays up: the user is
+// asked once whether to end the run; ending it keeps every row, and the Stop
+// the silent logger leaves unanswered brings no second message.
+void TestEndToEnd::silentLoggerMidRunIsAskedAboutOnce()
+{
+    CFakePortEnumerator ports;
+    MainWindow w;
+    w.m_MultiLanguage.LoadSelectedLanguage();
+    CTallyonSim sim;
+    ConnectSimulatedLogger(w, sim, ports);
+    if (QTest::currentTestFailed())
+        return;
+    const QString question =
+        QStringLiteral("The logger stopped sending data. End the experiment and keep the data received so far?");
+    QStringList asked;
+    Modal::SetResponder([&](QDialog* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        asked << (box ? box->text() : dialog->windowTitle());
+        return int(box && box->text() == question ? QMessageBox::Yes : QMessageBox::Ok);
+    });
+    CSciventaSignals* hub = w.m_WindowsManager.m_pSignals;
+    CHubSpy ended(hub, SIGNAL(LoggerExperimentEnd()));
+    CHubSpy shown(hub, SIGNAL(GuiModallessMsg(QString, QString, bool)));
+    sim.FallSilentAfterPackets(30);
+    w.m_WindowsManager.OnRun();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.m_pRunButton->m_State, int(RunIdle), 10000);
+    QTest::qWait(Timing::Ms(1000));
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(asked, QStringList{question});
+    QStringList messages;
+    for (const QList<QVariant>& m : shown)
+        messages << m.at(1).toString();
+    QVERIFY2(messages.filter(QStringLiteral("not answering")).isEmpty(), qPrintable(messages.join('|')));
+    CDataManager& store = w.m_pLogicManager->m_DataManager;
+    CDataBranch* series = store.GetBranch(store.RunSeriesKey(0, 0));
+    QVERIFY(series);
+    QCOMPARE(series->Count(), sim.Rows().size());
+    QCOMPARE(series->Count(), 30);
+    Modal::SetResponder([](QDialog*) { return int(QMessageBox::Ok); });
+
+    QCloseEvent close;
+    w.onExit(&close);
 }
 
 // The about box with the simulated logger connected and nothing asked of it

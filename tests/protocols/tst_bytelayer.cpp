@@ -1,5 +1,6 @@
 #include "Core/Protocols/CyclicBuffer.h"
 #include "Core/Protocols/HexDump.h"
+#include "Core/Protocols/LinkThreads.h"
 
 #include <QtTest>
 #include <memory>
@@ -26,6 +27,9 @@ private Q_SLOTS:
     void hexDump();
     void bcd_data();
     void bcd();
+    void silenceLimit_data();
+    void silenceLimit();
+    void peekLeavesTheBytes();
 };
 
 // Each row: bytes pushed, need, piece taken; what HasNeededBytes says before,
@@ -167,4 +171,45 @@ void TestByteLayer::bcd()
 }
 
 QTEST_GUILESS_MAIN(TestByteLayer)
+// A streaming run counts as silent after four packet periods, never sooner
+// than 2 s: slow rates wait for their own packets; manual sampling never.
+void TestByteLayer::silenceLimit_data()
+{
+    QTest::addColumn<double>("period");
+    QTest::addColumn<int>("perPacket");
+    QTest::addColumn<int>("limitMs");
+    QTest::newRow("100,000/s, 2000 to a packet") << 1e-5 << 2000 << 2000;
+    QTest::newRow("100/s, one to a packet") << 0.01 << 1 << 2000;
+    QTest::newRow("10/s, 64 to a packet") << 0.1 << 64 << 25600;
+    QTest::newRow("once a minute") << 60.0 << 1 << 240000;
+    QTest::newRow("once an hour") << 3600.0 << 1 << 14400000;
+    QTest::newRow("manual sampling") << 0.0 << 1 << 0;
+}
+
+void TestByteLayer::silenceLimit()
+{
+    QFETCH(double, period);
+    QFETCH(int, perPacket);
+    QFETCH(int, limitMs);
+    QCOMPARE(DataSilenceLimitMs(period, perPacket), limitMs);
+}
+
+void TestByteLayer::peekLeavesTheBytes()
+{
+    CCyclicBuffer ring;
+    const unsigned char bytes[] = {1, 2, 3, 4, 5};
+    QVERIFY(ring.Push(5, bytes));
+    const unsigned char* p = ring.Peek(3);
+    QVERIFY(p);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(p), 3), QByteArray("\x01\x02\x03", 3));
+    QCOMPARE(ring.StoredCount(), 5);
+    QVERIFY(!ring.Peek(6));
+    ring.Skip(2);
+    unsigned int sum = 0;
+    p = ring.Take(3, sum);
+    QVERIFY(p);
+    QCOMPARE(int(p[0]), 3);
+    QCOMPARE(ring.StoredCount(), 0);
+}
+
 #include "tst_bytelayer.moc"

@@ -179,7 +179,8 @@ private Q_SLOTS:
         const bool manual = rig.Full()->m_pUi->SamplingTypeCombo->currentIndex() == 0;
         QCOMPARE(rig.Setup()->m_nRateIndex, manual ? -1 : rig.Full()->SelectedRateCode());
         QCOMPARE(rig.Full()->m_pUi->XAxisTypeCombo->itemText(0), manual ? QStringLiteral("Sample") : QStringLiteral("Time"));
-        QVERIFY(!rig.Full()->m_pUi->DurationLabel->text().isEmpty());
+        // Manual sampling has no duration to show.
+        QCOMPARE(rig.Full()->m_pUi->DurationLabel->text().isEmpty(), manual);
         if (qEnvironmentVariableIsSet("SV_SETUP_SCREENSHOT"))
             rig.Full()->grab().save(qEnvironmentVariable("SV_SETUP_SCREENSHOT"));
     }
@@ -278,6 +279,38 @@ private Q_SLOTS:
         QCOMPARE(rig.Setup()->m_nTriggerRow, -1);
         QCOMPARE(rig.Setup()->m_nTriggerValue, -1);
         QCOMPARE(rig.Setup()->m_nTriggerLevel, 0);
+    }
+
+    // A logger unplugged and plugged in again: the user's rate, sample count
+    // and X axis come back with it, and manual sampling shows no duration.
+    void replugKeepsTheUsersChoice()
+    {
+        Rig rig(70.0);
+        const CSensorInfo& cat = rig.logic->m_SensorInfo;
+        const int three = KindWithMeasurements(cat, 3);
+        rig.Report({three});
+        rig.controller->measurementChanged({true, false, true}, 0);
+        rig.controller->samplingTypeChanged(1);
+        const QList<int> codes = rig.controller->m_RateCodes;
+        QVERIFY(codes.size() >= 3);
+        rig.controller->rateChanged(2);
+        rig.controller->durationChanged(2);
+        rig.controller->XAxisChanged(2);
+        const int rate = rig.Setup()->m_nRateIndex;
+        QCOMPARE(rate, codes.at(2));
+        QCOMPARE(rig.Setup()->m_nSampleCount, 50);
+        QVERIFY(!rig.Full()->m_pUi->DurationLabel->text().isEmpty());
+
+        rig.controller->ResetForNewLogger(false);
+        rig.controller->ResetForNewLogger(true);
+        rig.Report({three});
+        QCOMPARE(rig.Setup()->m_nRateIndex, rate);
+        QCOMPARE(rig.Setup()->m_nSampleCount, 50);
+        QCOMPARE(rig.Setup()->m_nXAxisMeasurement, 2);
+        QVERIFY(!rig.Setup()->m_bXAxisTime);
+
+        rig.controller->samplingTypeChanged(0);
+        QCOMPARE(rig.Full()->m_pUi->DurationLabel->text(), QString());
     }
 
     void portDisc_data()
