@@ -17,6 +17,9 @@
 #include <QPainter>
 
 #include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <unistd.h>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -247,6 +250,73 @@ void BM_PlainNearestPoint(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlainNearestPoint)->Unit(benchmark::kMillisecond);
+
+// Resident memory of the process in bytes.
+double ResidentBytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE));
+}
+
+// Memory per stored value of a 60-second run at 100,000 samples/s drawn live
+// in a graph window: the series gets the room a run reserves (30 seconds at
+// its rate) and then grows as rows come in batches; the window draws a frame
+// every 50,000 samples. The table keeps no copy of its own beyond the rows
+// it shows, so the graph is the window that counts.
+void BM_BytesPerStoredValue(benchmark::State& state)
+{
+    constexpr int Rate = 100000;
+    constexpr int Total = 60 * Rate;
+    constexpr int Batch = 2000;
+    double perValue = 0.0;
+    for (auto _ : state) {
+        CSciventaSignals hub;
+        CDataManager store;
+        CWorkspaceBase base;
+        base.m_pSignals = &hub;
+        base.SetDataStore(&store);
+        CDataFolder* run = store.CreateFolder();
+        const int key = store.CreateBranch(2, 1.0 / Rate, 0, 0, run->m_Id);
+        run->AddKey(key);
+        CDataBranch* series = store.GetBranch(key);
+        QImage image(600, 500, QImage::Format_ARGB32_Premultiplied);
+        const double before = ResidentBytes();
+        series->Reserve(30 * Rate);
+        std::vector<double> xs(Batch), ys(Batch);
+        xs[0] = 0.0;
+        ys[0] = 0.0;
+        series->AddSamples(xs.data(), ys.data(), 1);
+        auto* w = new CGraphWindow(&base, Qt::SubWindow);
+        w->AddBranchPlots({key});
+        w->resize(600, 500);
+        w->m_bRunning = true;
+        w->render(&image);
+        for (int done = 1; done < Total;) {
+            const int n = std::min(Batch, Total - done);
+            for (int i = 0; i < n; ++i) {
+                xs[i] = done + i;
+                ys[i] = std::sin((done + i) * 0.001);
+            }
+            series->AddSamples(xs.data(), ys.data(), n);
+            done += n;
+            if (done % 50000 < Batch) {
+                w->m_XMax = float(done);
+                w->render(&image);
+            }
+        }
+        w->render(&image);
+        perValue = (ResidentBytes() - before) / double(Total);
+        w->m_bRunning = false;
+        delete w;
+    }
+    state.counters["bytes_per_value"] = perValue;
+}
+BENCHMARK(BM_BytesPerStoredValue)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv)

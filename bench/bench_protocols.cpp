@@ -243,9 +243,10 @@ BENCHMARK(BM_GuiNotificationsAtFastestRate)->ArgName("receivers")->Arg(1)->Arg(3
 
 // The whole receive road with the real catalogue, converter and data store:
 // fastest-rate packets through ring, parser, decoder, conversion and storage.
-static void BM_TallyonReceiveAndStore(benchmark::State& state)
+// `stored` times the measured stretch is stored before it (as in a run that
+// has gone on for minutes), so a store that slows as it fills shows.
+static void ReceiveAndStore(benchmark::State& state, int channels, int stored)
 {
-    const int channels = int(state.range(0));
     QStandardPaths::setTestModeEnabled(true);
     CLogicManager logic;
     logic.m_SensorInfo.BuildSensorsList();
@@ -274,20 +275,35 @@ static void BM_TallyonReceiveAndStore(benchmark::State& state)
         const int samples = manager.CalcPacketSize(13, channels);
         QByteArray stream = FastestPackets(channels, 1);
         quint32 next = 0;
+        for (int64_t i = 0; i < int64_t(stored) * state.max_iterations; ++i) {
+            NumberPackets(stream, 1, next++);
+            PushAndParse(manager, stream);
+        }
         for (auto _ : state) {
             NumberPackets(stream, 1, next++);
             PushAndParse(manager, stream);
         }
         state.SetItemsProcessed(int64_t(state.iterations()) * samples * channels);
+        state.counters["stored_per_series"] = double(int64_t(stored + 1) * state.max_iterations * samples);
         manager.ExitManager();
     }
     CoreAccess::SetSetupInfo(nullptr);
 }
+static void BM_TallyonReceiveAndStore(benchmark::State& state) { ReceiveAndStore(state, int(state.range(0)), 0); }
 // The machine is shared while this runs: the least time of a few runs is
 // the figure that says what the code costs.
 BENCHMARK(BM_TallyonReceiveAndStore)
     ->Arg(1)->Arg(4)->Arg(8)->Arg(32)
     ->Iterations(1000)->Repetitions(5)->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+
+// Ingest of one channel into an empty store against a store that already
+// holds 10 and 100 times as much of the run.
+static void BM_IngestWithStoredData(benchmark::State& state) { ReceiveAndStore(state, 1, int(state.range(0))); }
+BENCHMARK(BM_IngestWithStoredData)
+    ->ArgName("stored_x")->Arg(0)->Arg(10)->Arg(100)
+    ->Iterations(100)->Repetitions(5)->ReportAggregatesOnly(true)
     ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
     ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -168,12 +169,50 @@ void AppendBatch(QList<double>& xs, QList<double>& ys, const double* x, int coun
 }
 }  // namespace
 
+namespace {
+// Slots of a list of doubles from its first element to the end of its room.
+int Capacity(const QList<double>& list)
+{
+    const QListData::Data* d = reinterpret_cast<const QListData&>(list).d;
+    return d->alloc - d->begin;
+}
+}  // namespace
+
+void CDataBranch::MakeRoom(int count)
+{
+    QList<double>& xs = m_XValues.LockedList();
+    QList<double>& ys = m_YValues.LockedList();
+    const int size = std::max(xs.size(), ys.size());
+    if (size < LargeSeries || count > std::numeric_limits<int>::max() - size)
+        return;  // small lists grow as lists do
+    const int need = size + count;
+    if (need <= Capacity(xs) && need <= Capacity(ys))
+        return;
+    // A quarter more at a time: the step is moved, not copied (large blocks
+    // are remapped), so few steps cost little and leave little room unused.
+    const int room = int(std::min<qint64>(std::numeric_limits<int>::max() / 2, qint64(need) + need / 4));
+    try {
+        xs.reserve(room);
+        ys.reserve(room);
+    } catch (...) {
+        return;
+    }
+    // The new room is mapped ahead of the writer, as reserved room is.
+    if (xs.size() == ys.size() && xs.isDetached() && ys.isDetached()) {
+        m_nPrefaultRoom = std::min(Capacity(xs), Capacity(ys));
+        m_nPrefaulted = xs.size();
+        m_pPrefaultBase[0] = NextSlot(xs) - size_t(xs.size()) * sizeof(double);
+        m_pPrefaultBase[1] = NextSlot(ys) - size_t(ys.size()) * sizeof(double);
+    }
+}
+
 void CDataBranch::AddSamples(const double* x, const double* y, int count)
 {
     if (!x || !y || count <= 0)
         return;
     CStoreLock lockX(m_XValues.Mutex());
     CStoreLock lockY(m_YValues.Mutex());
+    MakeRoom(count);
     AppendBatch(m_XValues.LockedList(), m_YValues.LockedList(), x, count,
                 [&](double* out) { std::copy(y, y + count, out); });
     Prefault();
@@ -185,6 +224,7 @@ void CDataBranch::AddConvertedSamples(const double* x, const double* y, int coun
         return;
     CStoreLock lockX(m_XValues.Mutex(), CStoreLock::SpinFirst);
     CStoreLock lockY(m_YValues.Mutex(), CStoreLock::SpinFirst);
+    MakeRoom(count);
     QList<double>& ys = m_YValues.LockedList();
     const double before = ys.isEmpty() ? 0.0 : ys.last();
     AppendBatch(m_XValues.LockedList(), ys, x, count, [&](double* out) {

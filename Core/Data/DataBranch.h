@@ -28,6 +28,9 @@ public:
     // Samples copied under one lock pair by a range read: about 0.1 ms of
     // copying, far below what the parser thread can wait.
     static constexpr int ChunkSamples = 8192;
+    // Samples from which a series counts as long: once it outgrows its room
+    // it grows by large steps, not by a list's own small ones.
+    static constexpr int LargeSeries = 1 << 16;
 
     // Made and freed by the store (any thread makes, the GUI thread frees).
     CDataBranch() = default;
@@ -106,6 +109,10 @@ private:
     // Asks for the next step of reserved room to be mapped when the writer
     // comes near the end of what is mapped; X and Y are locked.
     void Prefault();
+    // Before a batch of `count` samples, X and Y locked: a long series that
+    // has outgrown its room grows both lists by a large step at once, and
+    // the new room is mapped ahead of the writer.
+    void MakeRoom(int count);
 
     // Under the X and Y locks: the reserved room, how much of it is asked
     // for, and where the two lists' room begins.

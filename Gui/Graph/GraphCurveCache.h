@@ -13,10 +13,16 @@ struct CCurveCache {
         QVector<float> max;
         QVector<char> odd;   // the block holds a non-finite value
     };
-    QVector<float> x;
+    // X of sample i. A series whose X is its first X plus the sample number
+    // (a logger's sample numbers) keeps no X list at all.
+    float X(int i) const { return linearX ? float(x0 + i) : x.at(i); }
+    bool linearX = true;
+    double x0 = 0.0;
+    QVector<float> x;  // only once X is not linear
     QVector<float> y;
     Level level[Levels];
     bool sorted = true;          // X values never decrease
+    float lastX = 0.0f;
     float allMin = 0.0f, allMax = 0.0f;
     bool anyValue = false, anyOdd = false;
 

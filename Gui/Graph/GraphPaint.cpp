@@ -67,6 +67,9 @@ void CCurveCache::Clear()
 {
     x.clear();
     y.clear();
+    linearX = true;
+    x0 = 0.0;
+    lastX = 0.0f;
     for (Level& l : level) {
         l.min.clear();
         l.max.clear();
@@ -79,18 +82,35 @@ void CCurveCache::Clear()
 void CCurveCache::Append(const QVector<double>& xs, const QVector<double>& ys)
 {
     const int n = std::min(xs.size(), ys.size());
-    // Grow by half again so a live series does not copy its cache every frame.
-    if (x.capacity() < x.size() + n) {
-        const int room = std::max(x.size() + n, x.size() + x.size() / 2);
-        x.reserve(room);
-        y.reserve(room);
-    }
+    // Grow by a quarter again so a live series does not copy its cache
+    // every frame, nor keep much unused room.
+    auto makeRoom = [n](QVector<float>& v) {
+        if (v.capacity() < v.size() + n)
+            v.reserve(std::max(v.size() + n, v.size() + v.size() / 4));
+    };
+    makeRoom(y);
     for (int i = 0; i < n; ++i) {
-        const float fx = float(xs.at(i)), fy = float(ys.at(i));
-        if (!x.isEmpty() && !(fx >= x.last()))
-            sorted = false;
+        const double dx = xs.at(i);
+        const float fx = float(dx), fy = float(ys.at(i));
         const int idx = y.size();
-        x.append(fx);
+        if (idx > 0 && !(fx >= lastX))
+            sorted = false;
+        if (linearX) {
+            if (idx == 0) {
+                x0 = dx;
+            } else if (dx != x0 + idx) {
+                // X is not the sample number after all: the list is made.
+                x.reserve(std::max(y.capacity(), idx + n - i));
+                for (int j = 0; j < idx; ++j)
+                    x.append(float(x0 + j));
+                linearX = false;
+            }
+        }
+        if (!linearX) {
+            makeRoom(x);
+            x.append(fx);
+        }
+        lastX = fx;
         y.append(fy);
         for (int l = 0; l < Levels; ++l) {
             if ((idx >> BlockShift(l)) >= level[l].min.size()) {
@@ -718,7 +738,7 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
     auto pxOf = [&](float x) { return ValueToPixelX(x, m_XMin, m_XMax, pr); };
     auto pyOf = [&](float y) { return ValueToPixelY(y, rec.yMin, rec.yMax, pr); };
     const float y0 = count > 0 ? c->y.at(0) : 0.0f;
-    QPoint prev(pxOf(count > 0 ? c->x.at(0) : 0.0f),
+    QPoint prev(pxOf(count > 0 ? c->X(0) : 0.0f),
                 pyOf(Drawable(y0) ? y0 : (count > 1 ? c->y.at(1) : 0.0f)));
     if (n == 0)
         return;
@@ -793,7 +813,7 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
         if (firstDrawn && count <= 3)
             m_bYAutoscalePending = true;
         firstDrawn = false;
-        const int px = pxOf(c->x.at(k)), py = pyOf(c->y.at(k));
+        const int px = pxOf(c->X(k)), py = pyOf(c->y.at(k));
         if (px == prev.x()) {
             addCol(py, py);
             if (k < n - 1)
@@ -828,7 +848,7 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
         int a = from, b = n;
         while (a < b) {
             const int mid = a + (b - a) / 2;
-            if (pxOf(c->x.at(mid)) <= px)
+            if (pxOf(c->X(mid)) <= px)
                 a = mid + 1;
             else
                 b = mid;
@@ -851,7 +871,7 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
                 firstDrawn = false;
                 if (count <= 3)
                     m_bYAutoscalePending = true;
-                const int cj = pxOf(c->x.at(j));
+                const int cj = pxOf(c->X(j));
                 const int s = columnEnd(0, cj - 1);
                 int lo = 0, hi = 0;
                 if (s == 0 && prev.x() == cj) {
@@ -890,7 +910,7 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
                     addCol(lo, hi);
                 if (Drawable(c->y.at(n - 1)) && n - 1 > k) {
                     vertical(prev.x(), low, high);
-                    lineTo(pxOf(c->x.at(n - 1)), pyOf(c->y.at(n - 1)));
+                    lineTo(pxOf(c->X(n - 1)), pyOf(c->y.at(n - 1)));
                 }
                 break;
             }
@@ -908,7 +928,7 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
             ++f;
         while (l >= 0 && !Drawable(c->y.at(l)))
             --l;
-        if (f < n && (pxOf(c->x.at(f)) < pr.left() || pxOf(c->x.at(l)) > xLimit || pxOf(c->x.at(l)) < pr.left()))
+        if (f < n && (pxOf(c->X(f)) < pr.left() || pxOf(c->X(l)) > xLimit || pxOf(c->X(l)) < pr.left()))
             m_bXUpdatePending = true;
     }
 }
@@ -928,11 +948,11 @@ void CGraphWindow::DrawPlotCurve(QPainter& painter, int plot, int, int last)
     auto pxOf = [&](float x) { return ValueToPixelX(x, m_XMin, m_XMax, pr); };
     auto pyOf = [&](float y) { return ValueToPixelY(y, rec.yMin, rec.yMax, pr); };
     const float y0 = count > 0 ? c->y.at(0) : 0.0f;
-    QPoint prev(pxOf(xc->x.isEmpty() ? 0.0f : xc->y.at(0)),
+    QPoint prev(pxOf(xc->Count() == 0 ? 0.0f : xc->y.at(0)),
                 pyOf(Drawable(y0) ? y0 : (count > 1 ? c->y.at(1) : 0.0f)));
     if (n == 0)
         return;
-    const float t0 = c->x.at(0);
+    const float t0 = c->X(0);
     const int m = xc->Count();
     const int h = rec.markerSize / 2;
     painter.setPen(QPen(rec.colour, 2));

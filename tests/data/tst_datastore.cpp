@@ -25,6 +25,7 @@ private Q_SLOTS:
     void lastTime_data();
     void lastTime();
     void copyRangeSeesEqualLengths();
+    void longSeriesGrowsPastItsRoom();
     void copyByKey_data();
     void copyByKey();
     void followerAppendsOnlyWhatIsNew();
@@ -277,6 +278,45 @@ void TestDataStore::copyRangeSeesEqualLengths()
     QVERIFY(x.isEmpty() && y.isEmpty());
     b.AddRepeatedSample(11.0);
     QCOMPARE(b.GetValue(10), 90.0);
+}
+
+// A long run outgrows the room reserved for it: both kinds of batch keep
+// every sample in place across the growth steps, and a repeat mark still
+// repeats the value before it.
+void TestDataStore::longSeriesGrowsPastItsRoom()
+{
+    constexpr double Repeat = -1.0e300;
+    constexpr int Batch = 1999;  // never on a step's edge
+    const int n = 4 * CDataBranch::LargeSeries + 123;
+    CDataBranch b;
+    b.Reserve(CDataBranch::LargeSeries + 10);
+    QVector<double> x(Batch), y(Batch);
+    int at = 0;
+    for (int batch = 0; at < n; ++batch) {
+        const int count = std::min(Batch, n - at);
+        for (int i = 0; i < count; ++i) {
+            x[i] = at + i;
+            y[i] = (at + i) % 101 == 0 ? Repeat : 3.0 * (at + i);
+        }
+        if (batch % 2)
+            b.AddConvertedSamples(x.constData(), y.constData(), count, Repeat);
+        else
+            b.AddSamples(x.constData(), y.constData(), count);
+        at += count;
+    }
+    QCOMPARE(b.Count(), n);
+    QList<double> xs, ys;
+    QCOMPARE(b.CopyRange(0, -1, &xs, &ys), n);
+    int wrong = 0;
+    for (int i = 0; i < n; ++i) {
+        const bool converted = (i / Batch) % 2 == 1;
+        double want = 3.0 * i;
+        if (i % 101 == 0)
+            want = converted ? (i == 0 ? 0.0 : 3.0 * (i - 1)) : Repeat;
+        if (xs.at(i) != i || ys.at(i) != want)
+            ++wrong;
+    }
+    QCOMPARE(wrong, 0);
 }
 
 namespace {

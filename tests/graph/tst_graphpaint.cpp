@@ -368,6 +368,11 @@ private Q_SLOTS:
         QTest::newRow("off to the left") << 0 << 200000.0f << 300000.0f;
         QTest::newRow("huge values") << 4 << 0.0f << 100000.0f;
         QTest::newRow("equal X ends") << 0 << 5.0f << 5.0f;
+        // X is the sample number, then runs at its own pace: the window's
+        // copy gives up its shortcut for plain sample numbers.
+        QTest::newRow("X turns irregular") << 5 << 0.0f << 200000.0f;
+        QTest::newRow("X turns irregular while live") << 6 << 0.0f << 200000.0f;
+        QTest::newRow("X turns irregular, zoomed") << 5 << 99000.0f << 101000.0f;
     }
     void fastMatchesReference()
     {
@@ -389,8 +394,19 @@ private Q_SLOTS:
             ys[0] = NoMark;
         Fixture f({ys}, xMin, xMax, 0, 12);
         const QSize size = f.g->size();
+        if (kind >= 5) {
+            f.g->m_bRunning = kind == 6;
+            FastCurve(f.g, 0, size);  // the copy as it stands
+            QVector<double> xs(n / 2), more(n / 2);
+            for (int i = 0; i < n / 2; ++i) {
+                xs[i] = n + 1.5 * i + (i % 3 == 0 ? 0.25 : 0.0);
+                more[i] = ys[i];
+            }
+            f.Branch(0)->AddSamples(xs.constData(), more.constData(), n / 2);
+        }
         const QImage ref = ReferenceCurve(f.g, 0, size);
         const QImage fast = FastCurve(f.g, 0, size);
+        f.g->m_bRunning = false;
         QCOMPARE(fast, ref);
     }
 
