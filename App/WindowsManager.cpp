@@ -26,8 +26,12 @@
 #include <QThreadPool>
 #include <QEventLoop>
 #include <QProgressDialog>
+#include <QStyle>
 #include <QThread>
 #include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 constexpr int kGuiTraceLevel = 2;
@@ -190,7 +194,52 @@ void CWindowsManager::AddDataWindow(CSciventaWindow* window, bool callSetup)
     addSubWindow(window);
     if (callSetup)
         window->SetupWindow();
+    // Placed before it shows, so the area does not place it by its own rule.
+    window->move(NewWindowPlace(window));
     window->show();
+}
+
+QPoint CWindowsManager::NewWindowPlace(const QMdiSubWindow* window) const
+{
+    const QRect area = viewport()->rect();
+    const QSize size = window->size();
+    // The set-up and history column keeps its links in reach.
+    int left = 0;
+    for (const QMdiSubWindow* column : {static_cast<const QMdiSubWindow*>(m_pSetupWindow->m_pMinimalSetupWindow),
+                                        static_cast<const QMdiSubWindow*>(m_pHistoryWindow)})
+        if (column && column->isVisible() && column->x() < LeftColumnWidth)
+            left = LeftColumnWidth;
+    // Too wide for the room right of the column: as far left as still shows it
+    // whole. Places keep to the windows' grid, so snapping does not move them.
+    const int grid = CSciventaWindow::GridStep;
+    if (left + size.width() > area.width())
+        left = std::max(0, area.width() - size.width()) / grid * grid;
+    const QPoint start(left, 0);
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    const int step = (title + grid - 1) / grid * grid;
+    auto taken = [&](const QPoint& place) {
+        for (const QMdiSubWindow* other : subWindowList()) {
+            if (other == window || !other->isVisible())
+                continue;
+            const QPoint d = other->pos() - place;
+            if (std::abs(d.x()) < step / 2 && std::abs(d.y()) < step / 2)
+                return true;
+        }
+        return false;
+    };
+    auto fits = [&](const QPoint& place) {
+        return place.x() + size.width() <= area.width() && place.y() + size.height() <= area.height();
+    };
+    // Cascading down and right first; where that runs out of room, any free
+    // place of the grid, row by row.
+    for (QPoint place = start; fits(place); place += QPoint(step, step))
+        if (!taken(place))
+            return place;
+    for (QPoint row = start; fits(row); row.ry() += step)
+        for (QPoint place = row; fits(place); place.rx() += step)
+            if (!taken(place))
+                return place;
+    return start;
 }
 
 CGraphWindow* CWindowsManager::CreateGraphWindow()
@@ -267,10 +316,8 @@ void CWindowsManager::CreateNotesWindowWithText(const QString& text)
     if (text.isEmpty())
         return;
     m_pNotesWindow = new cnoteswindow(this);
-    addSubWindow(m_pNotesWindow);
-    m_pNotesWindow->SetupWindow();
+    AddDataWindow(m_pNotesWindow, true);
     m_pNotesWindow->SetText(text);
-    m_pNotesWindow->show();
 }
 
 void CWindowsManager::CreateVideoAnalysisWindow()
@@ -279,6 +326,7 @@ void CWindowsManager::CreateVideoAnalysisWindow()
         return;
     m_pVideoAnalysisWindow = new CVideoAnlysisWindow(this, Qt::SubWindow);
     m_pVideoAnalysisWindow->SetupWindow();
+    m_pVideoAnalysisWindow->move(NewWindowPlace(m_pVideoAnalysisWindow));
     m_pVideoAnalysisWindow->show();
     // Showing a sub-window of the area may already have added it.
     if (!subWindowList().contains(m_pVideoAnalysisWindow))

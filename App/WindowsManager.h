@@ -241,6 +241,12 @@ public Q_SLOTS:
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
+public:
+    // Where a new data window of `window`'s size goes: wholly inside the
+    // workspace and right of the set-up and history column while that shows,
+    // at the top or cascaded from the windows already placed there.
+    QPoint NewWindowPlace(const QMdiSubWindow* window) const;
+
 private:
     class LockedWait;
     CustomRunButton* RunButton() const;

@@ -223,8 +223,13 @@ QString CWindowsManager::HelpPagePath(const QString& programDir, const QString& 
 
 void CWindowsManager::ShowHelp()
 {
-    Modal::OpenUrl(QUrl::fromLocalFile(
-        HelpPagePath(QCoreApplication::applicationDirPath(), m_pMainWindow->m_MultiLanguage.SelectedCode())));
+    const QString page =
+        HelpPagePath(QCoreApplication::applicationDirPath(), m_pMainWindow->m_MultiLanguage.SelectedCode());
+    if (!Modal::OpenUrl(QUrl::fromLocalFile(page)))
+        Modal::Ask(nullptr, QString(),
+                   tr("The help page %1 cannot be shown: no program on this computer opens it.")
+                       .arg(QDir::toNativeSeparators(page)),
+                   QMessageBox::Ok, QMessageBox::NoButton, QMessageBox::Information);
 }
 
 void CWindowsManager::onAbout()

@@ -908,10 +908,6 @@
         <translation>Uložení souboru se nezdařilo.</translation>
     </message>
     <message>
-        <source>Cannot launch spreadsheet.</source>
-        <translation>Nelze spustit tabulkový procesor.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to remove this plot?</source>
         <translation>Opravdu chcete odstranit tuto křivku?</translation>
     </message>
@@ -3208,6 +3204,10 @@
             <numerusform>Tento projekt má %n oken s daty; otevřeno bylo jen prvních %1. Data všech měření byla načtena. Při uložení projektu se zachovají jen otevřená okna.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The help page %1 cannot be shown: no program on this computer opens it.</source>
+        <translation>Stránku nápovědy %1 nelze zobrazit: žádný program v tomto počítači ji neotevře.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>
@@ -4150,6 +4150,17 @@
     <message>
         <source>Cosmarion</source>
         <translation>Cosmarion</translation>
+    </message>
+</context>
+<context>
+    <name>Modal</name>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Uloženo do %1.</translation>
+    </message>
+    <message>
+        <source>Saved to %1. No program on this computer opens this file.</source>
+        <translation>Uloženo do %1. Žádný program v tomto počítači tento soubor neotevře.</translation>
     </message>
 </context>
 <context>

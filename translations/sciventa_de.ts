@@ -904,10 +904,6 @@
         <translation>Speichern der Datei fehlgeschlagen.</translation>
     </message>
     <message>
-        <source>Cannot launch spreadsheet.</source>
-        <translation>Tabellenkalkulation kann nicht gestartet werden.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to remove this plot?</source>
         <translation>Möchten Sie diese Kurve wirklich entfernen?</translation>
     </message>
@@ -3201,6 +3197,10 @@
             <numerusform>Dieses Projekt hat %n Datenfenster; nur die ersten %1 wurden geöffnet. Die Daten aller Messungen wurden gelesen. Beim Speichern des Projekts bleiben nur die geöffneten Fenster erhalten.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The help page %1 cannot be shown: no program on this computer opens it.</source>
+        <translation>Die Hilfeseite %1 kann nicht angezeigt werden: Kein Programm auf diesem Computer öffnet sie.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>
@@ -4143,6 +4143,17 @@
     <message>
         <source>Cosmarion</source>
         <translation>Cosmarion</translation>
+    </message>
+</context>
+<context>
+    <name>Modal</name>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Gespeichert unter %1.</translation>
+    </message>
+    <message>
+        <source>Saved to %1. No program on this computer opens this file.</source>
+        <translation>Gespeichert unter %1. Kein Programm auf diesem Computer öffnet diese Datei.</translation>
     </message>
 </context>
 <context>

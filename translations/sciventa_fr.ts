@@ -904,10 +904,6 @@
         <translation>Échec de l&apos;enregistrement du fichier.</translation>
     </message>
     <message>
-        <source>Cannot launch spreadsheet.</source>
-        <translation>Impossible de lancer le tableur.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to remove this plot?</source>
         <translation>Voulez-vous vraiment supprimer cette courbe ?</translation>
     </message>
@@ -3201,6 +3197,10 @@
             <numerusform>Ce projet comporte %n fenêtres de données ; seules les %1 premières ont été ouvertes. Les données de toutes les mesures ont été lues. L&apos;enregistrement du projet ne conserve que les fenêtres ouvertes.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The help page %1 cannot be shown: no program on this computer opens it.</source>
+        <translation>La page d'aide %1 ne peut pas être affichée : aucun programme de cet ordinateur ne l'ouvre.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>
@@ -4143,6 +4143,17 @@
     <message>
         <source>Cosmarion</source>
         <translation>Cosmarion</translation>
+    </message>
+</context>
+<context>
+    <name>Modal</name>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>Saved to %1. No program on this computer opens this file.</source>
+        <translation>Enregistré dans %1. Aucun programme de cet ordinateur n'ouvre ce fichier.</translation>
     </message>
 </context>
 <context>

@@ -908,10 +908,6 @@
         <translation>Nepavyko įrašyti failo.</translation>
     </message>
     <message>
-        <source>Cannot launch spreadsheet.</source>
-        <translation>Nepavyko paleisti skaičiuoklės.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to remove this plot?</source>
         <translation>Ar tikrai norite pašalinti šią kreivę?</translation>
     </message>
@@ -3208,6 +3204,10 @@
             <numerusform>Šiame projekte yra %n duomenų langų; atidaryti tik pirmieji %1. Visų matavimų duomenys nuskaityti. Įrašant projektą išliks tik atidaryti langai.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The help page %1 cannot be shown: no program on this computer opens it.</source>
+        <translation>Žinyno puslapio %1 parodyti negalima: šiame kompiuteryje nėra programos, kuri jį atidarytų.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>
@@ -4150,6 +4150,17 @@
     <message>
         <source>Cosmarion</source>
         <translation>Cosmarion</translation>
+    </message>
+</context>
+<context>
+    <name>Modal</name>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Įrašyta į %1.</translation>
+    </message>
+    <message>
+        <source>Saved to %1. No program on this computer opens this file.</source>
+        <translation>Įrašyta į %1. Šiame kompiuteryje nėra programos, kuri atidarytų šį failą.</translation>
     </message>
 </context>
 <context>

@@ -908,10 +908,6 @@
         <translation>Nie udało się zapisać pliku.</translation>
     </message>
     <message>
-        <source>Cannot launch spreadsheet.</source>
-        <translation>Nie można uruchomić arkusza kalkulacyjnego.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to remove this plot?</source>
         <translation>Czy na pewno chcesz usunąć tę krzywą?</translation>
     </message>
@@ -3208,6 +3204,10 @@
             <numerusform>Ten projekt ma %n okien danych; otwarto tylko pierwsze %1. Dane wszystkich pomiarów zostały wczytane. Zapisanie projektu zachowa tylko otwarte okna.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The help page %1 cannot be shown: no program on this computer opens it.</source>
+        <translation>Nie można wyświetlić strony pomocy %1: żaden program na tym komputerze jej nie otwiera.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>
@@ -4150,6 +4150,17 @@
     <message>
         <source>Cosmarion</source>
         <translation>Cosmarion</translation>
+    </message>
+</context>
+<context>
+    <name>Modal</name>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Zapisano w %1.</translation>
+    </message>
+    <message>
+        <source>Saved to %1. No program on this computer opens this file.</source>
+        <translation>Zapisano w %1. Żaden program na tym komputerze nie otwiera tego pliku.</translation>
     </message>
 </context>
 <context>

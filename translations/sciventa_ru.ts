@@ -908,10 +908,6 @@
         <translation>Не удалось сохранить файл.</translation>
     </message>
     <message>
-        <source>Cannot launch spreadsheet.</source>
-        <translation>Не удаётся запустить программу электронных таблиц.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to remove this plot?</source>
         <translation>Удалить эту кривую?</translation>
     </message>
@@ -3208,6 +3204,10 @@
             <numerusform>В этом проекте %n окон данных; открыты только первые %1. Данные всех измерений прочитаны. При сохранении проекта сохранятся только открытые окна.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The help page %1 cannot be shown: no program on this computer opens it.</source>
+        <translation>Страницу справки %1 показать нельзя: на этом компьютере нет программы, которая её открывает.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>
@@ -4150,6 +4150,17 @@
     <message>
         <source>Cosmarion</source>
         <translation>Cosmarion</translation>
+    </message>
+</context>
+<context>
+    <name>Modal</name>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Сохранено в %1.</translation>
+    </message>
+    <message>
+        <source>Saved to %1. No program on this computer opens this file.</source>
+        <translation>Сохранено в %1. На этом компьютере нет программы, которая открывает этот файл.</translation>
     </message>
 </context>
 <context>

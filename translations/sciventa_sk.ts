@@ -908,10 +908,6 @@
         <translation>Uloženie súboru zlyhalo.</translation>
     </message>
     <message>
-        <source>Cannot launch spreadsheet.</source>
-        <translation>Nedá sa spustiť tabuľkový procesor.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to remove this plot?</source>
         <translation>Naozaj chcete odstrániť túto krivku?</translation>
     </message>
@@ -3208,6 +3204,10 @@
             <numerusform>Tento projekt má %n okien s údajmi; otvorených bolo iba prvých %1. Údaje všetkých meraní boli načítané. Pri uložení projektu sa zachovajú iba otvorené okná.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The help page %1 cannot be shown: no program on this computer opens it.</source>
+        <translation>Stránku pomocníka %1 nemožno zobraziť: žiadny program v tomto počítači ju neotvorí.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>
@@ -4150,6 +4150,17 @@
     <message>
         <source>Cosmarion</source>
         <translation>Cosmarion</translation>
+    </message>
+</context>
+<context>
+    <name>Modal</name>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Uložené do %1.</translation>
+    </message>
+    <message>
+        <source>Saved to %1. No program on this computer opens this file.</source>
+        <translation>Uložené do %1. Žiadny program v tomto počítači tento súbor neotvorí.</translation>
     </message>
 </context>
 <context>

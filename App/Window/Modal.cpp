@@ -1,7 +1,9 @@
 #include "App/Window/Modal.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QUrl>
 
@@ -81,5 +83,14 @@ bool OpenUrl(const QUrl& url)
     if (UrlResponder& responder = TheUrlResponder())
         return responder(url);
     return QDesktopServices::openUrl(url);
+}
+
+void ShowSavedFile(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString text = OpenUrl(QUrl::fromLocalFile(path))
+        ? QCoreApplication::translate("Modal", "Saved to %1.").arg(shown)
+        : QCoreApplication::translate("Modal", "Saved to %1. No program on this computer opens this file.").arg(shown);
+    Ask(nullptr, QString(), text, QMessageBox::Ok, QMessageBox::NoButton, QMessageBox::Information);
 }
 }  // namespace Modal

@@ -38,4 +38,8 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
 using UrlResponder = std::function<bool(const QUrl& url)>;
 void SetUrlResponder(UrlResponder responder);
 bool OpenUrl(const QUrl& url);
+
+// A file the program has just written goes to the desktop's program for it;
+// a message says where it was saved and, when no program opens it, that too.
+void ShowSavedFile(const QString& path);
 }  // namespace Modal

@@ -311,7 +311,8 @@ float CGraphWindow::SumPlotArea(int plot, int first, int last, bool skip) const
         return 0.0f;
     QList<double> xs, ys;
     b->CopyRange(first + 1, last - first, &xs, &ys);
-    const float r = float(b->m_Rate);
+    // Counted in samples (manual sampling, rate 0), each sample is one unit wide.
+    const float r = b->m_Rate == 0.0 ? 1.0f : float(b->m_Rate);
     float sum = 0.0f;
     for (double v : qAsConst(ys))
         sum += float(v) * r;
@@ -368,8 +369,10 @@ QString CGraphWindow::AreaText() const
     int i1 = ClampIndex(std::min(m_Cursor1Sample, m_Cursor2Sample), n);
     int i2 = ClampIndex(std::max(m_Cursor1Sample, m_Cursor2Sample), n);
     const float area = SumPlotArea(m_Cursor1Plot, i1, i2, false);
+    // The X unit as the axis names it: seconds, or samples without a rate.
+    const QString xUnit = b->m_Rate == 0.0 ? tr("Samples") : tr("s");
     return tr("Area = ") + FormatNumber(area * f, 3) + QStringLiteral(" (") + UnitPrefixName(short(p.displayPrefix)) +
-           p.unit + QStringLiteral("*") + tr("s") + QStringLiteral(")");
+           p.unit + QStringLiteral("*") + xUnit + QStringLiteral(")");
 }
 
 namespace {

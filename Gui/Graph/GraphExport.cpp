@@ -185,6 +185,5 @@ void CGraphWindow::OnExportGraph()
     }
     if (GetPlotCount() == 0)
         return;
-    if (!Modal::OpenUrl(QUrl::fromLocalFile(path)))
-        Modal::Ask(nullptr, QString(), tr("Cannot launch spreadsheet."), QMessageBox::Ok);
+    Modal::ShowSavedFile(path);
 }

@@ -76,8 +76,10 @@ void CGraphWindow::HandleMouseClick(int x, int y, bool doubleClick)
         }
     }
     if (m_Cursor1Plot != -1) {
+        // A double click adds the second cursor and leaves the tool as it is.
         if (doubleClick && m_Cursor2Plot == -1) {
-            OnCursor2();
+            PlaceCursor(nullptr, false);
+            UpdateButtons();
             RepaintWithReason(RepaintFull);
         }
         if (GetRemoveButtonRect(m_Cursor1Plot).contains(pt)) {

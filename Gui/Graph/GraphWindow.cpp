@@ -599,9 +599,11 @@ void CGraphWindow::UpdateButtons()
     a[ActZoom]->setEnabled(!S3);
     a[ActPan]->setChecked(m_ToolMode == ToolPan);
     a[ActAutoscale]->setEnabled(!S3);
-    a[ActCursor]->setChecked(cursor1);
+    // A cursor button shows as chosen while the cursors are the active tool.
+    const bool cursorTool = m_ToolMode == ToolNone;
+    a[ActCursor]->setChecked(cursor1 && cursorTool);
     a[ActCursor]->SetActive(plots && !S3);
-    a[ActCursor2]->setChecked(m_Cursor2Plot != -1);
+    a[ActCursor2]->setChecked(m_Cursor2Plot != -1 && cursorTool);
     a[ActCursor2]->SetActive(cursor1 && !S3);
     a[ActAddAnnotation]->SetActive(cursor1);
     bool annotations = false;
@@ -688,11 +690,25 @@ void CGraphWindow::AddPredict()
     m_Predictions.append(curve);
 }
 
+// The cursors are placed and dragged with no other tool active: choosing a
+// cursor ends zoom, pan, annotation moving or prediction drawing, so that a
+// drag for a cursor does nothing else. A cursor already shown while another
+// tool was active only becomes the active tool again.
+bool CGraphWindow::TakeCursorTool()
+{
+    const bool otherTool = m_ToolMode != ToolNone;
+    m_ToolMode = ToolNone;
+    return otherTool;
+}
+
 void CGraphWindow::OnCursor()
 {
+    const bool fromOtherTool = TakeCursorTool();
     if (m_Cursor1Plot != -1) {
-        SetCursorPosition(-1, false, nullptr);
-        PlaceCursor(nullptr, true);
+        if (!fromOtherTool) {
+            SetCursorPosition(-1, false, nullptr);
+            PlaceCursor(nullptr, true);
+        }
     } else {
         SetCursorPosition(-1, true, nullptr);
     }
@@ -702,7 +718,9 @@ void CGraphWindow::OnCursor()
 
 void CGraphWindow::OnCursor2()
 {
-    PlaceCursor(nullptr, m_Cursor2Plot != -1);
+    const bool fromOtherTool = TakeCursorTool();
+    if (m_Cursor2Plot == -1 || !fromOtherTool)
+        PlaceCursor(nullptr, m_Cursor2Plot != -1);
     RepaintWithReason(RepaintFull);
     UpdateButtons();
 }

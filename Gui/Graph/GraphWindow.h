@@ -358,6 +358,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    bool TakeCursorTool();
     CDataManager* Store() const;
     CSetupInfo* SetupRecord() const;
     // The autoscales that new data asked for since the last look.

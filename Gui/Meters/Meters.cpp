@@ -1,6 +1,7 @@
 #include "Gui/Meters/Meters.h"
 
 #include "App/Base/Helpers.h"
+#include "App/Window/TextFit.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -136,8 +137,6 @@ void CAnalogMeter::Paint()
 void CAnalogMeter::DrawScale(QPainter* painter)
 {
     painter->setPen(m_ScaleColor);
-    painter->setFont(m_LabelFont);
-    const QFontMetrics metrics(m_LabelFont);
     const float fmin = static_cast<float>(m_Min);
     const float fmax = static_cast<float>(m_Max);
     const float step = MeterScaleStep(fmin, fmax, 7);
@@ -150,22 +149,71 @@ void CAnalogMeter::DrawScale(QPainter* painter)
         const double a = degrees * M_PI / 180.0;
         return QPoint(MeterPixel(cx - radius * std::cos(a)), MeterPixel(cy - radius * std::sin(a)));
     };
-    const int h = metrics.height();
     for (float v : MeterScaleValues(fmin, fmax, step)) {
-        const float t = (v - fmin) / range;
         const double a = angleOf(v);
         painter->drawLine(point(r, a), point(r - 10, a));
-        const float label = DialLabel(v, range);
-        const QString text = QString::number(label, 'f', 2);
-        const int w = metrics.horizontalAdvance(text);
-        const int x = MeterPixel(point(r - 10, a).x() + 3 - w * double(t));
-        const double rad = a * M_PI / 180.0;
-        const int y = MeterPixel(cy - (r - 20) * std::sin(rad)) + h / 4;
-        painter->drawText(x, y, text);
-        const float m = label + step / 2.0f;
+        const float m = DialLabel(v, range) + step / 2.0f;
         if (m < fmax)
             painter->drawLine(point(r, angleOf(m)), point(r - 4, angleOf(m)));
     }
+    QFont font;
+    const QList<ScaleLabel> labels = ScaleLabels(&font);
+    painter->setFont(font);
+    for (const ScaleLabel& label : labels)
+        painter->drawText(label.baseline, label.text);
+}
+
+QList<CAnalogMeter::ScaleLabel> CAnalogMeter::ScaleLabels(QFont* font) const
+{
+    const float fmin = static_cast<float>(m_Min), fmax = static_cast<float>(m_Max);
+    const float step = MeterScaleStep(fmin, fmax, 7);
+    *font = m_LabelFont;
+    if (step <= 0.0f)
+        return {};
+    const QList<float> values = MeterScaleValues(fmin, fmax, step);
+    const float range = fmax - fmin;
+    const double cx = m_Center.x(), cy = m_Center.y(), r = m_Radius;
+    // The labels along the inside of the arc, as a list for one font and one
+    // stride (every stride-th tick labelled).
+    auto place = [&](const QFontMetrics& metrics, int stride) {
+        QList<ScaleLabel> labels;
+        for (int i = 0; i < values.size(); i += stride) {
+            const float v = values.at(i);
+            const float t = (v - fmin) / range;
+            const double rad = std::clamp(M_PI * ((v - fmin) / range), 0.0, M_PI);
+            const QString text = QString::number(DialLabel(v, range), 'f', 2);
+            const int w = metrics.horizontalAdvance(text);
+            const int x = MeterPixel(cx - (r - 10) * std::cos(rad) + 3 - w * double(t));
+            // Above the end ticks, which run level with the centre: a minus
+            // sign on a tick's line would read as part of the tick.
+            const int y = std::min(MeterPixel(cy - (r - 20) * std::sin(rad)) + metrics.height() / 4,
+                                   MeterPixel(cy) - metrics.descent() - 2);
+            labels.append({text, QPoint(x, y), QRect(x, y - metrics.ascent(), w, metrics.ascent() + metrics.descent())});
+        }
+        return labels;
+    };
+    auto apart = [](const QList<ScaleLabel>& labels) {
+        for (int i = 0; i < labels.size(); ++i)
+            for (int j = i + 1; j < labels.size(); ++j)
+                if (labels.at(i).rect.adjusted(-2, -1, 2, 1).intersects(labels.at(j).rect))
+                    return false;
+        return true;
+    };
+    // Smaller first, down to the smallest size texts are fitted to; then
+    // every second label, every third, ...
+    QList<ScaleLabel> labels;
+    for (int stride = 1; stride <= values.size(); ++stride) {
+        for (qreal points = m_LabelFont.pointSizeF(); points >= TextFit::MinimumPointSize; points -= 0.5) {
+            QFont sized = m_LabelFont;
+            sized.setPointSizeF(points);
+            labels = place(QFontMetrics(sized), stride);
+            if (apart(labels)) {
+                *font = sized;
+                return labels;
+            }
+        }
+    }
+    return labels;
 }
 
 QStringList CAnalogMeter::LabelTexts() const

@@ -2,6 +2,9 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QList>
+#include <QRect>
+#include <QString>
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
@@ -41,6 +44,16 @@ public:
     // The dial's label texts and minor-tick values for the current range.
     QStringList LabelTexts() const;
     QList<float> MinorTicks() const;
+    // A label as the dial draws it: its text's baseline start and the
+    // rectangle its glyphs take.
+    struct ScaleLabel {
+        QString text;
+        QPoint baseline;
+        QRect rect;
+    };
+    // The labels that fit the dial without touching one another or the end
+    // ticks, and the font they take (smaller, then fewer labels).
+    QList<ScaleLabel> ScaleLabels(QFont* font) const;
 
     QFont m_LabelFont;
     QColor m_ScaleColor;

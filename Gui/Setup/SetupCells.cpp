@@ -7,6 +7,7 @@
 #include "Gui/Setup/CalibrationDialog.h"
 #include "Gui/Setup/DropCounterCalibration.h"
 #include "Gui/Setup/FullSetupWindow.h"
+#include "Gui/Setup/MinimalSetupWindow.h"
 #include "Gui/Setup/SetupLists.h"
 #include "Gui/Setup/SetupWindow.h"
 #include "Gui/Setup/TriggerDialog.h"
@@ -843,16 +844,23 @@ void FullSetupCalibrateColumn::UseChecked(bool on) { emit UseCalibrationChanged(
 void FullSetupCalibrateColumn::on_setButton_clicked()
 {
     emit UseCalibrationChanged(false, m_Row);
-    // As for the trigger dialog, nothing of the cell is touched afterwards.
-    CSetupWindow::DialogGuard guard(m_pSetupWindow);
-    if (m_SensorKind == 33 || m_SensorKind == 109) {
-        m_pDropCounterDialog->SetValues(m_SensorKind);
-        Modal::Exec(m_pDropCounterDialog);
-    } else {
-        m_pCalibrationDialog->SetSensor(m_SensorKind);
-        // Its exec prepares the rows, then runs through the modal seam.
-        m_pCalibrationDialog->exec();
+    const QPointer<CSetupWindow> controller = m_pSetupWindow;
+    {
+        // As for the trigger dialog, nothing of the cell is touched afterwards.
+        CSetupWindow::DialogGuard guard(m_pSetupWindow);
+        if (m_SensorKind == 33 || m_SensorKind == 109) {
+            m_pDropCounterDialog->SetValues(m_SensorKind);
+            Modal::Exec(m_pDropCounterDialog);
+        } else {
+            m_pCalibrationDialog->SetSensor(m_SensorKind);
+            // Its exec prepares the rows, then runs through the modal seam.
+            m_pCalibrationDialog->exec();
+        }
     }
+    // The dialog may have made or removed a calibration, also one that leaves
+    // the use box as it was: the minimal set-up window's calibrated mark follows.
+    if (controller && controller->m_pMinimalSetupWindow)
+        controller->m_pMinimalSetupWindow->RebuildSummaryRows();
 }
 
 void FullSetupCalibrateColumn::SetDisabled(bool disabled) { m_pForm->setButton->setDisabled(disabled); }

@@ -684,8 +684,25 @@ void TestActions::helpPage()
         urls << url;
         return true;
     });
+    QStringList messages;
+    Modal::SetResponder([&](QDialog* d) {
+        if (auto* box = qobject_cast<QMessageBox*>(d))
+            messages << box->text();
+        return int(QMessageBox::Ok);
+    });
+    shell.w.m_pHelpAction->trigger();
+    QVERIFY(messages.isEmpty());
+    // Without a program for it, the user learns which page it was.
+    Modal::SetUrlResponder([&](const QUrl& url) {
+        urls << url;
+        return false;
+    });
     shell.w.m_pHelpAction->trigger();
     Modal::SetUrlResponder(nullptr);
+    Modal::SetResponder(nullptr);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().contains(QDir::toNativeSeparators(urls.last().toLocalFile())));
+    urls.removeLast();
     QCOMPARE(urls.size(), 1);
     QVERIFY(urls.first().isLocalFile());
     QCOMPARE(urls.first().toLocalFile(),

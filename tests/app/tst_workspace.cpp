@@ -2,9 +2,12 @@
 #include "App/Window/SciventaWindow.h"
 #include "App/Window/WorkspaceBase.h"
 #include "App/WindowsManager.h"
+#include "Gui/Calculator/Calculator.h"
 #include "Gui/Graph/GraphWindow.h"
 #include "Gui/History/HistoryWindow.h"
+#include "Gui/Meters/MetersWindow.h"
 #include "Gui/Notes/NotesWindow.h"
+#include "Gui/Setup/MinimalSetupWindow.h"
 #include "Gui/Setup/SetupWindow.h"
 #include "Gui/Table/TableWindow.h"
 #include "Video/VideoAnlysisWindow.h"
@@ -16,6 +19,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 #include <opencv2/videoio.hpp>
 
@@ -69,6 +74,8 @@ private Q_SLOTS:
     void updateArrangement_data();
     void updateArrangement();
     void factoriesAndCurrentWindows();
+    void newWindowsWithinReach_data();
+    void newWindowsWithinReach();
     void videoWindowLimitAndReuse();
     void closeAllAndReset();
 };
@@ -330,6 +337,57 @@ void TestWorkspace::factoriesAndCurrentWindows()
     m.CreateNotesWindowWithText(QStringLiteral("<b>Pendulum</b> run 3"));
     QVERIFY(m.m_pNotesWindow.data() != notes);
     QCOMPARE(m.m_pNotesWindow->Text(), QStringLiteral("Pendulum run 3"));
+}
+
+// Every new data window opens wholly inside the workspace, clear of the
+// set-up and history column while it shows, each at a place of its own.
+void TestWorkspace::newWindowsWithinReach_data()
+{
+    QTest::addColumn<QSize>("workspace");
+    QTest::addColumn<bool>("column");  // set-up and history shown
+    QTest::newRow("1600 x 800, column shown") << QSize(1600, 800) << true;
+    QTest::newRow("1024 x 600, column shown") << QSize(1024, 600) << true;
+    QTest::newRow("1280 x 900, column hidden") << QSize(1280, 900) << false;
+}
+
+void TestWorkspace::newWindowsWithinReach()
+{
+    QFETCH(QSize, workspace);
+    QFETCH(bool, column);
+    FakeRunCommands commands;
+    MainWindow w;
+    BuildShell(w, &commands);
+    CWindowsManager& m = w.m_WindowsManager;
+    w.show();
+    // Initialisation places the windows by itself, shortly after.
+    QTRY_COMPARE(m.m_pCurrentGraphWindow->x(), 380);
+    m.setFixedSize(workspace);
+    m.InitWindowsArrangement();
+    if (!column) {
+        m.m_pSetupWindow->Hide();
+        m.m_pHistoryWindow->hide();
+        m.UpdateWindowsArrangement();
+    }
+    QCOMPARE(m.m_pSetupWindow->m_pMinimalSetupWindow->isVisible(), column);
+    const QRect area = m.viewport()->rect();
+    const QList<std::function<QMdiSubWindow*()>> opens = {
+        [&]() -> QMdiSubWindow* { return m.CreateTableWindow(); }, [&]() -> QMdiSubWindow* { return m.CreateTableWindow(); },
+        [&]() -> QMdiSubWindow* { return m.CreateMeterWindow(); }, [&]() -> QMdiSubWindow* { return m.CreateNotesWindow(); },
+        [&]() -> QMdiSubWindow* { return m.CreateCalculatorWindow(); }, [&]() -> QMdiSubWindow* { return m.CreateTableWindow(); }};
+    QList<QPoint> places;
+    for (const auto& open : opens) {
+        QMdiSubWindow* window = open();
+        const QRect g = window->geometry();
+        const QString where = QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7")
+                                  .arg(QString::fromLatin1(window->metaObject()->className()))
+                                  .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                                  .arg(area.width()).arg(area.height());
+        QVERIFY2(area.contains(g), qPrintable(where));
+        if (column && g.width() <= area.width() - CWindowsManager::LeftColumnWidth)
+            QVERIFY2(g.left() >= CWindowsManager::LeftColumnWidth, qPrintable(where));
+        QVERIFY2(!places.contains(g.topLeft()), qPrintable(where + QStringLiteral(": place taken")));
+        places << g.topLeft();
+    }
 }
 
 void TestWorkspace::videoWindowLimitAndReuse()

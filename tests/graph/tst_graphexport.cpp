@@ -160,7 +160,7 @@ void TestGraphExport::workedExample()
     QVERIFY(a.proposed.endsWith(QStringLiteral("/Sciventa/sciventa data ") +
                                 QDate::currentDate().toString("yyyy-MM-dd") + ".CSV"));
     QCOMPARE(a.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
-    QVERIFY(a.messages.isEmpty());
+    QCOMPARE(a.messages, QStringList{QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(path))});
 }
 
 void TestGraphExport::cells_data()
@@ -311,7 +311,9 @@ void TestGraphExport::launchFailure()
     Answers a(path);
     a.launches = false;
     g->OnExportGraph();
-    QCOMPARE(a.messages, QStringList{"Cannot launch spreadsheet."});
+    // The message says the file is written, and that nothing opens it.
+    QCOMPARE(a.messages, QStringList{QStringLiteral("Saved to %1. No program on this computer opens this file.")
+                                         .arg(QDir::toNativeSeparators(path))});
     QCOMPARE(ReadAll(path), WorkedExampleBytes);
     // Cancelled: nothing written, nothing said.
     Answers cancel{QString()};

@@ -446,7 +446,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("two");
         QTest::addColumn<QString>("area");
         QTest::newRow("seconds") << 0.5 << 0 << "x=1s  y=2V" << "x=2s  y=3V dx=1s dy=1V" << "Area = 2.75 (V*s)";
-        QTest::newRow("sample numbers") << 0.0 << 0 << "x=2  y=2V" << "x=4  y=3V dx=2 dy=1V" << "Area = 0 (V*s)";
+        // Counted in samples, each sample is one unit wide: 2.5 + 3 over samples 3 and 4.
+        QTest::newRow("sample numbers") << 0.0 << 0 << "x=2  y=2V" << "x=4  y=3V dx=2 dy=1V"
+                                        << "Area = 5.5 (V*Samples)";
         QTest::newRow("milli") << 0.5 << 2 << "x=1s  y=2000mV" << "x=2s  y=3000mV dx=1s dy=1000mV"
                                << "Area = 2750 (mV*s)";
     }
@@ -483,7 +485,7 @@ private Q_SLOTS:
         f.g->m_Cursor1Sample = 0;
         QVERIFY(!f.g->CursorReadoutText(1).contains(QStringLiteral("Slope")));
         QCOMPARE(f.g->SumPlotArea(0, 3, 3, false), 0.0f);
-        QCOMPARE(f.g->SumPlotArea(0, 2, 3, false), float(2.5 * rate));
+        QCOMPARE(f.g->SumPlotArea(0, 2, 3, false), float(2.5 * (rate == 0.0 ? 1.0 : rate)));
     }
 
     void cursorPlacement()

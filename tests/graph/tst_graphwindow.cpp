@@ -483,6 +483,11 @@ private Q_SLOTS:
         QTest::newRow("timing mode") << "timing" << "-E---E-EEE---E" << "---C----------";
         QTest::newRow("predict, then zoom") << "predictzoom" << "EEEE---EEEEEEE" << "C-------------";
         QTest::newRow("annotation") << "annotation" << "EEEE--EEEEE--E" << "--------------";
+        // One tool at a time: a cursor ends zoom, and zoom takes the
+        // highlight from the cursors it leaves on the graph.
+        QTest::newRow("zoom, then cursor") << "zoomcursor" << "EEEEEE-EEEE--E" << "---C----------";
+        QTest::newRow("cursors, then zoom") << "cursorszoom" << "EEEEEE-EEEE--E" << "C-------------";
+        QTest::newRow("zoom, then second cursor") << "zoomcursor2" << "EEEEEE-EEEE--E" << "---CC---------";
     }
     void updateButtons()
     {
@@ -501,6 +506,19 @@ private Q_SLOTS:
             g->m_SourceMode = SourceTimingSeries;
         if (state == "predictzoom") {
             g->OnPredict();
+            g->OnZoom();
+        }
+        if (state == "zoomcursor" || state == "zoomcursor2") {
+            g->OnZoom();
+            g->OnCursor();
+            if (state == "zoomcursor2") {
+                g->OnZoom();
+                g->OnCursor2();
+            }
+        }
+        if (state == "cursorszoom") {
+            g->OnCursor();
+            g->OnCursor2();
             g->OnZoom();
         }
         if (state == "annotation") {

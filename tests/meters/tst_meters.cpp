@@ -1,5 +1,6 @@
 #include "App/Base/CoreAccess.h"
 #include "App/Base/SciventaSignals.h"
+#include "App/Window/TextFit.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataFolder.h"
@@ -125,6 +126,49 @@ private Q_SLOTS:
         QCOMPARE(ticks.size(), minor.size());
         for (int i = 0; i < ticks.size(); ++i)
             QVERIFY2(std::fabs(ticks[i] - minor[i]) < 1e-4f, qPrintable(QString::number(ticks[i])));
+    }
+
+    // Dial labels stand apart from one another and from the end ticks (a
+    // minus sign on a tick's line is lost), at the dial sizes the window uses.
+    void dialLabelsApart_data()
+    {
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<double>("radius");
+        for (double radius : {57.0, 150.0})
+            for (const auto& range : QList<QPair<double, double>>{
+                     {-2, 2}, {-6, 6}, {-6, 10}, {-25, 25}, {0, 100}, {0, 0.5}, {-1000, 1000}, {12300, 12400}})
+                QTest::addRow("%g to %g, radius %g", range.first, range.second, radius)
+                    << range.first << range.second << radius;
+    }
+    void dialLabelsApart()
+    {
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(double, radius);
+        QWidget view;
+        CAnalogMeter meter(&view);
+        meter.m_Min = min;
+        meter.m_Max = max;
+        meter.m_Radius = radius;
+        meter.m_Center = QPoint(200, 200);
+        QFont font;
+        const QList<CAnalogMeter::ScaleLabel> labels = meter.ScaleLabels(&font);
+        QVERIFY(font.pointSizeF() >= TextFit::MinimumPointSize);
+        QVERIFY(labels.size() >= 2);
+        QCOMPARE(labels.first().text, meter.LabelTexts().first());
+        const int r = int(radius);
+        const QRect leftTick(200 - r, 200, 11, 1), rightTick(200 + r - 10, 200, 11, 1);
+        for (int i = 0; i < labels.size(); ++i) {
+            const CAnalogMeter::ScaleLabel& a = labels.at(i);
+            QVERIFY(meter.LabelTexts().contains(a.text));
+            QVERIFY2(!a.rect.intersects(leftTick) && !a.rect.intersects(rightTick), qPrintable(a.text));
+            // The glyphs the font draws lie inside the rectangle reckoned.
+            const QRect drawn = QFontMetrics(font).boundingRect(a.text).translated(a.baseline);
+            QVERIFY2(a.rect.adjusted(-1, -1, 1, 1).contains(drawn), qPrintable(a.text));
+            for (int j = i + 1; j < labels.size(); ++j)
+                QVERIFY2(!a.rect.intersects(labels.at(j).rect), qPrintable(a.text + " / " + labels.at(j).text));
+        }
     }
 
     void barScale_data()

@@ -2,10 +2,13 @@
 #include "App/Window/Modal.h"
 #include "Gui/Setup/CalibrationDialog.h"
 #include "Gui/Setup/DropCounterCalibration.h"
+#include "Gui/Setup/MinimalSetupWindow.h"
 #include "Gui/Setup/SetupCells.h"
+#include "Gui/Setup/SetupSummary.h"
 #include "SetupRig.h"
 #include "ui_CalibrationDialog.h"
 #include "ui_DropCounterCalibration.h"
+#include "ui_SetupSummaryRow.h"
 
 #include <QCheckBox>
 #include <QHoverEvent>
@@ -30,6 +33,15 @@ using Script = std::function<void(CalibrationDialog*, Ui::CalibrationDialog*)>;
 // A full set-up window with one row of `kind` on a logger of `type`; opens
 // the row's calibration dialog through the cell's Set button and runs a
 // script on it in place of a person. Message boxes are answered OK and kept.
+// Whether the minimal set-up window marks the rig's one port calibrated.
+bool CalibratedMarkShown(SetupRig& rig)
+{
+    // (Rows of earlier rebuilds go at the next event loop turn.)
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<CSetupSummaryRow*> rows = rig.controller->m_pMinimalSetupWindow->findChildren<CSetupSummaryRow*>();
+    return rows.size() == 1 && rows.first()->Form()->calibratedIconLabel->isVisibleTo(rows.first());
+}
+
 struct CalibrationRig {
     CalibrationRig(int kind, double type = 70.0, const CalibrationValues* inForce = nullptr) : rig(type), kind(kind)
     {
@@ -67,6 +79,7 @@ struct CalibrationRig {
         cell->SetButton()->click();
     }
     CalibrationValues Stored() const { return rig.logic->m_SensorsCalibration.Values(kind); }
+    bool CalibratedMarkShown() { return ::CalibratedMarkShown(rig); }
     // Types a reference value and leaves the field, as the user would.
     static void Type(QLineEdit* edit, const QString& text)
     {
@@ -422,6 +435,7 @@ private Q_SLOTS:
             r.rig.controller->updateSetupWindow(1);
             QCOMPARE(snapshots.count(), 0);
         }
+        QCOMPARE(r.CalibratedMarkShown(), way == "Calibrate");
         const Ui::CalibrationDialog* ui = r.dialog->Form();
         if (way == "Calibrate") {
             QCOMPARE(modified.count(), 1);
@@ -625,6 +639,31 @@ private Q_SLOTS:
         } else {
             QVERIFY(values.m_Factor != 0.5);
         }
+    }
+
+    // A drop counter's calibration leaves the use box unticked; its removal
+    // still takes the minimal set-up window's calibrated mark away.
+    void dropCounterRemovalClearsMark()
+    {
+        SetupRig rig(70.0);
+        QVERIFY(rig.logic->m_SensorsCalibration.SetFactorCalibration(DropKind, 0.5));
+        rig.Report({DropKind});
+        QVERIFY(CalibratedMarkShown(rig));
+        auto* cell = rig.Cell<FullSetupCalibrateColumn>(0, Column::CalibrateColumn);
+        QVERIFY(!cell->UseCheckBox()->isChecked());
+        Modal::SetResponder([](QDialog* d) {
+            auto* dialog = qobject_cast<DropCounterCalibration*>(d);
+            if (!dialog)
+                return int(QMessageBox::Ok);
+            dialog->show();
+            dialog->Form()->defaultButton->click();
+            dialog->Form()->CancelButton->click();
+            return dialog->result();
+        });
+        cell->SetButton()->click();
+        Modal::SetResponder(nullptr);
+        QCOMPARE(rig.logic->m_SensorsCalibration.Values(DropKind).m_Type, int(CalibrationNone));
+        QVERIFY(!CalibratedMarkShown(rig));
     }
 
     // Through the cell: OK ticks the use box, Defaults clears it.
