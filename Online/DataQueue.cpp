@@ -232,6 +232,7 @@ void CDataQueue::Process()
                 current = p->m_nSession == m_nSession;
                 if (current) {
                     m_bActive = false;
+                    LockAnnotation::Released(start);  // handed over to the client (DropStale)
                     emit StartExperiement(start);
                 }
             }
@@ -253,6 +254,7 @@ void CDataQueue::Process()
                         m_bFinishLive = false;
                     m_bInProgress = false;
                     m_bActive = false;
+                    LockAnnotation::Released(p);  // handed over to the client (DropStale)
                     emit EndExperiement(p);
                 }
             }
@@ -365,6 +367,7 @@ void CDataQueue::CutChunk(XMLDataPacket* p)
                 m_pUnfinished = more;
             }
             m_bActive = false;
+            LockAnnotation::Released(p);  // handed over to the client (DropStale)
             emit SendReading(p);
         }
     }

@@ -336,6 +336,9 @@ int XMLRPC::SensorCode(qint16 seriesKind)
 template <typename Packet>
 bool XMLRPC::DropStale(Packet* packet) const
 {
+    // The packet was filled on the queue's thread and handed over through the
+    // queued connection (released there, before the emit).
+    LockAnnotation::Acquired(packet);
     if (packet && packet->m_nSession == m_Queue.m_nSession)
         return false;
     delete packet;

@@ -18,11 +18,28 @@ int NotesBlockFuzzOne(const uint8_t* data, size_t size)
         static char* argv[] = {name, nullptr};
         new QApplication(argc, argv);
     }
+    // One window for every input: making a notes window fills its font list
+    // from the system's fonts, which alone would hold the fuzzer to a few
+    // inputs a second. Each input starts from the block the fresh window
+    // wrote, so no input sees what the one before left.
     static CWorkspaceBase* workspace = new CWorkspaceBase;
-    auto* notes = new cnoteswindow(workspace);
-    workspace->addSubWindow(notes);
-    notes->SetupWindow();
-    notes->show();
+    static cnoteswindow* notes = [] {
+        auto* window = new cnoteswindow(workspace);
+        workspace->addSubWindow(window);
+        window->SetupWindow();
+        window->show();
+        return window;
+    }();
+    static const QByteArray pristine = [] {
+        QByteArray block;
+        QDataStream out(&block, QIODevice::WriteOnly);
+        notes->SaveToStream(out);
+        return block;
+    }();
+    {
+        QDataStream reset(pristine);
+        notes->LoadFromStream(reset);
+    }
 
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size));
     QDataStream in(bytes);
@@ -34,6 +51,5 @@ int NotesBlockFuzzOne(const uint8_t* data, size_t size)
     QByteArray written;
     QDataStream out(&written, QIODevice::WriteOnly);
     notes->SaveToStream(out);
-    delete notes;
     return 0;
 }

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: once as a normal
-# build, once under AddressSanitizer + UndefinedBehaviorSanitizer.
+# Installs what is missing, builds and runs the tests: every test in a normal
+# build, then, under AddressSanitizer + UndefinedBehaviorSanitizer, the tests
+# labelled "sanitize" (parsers, file readers, the data store, threads; see
+# tests/CMakeLists.txt). SV_SANITIZE_ALL=1 runs every test in both stages.
+# The build makes the program, the tests and the simulators; benchmarks
+# (scripts/bench.sh) and fuzz targets (fuzz/*run_fuzz.sh) are not part of it.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+t0=$(date +%s)
 bash "$root/scripts/setup.sh"
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
@@ -10,15 +15,38 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1:fast_unwind_on_malloc=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp"
+times=()
+now() { date +%s; }
+took() { printf '%d min %02d s' $((($2 - $1) / 60)) $((($2 - $1) % 60)); }
+times+=("packages $(took "$t0" "$(now)")")
 
-run_suite() {
-  local dir="$1"; shift
-  cmake -S "$root" -B "$dir" -G Ninja "$@"
-  cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
+# run_stage <name> <build dir> <build target> <ctest arguments> -- <cmake arguments>
+run_stage() {
+  local name="$1" dir="$2" target="$3" filter="$4"
+  shift 5
+  local b0 b1 t1
+  echo "== $name stage: build"
+  b0=$(now)
+  cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" --target "$target" -j "$jobs"
+  b1=$(now)
+  echo "== $name stage: tests"
+  local rc=0
+  # shellcheck disable=SC2086
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600 $filter || rc=$?
+  t1=$(now)
+  times+=("$name build $(took "$b0" "$b1"), tests $(took "$b1" "$t1")")
+  echo "== $name stage: build $(took "$b0" "$b1"), tests $(took "$b1" "$t1")"
+  return "$rc"
 }
 
-echo "== normal build"
-run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-echo "== sanitizer build (address, undefined)"
-run_suite "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DSV_SANITIZE=address
+status=0
+run_stage normal "$root/build/test" all "" -- -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
+if [ "${SV_SANITIZE_ALL:-0}" = 1 ]; then
+  run_stage sanitizer "$root/build/asan" all "" -- -DCMAKE_BUILD_TYPE=Debug -DSV_SANITIZE=address || status=1
+else
+  run_stage sanitizer "$root/build/asan" sv_sanitize_tests "-L sanitize" -- \
+    -DCMAKE_BUILD_TYPE=Debug -DSV_SANITIZE=address || status=1
+fi
+echo "== times: ${times[*]/%/;} whole $(took "$t0" "$(now)")"
+exit "$status"

@@ -164,7 +164,8 @@ private:
     bool AnySlot(bool (ILogger::*query)());
     ILogger* FirstConnected();
 
-    // TODO(stand-in): the set-up record belongs to the set-up controller;
-    // until it exists the logic manager provides one when nobody else has.
+    // The set-up record belongs to the set-up controller; a logic manager
+    // made without one (the core's own tests and tools) keeps a record of its
+    // own, so the core never meets a missing one.
     CSetupInfo* m_pOwnedSetupInfo = nullptr;
 };

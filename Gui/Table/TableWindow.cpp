@@ -245,9 +245,6 @@ void CTableWindow::SetupWindow()
         m_NewDataConnection = connect(hub, &CSciventaSignals::LoggerNewDataArrived,
                                       [flag = m_pNewData] { flag->store(true, std::memory_order_relaxed); });
         connect(hub, SIGNAL(LoggerDownloadFinshed()), this, SLOT(LoggerDownloadNewData()));
-        connect(hub, SIGNAL(VideoPlaybackStart(int)), this, SLOT(onVideoPlaybackStart(int)));
-        connect(hub, SIGNAL(VideoPlaybackSample(int)), this, SLOT(onVideoPlaybackSample(int)));
-        connect(hub, SIGNAL(VideoPlaybackStop()), this, SLOT(onVideoPlaybackStop()));
         connect(hub, SIGNAL(dataKeyIsDeleted(int)), this, SLOT(removeColumnByKey(int)));
     }
     connect(data->verticalScrollBar(), SIGNAL(sliderPressed()), this, SLOT(onVerticalSliderPressed()));
@@ -610,11 +607,9 @@ void CTableWindow::OnVideoPlaybackStart(int folderId)
             break;
         }
     }
-}
-
-void CTableWindow::onVideoPlaybackStart(int folderId)
-{
-    if (!IsCurrentTable())
+    // The current table then shows the played run's columns (a window not
+    // yet set up has no views to fill).
+    if (!m_pDataDelegate || !IsCurrentTable())
         return;
     ClearColumns(false);
     AddFolderColumns(folderId);
@@ -641,8 +636,6 @@ void CTableWindow::OnVideoPlaybackStop()
     m_bFollowPlayback = false;
 }
 
-void CTableWindow::onVideoPlaybackSample(int) {}
-void CTableWindow::onVideoPlaybackStop() {}
 
 // ---- Drag and drop ----
 

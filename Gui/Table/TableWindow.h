@@ -179,9 +179,6 @@ public Q_SLOTS:
     void onFilePrinterSetupDialog();
     void on_btn_font_clicked();
     void OnToolBarToggle();
-    void onVideoPlaybackStart(int folderId);
-    void onVideoPlaybackSample(int sample);
-    void onVideoPlaybackStop();
     void StartVideoAnalysisRun(int folderId);
     void StopVideoAnalysisRun();
     void OnVideoPlaybackStart(int folderId);

@@ -234,7 +234,7 @@ void TestEndToEnd::aboutBoxShowsTheConnectedLoggersVersions()
     MainWindow w;
     w.m_MultiLanguage.LoadSelectedLanguage();
     CSciventaSignals* hub = w.m_WindowsManager.m_pSignals;
-    QSignalSpy detection(hub, SIGNAL(LoggerEndDtetection(bool)));
+    CHubSpy detection(hub, SIGNAL(LoggerEndDtetection(bool)));
     w.Init();
     QTRY_VERIFY_WITH_TIMEOUT(!detection.isEmpty() && detection.last().at(0).toBool(), 20000);
     QCOMPARE(w.m_pLogicManager->GetConnectedLoggerType(), 70.0);

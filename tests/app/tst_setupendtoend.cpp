@@ -14,6 +14,7 @@
 #include "Gui/Setup/SetupWindow.h"
 #include "fakes/CatalogueKinds.h"
 #include "fakes/FakePortEnumerator.h"
+#include "fakes/HubSpy.h"
 #include "sim/QordaneSim.h"
 #include "sim/TallyonSim.h"
 #include "ui_CalibrationDialog.h"
@@ -56,7 +57,7 @@ namespace {
 void ConnectSimulator(MainWindow& w, CFakePortEnumerator& ports, CTallyonSim& sim, QVector<int>& kinds)
 {
     CSciventaSignals* hub = w.m_WindowsManager.m_pSignals;
-    QSignalSpy detection(hub, SIGNAL(LoggerEndDtetection(bool)));
+    CHubSpy detection(hub, SIGNAL(LoggerEndDtetection(bool)));
     w.Init();
     QTRY_VERIFY_WITH_TIMEOUT(detection.count() >= 1, 10000);
     CLogicManager* logic = w.m_pLogicManager;
@@ -126,7 +127,7 @@ void TestSetupEndToEnd::setupAgainstTheSimulator()
     QCOMPARE(ui->DurationLabel->text(), QStringLiteral("0.2 seconds"));
 
     // The run takes exactly that set-up: the logger sends 20 samples and ends.
-    QSignalSpy ended(hub, SIGNAL(LoggerExperimentEnd()));
+    CHubSpy ended(hub, SIGNAL(LoggerExperimentEnd()));
     w.m_WindowsManager.OnRun();
     QTRY_VERIFY_WITH_TIMEOUT(ended.count() >= 1, 15000);
     CDataManager& store = logic->m_DataManager;
@@ -242,8 +243,8 @@ void TestSetupEndToEnd::triggerRuns()
     QCOMPARE(setup->m_nTriggerRow, 0);
     QCOMPARE(setup->m_nTriggerLevel, levelCode);
 
-    QSignalSpy started(hub, SIGNAL(LoggerStartedRun()));
-    QSignalSpy ended(hub, SIGNAL(LoggerExperimentEnd()));
+    CHubSpy started(hub, SIGNAL(LoggerStartedRun()));
+    CHubSpy ended(hub, SIGNAL(LoggerExperimentEnd()));
     QElapsedTimer clock;
     clock.start();
     w.m_WindowsManager.OnRun();
@@ -309,7 +310,7 @@ void TestSetupEndToEnd::calibrationSnapshotsFromLinkDevice()
     CFakePortEnumerator ports;
     MainWindow w;
     CSciventaSignals* hub = w.m_WindowsManager.m_pSignals;
-    QSignalSpy detection(hub, SIGNAL(LoggerEndDtetection(bool)));
+    CHubSpy detection(hub, SIGNAL(LoggerEndDtetection(bool)));
     w.Init();
     QTRY_VERIFY_WITH_TIMEOUT(detection.count() >= 1, 10000);
     CQordaneSim link;
@@ -324,32 +325,34 @@ void TestSetupEndToEnd::calibrationSnapshotsFromLinkDevice()
     CFullSetupWindow* full = controller->m_pFullSetupWindow;
     QTRY_VERIFY_WITH_TIMEOUT(full->Table()->rowCount() >= 1 && full->SensorIdAtRow(0) == VoltageKind, 10000);
 
+    // Counted in status reports, not in time: a busy machine answers fewer
+    // polls, never different ones.
+    CHubSpy status(hub, SIGNAL(LoggerStatusArrived(int)));
     QSignalSpy snapshots(controller, SIGNAL(requestSnapshot()));
-    QTest::qWait(Timing::Ms(3000));
+    auto statusReports = [&](int count) {
+        const int until = status.count() + count;
+        return Deadline::WaitFor([&] { return status.count() >= until; }, 10000, "status reports");
+    };
+    QVERIFY(statusReports(3));
     QCOMPARE(snapshots.count(), 0);
 
     auto* cell = qobject_cast<FullSetupCalibrateColumn*>(full->Table()->cellWidget(0, CFullSetupWindow::CalibrateColumn));
     QVERIFY(cell && cell->SetButton()->isEnabled());
     bool readingsShown = false;
-    auto waitFor = [](const std::function<bool()>& done) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < 10000)
-            QTest::qWait(10);
-        return done();
-    };
     Modal::SetResponder([&](QDialog* d) {
         auto* dialog = qobject_cast<CalibrationDialog*>(d);
         if (!dialog)
             return int(QMessageBox::Ok);
         Ui::CalibrationDialog* ui = dialog->Form();
         dialog->show();
-        readingsShown = waitFor([&] { return !ui->currentReadingEdit1->text().isEmpty(); }) && snapshots.count() > 0;
+        readingsShown = Deadline::WaitFor([&] { return !ui->currentReadingEdit1->text().isEmpty(); }, 10000,
+                                          "a reading in the dialog") &&
+                        snapshots.count() > 0;
         if (way == "Calibrate") {
             ui->firstRealValueEdit->setText("1");
             ui->set1Button->click();
             const int raw1 = dialog->m_Calibration.m_Raw1;
-            waitFor([&] { return dialog->m_CurrentRaw != raw1; });
+            Deadline::WaitFor([&] { return dialog->m_CurrentRaw != raw1; }, 10000, "a second reading");
             ui->secondRealValueEdit->setText("2");
             ui->set2Button->click();
             ui->calibrateButton->click();
@@ -368,8 +371,11 @@ void TestSetupEndToEnd::calibrationSnapshotsFromLinkDevice()
     QVERIFY(!full->m_bCalibrationDialogOpen);
     QCOMPARE(w.m_pLogicManager->m_SensorsCalibration.Values(VoltageKind).m_Type,
              way == "Calibrate" ? int(CalibrationTwoPoint) : int(CalibrationNone));
+    // A snapshot request still queued when the dialog went is sent with the
+    // next polls (the queue holds at most two); after that none comes.
+    QVERIFY(statusReports(3));
     snapshots.clear();
-    QTest::qWait(Timing::Ms(3000));
+    QVERIFY(statusReports(3));
     QCOMPARE(snapshots.count(), 0);
 
     link.Stop();

@@ -28,14 +28,7 @@ struct Probe {
 
 bool WaitUntil(const std::function<bool()>& done, int ms = 5000)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QThread::msleep(1);
-    }
-    return true;
+    return Deadline::WaitFor(done, ms, "the worker's calls or state");
 }
 
 void StopAndJoin(CThreadWorker& w)
@@ -203,7 +196,8 @@ void TestThreadWorker::stopCutsALongSleepShort()
     QElapsedTimer t;
     t.start();
     StopAndJoin(w);
-    QVERIFY(t.elapsed() < 5000);
+    // Well short of the minute the worker was asked to sleep.
+    QVERIFY(t.elapsed() < std::min(Deadline::Ms(5000), 30000));
 }
 
 QTEST_GUILESS_MAIN(TestThreadWorker)

@@ -5,8 +5,9 @@
 #include <QtTest>
 
 // Replays the notes block seeds (the short ones at every length, the long
-// ones at some) through a fresh notes window each: under the sanitizer build
-// this catches any read past the data.
+// ones at some) through the fuzz entry, whose notes window starts each from
+// a fresh window's block: under the sanitizer build this catches any read
+// past the data.
 class TestNotesBlockCorpus : public QObject
 {
     Q_OBJECT

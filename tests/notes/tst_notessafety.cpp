@@ -16,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextFrame>
-#include "SanitizerScale.h"
 
 #include <QtTest>
 
@@ -104,7 +103,7 @@ private slots:
         printer.setOutputFileName(dir.filePath(QStringLiteral("note.pdf")));
         notes->on_print(&printer);
         QVERIFY(QFileInfo(printer.outputFileName()).size() > 0);
-        QVERIFY(timer.elapsed() < 5000 * kSanitizerScale);
+        QVERIFY(timer.elapsed() < Deadline::Ms(5000));
 
         if (!url.isEmpty()) {
             const QVariant image = EditorOf(notes)->document()->resource(QTextDocument::ImageResource, QUrl(url));
@@ -166,7 +165,7 @@ private slots:
             }
             Render(EditorOf(notes));
             // Far from the time the reader would take (bench_calcnotes measures it).
-            QVERIFY2(timer.elapsed() < 10000 * kSanitizerScale, qPrintable(QString::number(timer.elapsed())));
+            QVERIFY2(timer.elapsed() < Deadline::Ms(10000), qPrintable(QString::number(timer.elapsed())));
             QCOMPARE(EditorOf(notes)->toPlainText(), markup);
             delete notes;
         }
@@ -187,7 +186,7 @@ private slots:
         timer.start();
         notes->Paste();
         Render(EditorOf(notes));
-        QVERIFY(timer.elapsed() < 5000 * kSanitizerScale);
+        QVERIFY(timer.elapsed() < Deadline::Ms(5000));
         QVERIFY(EditorOf(notes)->toPlainText().contains(QStringLiteral("<table>")));
         QCOMPARE(CNotesTextEdit::FrameDepth(EditorOf(notes)->document()->rootFrame()), 5);
 

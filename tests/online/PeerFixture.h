@@ -26,12 +26,13 @@ public:
         m_bTls = tls;
         m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_Process.start(python, args);
-        if (!m_Process.waitForStarted(5000))
+        // Python starts slowly on a busy machine: the deadlines stretch with it.
+        if (!m_Process.waitForStarted(Deadline::Ms(5000)))
             return;
         QByteArray line;
         QElapsedTimer clock;
         clock.start();
-        while (!line.endsWith('\n') && clock.elapsed() < 10000) {
+        while (!line.endsWith('\n') && clock.elapsed() < Deadline::Ms(10000)) {
             if (m_Process.waitForReadyRead(200))
                 line += m_Process.readLine();
             if (m_Process.state() != QProcess::Running)
@@ -44,7 +45,7 @@ public:
     {
         // The peer shuts down when its input closes.
         m_Process.closeWriteChannel();
-        if (!m_Process.waitForFinished(3000)) {
+        if (!m_Process.waitForFinished(Deadline::Ms(3000))) {
             m_Process.kill();
             m_Process.waitForFinished(3000);
         }

@@ -704,7 +704,7 @@ void TestQordaneManager::runAcknowledgementLost()
     m_pSetup->m_nSampleCount = 150;
     m_pSim->DropAck(0x01, -1);
     m_pSim->ClearReceived();
-    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
     QTest::qWait(Timing::Ms(500));
@@ -727,8 +727,8 @@ void TestQordaneManager::silentDeviceStopEndsTheRun()
     m_pSetup->m_nRateIndex = 11;
     m_pSetup->m_nSampleCount = 89;  // the count that never ends a run
     m_pSim->FallSilentAfterPackets(20);
-    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
-    QSignalSpy messages(m_pHub.get(), SIGNAL(GuiModallessMsg(QString, QString, bool)));
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    CHubSpy messages(m_pHub.get(), SIGNAL(GuiModallessMsg(QString, QString, bool)));
     ILogger* logger = m_pManager->Face();
     logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(m_pManager->Rows().size(), 20, 10000);

@@ -593,7 +593,10 @@ void TestQordaneParser::exitJoinsEveryWorker()
     QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, 5000);
     LoggerCommand c;
     p.Face()->SendCmd(c, true);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_pPty->Read(4, 50).isEmpty(), 5000);
+    // The transmitter is waiting for the answer once the command is on the
+    // line (the bytes are kept: the wait must not read them twice).
+    QByteArray sent;
+    SV_WAIT_FOR(!(sent += m_pPty->Read(1, 0)).isEmpty(), 5000, "the command on the line");
     p.SendCmdEx(quint8(LoggerCommandCode::Setup), 1000);
     p.StartDetection();
     p.ExitManager();

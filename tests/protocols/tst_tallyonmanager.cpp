@@ -369,11 +369,23 @@ void TestTallyonManager::lateRunAcknowledgement()
     Connect();
     m_pSetup->m_nRateIndex = 9;
     m_pSetup->m_nSampleCount = 5;
+    // The answer's lateness is measured against the manager's wait: both at
+    // their real lengths, so that a busy machine's latencies stay far from
+    // the edges of the wait.
+    Timing::SetScale(1.0);
+    struct RestoreScale
+    {
+        ~RestoreScale() { Timing::SetScale(0.2); }
+    } restore;
     m_pSim->ClearReceived();
-    m_pSim->SetReplyDelayMs(Timing::Ms(delayMs));
+    m_pSim->SetReplyDelayMs(delayMs);
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_VERIFY_WITH_TIMEOUT(m_pManager->IsLoggerRunning(), 10000);
-    QTest::qWait(Timing::Ms(4000));
+    // A status request queued behind the Run goes out once the Run is done
+    // with: its answer shows that no further copy of the Run can come.
+    CHubSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
+    m_pManager->Face()->SendCmd(Command(LoggerCommandCode::Status), true);
+    QTRY_VERIFY_WITH_TIMEOUT(status.count() >= 1, 20000);
     QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), OpRun), runFrames);
 }
 
@@ -578,7 +590,7 @@ void TestTallyonManager::runAcknowledgementLostOrLate()
     m_pSim->SetTriggerDelayMs(trigger ? 30 : 0);
     m_pSetup->m_nRateIndex = 11;  // 1000/s, 10 to a packet
     m_pSetup->m_nSampleCount = 200;
-    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
     ILogger* logger = m_pManager->Face();
     logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 10000);
@@ -639,7 +651,7 @@ void TestTallyonManager::stopKeepsEveryRowAndEndsOnce()
     m_pSetup->m_nSampleCount = 0;  // until stopped
     m_pSim->SetFastAsPossible(rateIndex == 13);
     m_pSim->SetStopAckDelayMs(Timing::Ms(ackDelayMs));
-    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
     ILogger* logger = m_pManager->Face();
     logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_VERIFY_WITH_TIMEOUT(m_pManager->Rows().size() >= 3 * CalcPacketSize(rateIndex, channels), 10000);
@@ -651,9 +663,11 @@ void TestTallyonManager::stopKeepsEveryRowAndEndsOnce()
     QCOMPARE(ended.count(), 1);
     QVERIFY(!logger->IsLoggerRunning());
     const auto sent = m_pSim->Rows();
+    // On a busy machine the parser may still be working through what the
+    // line delivered: every row comes, however late.
+    QTRY_COMPARE_WITH_TIMEOUT(m_pManager->Runs().value(0).size(), sent.size(), 10000);
     const auto runs = m_pManager->Runs();
     QCOMPARE(runs.size(), 1);
-    QCOMPARE(runs[0].size(), sent.size());
     QVERIFY(SameRows(runs[0], sent));
     const int stops = CountOpcode(m_pSim->ReceivedFrames(), OpStop);
     QVERIFY2(stops >= (ackDelayMs ? 2 : 1), qPrintable(QString::number(stops)));
@@ -669,8 +683,8 @@ void TestTallyonManager::loggerSilentDuringARun()
     m_pSetup->m_nRateIndex = 11;
     m_pSetup->m_nSampleCount = 0;
     m_pSim->FallSilentAfterPackets(5);
-    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
-    QSignalSpy messages(m_pHub.get(), SIGNAL(GuiModallessMsg(QString, QString, bool)));
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    CHubSpy messages(m_pHub.get(), SIGNAL(GuiModallessMsg(QString, QString, bool)));
     ILogger* logger = m_pManager->Face();
     logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(m_pManager->Rows().size(), 50, 10000);
@@ -708,15 +722,15 @@ void TestTallyonManager::bluetoothLoggerSilentEarlyInARun()
     Connect();
     KeepChannels(1);
     m_pManager->m_bBluetoothPort = true;
-    QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
+    CHubSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
     m_pManager->Face()->SendCmd(Command(LoggerCommandCode::Status), true);  // starts the idle watchdog
     QTRY_VERIFY_WITH_TIMEOUT(status.count() >= 1, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(m_pManager->m_KeepAliveWorker.IsRunning(), 5000);
     m_pSetup->m_nRateIndex = 9;  // 100/s, a packet each sample
     m_pSetup->m_nSampleCount = 0;
     m_pSim->FallSilentAfterPackets(3);
-    QSignalSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
-    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    CHubSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 10000);
     QCOMPARE(ended.count(), 1);
