@@ -749,11 +749,13 @@ void CTallyonProtocolHandler::ReportLostSamples()
     if (lost <= 0)
         return;
     Trace(QString("samples lost on the line: %1").arg(lost).toLatin1().constData(), TraceTallyon);
+    // Computed apart: lupdate's parser hangs on a template call inside translate().
+    const int shownLost = int(std::min<qint64>(lost, INT_MAX));
     if (CSciventaSignals* hub = Hub())
         hub->SignalGuiModallessMsg(
             QCoreApplication::translate("CTallyonProtocolHandler", "Sciventa4"),
             QCoreApplication::translate("CTallyonProtocolHandler", "%n samples were lost on the line.", nullptr,
-                                        int(qMin<qint64>(lost, INT_MAX))),
+                                        shownLost),
             true);
 }
 

@@ -32,7 +32,7 @@ constexpr int Fps = 25;
 constexpr int Radius = 7;
 // Playing 40 frames takes 1.6 s at pace; a loaded machine may take longer,
 // never this long.
-constexpr int Deadline = 60000;
+constexpr int kWaitMs = 60000;
 
 // Where the ball's centre is in frame i.
 QPoint BallAt(int i)
@@ -136,7 +136,7 @@ private:
             return false;
         QElapsedTimer t;
         t.start();
-        while (!(w->m_nPlayState == 1 && !w->m_CurrentFrame.isNull()) && t.elapsed() < Deadline)
+        while (!(w->m_nPlayState == 1 && !w->m_CurrentFrame.isNull()) && t.elapsed() < Deadline::Ms(kWaitMs))
             QTest::qWait(10);
         return w->m_nPlayState == 1 && !w->m_CurrentFrame.isNull();
     }
@@ -145,7 +145,7 @@ private:
     {
         QElapsedTimer t;
         t.start();
-        while (w->m_bStepping && t.elapsed() < Deadline)
+        while (w->m_bStepping && t.elapsed() < Deadline::Ms(kWaitMs))
             QTest::qWait(5);
         return !w->m_bStepping;
     }
@@ -223,7 +223,7 @@ private Q_SLOTS:
         QTRY_VERIFY2_WITH_TIMEOUT(w->m_nPlayState == 1, qPrintable(QStringLiteral("still playing at frame %1 of %2")
                                                                          .arg(w->m_nShownFrame)
                                                                          .arg(Frames)),
-                                  Deadline);
+                                  kWaitMs);
         QCOMPARE(frames.count(), Frames);
         for (int i = 0; i < Frames; ++i)
             QCOMPARE(frames.at(i).at(1).toLongLong(), qint64(i));
@@ -257,12 +257,12 @@ private Q_SLOTS:
         // Play again starts from the first frame.
         frames.clear();
         w->OnPlayVideo();
-        QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), Deadline);
+        QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), kWaitMs);
         QCOMPARE(frames.first().at(1).toLongLong(), qint64(0));
         w->OnPlayVideo();
         QCOMPARE(w->m_nPlayState, 1);
         // The load check passes quietly.
-        QTRY_VERIFY_WITH_TIMEOUT(!w->m_bBusy, Deadline);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->m_bBusy, kWaitMs);
         QCOMPARE(m_Messages, QStringList());
     }
 
@@ -292,12 +292,12 @@ private Q_SLOTS:
         QDropEvent drop(QPoint(100, 100), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w, &drop);
         QCOMPARE(w->m_nLinkedFolderId, run->m_Id);
-        QTRY_VERIFY_WITH_TIMEOUT(w->m_nPlayState == 1 && !w->m_CurrentFrame.isNull(), Deadline);
+        QTRY_VERIFY_WITH_TIMEOUT(w->m_nPlayState == 1 && !w->m_CurrentFrame.isNull(), kWaitMs);
 
         QSignalSpy starts(&ws.hub, SIGNAL(VideoPlaybackStart(int)));
         QSignalSpy samples(&ws.hub, SIGNAL(VideoPlaybackSample(int)));
         w->OnPlayVideo();
-        QTRY_VERIFY_WITH_TIMEOUT(w->m_nPlayState == 1, Deadline);
+        QTRY_VERIFY_WITH_TIMEOUT(w->m_nPlayState == 1, kWaitMs);
         QCOMPARE(starts.count(), 1);
         QCOMPARE(starts.first().at(0).toInt(), run->m_Id);
         QCOMPARE(samples.count(), Frames);
@@ -337,10 +337,10 @@ private Q_SLOTS:
             QDataStream in(bytes);
             QCOMPARE(r->LoadFromStream(in), 0);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(r->m_nPlayState == 1 && !r->m_CurrentFrame.isNull(), Deadline);
+        QTRY_VERIFY_WITH_TIMEOUT(r->m_nPlayState == 1 && !r->m_CurrentFrame.isNull(), kWaitMs);
         QVERIFY2(BallNear(r->m_CurrentFrame, 0), qPrintable(Where(r->m_CurrentFrame, 0)));
         r->OnPlayVideo();
-        QTRY_VERIFY_WITH_TIMEOUT(r->m_nPlayState == 1, Deadline);
+        QTRY_VERIFY_WITH_TIMEOUT(r->m_nPlayState == 1, kWaitMs);
         QCOMPARE(r->m_nShownFrame, qint64(Frames - 1));
 
         QFile playlist(copy);
@@ -370,7 +370,7 @@ private Q_SLOTS:
         w->OnPlayVideo();
         QTRY_VERIFY2_WITH_TIMEOUT(w->m_nPlayState == 1, qPrintable(QStringLiteral("still playing at frame %1")
                                                                          .arg(w->m_nShownFrame)),
-                                  Deadline);
+                                  kWaitMs);
         QCOMPARE(frames.count(), Frames);
         QCOMPARE(frames.last().at(1).toLongLong(), qint64(Frames - 1));
     }
@@ -492,7 +492,7 @@ private Q_SLOTS:
         w->OnPlayVideo();
         QTRY_VERIFY2_WITH_TIMEOUT(w->m_nPlayState == 1, qPrintable(QStringLiteral("still playing at frame %1")
                                                                          .arg(w->m_nShownFrame)),
-                                  Deadline);
+                                  kWaitMs);
         w->OnPrevFrame();
         QVERIFY(StepSettled(w));
         w->m_pPositionSlider->setValue(CVideoAnlysisWindow::SliderRange);
@@ -536,9 +536,9 @@ private Q_SLOTS:
                 QTRY_VERIFY(alive.isNull());
                 continue;
             }
-            QTRY_COMPARE_WITH_TIMEOUT(w->m_nPlayState, 1, Deadline);
+            QTRY_COMPARE_WITH_TIMEOUT(w->m_nPlayState, 1, kWaitMs);
             w->OnPlayVideo();
-            QTRY_VERIFY_WITH_TIMEOUT(w->m_nShownFrame >= 3, Deadline);
+            QTRY_VERIFY_WITH_TIMEOUT(w->m_nShownFrame >= 3, kWaitMs);
             if (i % 3 == 1)
                 QVERIFY(w->LoadVideoFile(clips.at((i + 1) % clips.size())));  // new media while playing
             // The workspace deletes the window with its player running.
@@ -611,7 +611,7 @@ private Q_SLOTS:
         }
         QTRY_VERIFY2_WITH_TIMEOUT(!w->m_bTracking, qPrintable(QStringLiteral("still tracking at frame %1")
                                                                    .arg(w->m_nShownFrame)),
-                                  Deadline);
+                                  kWaitMs);
         CDataFolder* run = ws.store.GetFolder(w->m_nTrackFolderId);
         QVERIFY(run && run->m_VideoAnalysis);
         QCOMPARE(run->m_Name, QStringLiteral("Video Analysis %1").arg(before + 1));
