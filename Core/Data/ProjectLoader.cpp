@@ -38,6 +38,8 @@ bool Ended(QDataStream& s) { return s.status() != QDataStream::Ok || s.atEnd(); 
 // Far above any name, unit, formula or header text a project holds, far
 // below what would strain the memory.
 constexpr quint32 MaxTextBytes = 1u << 20;
+// The window blocks of a project together: far above any real workspace.
+constexpr qint64 MaxWindowSectionBytes = qint64(256) << 20;
 // One list cannot hold more (its bytes are counted in an int).
 constexpr qint32 MaxArrayValues = 1 << 27;
 
@@ -406,6 +408,12 @@ int CProjectLoader::ReadProject(QIODevice& device, bool inBackground)
         readTree();
     if (staged.m_Result != 0)
         return staged.m_Result;  // nothing read is kept; the workspace is as it was
+    // The windows are read on the GUI thread by their own readers, whose texts
+    // are bounded only by the file: a window part far beyond any real one
+    // (a notes text with pictures is a few megabytes) is refused before it
+    // could hold the program up.
+    if (staged.m_WindowTag != 0 && device.size() - device.pos() > MaxWindowSectionBytes)
+        return Damaged;
 
     bool workspaceEmptied = false;
     // Runs read without their own number: numbered once every number of the

@@ -48,7 +48,8 @@ public:
     // could not be read whole (workspace untouched); -4, -5, -6 or -8 for a
     // record or tag after the first window (the rest is kept); or a window's
     // result (what was read so far is kept). Reading stops at the first tag
-    // that has no place where it stands.
+    // that has no place where it stands; window blocks far larger than any
+    // real workspace's are refused (-8) before any window is made.
     int ReadProjectStream(QIODevice& device);
     // The same; with `inBackground` the header and data tree are read through
     // the workspace's RunInBackground (a cancel there gives -10, workspace

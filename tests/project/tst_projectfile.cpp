@@ -460,6 +460,7 @@ private slots:
         QTest::newRow("array past the end") << Bytes().raw(head).i16(806).i16(1000).i32(0x7FFFFFFF).i16(1001).b
                                             << -4;
         QTest::newRow("header text of 1 GB") << Bytes().i16(0).i32(0x40000000).b << -3;
+        QTest::newRow("window blocks of 2 GB") << Bytes().raw(Header()).i16(1109).b << -8;
     }
     void hugeHostileFiles()
     {
