@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QToolBar>
 
@@ -34,6 +35,80 @@ bool Drawable(float y) { return y != NoValueF; }
 
 // Columns taller than this many pixels are filled rather than stroked.
 constexpr int SpanFillHeight = 3;
+
+// Fills opaque rectangles straight into the image a raster painter draws
+// on: a curve of a million samples fills a tall 2-pixel span per column,
+// and the painter's own fill treats each of its rows as a span to blend.
+// Only where the result is the painter's to the pixel: an image of 32-bit
+// pixels at scale 1, moved by whole pixels, clipped by rectangles.
+class CSpanWriter
+{
+public:
+    CSpanWriter(QPainter& painter, const QRect& clip, const QColor& colour)
+    {
+        QPaintEngine* engine = painter.paintEngine();
+        if (!engine || engine->type() != QPaintEngine::Raster || colour.alpha() != 255 ||
+            painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+            return;
+        QPaintDevice* device = engine->paintDevice();
+        if (!device || device->devType() != QInternal::Image)
+            return;
+        m_pImage = static_cast<QImage*>(device);
+        const QImage::Format f = m_pImage->format();
+        // A shared image would be copied on the first write, away from
+        // the painter's pixels.
+        if (!m_pImage->isDetached() || m_pImage->devicePixelRatioF() != 1.0 ||
+            (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)) {
+            m_pImage = nullptr;
+            return;
+        }
+        const QTransform t = painter.deviceTransform();
+        if (t.type() > QTransform::TxTranslate || t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy())) {
+            m_pImage = nullptr;
+            return;
+        }
+        m_Offset = QPoint(int(t.dx()), int(t.dy()));
+        QRect area = clip;
+        if (painter.hasClipping()) {
+            const QRegion own = painter.clipRegion();
+            if (own.rectCount() > 1) {
+                m_pImage = nullptr;
+                return;
+            }
+            area &= own.boundingRect();
+        }
+        const QRect clipped = area.translated(m_Offset) & m_pImage->rect();
+        // The system clip (the part of the window being painted, without
+        // its children) may be several rectangles, already in pixels.
+        const QRegion system = engine->systemClip();
+        if (system.isEmpty()) {
+            m_Clips.append(clipped);
+        } else {
+            for (const QRect& r : system)
+                if (!(r & clipped).isEmpty())
+                    m_Clips.append(r & clipped);
+        }
+        m_Pixel = colour.rgba();
+    }
+    bool Usable() const { return m_pImage; }
+    void Fill(const QRect& r)
+    {
+        const QRect moved = r.translated(m_Offset);
+        for (const QRect& clip : m_Clips) {
+            const QRect d = moved & clip;
+            for (int y = d.top(); y <= d.bottom(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(const_cast<uchar*>(m_pImage->constScanLine(y)));
+                std::fill(line + d.left(), line + d.left() + d.width(), m_Pixel);
+            }
+        }
+    }
+
+private:
+    QImage* m_pImage = nullptr;
+    QPoint m_Offset;
+    QVector<QRect> m_Clips;
+    QRgb m_Pixel = 0;
+};
 
 // Doubles the step until (b - a) / step fits `limit`, as the scales lay out
 // their ticks; a bounded number of tries for a room too small for one label.
@@ -802,11 +877,17 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
     // whole pixel positions (square caps reach one pixel past each end), at
     // a fraction of the cost. Short columns keep the stroke.
     const bool fillSpans = rec.penStyle <= 0 && rec.colour.alpha() == 255;
+    CSpanWriter spans(painter, pr, rec.colour);
     auto vertical = [&](int px, int lo, int hi) {
-        if (fillSpans && hi - lo > SpanFillHeight && lo > -32000 && hi < 32000)
-            painter.fillRect(QRect(px - 1, lo - 1, 2, hi - lo + 2), rec.colour);
-        else
+        if (!fillSpans || hi - lo <= SpanFillHeight || lo <= -32000 || hi >= 32000) {
             painter.drawLine(px, lo, px, hi);
+            return;
+        }
+        const QRect span(px - 1, lo - 1, 2, hi - lo + 2);
+        if (spans.Usable())
+            spans.Fill(span);
+        else
+            painter.fillRect(span, rec.colour);
     };
     // One sample by the per-sample rules.
     auto step = [&](int k) {
