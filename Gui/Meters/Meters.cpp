@@ -192,10 +192,11 @@ QList<CAnalogMeter::ScaleLabel> CAnalogMeter::ScaleLabels(QFont* font) const
         }
         return labels;
     };
-    auto apart = [](const QList<ScaleLabel>& labels) {
+    // Numbers side by side read as one unless a blank's width parts them.
+    auto apart = [](const QList<ScaleLabel>& labels, int gap) {
         for (int i = 0; i < labels.size(); ++i)
             for (int j = i + 1; j < labels.size(); ++j)
-                if (labels.at(i).rect.adjusted(-2, -1, 2, 1).intersects(labels.at(j).rect))
+                if (labels.at(i).rect.adjusted(-gap, -1, gap, 1).intersects(labels.at(j).rect))
                     return false;
         return true;
     };
@@ -206,8 +207,9 @@ QList<CAnalogMeter::ScaleLabel> CAnalogMeter::ScaleLabels(QFont* font) const
         for (qreal points = m_LabelFont.pointSizeF(); points >= TextFit::MinimumPointSize; points -= 0.5) {
             QFont sized = m_LabelFont;
             sized.setPointSizeF(points);
-            labels = place(QFontMetrics(sized), stride);
-            if (apart(labels)) {
+            const QFontMetrics metrics(sized);
+            labels = place(metrics, stride);
+            if (apart(labels, metrics.horizontalAdvance(QLatin1Char(' ')))) {
                 *font = sized;
                 return labels;
             }

@@ -257,9 +257,10 @@ void CTableWindow::SetupWindow()
     m_pUi->cb_trackData->setChecked(true);
     m_pUi->cb_trackData->setText(tr("Track Data"));
     m_pUi->cb_trackData->setFixedSize(0, 0);
-    // The base's tracking makes an activated table the current one; it stays
-    // safe while the window is being destroyed.
-    FollowActivation();
+    // By signature, as the base's own tracking: the base still emits while
+    // it is being destroyed, when this part of the object is gone already.
+    connect(this, SIGNAL(windowStateChanged(Qt::WindowStates,Qt::WindowStates)), this,
+            SLOT(onTableWindowStateChanged(Qt::WindowStates,Qt::WindowStates)), Qt::UniqueConnection);
 
     ResizeToContents();
     BuildToolBar();
@@ -336,9 +337,12 @@ bool CTableWindow::IsCurrentTable() const
     return m_pWorkspace && m_pWorkspace->CurrentTableWindow() == this;
 }
 
-void CTableWindow::onTableWindowStateChanged(Qt::WindowStates, Qt::WindowStates)
+void CTableWindow::onTableWindowStateChanged(Qt::WindowStates, Qt::WindowStates newState)
 {
-    // The base's activation tracking makes the window current.
+    // Activated in its normal state the table becomes the one runs fill; one
+    // activated maximized or minimized does not, as for the video window.
+    if (newState == Qt::WindowActive && m_pWindowsManager)
+        m_pWindowsManager->MakeCurrentWindow(this);
 }
 
 void CTableWindow::closeEvent(QCloseEvent* event) { CloseTrackedWindow(event, m_bRunning); }

@@ -166,8 +166,11 @@ private Q_SLOTS:
             // The glyphs the font draws lie inside the rectangle reckoned.
             const QRect drawn = QFontMetrics(font).boundingRect(a.text).translated(a.baseline);
             QVERIFY2(a.rect.adjusted(-1, -1, 1, 1).contains(drawn), qPrintable(a.text));
+            // A blank's width at least between two numbers, or they read as one.
+            const int gap = QFontMetrics(font).horizontalAdvance(QLatin1Char(' '));
             for (int j = i + 1; j < labels.size(); ++j)
-                QVERIFY2(!a.rect.intersects(labels.at(j).rect), qPrintable(a.text + " / " + labels.at(j).text));
+                QVERIFY2(!a.rect.adjusted(-gap, 0, gap, 0).intersects(labels.at(j).rect),
+                         qPrintable(a.text + " / " + labels.at(j).text));
         }
     }
 

@@ -55,6 +55,39 @@ private Q_SLOTS:
         QTest::newRow("manual sampling, count unset, 700 stored") << -1 << -1 << 700 << "Samples";
         QTest::newRow("500 set, 2000 stored") << 500 << 6 << 2000 << "Time";
     }
+    // A table activated in its normal state becomes the current one; one
+    // activated maximized or minimized leaves the current table as it was.
+    void activationMakesCurrent_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("becomesCurrent");
+        QTest::newRow("normal") << int(Qt::WindowNoState) << true;
+        QTest::newRow("maximized") << int(Qt::WindowMaximized) << false;
+        QTest::newRow("minimized") << int(Qt::WindowMinimized) << false;
+    }
+    void activationMakesCurrent()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, becomesCurrent);
+        TableTestWorkspace ws;
+        ws.show();
+        CTableWindow* first = ws.CreateTableWindow();
+        CTableWindow* second = ws.CreateTableWindow();
+        ws.setActiveSubWindow(first);
+        QCOMPARE(ws.current.data(), first);
+        second->setWindowState(Qt::WindowStates(state));
+        ws.setActiveSubWindow(second);
+        QVERIFY(second->windowState().testFlag(Qt::WindowActive));
+        QCOMPARE(ws.current.data(), becomesCurrent ? second : first);
+        // A run fills the current table only.
+        CDataFolder* run = ws.store.CreateFolder();
+        ws.AddSeries(run, 2, {}, QStringLiteral("S"), "V", 0.0, 0.1, 6);
+        emit ws.hub.LoggerStartedRun();
+        QCOMPARE(second->Columns().size(), becomesCurrent ? 1 : 0);
+        QCOMPARE(first->Columns().size(), becomesCurrent ? 0 : 1);
+        emit ws.hub.LoggerExperimentEnd();
+    }
+
     void runFillsTheCurrentTable()
     {
         QFETCH(int, setupSamples);
