@@ -241,7 +241,12 @@ void CQordaneManager::Pause(int ms)
 bool CQordaneManager::WaitAckOrStop(int ms)
 {
     // A Run whose data is coming in was received, whatever became of its answer.
-    const bool run = m_CurrentCommand.m_Command == quint8(LoggerCommandCode::Run);
+    // Read under the lock: a closing logger clears the command meanwhile.
+    bool run = false;
+    {
+        QMutexLocker lock(&m_CurrentMutex);
+        run = m_CurrentCommand.m_Command == quint8(LoggerCommandCode::Run);
+    }
     return WaitUnlessStopped(
         [this, run](int slice) { return WaitForAck(slice) || (run && m_bRunning); }, ms,
         m_bStop);

@@ -107,7 +107,9 @@ public:
     // Keep-alive stamps in milliseconds of a monotonic clock.
     std::atomic<qint64> m_KeepAliveDataTimeStamp{0};
     qint64 m_KeepAliveTimeOldStamp = 0;
-    int CountWarn = 0;
+    // Reset by the parser thread when data re-arms the watchdog, counted by
+    // the watchdog's own thread.
+    std::atomic<int> CountWarn{0};
     CThreadWorker m_KeepAliveWorker;
     // Ends an update whose bootloader stopped answering.
     CThreadWorker m_FirmwareWatchdog;
