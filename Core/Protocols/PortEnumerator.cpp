@@ -7,9 +7,13 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+
+#include <libudev.h>
+#include <unistd.h>
 
 #ifndef SV_QORDANE_VENDOR_ID
 #define SV_QORDANE_VENDOR_ID 0x3A1C
@@ -77,7 +81,69 @@ void QextSerialEnumerator::SetInstance(QextSerialEnumerator* e)
     g_pInstalled = e;
 }
 
+// ---------------------------------------------------------------- device events
+
+namespace {
+class CUdevMonitor : public CPortChangeMonitor
+{
+public:
+    ~CUdevMonitor() override
+    {
+        if (m_pMonitor)
+            udev_monitor_unref(m_pMonitor);
+        if (m_pUdev)
+            udev_unref(m_pUdev);
+    }
+
+    bool Open()
+    {
+        m_pUdev = udev_new();
+        if (!m_pUdev)
+            return false;
+        // Events from udevd come after it has made the device node; without
+        // udevd (a container, a minimal system) the kernel's own events are
+        // the only ones, and its monitor on udevd's group would stay silent.
+        const char* source = ::access("/run/udev/control", F_OK) == 0 ? "udev" : "kernel";
+        m_pMonitor = udev_monitor_new_from_netlink(m_pUdev, source);
+        return m_pMonitor && udev_monitor_filter_add_match_subsystem_devtype(m_pMonitor, "tty", nullptr) >= 0
+               && udev_monitor_enable_receiving(m_pMonitor) >= 0 && udev_monitor_get_fd(m_pMonitor) >= 0;
+    }
+
+    int Fd() const override { return udev_monitor_get_fd(m_pMonitor); }
+
+    void Drain() override
+    {
+        // The socket does not block: this ends when no event is left.
+        while (udev_device* device = udev_monitor_receive_device(m_pMonitor))
+            udev_device_unref(device);
+    }
+
+private:
+    udev* m_pUdev = nullptr;
+    udev_monitor* m_pMonitor = nullptr;
+};
+}  // namespace
+
+std::unique_ptr<CPortChangeMonitor> CPortChangeMonitor::OpenSystem()
+{
+    // Simulated loggers sit on pseudo-terminals, which raise no device events.
+    if (!qEnvironmentVariableIsEmpty("SV_EXTRA_PORTS"))
+        return nullptr;
+    auto monitor = std::make_unique<CUdevMonitor>();
+    if (!monitor->Open())
+        return nullptr;
+    return monitor;
+}
+
 // ---------------------------------------------------------------- system ports
+
+CSystemSerialEnumerator::~CSystemSerialEnumerator() = default;
+
+void CSystemSerialEnumerator::UseMonitor(std::unique_ptr<CPortChangeMonitor> monitor)
+{
+    m_pMonitor = std::move(monitor);
+    m_bMonitorChosen = true;
+}
 
 CSystemSerialEnumerator::CSystemSerialEnumerator(QObject* parent) : QextSerialEnumerator(parent)
 {
@@ -92,6 +158,10 @@ void CSystemSerialEnumerator::Forget(const QextPortInfo& port)
     for (int i = m_Last.size() - 1; i >= 0; --i)
         if (!port.portName.isEmpty() && m_Last[i].portName == port.portName)
             m_Last.removeAt(i);
+    // No device event follows a loss on a port that stays listed: one more
+    // look, a poll period later, announces it again.
+    if (m_pNotifier && m_pTimer)
+        m_pTimer->start(Timing::Ms(PollMs));
 }
 
 QextPortInfo CSystemSerialEnumerator::MakeRecord(const QString& systemLocation, const QString& portName,
@@ -158,12 +228,29 @@ void CSystemSerialEnumerator::setUpNotifications()
         [this] {
             if (m_pTimer)
                 return;
+            if (!m_bMonitorChosen)
+                UseMonitor(CPortChangeMonitor::OpenSystem());
             m_Last = getPorts();
             m_pTimer = new QTimer(this);
             connect(m_pTimer, &QTimer::timeout, this, &CSystemSerialEnumerator::Poll);
-            m_pTimer->start(Timing::Ms(PollMs));
+            if (m_pMonitor) {
+                // Reading the list costs the GUI thread time during runs; with
+                // device events it is read only when something changed.
+                m_pTimer->setSingleShot(true);
+                m_pNotifier = new QSocketNotifier(m_pMonitor->Fd(), QSocketNotifier::Read, this);
+                connect(m_pNotifier, &QSocketNotifier::activated, this, &CSystemSerialEnumerator::DeviceEvent);
+            } else {
+                m_pTimer->start(Timing::Ms(PollMs));
+            }
         },
         Qt::AutoConnection);
+}
+
+void CSystemSerialEnumerator::DeviceEvent()
+{
+    // One plug raises several events; they are read together, the list once.
+    m_pMonitor->Drain();
+    Poll();
 }
 
 void CSystemSerialEnumerator::Poll()

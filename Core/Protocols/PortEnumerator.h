@@ -4,6 +4,9 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
+class QSocketNotifier;
 class QTimer;
 
 // One serial port as the enumerator sees it.
@@ -48,8 +51,24 @@ Q_SIGNALS:
     void deviceRemoved(const QextPortInfo& port);
 };
 
+// Tells that the port list may have changed: its descriptor becomes readable
+// when a device event waits.
+class CPortChangeMonitor
+{
+public:
+    virtual ~CPortChangeMonitor() = default;
+    virtual int Fd() const = 0;
+    // Consumes the events that wait, so the descriptor goes quiet again.
+    virtual void Drain() = 0;
+
+    // The system's serial-device events (udev, "tty" subsystem), or null
+    // when they cannot be had here.
+    static std::unique_ptr<CPortChangeMonitor> OpenSystem();
+};
+
 // Lists the ports through QSerialPortInfo and notices changes by comparing
-// the list with the previous one on a timer.
+// the list with the previous one. The list is read again when a device event
+// arrives; where there are no device events, it is read on a timer.
 class CSystemSerialEnumerator : public QextSerialEnumerator
 {
     Q_OBJECT
@@ -57,6 +76,13 @@ public:
     static constexpr int PollMs = 1000;
 
     explicit CSystemSerialEnumerator(QObject* parent = nullptr);
+    ~CSystemSerialEnumerator() override;
+    // Chooses the event source before setUpNotifications; null means the
+    // timer. Without this call the system's device events are used when
+    // they can be had.
+    void UseMonitor(std::unique_ptr<CPortChangeMonitor> monitor);
+    // Whether changes are noticed from device events (else from the timer).
+    bool IsEventDriven() const { return m_pNotifier != nullptr; }
     QList<QextPortInfo> getPorts() override;
     void setUpNotifications() override;
     // Turns one QSerialPortInfo-style description into a port record.
@@ -73,9 +99,13 @@ public:
 private Q_SLOTS:
     void Poll();
     void Forget(const QextPortInfo& port);
+    void DeviceEvent();
 
 private:
     QTimer* m_pTimer = nullptr;
+    QSocketNotifier* m_pNotifier = nullptr;
+    std::unique_ptr<CPortChangeMonitor> m_pMonitor;
+    bool m_bMonitorChosen = false;
     QList<QextPortInfo> m_Last;
 };
 

@@ -19,6 +19,9 @@
 #include <QtTest>
 #include <memory>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 constexpr int kWaitMs = 15000;
 constexpr int OtherVendor = 0x1234;
@@ -64,6 +67,7 @@ private Q_SLOTS:
     void systemPortRecords();
     void extraPortsFromEnvironment();
     void systemListNoticesArrivalsAndRemovals();
+    void systemListReadOnlyOnDeviceEvents();
     void portNumbers_data();
     void portNumbers();
     void silentPortIsGivenUp_data();
@@ -250,6 +254,100 @@ void TestDetection::systemListNoticesArrivalsAndRemovals()
     QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 2, 5000);
     QCOMPARE(removed.last().first().value<QextPortInfo>().portName, path);
     qunsetenv("SV_EXTRA_PORTS");
+}
+
+namespace {
+// Stands in for the udev monitor: one end of a socket pair is its descriptor,
+// a byte written to the other end is a device event.
+class CSocketPairMonitor : public CPortChangeMonitor
+{
+public:
+    CSocketPairMonitor() { m_bOk = ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, m_Fd) == 0; }
+    ~CSocketPairMonitor() override
+    {
+        if (m_bOk) {
+            ::close(m_Fd[0]);
+            ::close(m_Fd[1]);
+        }
+    }
+    int Fd() const override { return m_Fd[0]; }
+    void Drain() override
+    {
+        char buf[64];
+        while (::read(m_Fd[0], buf, sizeof buf) > 0) {
+        }
+    }
+    bool Raise() { return ::write(m_Fd[1], "e", 1) == 1; }
+    bool m_bOk = false;
+
+private:
+    int m_Fd[2] = {-1, -1};
+};
+
+// The system enumerator over a list the test sets, counting its reads.
+class CCountingEnumerator : public CSystemSerialEnumerator
+{
+public:
+    QList<QextPortInfo> getPorts() override
+    {
+        ++m_nReads;
+        return m_Ports;
+    }
+    QList<QextPortInfo> m_Ports;
+    int m_nReads = 0;
+};
+}  // namespace
+
+// With device events the list is read once at start and then only after an
+// event; the timer-driven enumerator beside it keeps reading on every tick.
+void TestDetection::systemListReadOnlyOnDeviceEvents()
+{
+    auto owned = std::make_unique<CSocketPairMonitor>();
+    CSocketPairMonitor* monitor = owned.get();
+    QVERIFY(monitor->m_bOk);
+    CCountingEnumerator events;
+    events.UseMonitor(std::move(owned));
+    CCountingEnumerator polled;
+    polled.UseMonitor(nullptr);
+    QSignalSpy arrived(&events, SIGNAL(deviceDiscovered(QextPortInfo)));
+    QSignalSpy removed(&events, SIGNAL(deviceRemoved(QextPortInfo)));
+    events.setUpNotifications();
+    polled.setUpNotifications();
+    QVERIFY(events.IsEventDriven());
+    QVERIFY(!polled.IsEventDriven());
+    QCOMPARE(events.m_nReads, 1);
+
+    // Idle: ticks pass, nothing is read.
+    int ticks = polled.m_nReads;
+    SV_WAIT_FOR(polled.m_nReads >= ticks + 3, 1000, "three poll ticks");
+    QCOMPARE(events.m_nReads, 1);
+
+    // Two events waiting together: one read, which announces the new port.
+    const QextPortInfo port = CFakePortEnumerator::Port("/dev/ttyACM0", 0x0483, 0x5740);
+    events.m_Ports = {port};
+    QVERIFY(monitor->Raise());
+    QVERIFY(monitor->Raise());
+    QTRY_COMPARE(arrived.count(), 1);
+    QCOMPARE(events.m_nReads, 2);
+    ticks = polled.m_nReads;
+    SV_WAIT_FOR(polled.m_nReads >= ticks + 3, 1000, "three poll ticks after the event");
+    QCOMPARE(events.m_nReads, 2);
+
+    // A loss on the logger's line, the port still listed: one more look
+    // announces it again, with no device event.
+    events.ReportRemoved(port);
+    QCOMPARE(removed.count(), 1);
+    QTRY_COMPARE(arrived.count(), 2);
+    QCOMPARE(events.m_nReads, 3);
+    ticks = polled.m_nReads;
+    SV_WAIT_FOR(polled.m_nReads >= ticks + 3, 1000, "three poll ticks after the re-read");
+    QCOMPARE(events.m_nReads, 3);
+
+    // Unplugged: the event's read announces the removal.
+    events.m_Ports.clear();
+    QVERIFY(monitor->Raise());
+    QTRY_COMPARE(removed.count(), 2);
+    QCOMPARE(events.m_nReads, 4);
 }
 
 void TestDetection::portNumbers_data()
