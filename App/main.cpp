@@ -1,3 +1,4 @@
+#include "App/Base/StartupMark.h"
 #include "App/MainWindow.h"
 #include "App/Startup.h"
 
@@ -31,5 +32,6 @@ int main(int argc, char* argv[])
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.setGeometry(screen->availableGeometry());
     window.show();
+    StartupMark::QuitWhenShown();
     return app.exec();
 }

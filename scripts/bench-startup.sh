@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Times start-up to a shown main window against an empty widgets window,
+# paired in one run (offscreen, alternating, N times each), and prints
+# min/median/max of both and the ratio of the medians.
+# Usage: scripts/bench-startup.sh [N]   (default 20)
+# SV_BUILD_DIR picks an existing build to use (default build/bench, Release).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+n="${1:-20}"
+build="${SV_BUILD_DIR:-$root/build/bench}"
+if [ -z "${SV_BUILD_DIR:-}" ]; then
+  bash "$root/scripts/setup.sh"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSV_BUILD_BENCH=ON >/dev/null
+else
+  cmake -S "$root" -B "$build" -DSV_BUILD_BENCH=ON >/dev/null
+fi
+cmake --build "$build" --target sciventa4 startup_empty -j "$(nproc)"
+
+# A fresh home, so settings and first-run state are the same every time.
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
+export XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+# One start; prints the milliseconds from launch to the shown window.
+shown() {
+  SV_STARTUP_MARK="$(date +%s%N)" "$@" 2>/dev/null | awk '/^shown /{print $2}'
+}
+
+shown "$build/App/sciventa4" >/dev/null  # warms the file cache for both
+: >"$home/app" ; : >"$home/empty"
+for _ in $(seq "$n"); do
+  shown "$build/bench/startup_empty" >>"$home/empty"
+  shown "$build/App/sciventa4" >>"$home/app"
+done
+
+stats() { sort -n "$1" | awk '{v[NR]=$1} END{m=(NR%2)?v[(NR+1)/2]:(v[NR/2]+v[NR/2+1])/2; printf "%d %.1f %.1f %.1f\n", NR, v[1], m, v[NR]}'; }
+read -r na amin amed amax < <(stats "$home/app")
+read -r ne emin emed emax < <(stats "$home/empty")
+if [ "$na" -ne "$n" ] || [ "$ne" -ne "$n" ]; then
+  echo "only $na program and $ne empty-window starts reported a shown window of $n" >&2
+  exit 1
+fi
+printf '%-14s %9s %9s %9s  (ms, %d starts each, offscreen)\n' "" min median max "$n"
+printf '%-14s %9.1f %9.1f %9.1f\n' "empty window" "$emin" "$emed" "$emax" "program" "$amin" "$amed" "$amax"
+awk -v a="$amed" -v e="$emed" 'BEGIN{printf "ratio of medians: %.2fx (goal <= 3x)\n", a/e}'
+echo "load: $(uptime)"
