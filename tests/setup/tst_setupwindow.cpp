@@ -308,6 +308,9 @@ private Q_SLOTS:
         QCOMPARE(rig.Setup()->m_nSampleCount, 50);
         QCOMPARE(rig.Setup()->m_nXAxisMeasurement, 2);
         QVERIFY(!rig.Setup()->m_bXAxisTime);
+        QCOMPARE(rig.Full()->m_pUi->XAxisTypeCombo->currentIndex(), 2);
+        QCOMPARE(rig.Full()->m_pUi->SamplingTypeCombo->currentIndex(), 1);
+        QCOMPARE(rig.Full()->SelectedRateCode(), rate);
 
         rig.controller->samplingTypeChanged(0);
         QCOMPARE(rig.Full()->m_pUi->DurationLabel->text(), QString());
