@@ -733,11 +733,15 @@ void CFullSetupWindow::updateXAxisCombo()
     QList<CSetupWindow::XAxisEntry>& entries = m_pSetupWindow->m_XAxisEntries;
     entries.clear();
     CSetupInfo* setup = m_pSetupWindow->GetSetupInfo();
+    // The user's X axis stays while it is still offered (a re-plugged logger
+    // with the same sensors, another rate); otherwise time.
+    const CSetupWindow::XAxisEntry chosen{setup->m_nXAxisRow, setup->m_nXAxisMeasurement, false};
     setup->m_nXAxisRow = -1;
     setup->m_nXAxisMeasurement = -1;
     setup->m_bXAxisTime = true;
     combo->addItem(QIcon(), setup->m_nRateIndex == -1 ? tr("Sample") : tr("Time"));
     entries.append(CSetupWindow::XAxisEntry());
+    int current = 0;
     for (int i = 0; i < setup->m_SelectedSensorList.size(); ++i) {
         const CSelectedSensor* sensor = setup->m_SelectedSensorList.at(i);
         const CSensorRecord* record = sensor ? RecordOf(sensor->m_nSensorKind) : nullptr;
@@ -749,9 +753,15 @@ void CFullSetupWindow::updateXAxisCombo()
             entries.append({i, m, false});
             const CSensorMeasurement& cm = record->m_Measurements[m];
             combo->addItem(cm.m_Name + QStringLiteral(" (") + cm.m_Unit + QLatin1Char(')'));
+            if (i == chosen.m_Row && m == chosen.m_Measurement) {
+                current = combo->count() - 1;
+                setup->m_nXAxisRow = i;
+                setup->m_nXAxisMeasurement = m;
+                setup->m_bXAxisTime = false;
+            }
         }
     }
-    combo->setCurrentIndex(0);
+    combo->setCurrentIndex(current);
 }
 
 void CFullSetupWindow::snapshotHasArrived()

@@ -173,8 +173,21 @@ void CSetupWindow::setupTimout()
 void CSetupWindow::ClearSelectedSensors()
 {
     Trace("m_SelectedSensorList cleared", 2);
+    RememberColours();
     qDeleteAll(m_SetupInfo.m_SelectedSensorList);
     m_SetupInfo.m_SelectedSensorList.clear();
+}
+
+void CSetupWindow::RememberColours()
+{
+    for (const CSelectedSensor* sensor : m_SetupInfo.m_SelectedSensorList) {
+        if (!sensor || sensor->m_nSensorKind == 0)
+            continue;
+        QList<QColor> colours;
+        for (const CSelectedMeasurement* m : sensor->m_Measurements)
+            colours << m->m_Color;
+        m_RowColours.insert(qMakePair(sensor->m_nRow, sensor->m_nSensorKind), colours);
+    }
 }
 
 void CSetupWindow::updateSetupWindow(int status)
@@ -353,6 +366,7 @@ void CSetupWindow::ResetForNewLogger(bool found)
 void CSetupWindow::ResetSetup()
 {
     m_bNewLogger = false;
+    RememberColours();
     m_SetupInfo.Reset();
     m_RequestQueue.clear();
     m_pFullSetupWindow->ClearRows();
@@ -385,6 +399,7 @@ void CSetupWindow::AddSensor(int kind, int row, int portCode)
     if (!known)
         return;
     const CSensorRecord& record = m_pSensorInfo->m_Sensors[kind];
+    const QList<QColor> kept = m_RowColours.value(qMakePair(row, kind));
     const int count = std::min<int>(record.m_MeasurementCount, MaxMeasurements);
     for (int m = 0; m < count; ++m) {
         CSelectedMeasurement* entry = NewEntry(record.m_Measurements[m]);
@@ -393,7 +408,9 @@ void CSetupWindow::AddSensor(int kind, int row, int portCode)
             entry->m_bEnabled = false;
             sensor->m_bIdWritable = true;
         }
-        entry->m_Color = NextDefaultColor();
+        // The shared palette has moved on since (other rows, a run's
+        // series): only a sensor new to its port takes a fresh colour.
+        entry->m_Color = m < kept.size() ? kept.at(m) : NextDefaultColor();
         sensor->m_Measurements.append(entry);
     }
 }

@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QList>
+#include <QMap>
+#include <QPair>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -139,6 +141,7 @@ private:
     void AfterMeasurementChange(bool rebuildSummary);
     void SetOnLineFunctionCount(int count);
     void ClearSelectedSensors();
+    void RememberColours();
 
     CSetupInfo m_SetupInfo;
     QList<int> m_RequestQueue;
@@ -146,6 +149,9 @@ private:
     int m_Mode = 0;
     bool m_bLocked = false;
     bool m_bNewLogger = false;
+    // Plot colours of the rows last shown, by (row, sensor kind): a sensor
+    // found again on its port keeps them through a rebuild or a re-plug.
+    QMap<QPair<int, int>, QList<QColor>> m_RowColours;
     int m_OpenDialogs = 0;
     bool m_bReportPending = false;
 };

@@ -72,6 +72,9 @@ struct SetupRig {
         record.m_PortEntries = ports;
         record.m_nRateIndex = 9;
         record.m_nSampleCount = 100;
+        // As the logic manager copies it from the logger (a re-plugged logger
+        // brings its own detection mode into the set-up).
+        record.m_bAutoDetection = logger.IsAutoDetectOn();
         Setup()->SetLoggerSetup(record);
         controller->updateSetupWindow(1);
     }

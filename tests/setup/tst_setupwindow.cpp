@@ -1,4 +1,5 @@
 #include "App/Base/CoreAccess.h"
+#include "App/Base/Helpers.h"
 #include "App/Base/SciventaSignals.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/SetupInfo.h"
@@ -99,6 +100,7 @@ private Q_SLOTS:
         QCOMPARE(rig.Kind(1), three);
         // A mark on the entry tells a kept entry from a rebuilt one.
         rig.Setup()->GetSelectedSensor(0)->m_Name = QStringLiteral("kept");
+        const QColor firstColour = rig.Setup()->GetSelectedSensor(0)->GetMeasurement(0)->m_Color;
 
         QList<int> next{one, three};
         if (change == "more")
@@ -116,6 +118,8 @@ private Q_SLOTS:
         }
         rig.Report(next);
         QCOMPARE(rig.Setup()->GetSelectedSensor(0)->m_Name != QStringLiteral("kept"), rebuilt);
+        // The first port's sensor stays, and so does its colour.
+        QCOMPARE(rig.Setup()->GetSelectedSensor(0)->GetMeasurement(0)->m_Color, firstColour);
         if (rebuilt) {
             QCOMPARE(rig.Table()->rowCount(), next.size());
             QCOMPARE(rig.Setup()->m_SelectedSensorList.size(), next.size());
@@ -281,14 +285,32 @@ private Q_SLOTS:
         QCOMPARE(rig.Setup()->m_nTriggerLevel, 0);
     }
 
-    // A logger unplugged and plugged in again: the user's rate, sample count
-    // and X axis come back with it, and manual sampling shows no duration.
+    // A logger unplugged and plugged in again: the user's sampling, rate,
+    // sample count, X axis and plot colours come back with it, and manual
+    // sampling shows no duration.
     void replugKeepsTheUsersChoice()
     {
         Rig rig(70.0);
         const CSensorInfo& cat = rig.logic->m_SensorInfo;
+        const int one = KindWithMeasurements(cat, 1);
         const int three = KindWithMeasurements(cat, 3);
-        rig.Report({three});
+        rig.Report({three, one});
+        // The user picks a colour in the second row's Colour cell.
+        QVERIFY(QMetaObject::invokeMethod(rig.Cell<FullSetupColorSelection>(1, CFullSetupWindow::ColorColumn),
+                                          "setColor", Q_ARG(QColor, QColor(Qt::red))));
+        const auto colours = [&rig] {
+            QList<QColor> all;
+            for (const CSelectedSensor* s : rig.Setup()->m_SelectedSensorList)
+                for (const CSelectedMeasurement* m : s->m_Measurements)
+                    all << m->m_Color;
+            for (int r = 0; r < rig.Table()->rowCount(); ++r)
+                all << rig.Full()->ColorAtRow(r);
+            return all;
+        };
+        const QList<QColor> before = colours();
+        QCOMPARE(before.size(), 6);
+        QCOMPARE(before.at(3), QColor(Qt::red));
+        QCOMPARE(before.at(5), QColor(Qt::red));
         rig.controller->measurementChanged({true, false, true}, 0);
         rig.controller->samplingTypeChanged(1);
         const QList<int> codes = rig.controller->m_RateCodes;
@@ -302,12 +324,19 @@ private Q_SLOTS:
         QVERIFY(!rig.Full()->m_pUi->DurationLabel->text().isEmpty());
 
         rig.controller->ResetForNewLogger(false);
+        // A run's series took colours of the shared palette meanwhile.
+        for (int i = 0; i < 5; ++i)
+            NextDefaultColor();
         rig.controller->ResetForNewLogger(true);
-        rig.Report({three});
+        rig.Report({three, one});
+        QCOMPARE(colours(), before);
+        QCOMPARE(rig.Full()->m_pUi->SamplingTypeCombo->currentIndex(), 1);
+        QCOMPARE(rig.Full()->SelectedRateCode(), rate);
         QCOMPARE(rig.Setup()->m_nRateIndex, rate);
         QCOMPARE(rig.Setup()->m_nSampleCount, 50);
         QCOMPARE(rig.Setup()->m_nXAxisMeasurement, 2);
         QVERIFY(!rig.Setup()->m_bXAxisTime);
+        QCOMPARE(rig.Full()->m_pUi->XAxisTypeCombo->currentIndex(), 2);
 
         rig.controller->samplingTypeChanged(0);
         QCOMPARE(rig.Full()->m_pUi->DurationLabel->text(), QString());
