@@ -426,8 +426,12 @@ void TestDetection::silentPortIsGivenUp()
     QCOMPARE(int(detection->DetectionState()), int(DETECTION_NONE));
     SetTraceSink(nullptr);
     QCOMPARE(waitTicks.loadAcquire(), ticks);
-    const QList<QByteArray> frames = tallyon ? tsim.ReceivedFrames() : qsim.ReceivedFrames();
-    QCOMPARE(CountOpcode(frames, 0x08, tallyon ? 3 : 2), probes);
+    // The simulator reads the line on its own thread, so the last probe may
+    // still be on its way when detection has already given up.
+    const auto probesSeen = [&] {
+        return CountOpcode(tallyon ? tsim.ReceivedFrames() : qsim.ReceivedFrames(), 0x08, tallyon ? 3 : 2);
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(probesSeen(), probes, kWaitMs);
     QVERIFY(!logger->IsPortOpen());
     QVERIFY(!logger->IsLoggerConnected());
     QTest::qWait(Timing::Ms(500));
