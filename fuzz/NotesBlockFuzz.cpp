@@ -6,6 +6,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDataStream>
+#include <QImage>
 #include <QTextEdit>
 
 int NotesBlockFuzzOne(const uint8_t* data, size_t size)
@@ -22,12 +23,16 @@ int NotesBlockFuzzOne(const uint8_t* data, size_t size)
     // from the system's fonts, which alone would hold the fuzzer to a few
     // inputs a second. Each input starts from the block the fresh window
     // wrote, so no input sees what the one before left.
+    // The workspace is shown at a fixed size, so the widgets' own layouts
+    // settle once and every input is laid out and painted at the same width.
     static CWorkspaceBase* workspace = new CWorkspaceBase;
     static cnoteswindow* notes = [] {
         auto* window = new cnoteswindow(workspace);
         workspace->addSubWindow(window);
         window->SetupWindow();
-        window->show();
+        workspace->resize(800, 600);
+        workspace->show();
+        window->showMaximized();
         return window;
     }();
     static const QByteArray pristine = [] {
@@ -36,7 +41,11 @@ int NotesBlockFuzzOne(const uint8_t* data, size_t size)
         notes->SaveToStream(out);
         return block;
     }();
+    static QTextEdit* editor = notes->findChild<QTextEdit*>();
     {
+        // The text goes first: the fresh block's geometry would otherwise
+        // lay the last input's text out again.
+        editor->clear();
         QDataStream reset(pristine);
         notes->LoadFromStream(reset);
     }
@@ -44,10 +53,11 @@ int NotesBlockFuzzOne(const uint8_t* data, size_t size)
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size));
     QDataStream in(bytes);
     notes->LoadFromStream(in);
-    if (auto* editor = notes->findChild<QTextEdit*>()) {
-        editor->document()->documentLayout()->documentSize();
-        editor->viewport()->grab();
-    }
+    editor->document()->documentLayout()->documentSize();
+    // Painted into one image kept for the run: a new one each time costs
+    // more than the painting.
+    static QImage canvas(editor->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    editor->viewport()->render(&canvas);
     QByteArray written;
     QDataStream out(&written, QIODevice::WriteOnly);
     notes->SaveToStream(out);

@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QDataStream>
 #include <QFontDatabase>
+#include <QHash>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -22,7 +23,25 @@ const char* const s_FontSizes[] = {"8", "9", "10", "11", "12", "14", "16", "18",
                                    "20", "22", "24", "26", "28", "36", "48", "72"};
 const int s_Alignments[] = {0x0001, 0x0084, 0x0002};
 
-QImage Image(const char* path) { return QImage(QString::fromLatin1(path)); }
+// The alignment the bar's entry `index` stands for, if there is one.
+bool TakeAlignment(int index, int& alignment)
+{
+    if (index < 0 || index >= 3)
+        return false;
+    alignment = s_Alignments[index];
+    return true;
+}
+
+// The bar's pictures, decoded once: every note read repaints its colour
+// buttons from them.
+QImage Image(const char* path)
+{
+    static QHash<const char*, QImage> decoded;
+    auto it = decoded.find(path);
+    if (it == decoded.end())
+        it = decoded.insert(path, QImage(QString::fromLatin1(path)));
+    return *it;
+}
 
 // The colour dialog, answered by a test when one is set; invalid when cancelled.
 QColor AskColor(const QColor& initial, QWidget* parent)
@@ -173,10 +192,8 @@ void cnoteswindow::ChooseColor(const QColor& current, void (QTextEdit::*apply)(c
 
 void cnoteswindow::on_cb_textAlignment_activated(int index)
 {
-    if (index >= 0 && index < 3) {
-        m_Alignment = s_Alignments[index];
+    if (TakeAlignment(index, m_Alignment))
         Editor()->setAlignment(Qt::Alignment(m_Alignment));
-    }
     Editor()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -224,7 +241,9 @@ void cnoteswindow::ApplyFormat()
     on_btn_underlined_toggled(m_pUi->btn_underlined->isChecked());
     Editor()->setTextBackgroundColor(m_BackgroundColor);
     Editor()->setTextColor(m_TextColor);
-    Editor()->setAlignment(Qt::Alignment(m_Alignment));
+    // Each alignment set lays the whole text out again, even an unchanged one.
+    if (Editor()->alignment() != Qt::Alignment(m_Alignment))
+        Editor()->setAlignment(Qt::Alignment(m_Alignment));
 }
 
 QImage cnoteswindow::MakeColorIcon(QImage image, QColor color, QRect rect)
@@ -325,9 +344,11 @@ int cnoteswindow::LoadFromStream(QDataStream& stream)
             break;
         }
         case NotesBlockTag::Alignment:
+            // Laid out once, with the rest of the format, once the block is
+            // read: each alignment change lays the whole text out again.
             if (Read(stream, index)) {
                 m_pUi->cb_textAlignment->setCurrentIndex(index);
-                on_cb_textAlignment_activated(index);
+                TakeAlignment(index, m_Alignment);
             }
             break;
         default:

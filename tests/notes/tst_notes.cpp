@@ -113,6 +113,10 @@ private slots:
         QCOMPARE(copy->m_BackgroundColor, QColor(200, 210, 220));
         QCOMPARE(copy->m_Alignment, 0x0084);
         QCOMPARE(Box(copy, "cb_textAlignment")->currentIndex(), 1);
+        // The bar's alignment reaches the paragraph under the cursor, the
+        // others keep their own.
+        QCOMPARE(EditorOf(copy)->alignment(), Qt::AlignCenter);
+        QCOMPARE(EditorOf(copy)->document()->lastBlock().blockFormat().alignment(), Qt::AlignRight | Qt::AlignAbsolute);
         // The document itself comes back: saving the copy writes the same block.
         QCOMPARE(SaveBlock(copy), bytes);
     }
