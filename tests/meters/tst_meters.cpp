@@ -586,34 +586,14 @@ private Q_SLOTS:
         const int paints = window.View()->m_PaintCount - before;
         QVERIFY2(paints >= 1 && paints <= 5, qPrintable(QString::number(paints)));
         QCOMPARE(window.View()->m_pDigitalMeter->m_Value, 5000.0);
-        ws.removeSubWindow(&window);
-    }
 
-    // Readings come faster than frames: the meter is drawn again for the
-    // last reading of a frame, even when no further reading follows.
-    void lastReadingIsDrawn()
-    {
-        Workspace ws;
-        ws.SelectMeasurements(1);
-        CMetersWindow window(&ws, Qt::SubWindow);
-        ws.addSubWindow(&window);
-        ws.show();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&ws));
-        CDataFolder* run = ws.AddRun(1, 0.0);
-        ws.hub.SignalLoggerStartedRun();
-        window.SetMeterType(CMetersView::Digital);
-        CDataBranch* branch = ws.store.GetBranch(run->m_Keys.at(0));
-        CMetersView* view = window.View();
-        branch->AddSample(1, 1.0);
+        // Readings come faster than frames: the meter is drawn again for the
+        // last reading of a frame, even when no further reading follows.
+        const int painted = window.View()->m_PaintCount;
+        branch->AddSample(10001, 7.0);
         ws.hub.SignalLoggerNewDataArrived();
-        QTRY_VERIFY(view->m_PaintCount > 0);
-        QCoreApplication::processEvents();
-        const int painted = view->m_PaintCount;
-        branch->AddSample(2, 2.0);
-        ws.hub.SignalLoggerNewDataArrived();
-        QCOMPARE(view->m_pDigitalMeter->m_Value, 2.0);
-        QTRY_VERIFY_WITH_TIMEOUT(view->m_PaintCount > painted, 5000);
+        QCOMPARE(window.View()->m_pDigitalMeter->m_Value, 7.0);
+        QTRY_VERIFY_WITH_TIMEOUT(window.View()->m_PaintCount > painted, 5000);
         ws.removeSubWindow(&window);
     }
 };
