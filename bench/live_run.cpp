@@ -30,6 +30,7 @@
 #include <QTranslator>
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
@@ -51,8 +52,11 @@ double CpuSeconds(const QString& statPath)
     return (fields[11].toDouble() + fields[12].toDouble()) / ticks;
 }
 
+// Resident memory, after handing freed heap pages back: what the stored
+// data and the windows hold, not what the allocator keeps in reserve.
 qint64 RssBytes()
 {
+    malloc_trim(0);
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
