@@ -1,12 +1,14 @@
 #include "App/Startup.h"
 
 #include "App/Base/Constants.h"
+#include "App/MainWindow.h"
 #include "App/Window/TextFit.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QTranslator>
 
 // The icon lives in a static library; naming its resource keeps the linker
@@ -45,5 +47,21 @@ void ApplyApplicationSettings()
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, true);
     QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, true);
     QApplication::setEffectEnabled(Qt::UI_FadeTooltip, true);
+}
+
+void ShowMainWindow(QApplication& app, MainWindow& window, QTranslator& qtTranslator, QTranslator& appTranslator)
+{
+    window.m_MultiLanguage.LoadSelectedLanguage();
+    // Translations go in after construction and before Init, so texts built in
+    // Init are translated while those taken in constructors are not.
+    InstallTranslations(app, window.m_MultiLanguage.SelectedCode(), qtTranslator, appTranslator);
+    ApplyApplicationSettings();
+    window.setWindowTitle(window.m_Title);
+    window.Init();
+    // The window asks to be maximized; where no window manager grants that,
+    // it still opens over the whole screen instead of at its minimum size.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
+    window.show();
 }
 }  // namespace Startup

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class MainWindow;
 class QApplication;
 class QTranslator;
 
@@ -14,4 +15,7 @@ void InstallTranslations(QApplication& app, const QString& code, QTranslator& qt
                          QTranslator& appTranslator, const QString& folder = QString());
 // Version, organisation and the interface effects.
 void ApplyApplicationSettings();
+// The program's start: the language, translations and settings, Init, and
+// the window shown over the whole screen. The translators stay installed.
+void ShowMainWindow(QApplication& app, MainWindow& window, QTranslator& qtTranslator, QTranslator& appTranslator);
 }  // namespace Startup

@@ -3,7 +3,6 @@
 #include "App/Startup.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QSharedMemory>
 #include <QTranslator>
 
@@ -17,21 +16,9 @@ int main(int argc, char* argv[])
     sharedMemory.attach(QSharedMemory::ReadWrite);
 
     MainWindow window;
-    // Translations go in after construction and before Init, so texts built in
-    // Init are translated while those taken in constructors are not.
-    window.m_MultiLanguage.LoadSelectedLanguage();
     QTranslator qtTranslator;
     QTranslator appTranslator;
-    Startup::InstallTranslations(app, window.m_MultiLanguage.SelectedCode(), qtTranslator, appTranslator);
-    Startup::ApplyApplicationSettings();
-
-    window.setWindowTitle(window.m_Title);
-    window.Init();
-    // The window asks to be maximized; where no window manager grants that,
-    // it still opens over the whole screen instead of at its minimum size.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window.setGeometry(screen->availableGeometry());
-    window.show();
+    Startup::ShowMainWindow(app, window, qtTranslator, appTranslator);
     StartupMark::QuitWhenShown();
     return app.exec();
 }

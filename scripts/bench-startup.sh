@@ -7,21 +7,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 n="${1:-20}"
-build="${SV_BUILD_DIR:-$root/build/bench}"
-if [ -z "${SV_BUILD_DIR:-}" ]; then
-  bash "$root/scripts/setup.sh"
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSV_BUILD_BENCH=ON >/dev/null
-else
-  cmake -S "$root" -B "$build" -DSV_BUILD_BENCH=ON >/dev/null
-fi
-cmake --build "$build" --target sciventa4 startup_empty -j "$(nproc)"
-
-# A fresh home, so settings and first-run state are the same every time.
-home="$(mktemp -d)"
-trap 'rm -rf "$home"' EXIT
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
-export XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+. "$root/scripts/bench-common.sh"
+bench_build sciventa4 startup_empty
+bench_fresh_home
+export QT_QPA_PLATFORM=offscreen
 
 # One start; prints the milliseconds from launch to the shown window.
 shown() {

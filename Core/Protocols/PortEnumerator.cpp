@@ -126,9 +126,6 @@ private:
 
 std::unique_ptr<CPortChangeMonitor> CPortChangeMonitor::OpenSystem()
 {
-    // Simulated loggers sit on pseudo-terminals, which raise no device events.
-    if (!qEnvironmentVariableIsEmpty("SV_EXTRA_PORTS"))
-        return nullptr;
     auto monitor = std::make_unique<CUdevMonitor>();
     if (!monitor->Open())
         return nullptr;
@@ -160,6 +157,8 @@ void CSystemSerialEnumerator::Forget(const QextPortInfo& port)
             m_Last.removeAt(i);
     // No device event follows a loss on a port that stays listed: one more
     // look, a poll period later, announces it again.
+    if (Contains(m_System, port))
+        m_bSystemStale = true;
     if (m_pNotifier && m_pTimer)
         m_pTimer->start(Timing::Ms(PollMs));
 }
@@ -197,6 +196,14 @@ QList<QextPortInfo> CSystemSerialEnumerator::getPorts()
     return ports;
 }
 
+namespace {
+// The path of one "path=VVVV:PPPP" entry of SV_EXTRA_PORTS.
+QString ExtraEntryPath(const QString& entry)
+{
+    return entry.left(entry.lastIndexOf(QLatin1Char('='))).trimmed();
+}
+}  // namespace
+
 QList<QextPortInfo> CSystemSerialEnumerator::ExtraPorts(const QString& list)
 {
     QList<QextPortInfo> ports;
@@ -204,7 +211,7 @@ QList<QextPortInfo> CSystemSerialEnumerator::ExtraPorts(const QString& list)
         const int eq = entry.lastIndexOf(QLatin1Char('='));
         if (eq <= 0)
             continue;
-        const QString path = entry.left(eq).trimmed();
+        const QString path = ExtraEntryPath(entry);
         const QStringList ids = entry.mid(eq + 1).trimmed().split(QLatin1Char(':'));
         bool okVendor = false;
         bool okProduct = false;
@@ -231,12 +238,19 @@ void CSystemSerialEnumerator::setUpNotifications()
             if (!m_bMonitorChosen)
                 UseMonitor(CPortChangeMonitor::OpenSystem());
             m_Last = getPorts();
+            m_System = m_Last;
+            m_bSystemStale = false;
             m_pTimer = new QTimer(this);
             connect(m_pTimer, &QTimer::timeout, this, &CSystemSerialEnumerator::Poll);
             if (m_pMonitor) {
                 // Reading the list costs the GUI thread time during runs; with
                 // device events it is read only when something changed.
-                m_pTimer->setSingleShot(true);
+                // Simulated loggers sit on pseudo-terminals, which raise no
+                // device events: their paths are looked at on the timer.
+                const bool extras = !qEnvironmentVariableIsEmpty("SV_EXTRA_PORTS");
+                m_pTimer->setSingleShot(!extras);
+                if (extras)
+                    m_pTimer->start(Timing::Ms(PollMs));
                 m_pNotifier = new QSocketNotifier(m_pMonitor->Fd(), QSocketNotifier::Read, this);
                 connect(m_pNotifier, &QSocketNotifier::activated, this, &CSystemSerialEnumerator::DeviceEvent);
             } else {
@@ -250,12 +264,34 @@ void CSystemSerialEnumerator::DeviceEvent()
 {
     // One plug raises several events; they are read together, the list once.
     m_pMonitor->Drain();
+    m_bSystemStale = true;
     Poll();
+}
+
+QList<QextPortInfo> CSystemSerialEnumerator::PolledPorts()
+{
+    if (!m_pNotifier)
+        return getPorts();
+    if (m_bSystemStale) {
+        m_System = getPorts();
+        m_bSystemStale = false;
+        return m_System;
+    }
+    // Between device events only the simulated ports can come or go.
+    const QString list = qEnvironmentVariable("SV_EXTRA_PORTS");
+    QStringList named;
+    for (const QString& entry : list.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        named << ExtraEntryPath(entry);
+    QList<QextPortInfo> ports;
+    for (const QextPortInfo& p : m_System)
+        if (!named.contains(p.portName))
+            ports.append(p);
+    return ports + ExtraPorts(list);
 }
 
 void CSystemSerialEnumerator::Poll()
 {
-    const QList<QextPortInfo> now = getPorts();
+    const QList<QextPortInfo> now = PolledPorts();
     const QList<QextPortInfo> before = m_Last;
     m_Last = now;
     for (const QextPortInfo& p : before)

@@ -68,7 +68,9 @@ public:
 
 // Lists the ports through QSerialPortInfo and notices changes by comparing
 // the list with the previous one. The list is read again when a device event
-// arrives; where there are no device events, it is read on a timer.
+// arrives; where there are no device events, it is read on a timer. Ports
+// named in SV_EXTRA_PORTS raise no device events: they are looked at on the
+// timer, beside the system's events.
 class CSystemSerialEnumerator : public QextSerialEnumerator
 {
     Q_OBJECT
@@ -102,8 +104,14 @@ private Q_SLOTS:
     void DeviceEvent();
 
 private:
+    // The list as Poll compares it: with device events, the system's part
+    // is read again only after one came.
+    QList<QextPortInfo> PolledPorts();
+
     QTimer* m_pTimer = nullptr;
     QSocketNotifier* m_pNotifier = nullptr;
+    QList<QextPortInfo> m_System;
+    bool m_bSystemStale = true;
     std::unique_ptr<CPortChangeMonitor> m_pMonitor;
     bool m_bMonitorChosen = false;
     QList<QextPortInfo> m_Last;

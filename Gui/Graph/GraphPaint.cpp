@@ -430,7 +430,9 @@ void CGraphWindow::paintEvent(QPaintEvent* event)
 {
     const QRect bar(m_pToolBar->mapTo(this, QPoint(0, 0)), m_pToolBar->size());
     m_bToolbarOutside = !bar.contains(event->rect());
-    QMdiSubWindow::paintEvent(event);
+    // The frame only where the paint reaches it; the inside is all ours.
+    if (!InsideRect().contains(event->rect()))
+        QMdiSubWindow::paintEvent(event);
     if (isMinimized())
         return;
     QPainter painter(this);

@@ -356,7 +356,18 @@ void CGraphWindow::SetXAxisRecord(const CPlotRecord& record)
 void CGraphWindow::RepaintWithReason(int reason)
 {
     m_RepaintReason = reason;
-    repaint();
+    // A live frame leaves the border and title bar as they are: drawing
+    // them in the style costs a sixth of the frame.
+    if (reason == RepaintTimer)
+        repaint(InsideRect());
+    else
+        repaint();
+}
+
+QRect CGraphWindow::InsideRect()
+{
+    const QMargins m = contentsMargins();
+    return QRect(QPoint(m.left(), TitleBarHeight()), QPoint(width() - 1 - m.right(), height() - m.bottom()));
 }
 
 // ---- Scale selectors ----

@@ -124,6 +124,8 @@ public:
     void SelectXAxisPlot(const CPlotRecord* record, bool reset);
     void SetXAxisRecord(const CPlotRecord& record);
     void RepaintWithReason(int reason);
+    // What PaintContents covers: the window inside its border and title bar.
+    QRect InsideRect();
 
     // Autoscale.
     // Min and max of list entries [first, last) (X or values), skipping the

@@ -156,10 +156,19 @@ void CAnalogMeter::DrawScale(QPainter* painter)
         if (m < fmax)
             painter->drawLine(point(r, angleOf(m)), point(r - 4, angleOf(m)));
     }
-    QFont font;
-    const QList<ScaleLabel> labels = ScaleLabels(&font);
-    painter->setFont(font);
-    for (const ScaleLabel& label : labels)
+    LabelFit& fit = m_LabelFit;
+    if (!fit.valid || fit.min != m_Min || fit.max != m_Max || fit.radius != m_Radius || fit.center != m_Center
+        || fit.request != m_LabelFont) {
+        fit.labels = ScaleLabels(&fit.font);
+        fit.min = m_Min;
+        fit.max = m_Max;
+        fit.radius = m_Radius;
+        fit.center = m_Center;
+        fit.request = m_LabelFont;
+        fit.valid = true;
+    }
+    painter->setFont(fit.font);
+    for (const ScaleLabel& label : fit.labels)
         painter->drawText(label.baseline, label.text);
 }
 

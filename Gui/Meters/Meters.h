@@ -68,6 +68,20 @@ public:
     const QImage* m_pBackground = nullptr;
     QPixmap m_Icon;
     QColor m_BackgroundColor;
+
+private:
+    // ScaleLabels for the last range and geometry drawn: fitting the labels
+    // measures texts in several sizes, and the dial is drawn for every new
+    // reading while its range rarely changes.
+    struct LabelFit {
+        double min = 0.0, max = 0.0, radius = 0.0;
+        QPoint center;
+        QFont request;
+        QFont font;
+        QList<ScaleLabel> labels;
+        bool valid = false;
+    };
+    LabelFit m_LabelFit;
 };
 
 class CColorMeter : public QWidget

@@ -7,7 +7,9 @@
 #include "Core/Sensors/SensorInfo.h"
 #include "Gui/Meters/Meters.h"
 
+#include "App/Base/Timing.h"
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -33,9 +35,17 @@ bool IsSensorKind(int kind) { return kind >= 0 && kind < SensorKindCount; }
 bool HasKindIcon(int kind) { return IsSensorKind(kind) || kind == 0x5000 || kind == 0x5001 || kind == 0x5003; }
 }  // namespace
 
+namespace {
+// As often as the graph's live frames.
+constexpr int FrameMs = 50;
+}  // namespace
+
 CMetersView::CMetersView(QWidget* parent) : QWidget(parent)
 {
     RegisterPictures();
+    m_pDataPaintTimer = new QTimer(this);
+    m_pDataPaintTimer->setSingleShot(true);
+    connect(m_pDataPaintTimer, &QTimer::timeout, this, &CMetersView::PaintNewData);
     for (int row = 0; row < 4; ++row)
         for (int size = 0; size < 3; ++size)
             m_Backgrounds[row][size].load(QStringLiteral(":images/meters/%1/meter_%2_bg_%1.png")
@@ -126,20 +136,32 @@ bool CMetersView::ExtendRange(double value)
 
 void CMetersView::UpdateNewData()
 {
+    if (TakeNewest())
+        update();
+}
+
+void CMetersView::NewDataArrived()
+{
+    if (TakeNewest())
+        ScheduleDataPaint();
+}
+
+bool CMetersView::TakeNewest()
+{
     if (m_BranchKey < 0)
-        return;
+        return false;
     CDataBranch* branch = m_pDataStore ? m_pDataStore->GetBranch(m_BranchKey) : nullptr;
     if (!branch) {
         m_BranchKey = -1;
-        return;
+        return false;
     }
     const int n = branch->Count();
     if (n <= 0)
-        return;
+        return false;
     const double value = branch->GetValue(n - 1);
     // Marks and non-numbers leave the meter and its range as they were.
     if (!std::isfinite(value) || value == NoValueMark)
-        return;
+        return false;
     ExtendRange(value);
     const double span = m_Max - m_Min;
     double t = span > 0.0 ? (value - m_Min) / span : 0.0;
@@ -150,9 +172,26 @@ void CMetersView::UpdateNewData()
     case Bar: m_pBarMeter->m_FillLevel = std::clamp(t * m_pBarMeter->m_BarHeight, 0.0, m_pBarMeter->m_BarHeight); break;
     case Colour: m_pColorMeter->m_Level = std::clamp(MeterPixel(t * 255.0), 0, 255); break;
     case Digital: m_pDigitalMeter->m_Value = value; break;
-    default: return;
+    default: return false;
     }
-    // Many notifications, one paint: the toolkit merges pending updates.
+    return true;
+}
+
+void CMetersView::ScheduleDataPaint()
+{
+    if (m_pDataPaintTimer->isActive())
+        return;  // the frame's paint is booked and shows the newest reading
+    const int frame = Timing::Ms(FrameMs);
+    const qint64 since = m_SinceDataPaint.isValid() ? m_SinceDataPaint.elapsed() : frame;
+    if (since >= frame)
+        PaintNewData();
+    else
+        m_pDataPaintTimer->start(int(frame - since));
+}
+
+void CMetersView::PaintNewData()
+{
+    m_SinceDataPaint.start();
     update();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
+
+class QTimer;
 
 class CAnalogMeter;
 class CBarMeter;
@@ -50,7 +53,10 @@ public:
 public Q_SLOTS:
     void StartRunning(int key);
     void EndRunning();
+    // Reads the newest value and draws it now.
     void UpdateNewData();
+    // The same for a notification of new data: drawn at most once a frame.
+    void NewDataArrived();
     void onWindowResized();
     // The series with this key is about to be deleted.
     void DataKeyDeleted(int key);
@@ -60,6 +66,13 @@ protected:
 
 private:
     void SetRange(double min, double max);
+    // New readings come hundreds of times a second; the meter is drawn at
+    // most once a frame, the newest reading of the frame.
+    void ScheduleDataPaint();
+    // Takes the series' newest value into the current meter; false when
+    // there is none to show.
+    bool TakeNewest();
+    void PaintNewData();
     const QImage* Background(int kind, int sizeClass) const;
 
     CDataManager* m_pDataStore = nullptr;
@@ -70,4 +83,6 @@ private:
     double m_Min = 0.0;
     double m_Max = 0.0;
     int m_SizeClass = Small;
+    QTimer* m_pDataPaintTimer = nullptr;
+    QElapsedTimer m_SinceDataPaint;
 };

@@ -110,7 +110,7 @@ void CMetersWindow::StartRunning()
 
 void CMetersWindow::EndRunning() { View()->EndRunning(); }
 
-void CMetersWindow::UpdateNewData() { View()->UpdateNewData(); }
+void CMetersWindow::UpdateNewData() { View()->NewDataArrived(); }
 
 void CMetersWindow::onDataKeyDeleted(int key) { View()->DataKeyDeleted(key); }
 

@@ -68,6 +68,7 @@ private Q_SLOTS:
     void extraPortsFromEnvironment();
     void systemListNoticesArrivalsAndRemovals();
     void systemListReadOnlyOnDeviceEvents();
+    void simulatedPortsBesideDeviceEvents();
     void portNumbers_data();
     void portNumbers();
     void silentPortIsGivenUp_data();
@@ -348,6 +349,45 @@ void TestDetection::systemListReadOnlyOnDeviceEvents()
     QVERIFY(monitor->Raise());
     QTRY_COMPARE(removed.count(), 2);
     QCOMPARE(events.m_nReads, 4);
+}
+
+// A simulated logger's pseudo-terminal raises no device event: with device
+// events on, its path is still looked at on the timer, and the system's list
+// is still read only after an event.
+void TestDetection::simulatedPortsBesideDeviceEvents()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pts-sim");
+    qputenv("SV_EXTRA_PORTS", QString("%1=0483:5740").arg(path).toLocal8Bit());
+    const auto unset = qScopeGuard([] { qunsetenv("SV_EXTRA_PORTS"); });
+    auto owned = std::make_unique<CSocketPairMonitor>();
+    CSocketPairMonitor* monitor = owned.get();
+    QVERIFY(monitor->m_bOk);
+    CCountingEnumerator events;
+    events.UseMonitor(std::move(owned));
+    const QextPortInfo usb = CFakePortEnumerator::Port("/dev/ttyACM0", 0x0483, 0x5740);
+    events.m_Ports = {usb};
+    QSignalSpy arrived(&events, SIGNAL(deviceDiscovered(QextPortInfo)));
+    QSignalSpy removed(&events, SIGNAL(deviceRemoved(QextPortInfo)));
+    events.setUpNotifications();
+    QTRY_VERIFY(events.IsEventDriven());
+    QCOMPARE(events.m_nReads, 1);
+
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    QTRY_COMPARE_WITH_TIMEOUT(arrived.count(), 1, 5000);
+    QCOMPARE(arrived.last().first().value<QextPortInfo>().portName, path);
+    QVERIFY(QFile::remove(path));
+    QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 5000);
+    QCOMPARE(removed.last().first().value<QextPortInfo>().portName, path);
+    QCOMPARE(events.m_nReads, 1);  // the system's ports kept as they were
+
+    events.m_Ports.clear();
+    QVERIFY(monitor->Raise());
+    QTRY_COMPARE(removed.count(), 2);
+    QCOMPARE(removed.last().first().value<QextPortInfo>().portName, usb.portName);
+    QCOMPARE(events.m_nReads, 2);
 }
 
 void TestDetection::portNumbers_data()

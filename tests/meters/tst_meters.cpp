@@ -281,6 +281,38 @@ private Q_SLOTS:
         QCOMPARE(view.m_pDigitalMeter->m_Value, 5.0);
     }
 
+    // The dial's labels follow a widened range: the dial drawn after the
+    // range grew is the one a fresh view draws for that range.
+    void dialLabelsFollowTheRange()
+    {
+        Workspace ws;
+        CDataFolder* run = ws.AddRun(1, 5.0);
+        const int key = run->m_Keys.at(0);
+        auto makeView = [&](CMetersView& view) {
+            view.resize(300, 300);
+            view.SetDataStore(&ws.store);
+            view.SetCatalogue(&ws.catalogue);
+            view.m_MeterType = CMetersView::Analog;
+            view.onWindowResized();
+            view.SetBranch(key);
+            view.UpdateNewData();
+        };
+        CMetersView drawn;
+        makeView(drawn);
+        const QStringList before = drawn.m_pAnalogMeter->LabelTexts();
+        const QImage narrow = Grab(&drawn);
+        ws.store.GetBranch(key)->AddSample(1, 47.0);
+        drawn.UpdateNewData();
+        QVERIFY(drawn.m_pAnalogMeter->LabelTexts() != before);
+        const QImage wide = Grab(&drawn);
+        QVERIFY(wide != narrow);
+
+        CMetersView fresh;
+        makeView(fresh);
+        QCOMPARE(fresh.RangeMax(), drawn.RangeMax());
+        QCOMPARE(Grab(&fresh), wide);
+    }
+
     void seriesKinds_data()
     {
         QTest::addColumn<int>("kind");
@@ -554,6 +586,14 @@ private Q_SLOTS:
         const int paints = window.View()->m_PaintCount - before;
         QVERIFY2(paints >= 1 && paints <= 5, qPrintable(QString::number(paints)));
         QCOMPARE(window.View()->m_pDigitalMeter->m_Value, 5000.0);
+
+        // Readings come faster than frames: the meter is drawn again for the
+        // last reading of a frame, even when no further reading follows.
+        const int painted = window.View()->m_PaintCount;
+        branch->AddSample(10001, 7.0);
+        ws.hub.SignalLoggerNewDataArrived();
+        QCOMPARE(window.View()->m_pDigitalMeter->m_Value, 7.0);
+        QTRY_VERIFY_WITH_TIMEOUT(window.View()->m_PaintCount > painted, 5000);
         ws.removeSubWindow(&window);
     }
 };
