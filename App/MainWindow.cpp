@@ -8,7 +8,7 @@
 #include "App/CustomRunButton.h"
 #include "App/Modal.h"
 #include "Core/Logic/LogicManager.h"
-#include "Video/CustomRecordButton.h"
+#include "App/Window/CustomRecordButton.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -7,7 +7,7 @@
 #include "Gui/Setup/ExperimentModeDialog.h"
 #include "Gui/Setup/TimingWizard.h"
 #include "ShellFixture.h"
-#include "Video/CustomRecordButton.h"
+#include "App/Window/CustomRecordButton.h"
 
 #include <QFile>
 #include <QMdiSubWindow>

@@ -1,4 +1,4 @@
-#include "Video/CustomRecordButton.h"
+#include "App/Window/CustomRecordButton.h"
 
 #include "App/Base/Timing.h"
 
