@@ -32,6 +32,6 @@ int main(int argc, char* argv[])
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.setGeometry(screen->availableGeometry());
     window.show();
-    StartupMark::QuitWhenShown();
+    StartupMark::QuitWhenShown(&window);
     return app.exec();
 }
