@@ -1,10 +1,12 @@
 #include "App/Base/StartupMark.h"
+#include "App/Base/WhenShown.h"
 #include "App/MainWindow.h"
 #include "App/Startup.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QSharedMemory>
+#include <QTimer>
 #include <QTranslator>
 
 int main(int argc, char* argv[])
@@ -26,12 +28,16 @@ int main(int argc, char* argv[])
     Startup::ApplyApplicationSettings();
 
     window.setWindowTitle(window.m_Title);
-    window.Init();
+    window.Init(MainWindow::Loggers::Later);
     // The window asks to be maximized; where no window manager grants that,
     // it still opens over the whole screen instead of at its minimum size.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.setGeometry(screen->availableGeometry());
     window.show();
     StartupMark::QuitWhenShown(&window);
+    // The logger search reads the port list: it starts once the window is on
+    // screen, or after a second where the display never exposes it.
+    WhenShown(&window, [&window] { window.StartLoggerSearch(); });
+    QTimer::singleShot(1000, &window, [&window] { window.StartLoggerSearch(); });
     return app.exec();
 }

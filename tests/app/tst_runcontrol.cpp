@@ -461,7 +461,7 @@ void TestRunControl::runButtonFrames()
     button.InitIcons();
     for (int set = 0; set < 2; ++set)
         for (int frame : {0, 1, 2, 3, 33, 63})
-            QVERIFY2(!button.m_Icons[frame][set].pixmap(60, 60).isNull(), qPrintable(QString::number(frame)));
+            QVERIFY2(!button.Icon(frame, set).pixmap(60, 60).isNull(), qPrintable(QString::number(frame)));
 
     button.StartAnimation();
     QCOMPARE(int(button.FrameIndex()), 3);
