@@ -25,23 +25,6 @@ void CustomRunButton::InitIcons()
         m_pIconRect = new QRect(0, 0, ButtonSize, ButtonSize);
     setGeometry(*m_pIconRect);
     connect(m_pAnimationTimer, SIGNAL(timeout()), this, SLOT(updateIcon()), Qt::UniqueConnection);
-
-    const QString fixed[3][2] = {
-        {QStringLiteral(":/images/RunButton/normal-sampling/sampling_auto.png"),
-         QStringLiteral(":/images/RunButton/timing/sampling_event.png")},
-        {QStringLiteral(":/images/RunButton/triggerWait.png"), QStringLiteral(":/images/RunButton/triggerWait.png")},
-        {QStringLiteral(":/images/RunButton/stop.png"), QStringLiteral(":/images/RunButton/stop.png")},
-    };
-    const QString stems[2] = {QStringLiteral("://images/RunButton/normal-sampling/64_sampling"),
-                              QStringLiteral("://images/RunButton/timing/64_measuring")};
-    for (int set = 0; set < 2; ++set) {
-        for (int frame = 0; frame < FirstAnimationFrame; ++frame)
-            m_Icons[frame][set].addFile(fixed[frame][set], QSize(), QIcon::Normal, QIcon::Off);
-        for (int frame = FirstAnimationFrame; frame <= LastAnimationFrame; ++frame) {
-            const QString path = stems[set] + QString::asprintf("%04d.png", frame - 2);
-            m_Icons[frame][set].addFile(path, QSize(), QIcon::Normal, QIcon::Off);
-        }
-    }
 }
 
 void CustomRunButton::CreateMenuButton(QMenu* menu)
@@ -118,6 +101,27 @@ void CustomRunButton::updateIcon()
     update();
 }
 
+const QIcon& CustomRunButton::Icon(int frame, int set)
+{
+    // Read on first use: decoding all 128 pictures cost start-up a tenth of
+    // its time, and most frames show only while a run goes on.
+    QIcon& icon = m_Icons[frame][set];
+    if (icon.isNull()) {
+        static const QString fixed[3][2] = {
+            {QStringLiteral(":/images/RunButton/normal-sampling/sampling_auto.png"),
+             QStringLiteral(":/images/RunButton/timing/sampling_event.png")},
+            {QStringLiteral(":/images/RunButton/triggerWait.png"), QStringLiteral(":/images/RunButton/triggerWait.png")},
+            {QStringLiteral(":/images/RunButton/stop.png"), QStringLiteral(":/images/RunButton/stop.png")},
+        };
+        static const QString stems[2] = {QStringLiteral("://images/RunButton/normal-sampling/64_sampling"),
+                                         QStringLiteral("://images/RunButton/timing/64_measuring")};
+        const QString path = frame < FirstAnimationFrame ? fixed[frame][set]
+                                                         : stems[set] + QString::asprintf("%04d.png", frame - 2);
+        icon.addFile(path, QSize(), QIcon::Normal, QIcon::Off);
+    }
+    return icon;
+}
+
 void CustomRunButton::setDisabled(bool disabled) { QWidget::setDisabled(disabled); }
 void CustomRunButton::setEnabled(bool enabled) { QWidget::setEnabled(enabled); }
 
@@ -129,7 +133,7 @@ void CustomRunButton::paintEvent(QPaintEvent*)
         return;
     const int set = m_ExperimentMode == 1 ? 1 : 0;
     const int frame = m_FrameIndex >= 0 && m_FrameIndex <= LastAnimationFrame ? m_FrameIndex : IdleFrame;
-    const QPixmap pixmap = m_Icons[frame][set].pixmap(m_pIconRect->size(), isEnabled() ? QIcon::Normal : QIcon::Disabled,
+    const QPixmap pixmap = Icon(frame, set).pixmap(m_pIconRect->size(), isEnabled() ? QIcon::Normal : QIcon::Disabled,
                                                       isChecked() ? QIcon::On : QIcon::Off);
     QPainter painter(this);
     painter.drawPixmap(*m_pIconRect, pixmap, pixmap.rect());

@@ -51,6 +51,8 @@ public:
     QRect* m_pIconRect = nullptr;
     QPushButton* m_pMenuButton = nullptr;
     int m_ExperimentMode = 0;
+    // Frame `frame` of picture set `set` (0 normal, 1 timing), read on first use.
+    const QIcon& Icon(int frame, int set);
     QIcon m_Icons[64][2];
     qint16 m_FrameIndex = 0;
     bool m_bHasMenuButton = false;

@@ -8,7 +8,7 @@
 #include "App/CustomRunButton.h"
 #include "App/Modal.h"
 #include "Core/Logic/LogicManager.h"
-#include "Video/CustomRecordButton.h"
+#include "App/Window/CustomRecordButton.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -83,7 +83,7 @@ void MainWindow::RetranslateConstructedTexts()
     m_WindowsManager.RetranslateConstructedWindows();
 }
 
-void MainWindow::Init()
+void MainWindow::Init(Loggers loggers)
 {
     RetranslateConstructedTexts();
     m_pLogicManager->m_SensorInfo.BuildSensorsList();
@@ -95,10 +95,18 @@ void MainWindow::Init()
     ArrangeTopBar();
     CreateMenus();
     CreateToolBars();
+    m_bRecording = false;
+    if (loggers == Loggers::StartNow)
+        StartLoggerSearch();
+}
 
+void MainWindow::StartLoggerSearch()
+{
+    if (m_bLoggersStarted)
+        return;
+    m_bLoggersStarted = true;
     m_pLogicManager->CreateLoggers();
     m_pLogicManager->StartLoggersDetection();
-    m_bRecording = false;
 }
 
 void MainWindow::ConnectSignals()

@@ -26,7 +26,13 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    void Init();
+    // Later leaves out the loggers: the program shows its window first and
+    // then starts the logger search, whose port list costs the GUI thread
+    // a noticeable time.
+    enum class Loggers { StartNow, Later };
+    void Init(Loggers loggers = Loggers::StartNow);
+    // Creates the loggers and starts their detection, once.
+    void StartLoggerSearch();
     // Texts taken in the constructor, before the translations were installed,
     // set again; the title and the language names stay as they were taken.
     void RetranslateConstructedTexts();
@@ -63,6 +69,7 @@ public:
     CustomRecordButton* m_pRecordButton = nullptr;
     QPushButton* m_pLockButton = nullptr;
     bool m_bRecording = false;
+    bool m_bLoggersStarted = false;
     QPushButton* m_pExperimentModeButton = nullptr;
     int m_ExperimentMode = 0;
     QMessageBox* m_pModelessMessageBox = nullptr;

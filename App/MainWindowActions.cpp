@@ -8,8 +8,8 @@
 #include "Gui/History/HistoryWindow.h"
 #include "Gui/Setup/SetupWindow.h"
 #include "Online/XMLRPC.h"
-#include "Video/CustomRecordButton.h"
-#include "Video/VideoAnlysisWindow.h"
+#include "App/Window/CustomRecordButton.h"
+#include "App/Window/VideoWindow.h"
 
 #include <QMenu>
 #include <QTabWidget>
@@ -324,11 +324,10 @@ void MainWindow::updateActions()
         apply(action);
 
     bool recordReady = false;
-    if (CVideoAnlysisWindow* video = wm.m_pCurrentVideoAnalysisWindow) {
+    if (CVideoWindowBase* video = wm.m_pCurrentVideoAnalysisWindow) {
         // A recording clears the stream's owner: its own recorder keeps the
         // button usable so that the recording can be stopped.
-        recordReady = !video->m_bTracking && !video->IsPlaying() && !video->m_bBusy
-                      && (wm.m_pCameraOwnerWindow || video->IsRecording());
+        recordReady = video->RecordButtonUsable() && (wm.m_pCameraOwnerWindow || video->IsRecording());
     }
     m_pRecordButton->setEnabled(recordReady && !wm.m_bLockedWait);
     m_pLockButton->setEnabled(!busy && !m_bRecording);

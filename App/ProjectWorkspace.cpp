@@ -8,7 +8,7 @@
 #include "Gui/Notes/NotesWindow.h"
 #include "Gui/Setup/SetupWindow.h"
 #include "Gui/Table/TableWindow.h"
-#include "Video/VideoAnlysisWindow.h"
+#include "App/Window/VideoWindow.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -35,7 +35,7 @@ qint16 CProjectWorkspace::TagOf(CSciventaWindow* w)
         return ProjectTag::TableWindow;
     if (qobject_cast<cnoteswindow*>(w))
         return ProjectTag::NotesWindow;
-    if (qobject_cast<CVideoAnlysisWindow*>(w))
+    if (qobject_cast<CVideoWindowBase*>(w))
         return ProjectTag::VideoAnalysisWindow;
     if (qobject_cast<CFullSetupWindow*>(w))
         return ProjectTag::FullSetupWindow;
@@ -86,7 +86,13 @@ int CProjectWorkspace::SkipWindowBlock(qint16 tag, QDataStream& stream)
     case ProjectTag::GraphWindow: reader = std::make_unique<CGraphWindow>(nullptr); break;
     case ProjectTag::TableWindow: reader = std::make_unique<CTableWindow>(nullptr); break;
     case ProjectTag::NotesWindow: reader = std::make_unique<cnoteswindow>(nullptr); break;
-    case ProjectTag::VideoAnalysisWindow: reader = std::make_unique<CVideoAnlysisWindow>(nullptr); break;
+    case ProjectTag::VideoAnalysisWindow:
+        // Only the video part knows its block; without it the file cannot be followed.
+        if (IVideoModule* video = VideoModule::Load(nullptr))
+            reader.reset(video->NewWindow(nullptr, Qt::WindowFlags()));
+        else
+            return -4;
+        break;
     default: return 0;
     }
     return reader->LoadFromStream(stream);

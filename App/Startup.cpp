@@ -1,6 +1,7 @@
 #include "App/Startup.h"
 
 #include "App/Base/Constants.h"
+#include "App/Base/WhenShown.h"
 #include "App/MainWindow.h"
 #include "App/Window/TextFit.h"
 
@@ -9,6 +10,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QScreen>
+#include <QTimer>
 #include <QTranslator>
 
 // The icon lives in a static library; naming its resource keeps the linker
@@ -57,11 +59,15 @@ void ShowMainWindow(QApplication& app, MainWindow& window, QTranslator& qtTransl
     InstallTranslations(app, window.m_MultiLanguage.SelectedCode(), qtTranslator, appTranslator);
     ApplyApplicationSettings();
     window.setWindowTitle(window.m_Title);
-    window.Init();
+    window.Init(MainWindow::Loggers::Later);
     // The window asks to be maximized; where no window manager grants that,
     // it still opens over the whole screen instead of at its minimum size.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.setGeometry(screen->availableGeometry());
     window.show();
+    // The logger search reads the port list: it starts once the window is on
+    // screen, or after a second where the display never exposes it.
+    WhenShown(&window, [&window] { window.StartLoggerSearch(); });
+    QTimer::singleShot(1000, &window, [&window] { window.StartLoggerSearch(); });
 }
 }  // namespace Startup

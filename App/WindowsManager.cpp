@@ -20,8 +20,8 @@
 #include "Gui/Notes/NotesWindow.h"
 #include "Gui/Setup/SetupWindow.h"
 #include "Gui/Table/TableWindow.h"
-#include "Video/CustomRecordButton.h"
-#include "Video/VideoAnlysisWindow.h"
+#include "App/Window/CustomRecordButton.h"
+#include "App/Window/VideoWindow.h"
 
 #include <QThreadPool>
 #include <QEventLoop>
@@ -280,7 +280,7 @@ cnoteswindow* CWindowsManager::CreateNotesWindow()
 
 CGraphWindow* CWindowsManager::CurrentGraphWindow() const { return m_pCurrentGraphWindow; }
 CTableWindow* CWindowsManager::CurrentTableWindow() const { return m_pCurrentTableWindow; }
-CVideoAnlysisWindow* CWindowsManager::CurrentVideoAnalysisWindow() const { return m_pCurrentVideoAnalysisWindow; }
+CVideoWindowBase* CWindowsManager::CurrentVideoAnalysisWindow() const { return m_pCurrentVideoAnalysisWindow; }
 
 void CWindowsManager::EnableRunButton(bool enabled)
 {
@@ -324,7 +324,11 @@ void CWindowsManager::CreateVideoAnalysisWindow()
 {
     if (GetVideoAnalysisWindowCount() >= MaxVideoAnalysisWindows)
         return;
-    m_pVideoAnalysisWindow = new CVideoAnlysisWindow(this, Qt::SubWindow);
+    // The first video window loads the video part; without it none is made.
+    IVideoModule* video = VideoModule::Load(this);
+    if (!video)
+        return;
+    m_pVideoAnalysisWindow = video->NewWindow(this, Qt::SubWindow);
     m_pVideoAnalysisWindow->SetupWindow();
     m_pVideoAnalysisWindow->move(NewWindowPlace(m_pVideoAnalysisWindow));
     m_pVideoAnalysisWindow->show();
@@ -333,7 +337,7 @@ void CWindowsManager::CreateVideoAnalysisWindow()
         addSubWindow(m_pVideoAnalysisWindow);
 }
 
-int CWindowsManager::GetVideoAnalysisWindowCount() const { return CVideoAnlysisWindow::WindowCount(); }
+int CWindowsManager::GetVideoAnalysisWindowCount() const { return VideoModule::WindowCount(); }
 
 template <class T>
 T* CWindowsManager::FindLast(const CSciventaWindow* except) const
@@ -348,7 +352,7 @@ T* CWindowsManager::FindLast(const CSciventaWindow* except) const
 }
 
 CGraphWindow* CWindowsManager::FindLastGraphWindow() const { return FindLast<CGraphWindow>(); }
-CVideoAnlysisWindow* CWindowsManager::FindLastVideoAnalysisWindow() const { return FindLast<CVideoAnlysisWindow>(); }
+CVideoWindowBase* CWindowsManager::FindLastVideoAnalysisWindow() const { return FindLast<CVideoWindowBase>(); }
 
 void CWindowsManager::SelectOtherGraphWindow(CSciventaWindow* closing)
 {
@@ -362,7 +366,7 @@ void CWindowsManager::SelectOtherTableWindow(CSciventaWindow* closing)
 
 void CWindowsManager::SelectOtherVideoAnalysisWindow(CSciventaWindow* closing)
 {
-    m_pCurrentVideoAnalysisWindow = FindLast<CVideoAnlysisWindow>(closing);
+    m_pCurrentVideoAnalysisWindow = FindLast<CVideoWindowBase>(closing);
 }
 
 void CWindowsManager::MakeCurrentWindow(CSciventaWindow* window)
@@ -371,7 +375,7 @@ void CWindowsManager::MakeCurrentWindow(CSciventaWindow* window)
         m_pCurrentGraphWindow = graph;
     else if (auto* table = qobject_cast<CTableWindow*>(window))
         m_pCurrentTableWindow = table;
-    else if (auto* video = qobject_cast<CVideoAnlysisWindow*>(window))
+    else if (auto* video = qobject_cast<CVideoWindowBase*>(window))
         m_pCurrentVideoAnalysisWindow = video;
 }
 
@@ -388,18 +392,18 @@ void CWindowsManager::SelectOtherWindow(CSciventaWindow* closing)
 void CWindowsManager::GetOrCreateVideoAnalysisWindow(const QString& path, int folderId)
 {
     for (QMdiSubWindow* sub : subWindowList(QMdiArea::CreationOrder)) {
-        auto* video = qobject_cast<CVideoAnlysisWindow*>(sub);
+        auto* video = qobject_cast<CVideoWindowBase*>(sub);
         if (video && video->m_VideoFileName == path && video->m_nLinkedFolderId == folderId)
             return;
     }
     CreateVideoAnalysisWindow();
-    CVideoAnlysisWindow* window = FindLastVideoAnalysisWindow();
+    CVideoWindowBase* window = FindLastVideoAnalysisWindow();
     // At the limit no window was made: only an idle one may take the video,
     // never one that tracks, loads or plays.
     if (window && !window->IsIdle()) {
         window = nullptr;
         for (QMdiSubWindow* sub : subWindowList(QMdiArea::CreationOrder)) {
-            auto* video = qobject_cast<CVideoAnlysisWindow*>(sub);
+            auto* video = qobject_cast<CVideoWindowBase*>(sub);
             if (video && video->IsIdle())
                 window = video;
         }
@@ -824,7 +828,7 @@ void CWindowsManager::OnVideoRecordButtonTimer() { m_bRecordButtonReady = true; 
 
 void CWindowsManager::OnVideoRecord()
 {
-    CVideoAnlysisWindow* video = m_pCurrentVideoAnalysisWindow;
+    CVideoWindowBase* video = m_pCurrentVideoAnalysisWindow;
     if (!video)
         return;
     if (!video->HasAudioSources()) {

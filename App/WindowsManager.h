@@ -16,7 +16,7 @@ class CSensorInfo;
 class CSetupInfo;
 class CSetupWindow;
 class CTableWindow;
-class CVideoAnlysisWindow;
+class CVideoWindowBase;
 class CustomRunButton;
 class MainWindow;
 class QProgressDialog;
@@ -53,7 +53,7 @@ public:
     void CreateVideoAnalysisWindow();
 
     CGraphWindow* FindLastGraphWindow() const;
-    CVideoAnlysisWindow* FindLastVideoAnalysisWindow() const;
+    CVideoWindowBase* FindLastVideoAnalysisWindow() const;
     void SelectOtherGraphWindow(CSciventaWindow* closing);
     void SelectOtherTableWindow(CSciventaWindow* closing);
     void SelectOtherVideoAnalysisWindow(CSciventaWindow* closing);
@@ -61,7 +61,7 @@ public:
     void ShowNewRun() override;
     CGraphWindow* CurrentGraphWindow() const override;
     CTableWindow* CurrentTableWindow() const override;
-    CVideoAnlysisWindow* CurrentVideoAnalysisWindow() const override;
+    CVideoWindowBase* CurrentVideoAnalysisWindow() const override;
     bool IsLoggerDetected() const override { return m_bLoggerDetected; }
     void EnableRunButton(bool enabled) override;
     void SetRunButtonExtended(bool extended) override;
@@ -115,7 +115,7 @@ public:
     QPointer<CMetersWindow> m_pMetersWindow;
     QPointer<CCalculator> m_pCalculatorWindow;
     QPointer<cnoteswindow> m_pNotesWindow;
-    QPointer<CVideoAnlysisWindow> m_pVideoAnalysisWindow;
+    QPointer<CVideoWindowBase> m_pVideoAnalysisWindow;
     MainWindow* m_pMainWindow;
     CFunctions m_Functions;
     QProgressDialog* m_pProgressDialog = nullptr;
@@ -126,7 +126,7 @@ public:
     double m_LoggerType = 0.0;
     QPointer<CGraphWindow> m_pCurrentGraphWindow;
     QPointer<CTableWindow> m_pCurrentTableWindow;
-    QPointer<CVideoAnlysisWindow> m_pCurrentVideoAnalysisWindow;
+    QPointer<CVideoWindowBase> m_pCurrentVideoAnalysisWindow;
     bool m_bUnsavedData = false;
     bool m_bVideoRecording = false;
     bool m_bVideoLock = false;

@@ -19,6 +19,6 @@ int main(int argc, char* argv[])
     QTranslator qtTranslator;
     QTranslator appTranslator;
     Startup::ShowMainWindow(app, window, qtTranslator, appTranslator);
-    StartupMark::QuitWhenShown();
+    StartupMark::QuitWhenShown(&window);
     return app.exec();
 }

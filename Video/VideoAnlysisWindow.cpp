@@ -23,7 +23,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-int g_nVideoAnalysisRunCount = 0;
 int CVideoAnlysisWindow::s_nNextInstance = 0;
 int CVideoAnlysisWindow::s_nWindowCount = 0;
 
@@ -45,7 +44,7 @@ const char* const SliderStyle =
 void CVideoAnlysisWindow::SetPlayerFactory(PlayerFactory factory) { Factory() = std::move(factory); }
 
 CVideoAnlysisWindow::CVideoAnlysisWindow(CWorkspaceBase* workspace, Qt::WindowFlags flags)
-    : CSciventaWindow(workspace, flags), m_ObjectRect(QPoint(0, 0), QPoint(-1, -1))
+    : CVideoWindowBase(workspace, flags), m_ObjectRect(QPoint(0, 0), QPoint(-1, -1))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_LayoutUsesWidgetRect);

@@ -1,5 +1,5 @@
 #pragma once
-#include "App/Window/SciventaWindow.h"
+#include "App/Window/VideoWindow.h"
 #include "Video/Recording.h"
 
 #include <QImage>
@@ -23,15 +23,11 @@ class QSlider;
 class QToolBar;
 class QTimer;
 
-// Numbers the runs made by tracking; the project reader adds the runs it
-// loads, so new runs continue after them. Never reset.
-extern int g_nVideoAnalysisRunCount;
-
 // The video-analysis window: plays a video in step with the data of its run,
 // lays axes over it and tracks an object into two position series of a new
 // run; records the camera while a run goes on, marking frames with the
 // run's time.
-class CVideoAnlysisWindow : public CSciventaWindow
+class CVideoAnlysisWindow : public CVideoWindowBase
 {
     Q_OBJECT
 public:
@@ -49,12 +45,13 @@ public:
 
     bool IsPlaying() const { return m_nPlayState == 0; }
     // An idle window may take another video: not tracking, loading or playing.
-    bool IsIdle() const { return !m_bTracking && !m_bBusy && !IsPlaying(); }
-    bool HasAudioSources() const { return !m_AudioSources.isEmpty(); }
+    bool IsIdle() const override { return !m_bTracking && !m_bBusy && !IsPlaying(); }
+    bool HasAudioSources() const override { return !m_AudioSources.isEmpty(); }
     // The recorder writes a file (state 0).
-    bool IsRecording() const { return m_pRecorder && m_pRecorder->state() == Recorder::RecordingState; }
+    bool IsRecording() const override { return m_pRecorder && m_pRecorder->state() == Recorder::RecordingState; }
     // Why a recording could not start now, or empty when it can.
-    QString RecordingRefusal() const;
+    QString RecordingRefusal() const override;
+    bool RecordButtonUsable() const override { return !m_bTracking && !IsPlaying() && !m_bBusy; }
     static int WindowCount() { return s_nWindowCount; }
 
     void RedrawVideo();
@@ -101,7 +98,6 @@ public:
     QSlider* m_pPositionSlider = nullptr;
     QLabel* m_pTrackObjectLabel = nullptr;
     QLabel* m_pTimeLabel = nullptr;
-    QString m_VideoFileName;
     qint64 m_nDuration = 0;
     double m_dFrameRate = 0.0;
     qint64 m_nFrameCount = 0;
@@ -143,7 +139,6 @@ public:
     int m_nVideoDevice = -1;
     int m_nAudioDevice = -1;
     int m_nRecordTicks = 0;
-    int m_nLinkedFolderId = -1;
     QString m_RecordFilePath;
     QString m_TempVideoName;
     int m_nFrameNumber = 0;
@@ -198,7 +193,7 @@ public Q_SLOTS:
     void OnNextFrame();
     void OnSliderChanged();
     void OnPlayerframeArrived(QImage image, qint64 frame);
-    bool LoadVideoFile(QString path);
+    bool LoadVideoFile(QString path) override;
     void UpdateButtons();
     void onVideoWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
     void OnSetObject();

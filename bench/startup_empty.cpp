@@ -10,6 +10,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QWidget window;
     window.show();
-    StartupMark::QuitWhenShown();
+    StartupMark::QuitWhenShown(&window);
     return app.exec();
 }

@@ -4581,6 +4581,23 @@
     </message>
 </context>
 <context>
+    <name>VideoModule</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>soubor neexistuje</translation>
+    </message>
+    <message>
+        <source>the file is not a Sciventa4 video part</source>
+        <translation>soubor není videomodul programu Sciventa4</translation>
+    </message>
+    <message>
+        <source>The video part could not be loaded from %1: %2
+Video windows, the camera and video recording are not available.</source>
+        <translation>Videomodul se nepodařilo načíst z %1: %2
+Videookna, kamera a nahrávání videa nejsou k dispozici.</translation>
+    </message>
+</context>
+<context>
     <name>XMLRPC</name>
     <message>
         <source>a series of the upload no longer exists</source>

@@ -4574,6 +4574,23 @@
     </message>
 </context>
 <context>
+    <name>VideoModule</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>the file is not a Sciventa4 video part</source>
+        <translation>die Datei ist kein Videomodul von Sciventa4</translation>
+    </message>
+    <message>
+        <source>The video part could not be loaded from %1: %2
+Video windows, the camera and video recording are not available.</source>
+        <translation>Das Videomodul konnte nicht aus %1 geladen werden: %2
+Videofenster, Kamera und Videoaufnahme sind nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
     <name>XMLRPC</name>
     <message>
         <source>a series of the upload no longer exists</source>

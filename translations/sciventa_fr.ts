@@ -3199,7 +3199,7 @@
     </message>
     <message>
         <source>The help page %1 cannot be shown: no program on this computer opens it.</source>
-        <translation>La page d'aide %1 ne peut pas être affichée : aucun programme de cet ordinateur ne l'ouvre.</translation>
+        <translation>La page d&apos;aide %1 ne peut pas être affichée : aucun programme de cet ordinateur ne l&apos;ouvre.</translation>
     </message>
 </context>
 <context>
@@ -4153,7 +4153,7 @@
     </message>
     <message>
         <source>Saved to %1. No program on this computer opens this file.</source>
-        <translation>Enregistré dans %1. Aucun programme de cet ordinateur n'ouvre ce fichier.</translation>
+        <translation>Enregistré dans %1. Aucun programme de cet ordinateur n&apos;ouvre ce fichier.</translation>
     </message>
 </context>
 <context>
@@ -4571,6 +4571,23 @@
     <message>
         <source>second</source>
         <translation>secondes</translation>
+    </message>
+</context>
+<context>
+    <name>VideoModule</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n'existe pas</translation>
+    </message>
+    <message>
+        <source>the file is not a Sciventa4 video part</source>
+        <translation>le fichier n'est pas un module vidéo de Sciventa4</translation>
+    </message>
+    <message>
+        <source>The video part could not be loaded from %1: %2
+Video windows, the camera and video recording are not available.</source>
+        <translation>Le module vidéo n'a pas pu être chargé depuis %1 : %2
+Les fenêtres vidéo, la caméra et l'enregistrement vidéo ne sont pas disponibles.</translation>
     </message>
 </context>
 <context>

@@ -4581,6 +4581,23 @@
     </message>
 </context>
 <context>
+    <name>VideoModule</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>failas neegzistuoja</translation>
+    </message>
+    <message>
+        <source>the file is not a Sciventa4 video part</source>
+        <translation>failas nėra Sciventa4 vaizdo modulis</translation>
+    </message>
+    <message>
+        <source>The video part could not be loaded from %1: %2
+Video windows, the camera and video recording are not available.</source>
+        <translation>Nepavyko įkelti vaizdo modulio iš %1: %2
+Vaizdo langai, kamera ir vaizdo įrašymas neprieinami.</translation>
+    </message>
+</context>
+<context>
     <name>XMLRPC</name>
     <message>
         <source>a series of the upload no longer exists</source>

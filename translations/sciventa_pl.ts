@@ -4581,6 +4581,23 @@
     </message>
 </context>
 <context>
+    <name>VideoModule</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>plik nie istnieje</translation>
+    </message>
+    <message>
+        <source>the file is not a Sciventa4 video part</source>
+        <translation>plik nie jest modułem wideo programu Sciventa4</translation>
+    </message>
+    <message>
+        <source>The video part could not be loaded from %1: %2
+Video windows, the camera and video recording are not available.</source>
+        <translation>Nie udało się wczytać modułu wideo z %1: %2
+Okna wideo, kamera i nagrywanie wideo są niedostępne.</translation>
+    </message>
+</context>
+<context>
     <name>XMLRPC</name>
     <message>
         <source>a series of the upload no longer exists</source>

@@ -4581,6 +4581,23 @@
     </message>
 </context>
 <context>
+    <name>VideoModule</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>súbor neexistuje</translation>
+    </message>
+    <message>
+        <source>the file is not a Sciventa4 video part</source>
+        <translation>súbor nie je videomodul programu Sciventa4</translation>
+    </message>
+    <message>
+        <source>The video part could not be loaded from %1: %2
+Video windows, the camera and video recording are not available.</source>
+        <translation>Videomodul sa nepodarilo načítať z %1: %2
+Videookná, kamera a nahrávanie videa nie sú k dispozícii.</translation>
+    </message>
+</context>
+<context>
     <name>XMLRPC</name>
     <message>
         <source>a series of the upload no longer exists</source>

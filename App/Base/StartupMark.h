@@ -1,22 +1,24 @@
 #pragma once
 // For the start-up benchmark (scripts/bench-startup.sh): when SV_STARTUP_MARK
-// holds the launch time in nanoseconds since the epoch, the first shown
-// window prints "shown <ms>" (launch to shown, after the first pass of the
-// event loop has laid it out and painted it) and quits. Off when unset.
+// holds the launch time in nanoseconds since the epoch, the window prints
+// "shown <ms>" (launch to shown: once the display has exposed it and the
+// widgets have painted it) and quits. Off when unset.
+#include "App/Base/WhenShown.h"
+
 #include <QCoreApplication>
-#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
 
 namespace StartupMark {
-inline void QuitWhenShown()
+// Call after window->show().
+inline void QuitWhenShown(QWidget* window)
 {
     bool ok = false;
     const qint64 launched = qEnvironmentVariable("SV_STARTUP_MARK").toLongLong(&ok);
     if (!ok)
         return;
-    QTimer::singleShot(0, [launched] {
+    WhenShown(window, [launched] {
         const qint64 now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                std::chrono::system_clock::now().time_since_epoch())
                                .count();

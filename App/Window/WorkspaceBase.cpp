@@ -31,7 +31,7 @@ void CWorkspaceBase::ShowNewRun() {}
 
 CGraphWindow* CWorkspaceBase::CurrentGraphWindow() const { return nullptr; }
 CTableWindow* CWorkspaceBase::CurrentTableWindow() const { return nullptr; }
-CVideoAnlysisWindow* CWorkspaceBase::CurrentVideoAnalysisWindow() const { return nullptr; }
+CVideoWindowBase* CWorkspaceBase::CurrentVideoAnalysisWindow() const { return nullptr; }
 
 CDataManager* CWorkspaceBase::DataStore() const { return m_pDataStore; }
 const CSensorInfo* CWorkspaceBase::Catalogue() const { return m_pCatalogue; }

@@ -10,7 +10,7 @@ class CSciventaSignals;
 class CSciventaWindow;
 class CSensorInfo;
 class CTableWindow;
-class CVideoAnlysisWindow;
+class CVideoWindowBase;
 class cnoteswindow;
 
 // What a data window needs of the workspace manager, without depending on the
@@ -47,7 +47,7 @@ public:
     // The window of each kind that receives new runs and commands, or null.
     virtual CGraphWindow* CurrentGraphWindow() const;
     virtual CTableWindow* CurrentTableWindow() const;
-    virtual CVideoAnlysisWindow* CurrentVideoAnalysisWindow() const;
+    virtual CVideoWindowBase* CurrentVideoAnalysisWindow() const;
 
     // What the set-up controller needs of the run control: whether a logger
     // has been found, and the run button's state and width.
@@ -76,7 +76,7 @@ public:
     CSciventaSignals* m_pSignals = nullptr;
     // The video-analysis window whose camera streams, or null: at most one
     // window streams at a time.
-    QPointer<CVideoAnlysisWindow> m_pCameraOwnerWindow;
+    QPointer<CVideoWindowBase> m_pCameraOwnerWindow;
 
 protected:
     // Windows reach the workspace while they close down, so they go while it

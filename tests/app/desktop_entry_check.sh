@@ -1,6 +1,6 @@
 #!/bin/sh
 # The desktop entry and the AppStream metainfo validate, and `cmake --install`
-# puts the program, its entry, icon and metainfo where desktops look for them.
+# puts the program, its video plug-in, entry, icon and metainfo where desktops look for them.
 # Usage: desktop_entry_check.sh <source dir> <build dir>
 set -eu
 src=$1
@@ -27,6 +27,12 @@ for f in bin/sciventa4 \
         exit 1
     fi
 done
+# The video part: a plug-in in the library folder the installed program
+# looks in (bin/../<libdir>/sciventa4).
+if [ -z "$(find "$prefix" -path '*/lib*/sciventa4/sciventa4-video.so')" ]; then
+    echo "FAIL: cmake --install left out the video plug-in"
+    exit 1
+fi
 # The installed copies are the ones desktops read.
 desktop-file-validate "$prefix/share/applications/sciventa4.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/example.vantorq.Sciventa4.metainfo.xml"

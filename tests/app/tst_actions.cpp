@@ -16,7 +16,7 @@
 #include "FullDisk.h"
 #include "ShellFixture.h"
 #include "video/FakeCamera.h"
-#include "Video/CustomRecordButton.h"
+#include "App/Window/CustomRecordButton.h"
 #include "Video/VideoAnlysisWindow.h"
 
 #include <QCloseEvent>
@@ -331,7 +331,7 @@ void TestActions::recordButtonRule()
     MainWindow& w = shell.w;
     CWindowsManager& wm = w.m_WindowsManager;
     wm.CreateVideoAnalysisWindow();
-    CVideoAnlysisWindow* video = wm.m_pVideoAnalysisWindow;
+    auto* video = qobject_cast<CVideoAnlysisWindow*>(wm.m_pVideoAnalysisWindow);
     wm.m_pCurrentVideoAnalysisWindow = video;
     wm.m_pCameraOwnerWindow = owner ? video : nullptr;
     if (recording) {

@@ -310,7 +310,7 @@ void TestEndToEnd::lockedRecordingFollowsTheRun()
         recordStop = clock.elapsed();
     });
     m.CreateVideoAnalysisWindow();
-    v = m.m_pVideoAnalysisWindow;
+    v = qobject_cast<CVideoAnlysisWindow*>(m.m_pVideoAnalysisWindow);
     QVERIFY(v);
     m.m_pCurrentVideoAnalysisWindow = v;
     QTRY_VERIFY_WITH_TIMEOUT(!v->m_bBusy, 5000);

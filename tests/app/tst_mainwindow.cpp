@@ -2,6 +2,7 @@
 #include "App/Base/CoreAccess.h"
 #include "App/CosmarionDialog.h"
 #include "App/Base/Timing.h"
+#include "App/Base/WhenShown.h"
 #include "App/CustomRunButton.h"
 #include "App/MainWindow.h"
 #include "App/Modal.h"
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void startUpOrder();
+    void loggerSearchAfterShown();
     void exitJoinsWorkersAndDeletesLogicManager();
     void exitRefusals_data();
     void exitRefusals();
@@ -128,6 +130,30 @@ void TestMainWindow::startUpOrder()
     QVERIFY(w.m_WindowsManager.isVisible());
     // History, the two set-up windows and the first graph window.
     QCOMPARE(w.m_WindowsManager.subWindowList().size(), 4);
+}
+
+// The program's own start: the window shows first, then the logger search
+// begins, once.
+void TestMainWindow::loggerSearchAfterShown()
+{
+    MainWindow w;
+    w.m_MultiLanguage.LoadSelectedLanguage();
+    w.Init(MainWindow::Loggers::Later);
+    QVERIFY(!w.m_pLogicManager->m_pDetectionManager);
+    QVERIFY(!w.m_pModelessMessageBox->isVisible());
+    w.show();
+    int searches = 0;
+    WhenShown(&w, [&] {
+        ++searches;
+        QVERIFY(w.isVisible());
+        w.StartLoggerSearch();
+    });
+    QTRY_COMPARE(searches, 1);
+    QVERIFY(w.m_pLogicManager->m_pDetectionManager);
+    CDeviceDetectionManager* first = w.m_pLogicManager->m_pDetectionManager;
+    QCOMPARE(w.m_pModelessMessageBox->text(), QStringLiteral("Trying to connect..."));
+    w.StartLoggerSearch();  // the fallback timer's call changes nothing
+    QCOMPARE(w.m_pLogicManager->m_pDetectionManager, first);
 }
 
 void TestMainWindow::exitJoinsWorkersAndDeletesLogicManager()

@@ -7,7 +7,7 @@
 #include "Gui/Setup/ExperimentModeDialog.h"
 #include "Gui/Setup/TimingWizard.h"
 #include "ShellFixture.h"
-#include "Video/CustomRecordButton.h"
+#include "App/Window/CustomRecordButton.h"
 
 #include <QFile>
 #include <QMdiSubWindow>
@@ -206,7 +206,7 @@ void TestPictures::topBarButtons()
     MainWindow& w = shell.w;
     for (int set = 0; set < 2; ++set)
         for (int frame = 0; frame < 64; ++frame) {
-            const QIcon& icon = w.m_pRunButton->m_Icons[frame][set];
+            const QIcon& icon = w.m_pRunButton->Icon(frame, set);
             QVERIFY2(icon.availableSizes().value(0) == QSize(60, 60),
                      qPrintable(QStringLiteral("run button frame %1 of set %2").arg(frame).arg(set)));
         }

@@ -2,7 +2,7 @@
 #include "App/WindowsManager.h"
 #include "Core/Data/SetupInfo.h"
 #include "Gui/Setup/SetupWindow.h"
-#include "Video/CustomRecordButton.h"
+#include "App/Window/CustomRecordButton.h"
 #include "Video/VideoAnlysisWindow.h"
 #include "ShellFixture.h"
 #include "video/FakeCamera.h"
@@ -252,7 +252,7 @@ void TestRunControl::lockedRecording()
     if (window) {
         s.m.CreateVideoAnalysisWindow();
         s.m.m_pCurrentVideoAnalysisWindow = s.m.m_pVideoAnalysisWindow;
-        RecordingDevices::Ready(s.m.m_pVideoAnalysisWindow);
+        RecordingDevices::Ready(qobject_cast<CVideoAnlysisWindow*>(s.m.m_pVideoAnalysisWindow));
     }
     s.w.m_pRecordButton->setEnabled(true);
     s.m.OnVideoLock();
@@ -262,7 +262,7 @@ void TestRunControl::lockedRecording()
     // The run is asked for only once the camera records.
     QList<bool> recordingAtRequest;
     connect(s.hub, &CSciventaSignals::UserStartedRun, [&]() {
-        CVideoAnlysisWindow* v = s.m.m_pVideoAnalysisWindow;
+        auto* v = qobject_cast<CVideoAnlysisWindow*>(s.m.m_pVideoAnalysisWindow);
         recordingAtRequest << (v && v->IsRecording());
     });
 
@@ -301,7 +301,7 @@ void TestRunControl::lockedRecording()
         QCOMPARE(s.button->m_State, 0);
         QCOMPARE(recordingAtRequest, QList<bool>{true});
         // The stop loads the recording in its window.
-        CVideoAnlysisWindow* v = s.m.m_pVideoAnalysisWindow;
+        auto* v = qobject_cast<CVideoAnlysisWindow*>(s.m.m_pVideoAnalysisWindow);
         QVERIFY(!v->IsRecording());
         QVERIFY(QFileInfo(v->m_RecordFilePath).size() > 0);
         QCOMPARE(v->m_VideoFileName, v->m_RecordFilePath);
@@ -315,7 +315,7 @@ void TestRunControl::recordButtonDebounce()
     Shell s;
     s.m.CreateVideoAnalysisWindow();
     s.m.m_pCurrentVideoAnalysisWindow = s.m.m_pVideoAnalysisWindow;
-    RecordingDevices::Ready(s.m.m_pVideoAnalysisWindow);
+    RecordingDevices::Ready(qobject_cast<CVideoAnlysisWindow*>(s.m.m_pVideoAnalysisWindow));
     QSignalSpy starts(s.hub, SIGNAL(VideoRecordStart()));
     QSignalSpy stops(s.hub, SIGNAL(VideoRecordStop()));
     s.m.OnVideoRecordButton();
@@ -353,7 +353,7 @@ void TestRunControl::recordFailures()
     RecordingDevices devices;
     Shell s;
     s.m.CreateVideoAnalysisWindow();
-    CVideoAnlysisWindow* v = s.m.m_pVideoAnalysisWindow;
+    auto* v = qobject_cast<CVideoAnlysisWindow*>(s.m.m_pVideoAnalysisWindow);
     s.m.m_pCurrentVideoAnalysisWindow = v;
     QTRY_COMPARE(s.m.m_pCameraOwnerWindow.data(), v);  // the window's stream runs
     QTRY_VERIFY(!v->m_bBusy);
@@ -461,7 +461,7 @@ void TestRunControl::runButtonFrames()
     button.InitIcons();
     for (int set = 0; set < 2; ++set)
         for (int frame : {0, 1, 2, 3, 33, 63})
-            QVERIFY2(!button.m_Icons[frame][set].pixmap(60, 60).isNull(), qPrintable(QString::number(frame)));
+            QVERIFY2(!button.Icon(frame, set).pixmap(60, 60).isNull(), qPrintable(QString::number(frame)));
 
     button.StartAnimation();
     QCOMPARE(int(button.FrameIndex()), 3);

@@ -408,7 +408,7 @@ void TestWorkspace::videoWindowLimitAndReuse()
         m.onOpenVideoWindow();
     QCOMPARE(m.GetVideoAnalysisWindowCount(), 4);
     QCOMPARE(Kinds(m).count(QStringLiteral("CVideoAnlysisWindow")), 4);
-    CVideoAnlysisWindow* fourth = m.m_pVideoAnalysisWindow;
+    auto* fourth = qobject_cast<CVideoAnlysisWindow*>(m.m_pVideoAnalysisWindow);
     // A new window is busy until its camera start has run its course.
     for (QMdiSubWindow* sub : m.subWindowList())
         if (auto* v = qobject_cast<CVideoAnlysisWindow*>(sub))

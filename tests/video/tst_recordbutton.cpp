@@ -1,6 +1,6 @@
 #include "App/Base/Pictures.h"
 #include "App/Base/Timing.h"
-#include "Video/CustomRecordButton.h"
+#include "App/Window/CustomRecordButton.h"
 
 #include <QFile>
 #include <QSignalSpy>

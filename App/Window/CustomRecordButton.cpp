@@ -1,4 +1,4 @@
-#include "Video/CustomRecordButton.h"
+#include "App/Window/CustomRecordButton.h"
 
 #include "App/Base/Timing.h"
 
@@ -34,10 +34,14 @@ void CustomRecordButton::InitIcons()
     m_pHitRect = new QRect(0, 0, 52, 52);
     setGeometry(*m_pHitRect);
     connect(m_pAnimationTimer, SIGNAL(timeout()), this, SLOT(updateIcon()));
-    for (int i = 0; i <= AnimationPictures; ++i) {
-        m_Icons[i] = QIcon();
+}
+
+const QIcon& CustomRecordButton::Icon(int i)
+{
+    // Read on first use: the loop shows only while a recording runs.
+    if (m_Icons[i].isNull())
         m_Icons[i].addFile(PicturePath(i), QSize(), QIcon::Normal, QIcon::Off);
-    }
+    return m_Icons[i];
 }
 
 void CustomRecordButton::StartAnimation()
@@ -88,7 +92,7 @@ void CustomRecordButton::paintEvent(QPaintEvent*)
 {
     const QRect r = m_pHitRect ? *m_pHitRect : rect();
     const int i = m_nFrameIndex >= 0 && m_nFrameIndex <= AnimationPictures ? m_nFrameIndex : 0;
-    const QPixmap pixmap = m_Icons[i].pixmap(r.size(), isEnabled() ? QIcon::Normal : QIcon::Disabled,
+    const QPixmap pixmap = Icon(i).pixmap(r.size(), isEnabled() ? QIcon::Normal : QIcon::Disabled,
                                              isChecked() ? QIcon::On : QIcon::Off);
     QPainter painter(this);
     painter.drawPixmap(QRectF(r), pixmap, QRectF(pixmap.rect()));

@@ -35,6 +35,8 @@ protected:
     bool hitButton(const QPoint& pos) const override;
 
 private:
+    const QIcon& Icon(int i);
+
     QTimer* m_pAnimationTimer;
     QRect* m_pHitRect = nullptr;
     QIcon m_Icons[AnimationPictures + 1];

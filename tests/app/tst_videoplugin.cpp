@@ -1,0 +1,122 @@
+#include "App/Base/Timing.h"
+#include "App/MainWindow.h"
+#include "App/Modal.h"
+#include "App/Window/VideoWindow.h"
+#include "ShellFixture.h"
+
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QPluginLoader>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// The shared objects mapped into this process.
+QString Maps()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(maps.readAll()) : QString();
+}
+
+// main's steps, without the event loop.
+void StartUp(MainWindow& w)
+{
+    w.m_MultiLanguage.LoadSelectedLanguage();
+    w.setWindowTitle(w.m_Title);
+    w.Init();
+    w.show();
+}
+
+int VideoWindows(const MainWindow& w)
+{
+    int n = 0;
+    for (QMdiSubWindow* sub : w.m_WindowsManager.subWindowList())
+        n += qobject_cast<CVideoWindowBase*>(sub) ? 1 : 0;
+    return n;
+}
+}  // namespace
+
+// The video part is a plug-in: start-up and the data windows run without it,
+// the first video window loads it, and one that cannot be loaded says why.
+// The cases run in this order: once loaded, it stays for the process.
+class TestVideoPlugin : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        Timing::SetScale(0.01);
+    }
+
+    void unloadablePluginIsReported_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("not a plug-in") << QByteArray("\x7f" "ELF garbage, not a library");
+    }
+
+    void unloadablePluginIsReported()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(VideoModule::FileName());
+        QString reason = QStringLiteral("does not exist");
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+            file.close();
+            QPluginLoader probe(path);
+            QVERIFY(!probe.load());
+            reason = probe.errorString();
+        }
+        VideoModule::SetSearchFolder(dir.path());
+
+        MainWindow w;
+        StartUp(w);
+        BoxRecorder messages;
+        w.m_WindowsManager.onOpenVideoWindow();
+        QCOMPARE(messages.seen.size(), 1);
+        QVERIFY2(messages.seen.first().contains(path) && messages.seen.first().contains(reason),
+                 qPrintable(messages.seen.first()));
+        QVERIFY(!VideoModule::Loaded());
+        QCOMPARE(VideoWindows(w), 0);
+        QCOMPARE(w.m_WindowsManager.GetVideoAnalysisWindowCount(), 0);
+        // The rest goes on: a graph window, the actions' update.
+        QVERIFY(w.m_WindowsManager.CreateGraphWindow());
+        w.updateActions();
+        QCOMPARE(messages.seen.size(), 1);
+    }
+
+    void loadedOnFirstVideoWindowOnly()
+    {
+        VideoModule::SetSearchFolder(QStringLiteral(SV_VIDEO_PLUGIN_DIR));
+        MainWindow w;
+        StartUp(w);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.m_WindowsManager.CreateGraphWindow());
+        QVERIFY(w.m_WindowsManager.CreateTableWindow());
+        QVERIFY(w.m_WindowsManager.CreateMeterWindow());
+        w.updateActions();
+        QCoreApplication::processEvents();
+        QVERIFY(!VideoModule::Loaded());
+        for (const char* library : {SV_VIDEO_PLUGIN_FILE, "libopencv_core", "libavcodec", "libQt5Multimedia"})
+            QVERIFY2(!Maps().contains(QLatin1String(library)), library);
+
+        BoxRecorder messages;
+        w.m_WindowsManager.onOpenVideoWindow();
+        QVERIFY2(messages.seen.isEmpty(), qPrintable(messages.seen.join('\n')));
+        QVERIFY(VideoModule::Loaded());
+        QVERIFY(Maps().contains(QLatin1String(SV_VIDEO_PLUGIN_FILE)));
+        QCOMPARE(VideoWindows(w), 1);
+        QCOMPARE(w.m_WindowsManager.GetVideoAnalysisWindowCount(), 1);
+        QVERIFY(w.m_WindowsManager.m_pVideoAnalysisWindow->isVisible());
+        w.updateActions();
+    }
+};
+
+QTEST_MAIN(TestVideoPlugin)
+#include "tst_videoplugin.moc"
