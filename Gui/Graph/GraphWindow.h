@@ -302,6 +302,9 @@ public:
     // New samples arrived since the live timer last looked.
     bool m_bNewDataPending = false;
     bool m_bPaintPlots = true;
+    // Joins that a dense curve's filled spans cover are left out; off only
+    // to compare against every join stroked.
+    bool m_bSkipCoveredJoins = true;
     // XY series copied at a cursor grab (no run is live during a drag).
     QVector<double> m_DragXs, m_DragYs;
     mutable std::unordered_map<int, std::unique_ptr<CCurveCache>> m_CurveCache;
