@@ -558,15 +558,21 @@ void CGraphWindow::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
+    // A live frame continues the last whole paint; a paint of the whole
+    // window starts a new one; the pixmap shown under a drag ends it.
+    const bool whole = event->rect().contains(rect());
+    bool shown = false;
     switch (m_RepaintReason) {
     case RepaintCursorDrag:
         painter.drawPixmap(0, 0, m_Pixmap);
         DrawCursorReadout(&painter);
         DrawTwoCursorReadout(&painter);
+        m_bLiveShown = false;
         break;
     case RepaintZoomRect:
         painter.drawPixmap(0, 0, m_Pixmap);
         painter.fillRect(m_ZoomRect, QColor(128, 128, 164, 128));
+        m_bLiveShown = false;
         break;
     case RepaintGrab:
         m_bDrawOverlays = false;
@@ -575,10 +581,92 @@ void CGraphWindow::paintEvent(QPaintEvent* event)
         break;
     default:
         PaintContents(painter);
+        shown = whole || (m_RepaintReason == RepaintTimer && m_bLiveShown);
         break;
     }
     painter.end();
+    if (shown && !whole) {
+        // Samples that came after the frame's columns were chosen fell
+        // outside them: the next frame starts where this one was meant to end.
+        m_LiveCounts = m_LiveTarget;
+        if (!(CurrentView() == m_LiveShown)) {
+            m_bLiveShown = false;
+            update();
+        }
+    } else if (shown) {
+        m_bLiveShown = m_bPaintPlots && m_bToolbarOutside;
+        m_LiveShown = CurrentView();
+        m_LiveCounts.clear();
+        for (const CPlotRecord& p : m_Plots) {
+            auto c = m_CurveCache.find(p.key);
+            if (c != m_CurveCache.end() && c->second)
+                m_LiveCounts.insert(p.key, c->second->Count());
+        }
+    } else if (whole && m_RepaintReason != RepaintGrab) {
+        m_bLiveShown = false;
+    }
     m_RepaintReason = RepaintFull;
+}
+
+CGraphWindow::LiveView CGraphWindow::CurrentView() const
+{
+    LiveView v;
+    v.size = size();
+    v.plot = m_PlotRect;
+    v.xMin = m_XMin;
+    v.xMax = m_XMax;
+    v.mode = m_SourceMode;
+    v.xKey = m_XAxisRecord.key;
+    v.playback = m_PlaybackSample;
+    v.grid = m_bShowGrid;
+    for (const CPlotRecord& p : m_Plots)
+        v.plots << p.key << p.yMin << p.yMax << p.visible << double(p.colour.rgba()) << p.penStyle << p.markerSize;
+    return v;
+}
+
+QRect CGraphWindow::LiveFrameRect(QHash<int, int>* counts) const
+{
+    if (!m_bLiveShown || m_SourceMode != SourceTime || !(m_XMax > m_XMin) || !(m_LiveShown == CurrentView()))
+        return QRect();
+    const QRect& pr = m_PlotRect;
+    int from = pr.right() + 1, to = pr.left() - 1;
+    for (const CPlotRecord& p : m_Plots) {
+        if (!p.visible)
+            continue;
+        const auto drawn = m_LiveCounts.constFind(p.key);
+        const CCurveCache* c = CachedSeries(p.key, false);
+        if (drawn == m_LiveCounts.constEnd() || !c || !c->sorted || c->Count() < *drawn)
+            return QRect();
+        if (counts)
+            counts->insert(p.key, c->Count());
+        if (c->Count() == *drawn)
+            continue;
+        // The old end's column is drawn anew (its last stroke went to the
+        // old last sample), with the joins whose leaving out a new span may
+        // decide, and room for the anti-aliased edges.
+        const int a = *drawn > 0 ? ValueToPixelX(c->X(*drawn - 1), m_XMin, m_XMax, pr) - 16 : pr.left();
+        const int b = ValueToPixelX(c->X(c->Count() - 1), m_XMin, m_XMax, pr) + 4;
+        from = std::min(from, a);
+        to = std::max(to, b);
+    }
+    // Nothing new in view: the whole paint, which also looks whether the
+    // new samples call for another scale.
+    const QRect r = QRect(QPoint(from, pr.top()), QPoint(to, pr.bottom())) & pr;
+    return r.isEmpty() ? QRect() : r;
+}
+
+QRect CGraphWindow::RepaintLiveFrame(QPaintDevice* device)
+{
+    m_LiveTarget.clear();
+    const QRect r = LiveFrameRect(&m_LiveTarget);
+    m_RepaintReason = RepaintTimer;
+    if (device)
+        render(device, r.isNull() ? QPoint() : r.topLeft(), r.isNull() ? QRegion(rect()) : QRegion(r));
+    else if (r.isNull())
+        repaint();
+    else
+        repaint(r);
+    return r;
 }
 
 void CGraphWindow::LayoutPlotRect()
@@ -1084,7 +1172,14 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
     if (fast) {
         // Skip what lies left of the area: only the last column before it
         // and the point the next line starts from can show.
-        const int i0 = columnEnd(0, pr.left() - 4);
+        // A live frame paints only its columns: what lies left of them
+        // is skipped the same way.
+        int left = pr.left();
+        const QPaintEngine* engine = painter.paintEngine();
+        const QTransform t = painter.deviceTransform();
+        if (engine && !engine->systemClip().isEmpty() && t.type() <= QTransform::TxTranslate)
+            left = std::max(left, engine->systemClip().boundingRect().left() - int(std::floor(t.dx())) - 16);
+        const int i0 = columnEnd(0, left - 4);
         if (i0 >= n) {
             k = n;
         } else if (i0 > 0) {

@@ -742,7 +742,7 @@ void CGraphWindow::UpdateTimer()
         return;
     ApplyPendingScales();
     m_bNewDataPending = false;
-    RepaintWithReason(RepaintTimer);
+    RepaintLiveFrame();
     MoveScaleCombos();
 }
 

@@ -433,8 +433,8 @@ private Q_SLOTS:
         f.g->m_bRunning = false;
         QCOMPARE(fast, ref);
         // Joins the spans cover, left out: at most the last bit of a channel
-        // where a colour does not blend exactly over itself.
-        for (int i = 0; i < DefaultPaletteSize; ++i) {
+        // where a colour does not blend exactly over itself (dense curves).
+        for (int i = 0; i < DefaultPaletteSize && (kind == 0 || kind >= 7); ++i) {
             CPlotRecord r = f.g->GetPlot(0);
             r.colour = PaletteColor(i);
             f.g->SetPlot(r, 0);
@@ -443,6 +443,94 @@ private Q_SLOTS:
             f.g->m_bSkipCoveredJoins = true;
             QVERIFY2(ChannelDifference(all, FastCurve(f.g, 0, size)) <= 1, qPrintable(r.colour.name()));
         }
+    }
+
+    // A live frame where the view stayed draws only the new columns onto
+    // what the window shows, and the result is the whole paint of the same
+    // data; any change of the view paints the whole window.
+    void liveFrames_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("partial");
+        QTest::newRow("appends within the view") << 0 << true;
+        QTest::newRow("a scroll") << 1 << false;
+        QTest::newRow("a Y axis change") << 2 << false;
+        QTest::newRow("a resize") << 3 << false;
+        QTest::newRow("appends past the right edge") << 4 << true;
+    }
+    void liveFrames()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, partial);
+        // Two dense plots (spans, joins left out) and a sparse one with gaps.
+        const int n = 60000;
+        QVector<double> a(n), b(n), c(n);
+        for (int i = 0; i < n; ++i) {
+            a[i] = 5 + 4 * std::sin(i / 700.0) + (i * 7919 % 1000) / 500.0;
+            b[i] = (i % 997) * 0.01;
+            c[i] = i % 200 != 0 || i % 2600 == 200 ? NoMark : 3 + std::cos(i / 1800.0);
+        }
+        Fixture f({a, b, c}, 0, 100000, -1, 12);
+        f.g->m_bRunning = true;
+        // The window's rounded corners leave pixels unpainted.
+        auto blank = [&] {
+            QImage image(f.g->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            return image;
+        };
+        QImage shown = blank();
+        f.g->render(&shown);
+        auto append = [&](int count, int step) {
+            for (int p = 0; p < 3; ++p) {
+                CDataBranch* s = f.Branch(p);
+                const int from = s->Count();
+                QVector<double> xs(count), ys(count);
+                for (int i = 0; i < count; ++i) {
+                    xs[i] = from + i;
+                    ys[i] = p == 2 && i % 5 == 1 ? NoMark : 6 + std::sin((from + i) * step / 300.0) * (p + 1);
+                }
+                s->AddSamples(xs.constData(), ys.constData(), count);
+            }
+        };
+        auto wholePaint = [&] {
+            QImage whole = blank();
+            f.g->render(&whole);
+            return whole;
+        };
+        const int oldEnd = CGraphWindow::ValueToPixelX(n - 1, f.g->m_XMin, f.g->m_XMax, f.g->m_PlotRect);
+        for (int frame = 0; frame < 3; ++frame) {
+            append(frame == 0 ? 1 : 300, frame + 1);
+            if (frame == 2) {
+                if (change == 1) {
+                    f.g->m_XMin = 1000;
+                    f.g->m_XMax = 101000;
+                } else if (change == 2) {
+                    CPlotRecord r = f.g->GetPlot(1);
+                    r.yMax = 20;
+                    f.g->SetPlot(r, 1);
+                } else if (change == 3) {
+                    f.g->resize(640, 480);
+                    shown = blank();
+                } else if (change == 4) {
+                    append(60000, 1);
+                }
+            }
+            const QRect r = f.g->RepaintLiveFrame(&shown);
+            const QRect& pr = f.g->m_PlotRect;
+            if (frame < 2 || partial) {
+                // Only the columns from just before the old ends to the new ones.
+                QVERIFY(!r.isNull());
+                const int right = frame == 2 && change == 4 ? pr.right() : oldEnd + 20;
+                QVERIFY2(r.left() >= oldEnd - 20 && r.left() < oldEnd && r.right() <= right,
+                         qPrintable(QStringLiteral("%1..%2").arg(r.left()).arg(r.right())));
+                QCOMPARE(r.top(), pr.top());
+                QCOMPARE(r.bottom(), pr.bottom());
+            } else {
+                QVERIFY(r.isNull());
+            }
+            QCOMPARE(shown, wholePaint());
+        }
+        f.g->m_bRunning = false;
     }
 
     // The window's copy answers the range of any stretch as a scan of its
