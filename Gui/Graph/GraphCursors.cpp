@@ -107,6 +107,13 @@ float CGraphWindow::FindNearestValueIndex(const CDataBranch* series, float v, in
     return best;
 }
 
+namespace {
+Q_NEVER_INLINE long double LongDistance(float da, float db)
+{
+    return (long double)da * da + (long double)db * db;
+}
+}  // namespace
+
 float CGraphWindow::FindNearestPointXY(const QVector<double>& xs, const QVector<double>& ys, float px, float py,
                                        int* index)
 {
@@ -127,9 +134,10 @@ float CGraphWindow::FindNearestPointXY(const QVector<double>& xs, const QVector<
             break;
         const float b = float(yp[i]);
         const double da = a - px, db = b - py;
-        if (!(da * da + db * db <= limit))
+        if (Q_LIKELY(!(da * da + db * db <= limit)))
             continue;
-        const long double d = (long double)(a - px) * (a - px) + (long double)(b - py) * (b - py);
+        // Out of line, so the hot loop keeps its values in registers.
+        const long double d = LongDistance(a - px, b - py);
         if (best > d) {
             best = float(d);
             limit = double(best) * Slack;
