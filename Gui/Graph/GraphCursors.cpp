@@ -107,6 +107,13 @@ float CGraphWindow::FindNearestValueIndex(const CDataBranch* series, float v, in
     return best;
 }
 
+namespace {
+Q_NEVER_INLINE long double LongDistance(float da, float db)
+{
+    return (long double)da * da + (long double)db * db;
+}
+}  // namespace
+
 float CGraphWindow::FindNearestPointXY(const QVector<double>& xs, const QVector<double>& ys, float px, float py,
                                        int* index)
 {
@@ -114,14 +121,26 @@ float CGraphWindow::FindNearestPointXY(const QVector<double>& xs, const QVector<
     float best = 1e8f;
     int k = 0;
     const int n = std::min(xs.size(), ys.size());
+    // The distance in double is within a few units of its last place of the
+    // long double one; a point clearly farther than the best is passed over
+    // on it, and only near ties are decided by the long double as before.
+    constexpr double Slack = 1.0 + 1.0 / (1ll << 40);
+    double limit = double(best) * Slack;
+    const double* xp = xs.constData();
+    const double* yp = ys.constData();
     for (int i = 0; i < n; ++i) {
-        const float a = float(xs[i]);
+        const float a = float(xp[i]);
         if (a == NoValueF)
             break;
-        const float b = float(ys[i]);
-        const long double d = (long double)(a - px) * (a - px) + (long double)(b - py) * (b - py);
+        const float b = float(yp[i]);
+        const double da = a - px, db = b - py;
+        if (Q_LIKELY(!(da * da + db * db <= limit)))
+            continue;
+        // Out of line, so the hot loop keeps its values in registers.
+        const long double d = LongDistance(a - px, b - py);
         if (best > d) {
             best = float(d);
+            limit = double(best) * Slack;
             result = b;
             k = i;
         }

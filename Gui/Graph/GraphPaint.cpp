@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 const float NoValueF = float(GraphNoValue);
@@ -89,6 +90,10 @@ public:
                     m_Clips.append(r & clipped);
         }
         m_Pixel = colour.rgba();
+        // Not bits(): the painter's image is detached already, and bits()
+        // would count as a change of the image for its cache key.
+        m_pBits = const_cast<uchar*>(m_pImage->constBits());
+        m_Stride = m_pImage->bytesPerLine();
     }
     bool Usable() const { return m_pImage; }
     void Fill(const QRect& r)
@@ -96,18 +101,120 @@ public:
         const QRect moved = r.translated(m_Offset);
         for (const QRect& clip : m_Clips) {
             const QRect d = moved & clip;
-            for (int y = d.top(); y <= d.bottom(); ++y) {
-                auto* line = reinterpret_cast<QRgb*>(const_cast<uchar*>(m_pImage->constScanLine(y)));
-                std::fill(line + d.left(), line + d.left() + d.width(), m_Pixel);
+            if (d.isEmpty())
+                continue;
+            uchar* row = m_pBits + qsizetype(d.top()) * m_Stride;
+            for (int y = d.top(); y <= d.bottom(); ++y, row += m_Stride) {
+                QRgb* line = reinterpret_cast<QRgb*>(row) + d.left();
+                if (d.width() == 2) {
+                    line[0] = m_Pixel;
+                    line[1] = m_Pixel;
+                } else {
+                    std::fill(line, line + d.width(), m_Pixel);
+                }
             }
         }
     }
 
 private:
     QImage* m_pImage = nullptr;
+    uchar* m_pBits = nullptr;
+    qsizetype m_Stride = 0;
     QPoint m_Offset;
     QVector<QRect> m_Clips;
     QRgb m_Pixel = 0;
+};
+
+// The pixel rows each column of the plot area gets from a curve's filled
+// spans. A join between two tall columns of a dense curve mostly runs
+// inside the spans on either side; where it lies wholly inside them,
+// stroking it (the bulk of a dense curve's cost) changes no pixel beyond
+// the last bit of a colour channel.
+class CSpanCover
+{
+public:
+    explicit CSpanCover(const QRect& area) : m_Area(area), m_Cols(std::max(0, area.width())) {}
+    void Add(const QRect& span)
+    {
+        const QRect r = span & m_Area;
+        for (int x = r.left(); x <= r.right() && !r.isEmpty(); ++x)
+            m_Cols[x - m_Area.left()].Add(r.top(), r.bottom());
+    }
+    // Whether every pixel a 2-pixel-wide stroke from a to b with square caps
+    // touches is covered; with some room for the rasteriser's rounding.
+    bool Covers(QPoint a, QPoint b) const
+    {
+        const double dx = b.x() - a.x(), dy = b.y() - a.y();
+        const double len = std::hypot(dx, dy);
+        if (len == 0.0 || std::abs(a.y()) > 30000 || std::abs(b.y()) > 30000 ||
+            std::abs(a.x()) > 30000 || std::abs(b.x()) > 30000)
+            return false;
+        const double e = 1.1;  // half the width, and the cap, with room
+        const double ux = dx / len * e, uy = dy / len * e;
+        const double px[4] = {a.x() - ux - uy, a.x() - ux + uy, b.x() + ux + uy, b.x() + ux - uy};
+        const double py[4] = {a.y() - uy + ux, a.y() - uy - ux, b.y() + uy - ux, b.y() + uy + ux};
+        const int c0 = int(std::floor(*std::min_element(px, px + 4)));
+        const int c1 = int(std::ceil(*std::max_element(px, px + 4))) - 1;
+        for (int c = c0; c <= c1; ++c) {
+            if (c < m_Area.left() || c > m_Area.right())
+                return false;
+            // The stroke's extent in Y within the pixel column [c, c + 1].
+            double lo = 1e9, hi = -1e9;
+            for (int i = 0; i < 4; ++i) {
+                const int j = (i + 1) % 4;
+                double xa = px[i], ya = py[i], xb = px[j], yb = py[j];
+                if (xa > xb) {
+                    std::swap(xa, xb);
+                    std::swap(ya, yb);
+                }
+                const double l = std::max(xa, double(c)), r = std::min(xb, double(c + 1));
+                if (l > r)
+                    continue;
+                auto yAt = [&](double x) { return xb == xa ? ya : ya + (yb - ya) * (x - xa) / (xb - xa); };
+                const double y1 = xb == xa ? std::min(ya, yb) : yAt(l), y2 = xb == xa ? std::max(ya, yb) : yAt(r);
+                lo = std::min({lo, y1, y2});
+                hi = std::max({hi, y1, y2});
+            }
+            if (lo > hi)
+                continue;
+            if (!m_Cols[c - m_Area.left()].Holds(int(std::floor(lo)), int(std::ceil(hi)) - 1))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    // A few disjoint row intervals; more are not kept (a join over them is
+    // then stroked as before).
+    struct Column {
+        int n = 0;
+        int lo[4], hi[4];
+        void Add(int a, int b)
+        {
+            for (int i = 0; i < n; ++i) {
+                if (a <= hi[i] + 1 && b >= lo[i] - 1) {
+                    a = std::min(a, lo[i]);
+                    b = std::max(b, hi[i]);
+                    lo[i] = lo[--n];
+                    hi[i] = hi[n];
+                    i = -1;  // the grown interval may now meet another
+                }
+            }
+            if (n < 4) {
+                lo[n] = a;
+                hi[n++] = b;
+            }
+        }
+        bool Holds(int a, int b) const
+        {
+            for (int i = 0; i < n; ++i)
+                if (lo[i] <= a && b <= hi[i])
+                    return true;
+            return false;
+        }
+    };
+    QRect m_Area;
+    std::vector<Column> m_Cols;
 };
 
 // Doubles the step until (b - a) / step fits `limit`, as the scales lay out
@@ -225,51 +332,67 @@ void CCurveCache::Append(const QVector<double>& xs, const QVector<double>& ys)
 
 bool CCurveCache::Range(int from, int to, float* lo, float* hi, bool* odd) const
 {
-    bool any = false;
-    *odd = false;
-    auto take = [&](float a, float b) {
-        if (!any) {
-            *lo = a;
-            *hi = b;
-            any = true;
-        } else {
-            *lo = std::min(*lo, a);
-            *hi = std::max(*hi, b);
-        }
-    };
     from = std::max(from, 0);
     to = std::min(to, y.size());
-    // The largest whole block that starts at i and ends by `to`, else -1.
-    auto levelAt = [&](int i) {
-        for (int l = Levels - 1; l >= 0; --l) {
-            const int size = 1 << BlockShift(l);
-            if ((i & (size - 1)) == 0 && i + size <= to)
-                return l;
-        }
-        return -1;
-    };
-    int i = from;
-    while (i < to) {
-        const int l = levelAt(i);
-        if (l < 0) {
-            const float v = y.at(i++);
-            if (!Drawable(v))
+    float l = std::numeric_limits<float>::infinity(), h = -l;  // values are finite
+    bool anyOdd = false;
+    auto samples = [&](int a, int b) {
+        const float* v = y.constData();
+        for (; a < b; ++a) {
+            if (!Drawable(v[a]))
                 continue;
-            if (!std::isfinite(v))
-                *odd = true;
-            else
-                take(v, v);
-            continue;
+            if (!std::isfinite(v[a])) {
+                anyOdd = true;
+                continue;
+            }
+            l = std::min(l, v[a]);
+            h = std::max(h, v[a]);
         }
-        const int b = i >> BlockShift(l);
-        const Level& lv = level[l];
-        if (lv.odd.at(b))
-            *odd = true;
-        if (lv.max.at(b) >= lv.min.at(b))
-            take(lv.min.at(b), lv.max.at(b));
-        i += 1 << BlockShift(l);
+    };
+    // Blocks of level `lv` covering [a, b), both on that level's boundaries.
+    auto blocks = [&](int lv, int a, int b) {
+        if (lv < 0) {
+            samples(a, b);
+            return;
+        }
+        const Level& L = level[lv];
+        const float* mins = L.min.constData();
+        const float* maxs = L.max.constData();
+        const char* odds = L.odd.constData();
+        for (int k = a >> BlockShift(lv), e = b >> BlockShift(lv); k < e; ++k) {
+            anyOdd |= odds[k] != 0;
+            if (maxs[k] >= mins[k]) {
+                l = std::min(l, mins[k]);
+                h = std::max(h, maxs[k]);
+            }
+        }
+    };
+    // Up the levels while a whole block of the next one fits, then down.
+    int i = from, top = -1;
+    for (int lv = 0; lv < Levels && i < to; ++lv) {
+        const int size = 1 << BlockShift(lv);
+        const int next = (i + size - 1) & ~(size - 1);
+        if (next + size > to)
+            break;
+        blocks(lv - 1, i, next);
+        i = next;
+        top = lv;
     }
-    return any || *odd;
+    for (int lv = top; lv >= 0; --lv) {
+        const int end = to & ~((1 << BlockShift(lv)) - 1);
+        if (end > i) {
+            blocks(lv, i, end);
+            i = end;
+        }
+    }
+    samples(i, to);
+    *odd = anyOdd;
+    const bool any = l <= h;
+    if (any) {
+        *lo = l;
+        *hi = h;
+    }
+    return any || anyOdd;
 }
 
 const CCurveCache* CGraphWindow::CachedSeries(int key, bool refresh) const
@@ -437,15 +560,22 @@ void CGraphWindow::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
+    // A live frame continues the last whole paint; a paint of the whole
+    // window starts a new one; the pixmap shown under a drag ends it.
+    // The border and title bar are not ours: a paint of the inside is whole.
+    const bool whole = event->rect().contains(InsideRect());
+    bool shown = false;
     switch (m_RepaintReason) {
     case RepaintCursorDrag:
         painter.drawPixmap(0, 0, m_Pixmap);
         DrawCursorReadout(&painter);
         DrawTwoCursorReadout(&painter);
+        m_bLiveShown = false;
         break;
     case RepaintZoomRect:
         painter.drawPixmap(0, 0, m_Pixmap);
         painter.fillRect(m_ZoomRect, QColor(128, 128, 164, 128));
+        m_bLiveShown = false;
         break;
     case RepaintGrab:
         m_bDrawOverlays = false;
@@ -454,10 +584,92 @@ void CGraphWindow::paintEvent(QPaintEvent* event)
         break;
     default:
         PaintContents(painter);
+        shown = whole || (m_RepaintReason == RepaintTimer && m_bLiveShown);
         break;
     }
     painter.end();
+    if (shown && !whole) {
+        // Samples that came after the frame's columns were chosen fell
+        // outside them: the next frame starts where this one was meant to end.
+        m_LiveCounts = m_LiveTarget;
+        if (!(CurrentView() == m_LiveShown)) {
+            m_bLiveShown = false;
+            update();
+        }
+    } else if (shown) {
+        m_bLiveShown = m_bPaintPlots && m_bToolbarOutside;
+        m_LiveShown = CurrentView();
+        m_LiveCounts.clear();
+        for (const CPlotRecord& p : m_Plots) {
+            auto c = m_CurveCache.find(p.key);
+            if (c != m_CurveCache.end() && c->second)
+                m_LiveCounts.insert(p.key, c->second->Count());
+        }
+    } else if (whole && m_RepaintReason != RepaintGrab) {
+        m_bLiveShown = false;
+    }
     m_RepaintReason = RepaintFull;
+}
+
+CGraphWindow::LiveView CGraphWindow::CurrentView() const
+{
+    LiveView v;
+    v.size = size();
+    v.plot = m_PlotRect;
+    v.xMin = m_XMin;
+    v.xMax = m_XMax;
+    v.mode = m_SourceMode;
+    v.xKey = m_XAxisRecord.key;
+    v.playback = m_PlaybackSample;
+    v.grid = m_bShowGrid;
+    for (const CPlotRecord& p : m_Plots)
+        v.plots << p.key << p.yMin << p.yMax << p.visible << double(p.colour.rgba()) << p.penStyle << p.markerSize;
+    return v;
+}
+
+QRect CGraphWindow::LiveFrameRect(QHash<int, int>* counts) const
+{
+    if (!m_bLiveShown || m_SourceMode != SourceTime || !(m_XMax > m_XMin) || !(m_LiveShown == CurrentView()))
+        return QRect();
+    const QRect& pr = m_PlotRect;
+    int from = pr.right() + 1, to = pr.left() - 1;
+    for (const CPlotRecord& p : m_Plots) {
+        if (!p.visible)
+            continue;
+        const auto drawn = m_LiveCounts.constFind(p.key);
+        const CCurveCache* c = CachedSeries(p.key, false);
+        if (drawn == m_LiveCounts.constEnd() || !c || !c->sorted || c->Count() < *drawn)
+            return QRect();
+        if (counts)
+            counts->insert(p.key, c->Count());
+        if (c->Count() == *drawn)
+            continue;
+        // The old end's column is drawn anew (its last stroke went to the
+        // old last sample), with the joins whose leaving out a new span may
+        // decide, and room for the anti-aliased edges.
+        const int a = *drawn > 0 ? ValueToPixelX(c->X(*drawn - 1), m_XMin, m_XMax, pr) - 16 : pr.left();
+        const int b = ValueToPixelX(c->X(c->Count() - 1), m_XMin, m_XMax, pr) + 4;
+        from = std::min(from, a);
+        to = std::max(to, b);
+    }
+    // Nothing new in view: the whole paint, which also looks whether the
+    // new samples call for another scale.
+    const QRect r = QRect(QPoint(from, pr.top()), QPoint(to, pr.bottom())) & pr;
+    return r.isEmpty() ? QRect() : r;
+}
+
+QRect CGraphWindow::RepaintLiveFrame(QPaintDevice* device)
+{
+    m_LiveTarget.clear();
+    const QRect r = LiveFrameRect(&m_LiveTarget);
+    m_RepaintReason = RepaintTimer;
+    if (device)
+        render(device, r.isNull() ? QPoint() : r.topLeft(), r.isNull() ? QRegion(rect()) : QRegion(r));
+    else if (r.isNull())
+        repaint(InsideRect());  // the border and title bar stay as they are
+    else
+        repaint(r);
+    return r;
 }
 
 void CGraphWindow::LayoutPlotRect()
@@ -862,8 +1074,29 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
             high = std::max(high, b);
         }
     };
+    // A tall column of a solid opaque curve is its 2-pixel-wide stroke filled
+    // as a plain rectangle: the same pixels as the anti-aliased stroke on
+    // whole pixel positions (square caps reach one pixel past each end), at
+    // a fraction of the cost. Short columns keep the stroke.
+    const bool fillSpans = rec.penStyle <= 0 && rec.colour.alpha() == 255;
+    CSpanWriter spans(painter, pr, rec.colour);
+    // Where the spans go straight into the image, a sorted curve's strokes
+    // and spans are listed first and drawn after, in the same order, so the
+    // joins that the curve's spans cover can be left out.
+    struct Op {
+        QPoint a, b;
+        char kind;  // 0 a join, 1 a filled span (corners), 2 a short column
+    };
+    std::vector<Op> ops;
+    const bool listOps = fast && fillSpans && spans.Usable() && m_bSkipCoveredJoins;
+    auto join = [&](QPoint a, QPoint b) {
+        if (listOps)
+            ops.push_back({a, b, 0});
+        else
+            painter.drawLine(a, b);
+    };
     auto lineTo = [&](int px, int py) {
-        painter.drawLine(prev, QPoint(px - h, py - h));
+        join(prev, QPoint(px - h, py - h));
         prev = QPoint(px, py);
         inCol = false;
         low = high = 0;
@@ -874,19 +1107,18 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
                 m_bXUpdatePending = true;
         }
     };
-    // A tall column of a solid opaque curve is its 2-pixel-wide stroke filled
-    // as a plain rectangle: the same pixels as the anti-aliased stroke on
-    // whole pixel positions (square caps reach one pixel past each end), at
-    // a fraction of the cost. Short columns keep the stroke.
-    const bool fillSpans = rec.penStyle <= 0 && rec.colour.alpha() == 255;
-    CSpanWriter spans(painter, pr, rec.colour);
     auto vertical = [&](int px, int lo, int hi) {
         if (!fillSpans || hi - lo <= SpanFillHeight || lo <= -32000 || hi >= 32000) {
-            painter.drawLine(px, lo, px, hi);
+            if (listOps)
+                ops.push_back({QPoint(px, lo), QPoint(px, hi), 2});
+            else
+                painter.drawLine(px, lo, px, hi);
             return;
         }
         const QRect span(px - 1, lo - 1, 2, hi - lo + 2);
-        if (spans.Usable())
+        if (listOps)
+            ops.push_back({span.topLeft(), span.bottomRight(), 1});
+        else if (spans.Usable())
             spans.Fill(span);
         else
             painter.fillRect(span, rec.colour);
@@ -943,7 +1175,14 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
     if (fast) {
         // Skip what lies left of the area: only the last column before it
         // and the point the next line starts from can show.
-        const int i0 = columnEnd(0, pr.left() - 4);
+        // A live frame paints only its columns: what lies left of them
+        // is skipped the same way.
+        int left = pr.left();
+        const QPaintEngine* engine = painter.paintEngine();
+        const QTransform t = painter.deviceTransform();
+        if (engine && !engine->systemClip().isEmpty() && t.type() <= QTransform::TxTranslate)
+            left = std::max(left, engine->systemClip().boundingRect().left() - int(std::floor(t.dx())) - 16);
+        const int i0 = columnEnd(0, left - 4);
         if (i0 >= n) {
             k = n;
         } else if (i0 > 0) {
@@ -1001,6 +1240,18 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
                 addCol(lo, hi);
         }
         k = e;
+    }
+    if (listOps) {
+        CSpanCover cover(pr);
+        for (const Op& op : ops)
+            if (op.kind == 1)
+                cover.Add(QRect(op.a, op.b));
+        for (const Op& op : ops) {
+            if (op.kind == 1)
+                spans.Fill(QRect(op.a, op.b));
+            else if (op.kind == 2 || !cover.Covers(op.a, op.b))
+                painter.drawLine(op.a, op.b);
+        }
     }
     if (fast && live && c->anyValue | c->anyOdd) {
         int lo = 0, hi = 0;

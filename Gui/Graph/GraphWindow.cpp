@@ -356,12 +356,7 @@ void CGraphWindow::SetXAxisRecord(const CPlotRecord& record)
 void CGraphWindow::RepaintWithReason(int reason)
 {
     m_RepaintReason = reason;
-    // A live frame leaves the border and title bar as they are: drawing
-    // them in the style costs a sixth of the frame.
-    if (reason == RepaintTimer)
-        repaint(InsideRect());
-    else
-        repaint();
+    repaint();
 }
 
 QRect CGraphWindow::InsideRect()
@@ -753,7 +748,7 @@ void CGraphWindow::UpdateTimer()
         return;
     ApplyPendingScales();
     m_bNewDataPending = false;
-    RepaintWithReason(RepaintTimer);
+    RepaintLiveFrame();
     MoveScaleCombos();
 }
 

@@ -2,6 +2,7 @@
 #include "App/Window/SciventaWindow.h"
 #include "Gui/Graph/PlotRecord.h"
 
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
@@ -126,6 +127,13 @@ public:
     void RepaintWithReason(int reason);
     // What PaintContents covers: the window inside its border and title bar.
     QRect InsideRect();
+    // A live frame: where the view is as last painted and the series only
+    // grew, the plot area's columns from the old ends of the curves to the
+    // new ones; a null rectangle when the whole window is to be painted.
+    // `counts` gets the sample counts the rectangle is for.
+    QRect LiveFrameRect(QHash<int, int>* counts = nullptr) const;
+    // Into `device` instead of the screen: the frame a test compares.
+    QRect RepaintLiveFrame(QPaintDevice* device = nullptr);
 
     // Autoscale.
     // Min and max of list entries [first, last) (X or values), skipping the
@@ -304,6 +312,28 @@ public:
     // New samples arrived since the live timer last looked.
     bool m_bNewDataPending = false;
     bool m_bPaintPlots = true;
+    // Joins that a dense curve's filled spans cover are left out; off only
+    // to compare against every join stroked.
+    bool m_bSkipCoveredJoins = true;
+    // What the window showed after its last whole paint or live frame: the
+    // view, and how many samples of each plotted series the curves drew.
+    struct LiveView {
+        QSize size;
+        QRect plot;
+        float xMin = 0, xMax = 0;
+        int mode = -1, xKey = -1, playback = -1;
+        bool grid = false;
+        QVector<double> plots;  // key, Y range, visibility, colour, pen and marker of each
+        bool operator==(const LiveView& o) const
+        {
+            return size == o.size && plot == o.plot && xMin == o.xMin && xMax == o.xMax && mode == o.mode &&
+                   xKey == o.xKey && playback == o.playback && grid == o.grid && plots == o.plots;
+        }
+    };
+    LiveView CurrentView() const;
+    bool m_bLiveShown = false;  // m_LiveShown and m_LiveCounts hold
+    LiveView m_LiveShown;
+    QHash<int, int> m_LiveCounts, m_LiveTarget;
     // XY series copied at a cursor grab (no run is live during a drag).
     QVector<double> m_DragXs, m_DragYs;
     mutable std::unordered_map<int, std::unique_ptr<CCurveCache>> m_CurveCache;

@@ -4,6 +4,7 @@
 #include "App/Base/Timing.h"
 #include "App/Window/Modal.h"
 #include "Gui/Graph/AddAnnotationDialog.h"
+#include "Gui/Graph/GraphCurveCache.h"
 
 #include <QPainter>
 #include <QSignalSpy>
@@ -120,6 +121,19 @@ QImage ReferenceCurve(CGraphWindow* g, int plot, QSize size)
         col = false;
     }
     return img;
+}
+
+// The largest difference of a colour channel between two images of one size.
+int ChannelDifference(const QImage& a, const QImage& b)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q))});
+        }
+    return most;
 }
 
 QImage FastCurve(CGraphWindow* g, int plot, QSize size)
@@ -373,6 +387,10 @@ private Q_SLOTS:
         QTest::newRow("X turns irregular") << 5 << 0.0f << 200000.0f;
         QTest::newRow("X turns irregular while live") << 6 << 0.0f << 200000.0f;
         QTest::newRow("X turns irregular, zoomed") << 5 << 99000.0f << 101000.0f;
+        QTest::newRow("sawtooth, whole") << 7 << 0.0f << 100000.0f;
+        QTest::newRow("steps, whole") << 8 << 0.0f << 100000.0f;
+        QTest::newRow("random walk, whole") << 9 << 0.0f << 100000.0f;
+        QTest::newRow("random walk, past the end") << 9 << 50000.0f << 150000.0f;
     }
     void fastMatchesReference()
     {
@@ -389,6 +407,12 @@ private Q_SLOTS:
                 ys[i] = NoMark;
             if (kind == 4 && i % 1000 == 17)
                 ys[i] = i % 2000 == 17 ? 1e30 : -1e30;
+            if (kind == 7)
+                ys[i] = (i % 1000) * 0.01;
+            if (kind == 8)
+                ys[i] = (i / 5000) % 3 * 4 + ys[i] * 0.1;
+            if (kind == 9)
+                ys[i] = std::max(0.0, std::min(12.0, (i ? ys[i - 1] : 6) + (seed >> 8) % 1000 / 5000.0 - 0.1));
         }
         if (kind == 2)
             ys[0] = NoMark;
@@ -408,6 +432,214 @@ private Q_SLOTS:
         const QImage fast = FastCurve(f.g, 0, size);
         f.g->m_bRunning = false;
         QCOMPARE(fast, ref);
+        // Joins the spans cover, left out: at most the last bit of a channel
+        // where a colour does not blend exactly over itself (dense curves).
+        for (int i = 0; i < DefaultPaletteSize && (kind == 0 || kind >= 7); ++i) {
+            CPlotRecord r = f.g->GetPlot(0);
+            r.colour = PaletteColor(i);
+            f.g->SetPlot(r, 0);
+            f.g->m_bSkipCoveredJoins = false;
+            const QImage all = FastCurve(f.g, 0, size);
+            f.g->m_bSkipCoveredJoins = true;
+            QVERIFY2(ChannelDifference(all, FastCurve(f.g, 0, size)) <= 1, qPrintable(r.colour.name()));
+        }
+    }
+
+    // A live frame where the view stayed draws only the new columns onto
+    // what the window shows, and the result is the whole paint of the same
+    // data; any change of the view paints the whole window.
+    void liveFrames_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("partial");
+        QTest::newRow("appends within the view") << 0 << true;
+        QTest::newRow("a scroll") << 1 << false;
+        QTest::newRow("a Y axis change") << 2 << false;
+        QTest::newRow("a resize") << 3 << false;
+        QTest::newRow("appends past the right edge") << 4 << true;
+    }
+    void liveFrames()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, partial);
+        // Two dense plots (spans, joins left out) and a sparse one with gaps.
+        const int n = 60000;
+        QVector<double> a(n), b(n), c(n);
+        for (int i = 0; i < n; ++i) {
+            a[i] = 5 + 4 * std::sin(i / 700.0) + (i * 7919 % 1000) / 500.0;
+            b[i] = (i % 997) * 0.01;
+            c[i] = i % 200 != 0 || i % 2600 == 200 ? NoMark : 3 + std::cos(i / 1800.0);
+        }
+        Fixture f({a, b, c}, 0, 100000, -1, 12);
+        f.g->m_bRunning = true;
+        // The window's rounded corners leave pixels unpainted.
+        auto blank = [&] {
+            QImage image(f.g->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            return image;
+        };
+        QImage shown = blank();
+        f.g->render(&shown);
+        auto append = [&](int count, int step) {
+            for (int p = 0; p < 3; ++p) {
+                CDataBranch* s = f.Branch(p);
+                const int from = s->Count();
+                QVector<double> xs(count), ys(count);
+                for (int i = 0; i < count; ++i) {
+                    xs[i] = from + i;
+                    ys[i] = p == 2 && i % 5 == 1 ? NoMark : 6 + std::sin((from + i) * step / 300.0) * (p + 1);
+                }
+                s->AddSamples(xs.constData(), ys.constData(), count);
+            }
+        };
+        auto wholePaint = [&] {
+            QImage whole = blank();
+            f.g->render(&whole);
+            return whole;
+        };
+        const int oldEnd = CGraphWindow::ValueToPixelX(n - 1, f.g->m_XMin, f.g->m_XMax, f.g->m_PlotRect);
+        for (int frame = 0; frame < 3; ++frame) {
+            append(frame == 0 ? 1 : 300, frame + 1);
+            if (frame == 2) {
+                if (change == 1) {
+                    f.g->m_XMin = 1000;
+                    f.g->m_XMax = 101000;
+                } else if (change == 2) {
+                    CPlotRecord r = f.g->GetPlot(1);
+                    r.yMax = 20;
+                    f.g->SetPlot(r, 1);
+                } else if (change == 3) {
+                    f.g->resize(640, 480);
+                    shown = blank();
+                } else if (change == 4) {
+                    append(60000, 1);
+                }
+            }
+            const QRect r = f.g->RepaintLiveFrame(&shown);
+            const QRect& pr = f.g->m_PlotRect;
+            if (frame < 2 || partial) {
+                // Only the columns from just before the old ends to the new ones.
+                QVERIFY(!r.isNull());
+                const int right = frame == 2 && change == 4 ? pr.right() : oldEnd + 20;
+                QVERIFY2(r.left() >= oldEnd - 20 && r.left() < oldEnd && r.right() <= right,
+                         qPrintable(QStringLiteral("%1..%2").arg(r.left()).arg(r.right())));
+                QCOMPARE(r.top(), pr.top());
+                QCOMPARE(r.bottom(), pr.bottom());
+            } else {
+                QVERIFY(r.isNull());
+            }
+            QCOMPARE(shown, wholePaint());
+        }
+        f.g->m_bRunning = false;
+    }
+
+    // The window's copy answers the range of any stretch as a scan of its
+    // samples would: block edges, no-value marks, infinities and NaN.
+    void curveCacheRange()
+    {
+        const int n = 70000;
+        QVector<double> xs(n), ys(n);
+        quint32 seed = 99;
+        for (int i = 0; i < n; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            xs[i] = i;
+            ys[i] = int(seed >> 8) % 20001 / 100.0 - 100;
+            if (i % 5003 == 7)
+                ys[i] = NoMark;
+            if (i == 4100 || i == 40000)
+                ys[i] = i == 4100 ? Inf : NaN;
+            if (i >= 8192 && i < 8192 + 4096)
+                ys[i] = NoMark;  // a whole top block without a value
+        }
+        CCurveCache c;
+        c.Append(xs.mid(0, 1000), ys.mid(0, 1000));  // in two parts, as a live copy grows
+        c.Append(xs.mid(1000), ys.mid(1000));
+        QVector<QPair<int, int>> spans{{0, 0}, {0, 1}, {0, n}, {-5, n + 5}, {15, 17}, {16, 4096}, {4095, 8193},
+                                       {8192, 8192 + 4096}, {8193, 8192 + 4095}, {4099, 4101}, {39990, 40010}};
+        for (int i = 0; i < 300; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            const int a = int((seed >> 4) % n);
+            seed = seed * 1664525u + 1013904223u;
+            spans.append({a, a + int((seed >> 4) % (i < 150 ? 300 : n - a + 1))});
+        }
+        for (const auto& s : spans) {
+            bool any = false, odd = false;
+            float lo = 0, hi = 0;
+            for (int i = std::max(0, s.first); i < std::min(n, s.second); ++i) {
+                const float v = float(ys[i]);
+                if (v == float(NoMark))
+                    continue;
+                if (!std::isfinite(v)) {
+                    odd = true;
+                    continue;
+                }
+                lo = any ? std::min(lo, v) : v;
+                hi = any ? std::max(hi, v) : v;
+                any = true;
+            }
+            float gotLo = 0, gotHi = 0;
+            bool gotOdd = false;
+            const QString where = QStringLiteral("%1..%2").arg(s.first).arg(s.second);
+            QCOMPARE(c.Range(s.first, s.second, &gotLo, &gotHi, &gotOdd), any || odd);
+            QVERIFY2(gotOdd == odd, qPrintable(where));
+            if (any) {
+                QVERIFY2(gotLo == lo && gotHi == hi, qPrintable(where));
+            }
+        }
+    }
+
+    // The nearest point of an XY plot is the one the long double distance
+    // picks: ties keep the earlier, points a float step apart are told
+    // apart, huge, infinite and NaN values pass.
+    void nearestPointXY_data()
+    {
+        QTest::addColumn<QVector<double>>("xs");
+        QTest::addColumn<QVector<double>>("ys");
+        QTest::addColumn<float>("px");
+        QTest::addColumn<float>("py");
+        const float u = std::nextafter(1.0f, 2.0f) - 1.0f;
+        QTest::newRow("ties") << QVector<double>{3, -1, 1, 3, 1} << QVector<double>{0, 0, 2, 0, 0} << 1.0f << 0.0f;
+        QTest::newRow("a float step apart") << QVector<double>{1 + 2 * u, 1 + u, 1 - u, 1 + u}
+                                            << QVector<double>{0, 0, 0, 0} << 1.0f << 0.0f;
+        QTest::newRow("far and odd values") << QVector<double>{1e30, NaN, Inf, -1e30, 5e3, 4e3}
+                                            << QVector<double>{1e30, 0, 0, 3e38, NaN, -4e3} << 0.0f << 0.0f;
+        QTest::newRow("nothing near") << QVector<double>{1e20, 2e20} << QVector<double>{0, 0} << 0.0f << 0.0f;
+        QVector<double> xs(20000), ys(20000);
+        quint32 seed = 5;
+        for (int i = 0; i < xs.size(); ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            xs[i] = int(seed >> 20) % 200 / 20.0;  // a coarse grid: many equal distances
+            seed = seed * 1664525u + 1013904223u;
+            ys[i] = int(seed >> 20) % 200 / 20.0;
+        }
+        QTest::newRow("grid") << xs << ys << 3.33f << 7.07f;
+        QTest::newRow("grid, on a point") << xs << ys << 4.0f << 2.5f;
+        xs[15000] = NoMark;
+        QTest::newRow("grid, ends at a no-value X") << xs << ys << 1.0f << 1.0f;
+    }
+    void nearestPointXY()
+    {
+        QFETCH(QVector<double>, xs);
+        QFETCH(QVector<double>, ys);
+        QFETCH(float, px);
+        QFETCH(float, py);
+        float best = 1e8f, want = float(ys.at(0));
+        int wantIndex = 0;
+        for (int i = 0; i < xs.size(); ++i) {
+            const float a = float(xs[i]), b = float(ys[i]);
+            if (a == float(NoMark))
+                break;
+            const long double d = (long double)(a - px) * (a - px) + (long double)(b - py) * (b - py);
+            if (best > d) {
+                best = float(d);
+                want = b;
+                wantIndex = i;
+            }
+        }
+        int index = -1;
+        const float got = CGraphWindow::FindNearestPointXY(xs, ys, px, py, &index);
+        QCOMPARE(index, wantIndex);
+        QCOMPARE(got, want);
     }
 
     void searches()

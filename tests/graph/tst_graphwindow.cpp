@@ -9,10 +9,12 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -52,13 +54,17 @@ class PaintCounter : public QObject
 public:
     explicit PaintCounter(CGraphWindow* g) : m_pGraph(g) { g->installEventFilter(this); }
     int paints = 0;
+    QRegion painted;  // what those paints covered
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() != QEvent::Paint)
             return false;
         const QRect bar(m_pGraph->m_pToolBar->mapTo(m_pGraph, QPoint(0, 0)), m_pGraph->m_pToolBar->size());
-        if (!bar.contains(static_cast<QPaintEvent*>(e)->rect()))
+        const QRect r = static_cast<QPaintEvent*>(e)->rect();
+        if (!bar.contains(r)) {
             ++paints;
+            painted += r;
+        }
         return false;
     }
 
@@ -352,6 +358,92 @@ private Q_SLOTS:
         // Once the run has ended the timer is gone.
         ws.hub.SignalLoggerExperimentEnd();
         QVERIFY(!g->m_pUpdateTimer->isActive());
+    }
+
+    // On screen, a tick after new rows repaints only the plot area's new
+    // columns, and the window then shows what a whole paint would; a tick
+    // after the view moved repaints the whole window.
+    void liveFramesOnScreen()
+    {
+        GraphTestWorkspace ws;
+        CDataFolder* run = ws.store.CreateFolder();
+        QVector<double> ys(20000);
+        for (int i = 0; i < ys.size(); ++i)
+            ys[i] = 5 + 3 * std::sin(i / 300.0) + (i * 7919 % 100) / 50.0;
+        const int key = ws.AddSeries(run, 2, ys);
+        CGraphWindow* g = ws.CreateGraphWindow();
+        g->resize(600, 500);
+        g->AddBranchPlots({key});
+        QVERIFY(QTest::qWaitForWindowExposed(g));
+        // A run's start sets the view: the fixed one comes after it.
+        ws.hub.SignalLoggerStartedRun();
+        CPlotRecord r = g->GetPlot(0);
+        r.autoScale = false;
+        r.yMin = 0;
+        r.yMax = 12;
+        g->SetPlot(r, 0);
+        g->m_XAxisRecord.autoScale = false;
+        g->m_XMin = 0;
+        g->m_XMax = 40000;
+        g->update();
+        QTRY_VERIFY2(g->m_bLiveShown && g->CurrentView() == g->m_LiveShown, "no whole paint to continue from");
+        CDataBranch* series = ws.store.GetBranch(key);
+        auto append = [&](int count) {
+            for (int i = 0; i < count; ++i)
+                series->AddSample(series->Count(), 5 + 4 * std::cos(series->Count() / 40.0));
+            ws.hub.SignalLoggerNewDataArrived();
+        };
+        auto shown = [&](const QRect& area) {
+            QWidget* top = g->window();
+            const QImage screen = top->windowHandle()->screen()->grabWindow(top->winId()).toImage();
+            return screen.copy(QRect(g->mapTo(top, area.topLeft()), area.size())).convertToFormat(QImage::Format_RGB32);
+        };
+        QSet<int> seams;  // the left columns of the frames so far
+        // The first tick still answers what the paints under the run's
+        // first view noted (curves past its edges) with a whole paint.
+        for (int frame = -1; frame < 3; ++frame) {
+            PaintCounter counter(g);
+            append(frame <= 0 ? 1 : 400);
+            if (frame < 0) {
+                QTRY_VERIFY2_WITH_TIMEOUT(counter.paints >= 1, "no frame for the new rows", 10000);
+                continue;
+            }
+            const QRect expected = g->LiveFrameRect();
+            QVERIFY(!expected.isNull());
+            QVERIFY2(expected.width() < 60, qPrintable(QString::number(expected.width())));
+            seams.insert(expected.left());
+            QTRY_VERIFY2_WITH_TIMEOUT(counter.paints >= 1, "no frame for the new rows", 10000);
+            QCOMPARE(counter.painted.boundingRect(), expected);
+            const QRect pr = g->m_PlotRect;
+            // The window as a whole paint shows it; where an anti-aliased
+            // edge meets a frame's left column, blending over the
+            // background under a smaller clip may round a channel by one.
+            const QImage live = shown(pr);
+            const QImage whole = g->grab(pr).toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(live.size(), whole.size());
+            for (int y = 0; y < live.height(); ++y)
+                for (int x = 0; x < live.width(); ++x) {
+                    const QRgb a = live.pixel(x, y), b = whole.pixel(x, y);
+                    const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                            std::abs(qBlue(a) - qBlue(b))});
+                    if (d > (seams.contains(x + pr.left()) ? 1 : 0))
+                        QFAIL(qPrintable(QStringLiteral("frame %1: pixel %2,%3 is %4, a whole paint %5")
+                                             .arg(frame)
+                                             .arg(x + pr.left())
+                                             .arg(y + pr.top())
+                                             .arg(a, 0, 16)
+                                             .arg(b, 0, 16)));
+                }
+        }
+        // The view scrolled: the whole inside; the border and title bar stay.
+        PaintCounter counter(g);
+        g->m_XMin = 1000;
+        g->m_XMax = 41000;
+        append(10);
+        QVERIFY(g->LiveFrameRect().isNull());
+        QTRY_VERIFY2_WITH_TIMEOUT(counter.painted.boundingRect().contains(g->InsideRect()),
+                                  "no whole paint after a scroll", 10000);
+        ws.hub.SignalLoggerExperimentEnd();
     }
 
     void autoscaleY_data()
