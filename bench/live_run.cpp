@@ -6,8 +6,12 @@
 //   cpu=<% of one core> gui=<% of one core> stored=<values/s>
 //   gap_min= gap_p50= gap_p99= gap_max=<ms between graph paints> paints=<n>
 //   meter_paints_s= table_paints_s=<paints a second> graph=<W>x<H>
-//   [bytes_per_value=<RSS growth per stored value>]
-// Usage: live_run --sim PATH [--seconds N] [--warmup N] [--memory]
+//   [bytes_per_value=<RSS growth per stored value> start_mb=<RSS growth from
+//    the Run command to the first stored samples, MB>
+//    growth_per_value=<RSS growth per value stored after those>]
+// Usage: live_run --sim PATH [--seconds N] [--warmup N] [--samples N] [--memory]
+// --samples is the run's announced length (default 16,000,000): the table
+// sizes its grid to it at run start.
 #include "App/Base/CoreAccess.h"
 #include "App/Base/SciventaSignals.h"
 #include "App/CustomRunButton.h"
@@ -122,6 +126,7 @@ int main(int argc, char* argv[])
     const QString simPath = option("--sim", QString());
     const double seconds = option("--seconds", QStringLiteral("20")).toDouble();
     const double warmup = option("--warmup", QStringLiteral("2")).toDouble();
+    const int samples = option("--samples", QStringLiteral("16000000")).toInt();
     const bool memory = args.contains(QStringLiteral("--memory"));
     if (simPath.isEmpty())
         return Fail("--sim PATH to the tallyon-sim program is needed"), 2;
@@ -180,7 +185,7 @@ int main(int argc, char* argv[])
             series = setup->m_SelectedSensorList.size();
             // The logger's highest rate, until stopped.
             setup->m_nRateIndex = 13;
-            setup->m_nSampleCount = 16000000;
+            setup->m_nSampleCount = samples;
             setup->m_nTriggerType = 0;
 
             // The program opens a graph at start-up; one more only where it did not.
@@ -197,6 +202,10 @@ int main(int argc, char* argv[])
                 return Fail("the run did not start");
             if (!QTest::qWaitFor([&] { return StoredValues(logic, series) > 0; }, 10000))
                 return Fail("no samples were stored");
+            // What the run takes at its start (the table's grid, the first
+            // mapped room), apart from what each stored value adds.
+            const qint64 rssStarted = memory ? RssBytes() : 0;
+            const qint64 storedStarted = StoredValues(logic, series);
             QTest::qWait(int(warmup * 1000));
 
             const QString threadStat = QStringLiteral("/proc/self/task/%1/stat").arg(long(syscall(SYS_gettid)));
@@ -227,7 +236,10 @@ int main(int argc, char* argv[])
             if (auto* graph = qobject_cast<QWidget*>(paints.graph))
                 std::printf(" graph=%dx%d", graph->width(), graph->height());
             if (memory)
-                std::printf(" bytes_per_value=%.1f", double(rssAfter - rssBefore) / double(std::max<qint64>(1, stored)));
+                std::printf(" bytes_per_value=%.1f start_mb=%.1f growth_per_value=%.1f",
+                            double(rssAfter - rssBefore) / double(std::max<qint64>(1, stored)),
+                            double(rssStarted - rssBefore) * 1e-6,
+                            double(rssAfter - rssStarted) / double(std::max<qint64>(1, stored - storedStarted)));
             std::printf("\n");
             std::fflush(stdout);
 

@@ -6,7 +6,9 @@
 # Usage: scripts/bench-live.sh [N] [SECONDS]     (default 5 runs of 20 s)
 # SV_BUILD_DIR picks an existing build (default build/bench, Release);
 # SV_LIVE_PLATFORM=xvfb runs under Xvfb instead of offscreen;
-# SV_LIVE_MEMORY=1 adds the memory per stored value (RSS growth over the run).
+# SV_LIVE_MEMORY=1 adds the memory per stored value (RSS growth over the run),
+# split into what the run takes at its start and what each value adds;
+# SV_LIVE_SAMPLES sets the run's announced length (default 16,000,000).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 n="${1:-5}"
@@ -17,6 +19,7 @@ bench_fresh_home
 
 extra=()
 [ "${SV_LIVE_MEMORY:-0}" = 1 ] && extra+=(--memory)
+[ -n "${SV_LIVE_SAMPLES:-}" ] && extra+=(--samples "$SV_LIVE_SAMPLES")
 cmd=("$build/bench/live_run" --sim "$build/tests/sim/tallyon-sim" --seconds "$seconds" "${extra[@]}")
 if [ "${SV_LIVE_PLATFORM:-offscreen}" = xvfb ]; then
   platform="Xvfb"
@@ -40,7 +43,7 @@ done
 
 # min/median/max of each key=value field over the runs.
 printf '%-16s %10s %10s %10s   (%d runs of %s s, %s)\n' "" min median max "$n" "$seconds" "$platform"
-for key in cpu gui stored gap_min gap_p50 gap_p99 gap_max paints meter_paints_s table_paints_s bytes_per_value; do
+for key in cpu gui stored gap_min gap_p50 gap_p99 gap_max paints meter_paints_s table_paints_s bytes_per_value start_mb growth_per_value; do
   grep -o "\b$key=[-0-9.]*" "$home/results" | cut -d= -f2 | sort -g >"$home/col" || true
   [ -s "$home/col" ] || continue
   awk -v k="$key" '{v[NR]=$1} END{m=(NR%2)?v[(NR+1)/2]:(v[NR/2]+v[NR/2+1])/2; printf "%-16s %10.1f %10.1f %10.1f\n", k, v[1], m, v[NR]}' "$home/col"
