@@ -317,16 +317,19 @@ void TestTallyonManager::stopEndsARunAndJumpsTheQueue()
     QVERIFY(!m_pSim->IsStreaming());
     QVERIFY(!logger->IsLoggerRunning());
 
+    // None of the dropped Status commands goes out later either.
+    Deadline::Quiet(Timing::Ms(500));
+    QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), OpStatus), 0);
+
     // A Run the Stop drops from the queue still ends, once; a Stop with no
     // run at all ends nothing.
-    QTest::qWait(Timing::Ms(500));
     m_pSim->ClearReceived();
     logger->SendCmd(Command(LoggerCommandCode::Run), false);
     logger->SendCmd(Command(LoggerCommandCode::Stop), true);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 5000);
     logger->SendCmd(Command(LoggerCommandCode::Stop), true);
     QTRY_COMPARE_WITH_TIMEOUT(CountOpcode(m_pSim->ReceivedFrames(), OpStop), 2, 5000);
-    QTest::qWait(Timing::Ms(500));
+    Deadline::Quiet(Timing::Ms(500));  // no third end
     QCOMPARE(ended.count(), 2);
     QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), OpRun), 0);
 }
@@ -405,7 +408,7 @@ void TestTallyonManager::commandsWithoutAnswerOrConnection()
     logger->SendCmd(Command(LoggerCommandCode::WriteSensorId), false);
     logger->SendCmd(Command(LoggerCommandCode::UploadFirmware), true);
     QTRY_COMPARE_WITH_TIMEOUT(CountOpcode(m_pSim->ReceivedFrames(), OpEnterBootloader), 1, 10000);
-    QTest::qWait(100);
+    Deadline::Quiet(100);  // no resend of either
     // The write-id acknowledgement releases the transmitter (no resend); the
     // bootloader request goes out once, unacknowledged.
     const QList<QByteArray> frames = m_pSim->ReceivedFrames();
@@ -465,7 +468,7 @@ void TestTallyonManager::hangUpMidRunKeepsSamplesAndReportsLoss()
     QCOMPARE(ended.count(), 1);
     QVERIFY(!m_pManager->IsPortOpen());
     QVERIFY(!m_pManager->IsLoggerConnected());
-    QTest::qWait(100);
+    Deadline::Quiet(100);  // no second loss
     QCOMPARE(lost.count(), 1);
     // Commands to the lost logger are refused.
     m_pManager->Face()->SendCmd(Command(LoggerCommandCode::Status), true);
@@ -554,7 +557,7 @@ void TestTallyonManager::firmwareUpdate()
     }
     if (size <= 0)
         QCOMPARE(m_pSim->ReceivedFrames().size(), 0);  // nothing is sent for an image refused here
-    QTest::qWait(50);
+    Deadline::Quiet(50);  // no second finish
     QCOMPARE(finished.count(), 1);
 }
 
@@ -606,7 +609,9 @@ void TestTallyonManager::runAcknowledgementLostOrLate()
     QTest::qWait(Timing::Ms(200));
     logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 10000);
-    QTest::qWait(Timing::Ms(2000));
+    // The late answers and the resends they cost come after the end; none
+    // may end the run again.
+    Deadline::Quiet(Timing::Ms(2000));
     m_pSim->DropAck(OpRun, 0);
     m_pSim->SetReplyDelayMs(0);
     const auto second = m_pSim->Rows();
@@ -659,7 +664,7 @@ void TestTallyonManager::stopKeepsEveryRowAndEndsOnce()
     logger->SendCmd(Command(LoggerCommandCode::Stop), true);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_pSim->IsStreaming(), 5000);
-    QTest::qWait(Timing::Ms(1500));
+    Deadline::Quiet(Timing::Ms(1500));  // the late Stop acknowledgement ends nothing more
     QCOMPARE(ended.count(), 1);
     QVERIFY(!logger->IsLoggerRunning());
     const auto sent = m_pSim->Rows();
@@ -704,7 +709,7 @@ void TestTallyonManager::loggerSilentDuringARun()
     m_pSetup->m_nSampleCount = 100;
     logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 10000);
-    QTest::qWait(Timing::Ms(500));
+    Deadline::Quiet(Timing::Ms(500));  // no third end
     QCOMPARE(ended.count(), 2);
     const auto runs = m_pManager->Runs();
     QCOMPARE(runs.size(), 2);
@@ -736,7 +741,7 @@ void TestTallyonManager::bluetoothLoggerSilentEarlyInARun()
     QCOMPARE(ended.count(), 1);
     QCOMPARE(m_pManager->Rows().size(), 3);
     QVERIFY(SameRows(m_pManager->Rows(), m_pSim->Rows()));
-    QTest::qWait(Timing::Ms(1000));
+    Deadline::Quiet(Timing::Ms(1000));  // no second loss
     QCOMPARE(lost.count(), 1);
 }
 
@@ -786,7 +791,7 @@ void TestTallyonManager::faultyLineKeepsEveryRowInPlace()
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_pSim->IsStreaming(), 5000);
-    QTest::qWait(Timing::Ms(500));  // nothing more may come
+    Deadline::Quiet(Timing::Ms(500));  // nothing more may come
     QCOMPARE(ended.count(), 1);
     QVERIFY(!m_pManager->IsLoggerRunning());
     const auto sent = m_pSim->Rows();
