@@ -430,8 +430,8 @@ void TestDetection::silentPortIsGivenUp()
     QCOMPARE(CountOpcode(frames, 0x08, tallyon ? 3 : 2), probes);
     QVERIFY(!logger->IsPortOpen());
     QVERIFY(!logger->IsLoggerConnected());
-    QTest::qWait(Timing::Ms(500));
-    QCOMPARE(ended.count(), 1);  // the machine stays stopped
+    Deadline::Quiet(Timing::Ms(500));  // no second end: the machine stays stopped
+    QCOMPARE(ended.count(), 1);
 }
 
 void TestDetection::bootloaderAnswerEndsInBootloaderState()
@@ -449,7 +449,7 @@ void TestDetection::bootloaderAnswerEndsInBootloaderState()
     QCOMPARE(int(manager.DetectionState()), int(DETECTION_BOOTLOADER));
     QVERIFY(manager.Face()->IsLoggerOnFirmwareUpdate());
     QVERIFY(manager.Face()->IsLoggerConnected());
-    QTest::qWait(Timing::Ms(500));
+    Deadline::Quiet(Timing::Ms(500));  // no end and no second bootloader report follow
     QCOMPARE(ended.count(), 0);
     QCOMPARE(bootloader.count(), 1);
 }
