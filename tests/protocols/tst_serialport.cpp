@@ -98,7 +98,7 @@ void TestSerialPort::bytesRoundTripRaw()
     sim.SetBootloaderMode(true);
     port.SendFrame(Tallyon::BootloaderInfoFrame(256));
     port.SendFrame(frame);
-    QVERIFY(sim.WaitForFrames(2, 5000));
+    QVERIFY(sim.WaitForFrames(2, Deadline::Ms(5000)));
     QCOMPARE(sim.ReceivedFrames().at(1), frame);
     QCOMPARE(sim.ReceivedImage(), block);
 
@@ -132,7 +132,7 @@ void TestSerialPort::concurrentFramesNeverInterleave()
     }
     for (auto& w : writers)
         w.join();
-    QVERIFY(sim.WaitForFrames(threads * perThread, 10000));
+    QVERIFY(sim.WaitForFrames(threads * perThread, Deadline::Ms(10000)));
     const QList<QByteArray> frames = sim.ReceivedFrames();
     QCOMPARE(frames.size(), threads * perThread);
     for (const QByteArray& f : frames) {

@@ -310,7 +310,7 @@ void TestTallyonManager::stopEndsARunAndJumpsTheQueue()
     QCOMPARE(m_pManager->QueuedCommands(), 10);
     logger->SendCmd(Command(LoggerCommandCode::Stop), true);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 5000);
-    QVERIFY(m_pSim->WaitForFrames(1, 5000));
+    QVERIFY(m_pSim->WaitForFrames(1, Deadline::Ms(5000)));
     const QList<QByteArray> frames = m_pSim->ReceivedFrames();
     QCOMPARE(uint8_t(frames.first()[3]), uint8_t(OpStop));
     QCOMPARE(CountOpcode(frames, OpStatus), 0);
