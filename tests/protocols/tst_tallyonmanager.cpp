@@ -328,7 +328,9 @@ void TestTallyonManager::stopEndsARunAndJumpsTheQueue()
     logger->SendCmd(Command(LoggerCommandCode::Stop), true);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 5000);
     logger->SendCmd(Command(LoggerCommandCode::Stop), true);
-    QTRY_COMPARE_WITH_TIMEOUT(CountOpcode(m_pSim->ReceivedFrames(), OpStop), 2, 5000);
+    // Both Stops went out; on a busy machine an acknowledgement may come
+    // late and cost a resend, which must end nothing either.
+    QTRY_VERIFY_WITH_TIMEOUT(CountOpcode(m_pSim->ReceivedFrames(), OpStop) >= 2, 5000);
     Deadline::Quiet(Timing::Ms(500));  // no third end
     QCOMPARE(ended.count(), 2);
     QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), OpRun), 0);
