@@ -538,7 +538,7 @@ private Q_SLOTS:
         }
         // Timers that were pending fire into nothing: a bounded window for
         // them (a crash here is the fault), stretched with the machine's load.
-        QTest::qWait(Deadline::Ms(150));
+        Deadline::Quiet(150);
     }
 
     // Tracking through the real player: the positions lie within a pixel of

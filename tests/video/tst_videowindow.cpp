@@ -186,7 +186,7 @@ private Q_SLOTS:
         QTRY_COMPARE(w->m_nPlayState, 1);
         // No second stop: a negative, so a bounded window in which a stop per
         // frame would have come (stretched with the machine's load).
-        QTest::qWait(Deadline::Ms(300));
+        Deadline::Quiet(300);
         QCOMPARE(m_pFake->m_nStops, 1);
     }
 
@@ -202,7 +202,7 @@ private Q_SLOTS:
         QTRY_VERIFY(alive.isNull());
         // The load's stop was still pending: a bounded window for it to fire
         // into nothing (a crash here is the fault), stretched with the load.
-        QTest::qWait(Deadline::Ms(150));
+        Deadline::Quiet(150);
     }
 
     void buttons_data()
