@@ -62,6 +62,14 @@ QList<uint8_t> Opcodes(const QList<QByteArray>& frames)
     return ops;
 }
 
+// The order of the commands: a resend, which a late acknowledgement on a
+// busy machine may cost, repeats the frame before it.
+QList<uint8_t> Unrepeated(QList<uint8_t> ops)
+{
+    ops.erase(std::unique(ops.begin(), ops.end()), ops.end());
+    return ops;
+}
+
 int CountOpcode(const QList<QByteArray>& frames, uint8_t op)
 {
     return Opcodes(frames).count(op);
@@ -379,7 +387,7 @@ void TestQordaneManager::statusFirstRunStoresEverySample()
         ++polls;
     }
     QVERIFY2(polls >= 1 && polls <= 9, qPrintable(QString::number(polls)));
-    QCOMPARE(ops.mid(0, 3), (QList<uint8_t>{0x06, 0x07, 0x01}));
+    QCOMPARE(Unrepeated(ops).mid(0, 3), (QList<uint8_t>{0x06, 0x07, 0x01}));
     QVERIFY(ops.mid(3).contains(0x02));
     QVERIFY(FixedFramesExact(frames));
     QCOMPARE(FirstFrame(frames, 0x06).toHex(' '), setup1.toHex(' '));

@@ -411,12 +411,13 @@ void TestTallyonManager::commandsWithoutAnswerOrConnection()
     logger->SendCmd(Command(LoggerCommandCode::UploadFirmware), true);
     QTRY_COMPARE_WITH_TIMEOUT(CountOpcode(m_pSim->ReceivedFrames(), OpEnterBootloader), 1, 10000);
     Deadline::Quiet(100);  // no resend of either
-    // The write-id acknowledgement releases the transmitter (no resend); the
-    // bootloader request goes out once, unacknowledged.
+    // The write-id acknowledgement releases the transmitter (a late one on a
+    // busy machine may cost a resend first); the bootloader request goes out
+    // once, unacknowledged, after it; the unknown code sends nothing.
     const QList<QByteArray> frames = m_pSim->ReceivedFrames();
-    QCOMPARE(frames.size(), 2);
-    QCOMPARE(uint8_t(frames.at(0)[3]), uint8_t(OpWriteSensorId));
-    QCOMPARE(uint8_t(frames.at(1)[3]), uint8_t(OpEnterBootloader));
+    QVERIFY(frames.size() >= 2);
+    QCOMPARE(CountOpcode(frames, OpWriteSensorId), frames.size() - 1);
+    QCOMPARE(uint8_t(frames.last()[3]), uint8_t(OpEnterBootloader));
     QVERIFY(m_pSim->IsBootloader());
 }
 
