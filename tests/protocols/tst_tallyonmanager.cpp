@@ -284,7 +284,9 @@ void TestTallyonManager::runLosesNoSample()
     CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
     CHubSpy newData(m_pHub.get(), SIGNAL(LoggerNewDataArrived()));
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
-    QTRY_VERIFY_WITH_TIMEOUT(m_pManager->IsLoggerRunning(), 5000);
+    // Running is a passing state: a short run may be over before the test
+    // thread looks again on a busy machine.
+    QTRY_VERIFY_WITH_TIMEOUT(m_pManager->IsLoggerRunning() || ended.count() > 0, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
     QVERIFY(!m_pManager->IsLoggerRunning());
     QCOMPARE(m_pManager->Rows().size(), samples);
