@@ -651,12 +651,15 @@ void TestQordaneManager::hangUpMidRunKeepsSamples()
     QVERIFY(!m_pManager->IsLoggerConnected());
     QVERIFY(!m_pManager->IsLoggerRunning());
     // Idle afterwards: the workers wait instead of spinning on the dead line.
-    const std::clock_t cpu = std::clock();
     // A negative: a window with no work, in which a spinning worker would use
-    // a good part of a core (on a busy machine it gets less, so the window
-    // is stretched).
+    // half a core or more; the window is stretched for the machine, and the
+    // share of it, not the seconds, is what counts.
+    const std::clock_t cpu = std::clock();
+    QElapsedTimer window;
+    window.start();
     Deadline::Quiet(500);
-    QVERIFY2(double(std::clock() - cpu) / CLOCKS_PER_SEC < 0.25, "busy after the hang-up");
+    const double share = double(std::clock() - cpu) / CLOCKS_PER_SEC * 1000.0 / double(window.elapsed());
+    QVERIFY2(share < 0.5, qPrintable(QStringLiteral("busy after the hang-up: %1 of a core").arg(share)));
     QCOMPARE(lost.count(), 1);
     QCOMPARE(ended.count(), 1);
     LoggerCommand c;
