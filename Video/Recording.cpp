@@ -384,6 +384,7 @@ struct WriteShared {
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
     bool m_bStop = false;
+    std::chrono::steady_clock::time_point m_StopAt;  // set with m_bStop
     std::atomic<int> m_nWritten{0};
     std::atomic<bool> m_bFailed{false};
 };
@@ -492,7 +493,14 @@ bool Recorder::start()
             if (!ok)
                 break;
         }
-        for (const auto end = Clock::now(); ok && dueOf(k) <= end; ++k) {
+        // Up to the stop's moment, not to when this thread got to run again:
+        // on a busy machine that can be many periods later.
+        Clock::time_point end;
+        {
+            std::lock_guard<std::mutex> lock(w->m_Mutex);
+            end = w->m_bStop ? w->m_StopAt : Clock::now();
+        }
+        for (; ok && dueOf(k) <= end; ++k) {
             ok = w->m_Writer.WriteVideo(QImage());
             ++w->m_nWritten;
         }
@@ -516,6 +524,8 @@ void Recorder::EndThread()
         return;
     {
         std::lock_guard<std::mutex> lock(m_pShared->m_Mutex);
+        if (!m_pShared->m_bStop)
+            m_pShared->m_StopAt = std::chrono::steady_clock::now();
         m_pShared->m_bStop = true;
     }
     m_pShared->m_Wake.notify_all();
@@ -529,10 +539,9 @@ void Recorder::stop()
 {
     if (m_nState != RecordingState)
         return;
-    m_nRecordedMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                          m_pShared->m_Begun)
-                        .count();
     EndThread();
+    m_nRecordedMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(m_pShared->m_StopAt - m_pShared->m_Begun).count();
     m_nState = StoppedState;
     if (m_bStartedSound && m_pAudioGrabber)
         m_pAudioGrabber->stop();

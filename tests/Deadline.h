@@ -90,6 +90,14 @@ inline bool WaitFor(const std::function<bool()>& done, int idleMs, const char* a
     return true;
 }
 
+// A bounded window for a negative check ("nothing more arrives", "no second
+// end"): there is no event to await when the point is that none comes, so it
+// waits the window stretched for this machine, as late as a fault would show.
+inline void Quiet(int idleMs)
+{
+    QTest::qWait(Ms(idleMs));
+}
+
 }  // namespace Deadline
 
 // Fails the test function when `done` does not come true in time; the

@@ -155,7 +155,7 @@ void TestEndToEnd::runAndStopASimulatedLogger()
     const int kept = storedOf(0);
     QVERIFY(kept >= 20);
     QCOMPARE(storedOf(1), kept);
-    QTest::qWait(200);
+    Deadline::Quiet(200);
     QCOMPARE(storedOf(0), kept);  // nothing arrives after the stop
     // Each stored row after the first gave a live sine; the pairs follow one behind.
     CDataBranch* input = store.GetBranch(store.RunSeriesKey(0, 0));
@@ -203,7 +203,7 @@ void TestEndToEnd::silentLoggerMidRunIsAskedAboutOnce()
     w.m_WindowsManager.OnRun();
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(w.m_pRunButton->m_State, int(RunIdle), 10000);
-    QTest::qWait(Timing::Ms(1000));
+    Deadline::Quiet(Timing::Ms(1000));  // no second end
     QCOMPARE(ended.count(), 1);
     QCOMPARE(asked, QStringList{question});
     QStringList messages;
@@ -322,11 +322,13 @@ void TestEndToEnd::lockedRecordingFollowsTheRun()
     QTRY_VERIFY_WITH_TIMEOUT(store.GetLastFolder() != nullptr, 5000);
     CDataFolder* run = store.GetLastFolder();
     QTRY_VERIFY_WITH_TIMEOUT(run->m_FrameMarks.size() >= 10, 20000);
+    const qint64 marked = clock.elapsed();  // the recorder ran by now
     QCOMPARE(v->m_nLinkedFolderId, run->m_Id);
     QCOMPARE(run->m_VideoFile, v->m_RecordFilePath);
 
     m.OnRun();  // the run ends; the recording 2000 ms after it
     QTRY_COMPARE_WITH_TIMEOUT(order.size(), 4, 10000);
+    const qint64 stopped = clock.elapsed();  // the stop was handled by now
     QCOMPARE(order, QStringList({"record", "run", "end", "stop"}));
     QVERIFY(!m.m_bVideoRecording);
     QVERIFY(!v->IsRecording());
@@ -347,15 +349,22 @@ void TestEndToEnd::lockedRecordingFollowsTheRun()
     for (cv::Mat f; cap.read(f);)
         ++frames;
     // 15 frames per second of the recording's span, which begins after the
-    // start's settling time of 500 ms and ends at the stop.
+    // start's settling time and ends at the stop.
     const qint64 span = v->m_pRecorder->recordedMs();
-    const qint64 elapsed = recordStop - recordStart - Timing::Ms(500);
     QCOMPARE(frames, v->m_pRecorder->writtenFrames());
     // One frame at the start's moment, then one each period.
     QVERIFY2(frames - span * 15.0 / 1000.0 >= 0.0 && frames - span * 15.0 / 1000.0 <= 2.0,
              qPrintable(QStringLiteral("%1 frames in %2 ms").arg(frames).arg(span)));
-    QVERIFY2(span <= elapsed + 20 && span >= elapsed - 500,
-             qPrintable(QStringLiteral("%1 ms recorded in %2 ms").arg(span).arg(elapsed)));
+    // The span lies within the moments the test saw: it begins after the
+    // start signal and before the marks were seen, and ends at the stop.
+    QVERIFY2(span >= recordStop - marked && span <= stopped - recordStart,
+             qPrintable(QStringLiteral("%1 ms recorded; start at %2 ms, marks seen at %3 ms, stop at %4 ms, handled by "
+                                       "%5 ms")
+                            .arg(span)
+                            .arg(recordStart)
+                            .arg(marked)
+                            .arg(recordStop)
+                            .arg(stopped)));
     QVERIFY(marks.last().m_FrameKey < frames);
 
     // Playing the file back walks the marks: each marked frame gives its

@@ -218,7 +218,8 @@ QString ComboProblem(QComboBox* combo)
         return QString();
     combo->showPopup();
     QAbstractItemView* view = combo->view();
-    if (!QTest::qWaitFor([view] { return view->isVisible() && view->viewport()->width() > 0; }, 2000))
+    if (!Deadline::WaitFor([view] { return view->isVisible() && view->viewport()->width() > 0; }, 2000,
+                           "the view shown with a laid-out viewport"))
         return QStringLiteral("its list did not open");
     QString problem;
     const int room = view->viewport()->width();

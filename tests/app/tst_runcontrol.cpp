@@ -292,7 +292,11 @@ void TestRunControl::lockedRecording()
         // The run's end stops the recording after the stopping period.
         QSignalSpy stops(s.hub, SIGNAL(VideoRecordStop()));
         s.act("ack");
-        QTest::qWait(300);  // some frames for the file
+        // The acknowledgement does not stop it: frames keep going to the file.
+        CVideoAnlysisWindow* recording = s.m.m_pVideoAnalysisWindow;
+        const int written = recording->m_pRecorder->writtenFrames();
+        SV_WAIT_FOR(recording->m_pRecorder->writtenFrames() >= written + 3, 3000,
+                    "three more frames of the recording after the acknowledgement");
         QCOMPARE(boxes.seen, QStringList());
         QCOMPARE(stops.count(), 0);
         s.act("end");
@@ -374,7 +378,8 @@ void TestRunControl::recordFailures()
     QVERIFY(!s.m.m_bVideoRecording);
     QVERIFY(!s.w.m_pRecordButton->IsAnimating());
     QVERIFY(!v->IsRecording());
-    QTest::qWait(50);  // the locked start's wait has passed
+    // The locked start's wait ran inside the call and is over: no run followed.
+    QVERIFY(!s.m.m_bLockedWait);
     QCOMPARE(requests.count(), 0);
     QCOMPARE(starts.count(), fault == "none" ? 0 : 1);
 
@@ -388,7 +393,8 @@ void TestRunControl::recordFailures()
     s.m.OnVideoRecord();
     QVERIFY2(s.m.m_bVideoRecording, qPrintable(boxes.seen.join(QLatin1Char('|'))));
     QTRY_VERIFY(v->IsRecording());
-    QTest::qWait(200);  // a few frames: a one-frame file is not loaded
+    // A few frames: a one-frame file is not loaded.
+    SV_WAIT_FOR(v->m_pRecorder->writtenFrames() >= 3, 3000, "three frames of the new recording");
     s.m.OnVideoRecord();
     QVERIFY(!v->IsRecording());
     QVERIFY2(boxes.seen.size() == 1, qPrintable(boxes.seen.join(QLatin1Char('|'))));

@@ -219,7 +219,7 @@ void TestSignals::newDataFromWorkerReachesEveryReceiver()
     worker->start();
     QTRY_VERIFY2_WITH_TIMEOUT(worker->isFinished() && seenAtEnd >= 0, "the end of the rows never arrived", 60000);
     worker->wait();
-    QTest::qWait(20);  // nothing more may come
+    Deadline::Quiet(20);  // nothing more may come
     QVERIFY(seenAtEnd >= 1);
     for (const auto& w : windows) {
         QCOMPARE(w->received, seenAtEnd);
@@ -245,7 +245,7 @@ void TestSignals::burstWhileGuiIsBusyIsOneEmission()
         worker->wait();  // the GUI thread delivers nothing meanwhile
         QCOMPARE(received, round - 1);
         QTRY_COMPARE_WITH_TIMEOUT(received, round, 10000);
-        QTest::qWait(20);
+        Deadline::Quiet(20);  // no second emission for the same burst
         QCOMPARE(received, round);
     }
 }
@@ -344,7 +344,9 @@ void TestSignals::otherSignalsKeepTheirPlaceAmongNewData()
     worker->start();
     QTRY_VERIFY_WITH_TIMEOUT(done.load(), 60000);
     worker->wait();
-    QTest::qWait(50);
+    // Everything sent has arrived (a run of data counts once it is closed).
+    SV_WAIT_FOR(log.entries.size() + (log.pendingData ? 1 : 0) >= expected.size(), 2000,
+                "every emission of the worker on the GUI thread");
     QCoreApplication::processEvents();
     log.closeRun();
     QCOMPARE(log.wrongThread, 0);

@@ -34,7 +34,7 @@ bool WaitUntil(const std::function<bool()>& done, int ms = 5000)
 void StopAndJoin(CThreadWorker& w)
 {
     w.Stop();
-    QVERIFY(w.wait(5000));
+    QVERIFY(w.wait(Deadline::Ms(5000)));
 }
 }  // namespace
 
@@ -81,7 +81,7 @@ void TestThreadWorker::oneShotRequestWhileBusyIsDropped()
     p.block = false;
     p.release.release();
     QVERIFY(WaitUntil([&] { return !w.IsBusy(); }));
-    QThread::msleep(20);
+    Deadline::Quiet(20);  // the dropped start runs no second call
     QCOMPARE(p.calls.load(), 1);
     w.StartWorking();
     QVERIFY(WaitUntil([&] { return p.calls == 2; }));
@@ -99,7 +99,7 @@ void TestThreadWorker::loopRunsUntilStopWorkingAndSecondStartIsDropped()
     w.StopWorking();
     QVERIFY(WaitUntil([&] { return !w.IsBusy(); }));
     const int after = p.calls;
-    QThread::msleep(30);
+    Deadline::Quiet(30);  // the stopped loop calls no more
     QCOMPARE(p.calls.load(), after);
     // A new loop starts once the first is over.
     w.StartWorking(0);
@@ -154,7 +154,7 @@ void TestThreadWorker::stopEndsThreadAndLaterRequestsRunNothing()
     StopAndJoin(w);
     QVERIFY(w.isFinished());
     w.StartWorking();
-    QThread::msleep(20);
+    Deadline::Quiet(20);  // a start after the stop runs nothing
     QCOMPARE(p.calls.load(), 0);
 }
 
@@ -182,7 +182,7 @@ void TestThreadWorker::destructionOfARunningLoopJoinsIt()
     }
     // The worker is gone and its thread with it: no more calls.
     const int after = p.calls;
-    QThread::msleep(20);
+    Deadline::Quiet(20);
     QCOMPARE(p.calls.load(), after);
 }
 

@@ -216,10 +216,21 @@ void TestStoreStress::followerKeepsUpWithWriter()
         constexpr int kBatches = 300;
         constexpr int kRows = 100;
         std::atomic<bool> done{false};
+        std::atomic<int> taken{0};
+        const int holdMs = Deadline::Ms(10000);
         std::thread writer([&] {
             double rows[kRows];
             auto next = std::chrono::steady_clock::now();
             for (int b = 0; b < kBatches; ++b) {
+                if (b == kBatches / 2) {
+                    // Half-way, the follower takes two frames of a run still
+                    // going, however the threads were scheduled; then the
+                    // writer catches up with the time it stood.
+                    const int seen = taken;
+                    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(holdMs);
+                    while (taken < seen + 2 && std::chrono::steady_clock::now() < until)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
                 for (int r = 0; r < kRows; ++r)
                     rows[r] = 1000 + (b * kRows + r) % 997;
                 store.ConvertAndStoreRows(&logger, rows, kRows, 1, 1, logger.m_ChannelMap.constData(), false);
@@ -237,6 +248,7 @@ void TestStoreStress::followerKeepsUpWithWriter()
             QVERIFY(n >= 0);
             largest = std::max(largest, n);
             ++frames;
+            ++taken;
             std::this_thread::sleep_for(std::chrono::milliseconds(3));
         }
         writer.join();

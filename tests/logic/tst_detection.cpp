@@ -474,8 +474,8 @@ void TestDetection::silentPortIsGivenUp()
     QTRY_COMPARE_WITH_TIMEOUT(probesSeen(), probes, kWaitMs);
     QVERIFY(!logger->IsPortOpen());
     QVERIFY(!logger->IsLoggerConnected());
-    QTest::qWait(Timing::Ms(500));
-    QCOMPARE(ended.count(), 1);  // the machine stays stopped
+    Deadline::Quiet(Timing::Ms(500));  // no second end: the machine stays stopped
+    QCOMPARE(ended.count(), 1);
 }
 
 void TestDetection::bootloaderAnswerEndsInBootloaderState()
@@ -493,7 +493,7 @@ void TestDetection::bootloaderAnswerEndsInBootloaderState()
     QCOMPARE(int(manager.DetectionState()), int(DETECTION_BOOTLOADER));
     QVERIFY(manager.Face()->IsLoggerOnFirmwareUpdate());
     QVERIFY(manager.Face()->IsLoggerConnected());
-    QTest::qWait(Timing::Ms(500));
+    Deadline::Quiet(Timing::Ms(500));  // no end and no second bootloader report follow
     QCOMPARE(ended.count(), 0);
     QCOMPARE(bootloader.count(), 1);
 }

@@ -824,12 +824,18 @@ void TestOnline::stopThreadInOneSecond()
     const int key = AddSeries(1, 3, [](int i) { return i; });
     client->StartLiveUpload({key});
     QTRY_COMPARE_WITH_TIMEOUT(peer.Calls(QStringLiteral("SendReading")).size(), 1, 10000);
-    QTest::qWait(50);
+    SV_WAIT_FOR(client->CallsInFlight() == 0 && client->IsCutting(), 5000,
+                "the reading's reply, the worker back to cutting (waiting for samples)");
+    const int sent = peer.Calls(QStringLiteral("SendReading")).size();
     QElapsedTimer clock;
     clock.start();
+    // True: the worker ended inside the client's own one-second wait, woken
+    // rather than timed out. The bound is that second, stretched for the
+    // machine, so a stop that only ends by a timeout of its own still fails.
     QVERIFY(client->StopThread());
-    QVERIFY(clock.elapsed() < 1000);
+    QVERIFY2(clock.elapsed() < Deadline::Ms(1000), qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
     QVERIFY(client->IsThreadFinished());
+    QCOMPARE(peer.Calls(QStringLiteral("SendReading")).size(), sent);
 }
 
 void TestOnline::seriesDeletedDuringUpload()

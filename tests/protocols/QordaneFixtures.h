@@ -194,7 +194,7 @@ public:
             const ssize_t r = ::read(m_nMaster, buf, sizeof buf);
             if (r > 0)
                 got.append(buf, int(r));
-            else if (got.size() >= n || t.elapsed() > ms)
+            else if (got.size() >= n || t.elapsed() > Deadline::Ms(ms))
                 break;
             else
                 QThread::msleep(1);

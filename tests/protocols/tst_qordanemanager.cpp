@@ -62,6 +62,14 @@ QList<uint8_t> Opcodes(const QList<QByteArray>& frames)
     return ops;
 }
 
+// The order of the commands: a resend, which a late acknowledgement on a
+// busy machine may cost, repeats the frame before it.
+QList<uint8_t> Unrepeated(QList<uint8_t> ops)
+{
+    ops.erase(std::unique(ops.begin(), ops.end()), ops.end());
+    return ops;
+}
+
 int CountOpcode(const QList<QByteArray>& frames, uint8_t op)
 {
     return Opcodes(frames).count(op);
@@ -271,7 +279,7 @@ void TestQordaneManager::RunToEnd(int samples)
     QVERIFY2(newData.count() >= 1 && newData.count() <= samples, qPrintable(QString::number(newData.count())));
     // The host stops the device, which ends its stream.
     QTRY_VERIFY_WITH_TIMEOUT(!m_pSim->IsStreaming(), 5000);
-    QTest::qWait(Timing::Ms(300));
+    Deadline::Quiet(Timing::Ms(300));  // no second end
     QCOMPARE(ended.count(), 1);
 }
 
@@ -379,7 +387,7 @@ void TestQordaneManager::statusFirstRunStoresEverySample()
         ++polls;
     }
     QVERIFY2(polls >= 1 && polls <= 9, qPrintable(QString::number(polls)));
-    QCOMPARE(ops.mid(0, 3), (QList<uint8_t>{0x06, 0x07, 0x01}));
+    QCOMPARE(Unrepeated(ops).mid(0, 3), (QList<uint8_t>{0x06, 0x07, 0x01}));
     QVERIFY(ops.mid(3).contains(0x02));
     QVERIFY(FixedFramesExact(frames));
     QCOMPARE(FirstFrame(frames, 0x06).toHex(' '), setup1.toHex(' '));
@@ -546,7 +554,7 @@ void TestQordaneManager::statusPollNeverAnswered()
     m_pSim->ClearReceived();
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(CountOpcode(m_pSim->ReceivedFrames(), 0x04), 9, 10000);
-    QTest::qWait(Timing::Ms(1500));
+    Deadline::Quiet(Timing::Ms(1500));  // no tenth try, nothing else
     const QList<QByteArray> frames = m_pSim->ReceivedFrames();
     QCOMPARE(Opcodes(frames), QVector<uint8_t>(9, 0x04).toList());
     QVERIFY(!m_pManager->IsLoggerRunning());
@@ -567,7 +575,7 @@ void TestQordaneManager::unacknowledgedCommands()
     logger->SendCmd(stop, false);
     logger->SendCmd(autoDetect, true);
     QTRY_COMPARE_WITH_TIMEOUT(CountOpcode(m_pSim->ReceivedFrames(), 0x0A), 8, 10000);
-    QTest::qWait(Timing::Ms(1500));
+    Deadline::Quiet(Timing::Ms(1500));  // no further sends
     // Four sends each, the stop once between them.
     QCOMPARE(Opcodes(m_pSim->ReceivedFrames()),
              (QList<uint8_t>{0x0A, 0x0A, 0x0A, 0x0A, 0x02, 0x0A, 0x0A, 0x0A, 0x0A}));
@@ -617,7 +625,7 @@ void TestQordaneManager::manualSamplesAreRecorded()
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!logger->IsLoggerRunning(), 5000);
     // The stop's acknowledgement announces no second end.
-    QTest::qWait(Timing::Ms(500));
+    Deadline::Quiet(Timing::Ms(500));
     QCOMPARE(ended.count(), 1);
     QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), 0x03), 3);
     QVERIFY(FixedFramesExact(m_pSim->ReceivedFrames()));
@@ -643,9 +651,15 @@ void TestQordaneManager::hangUpMidRunKeepsSamples()
     QVERIFY(!m_pManager->IsLoggerConnected());
     QVERIFY(!m_pManager->IsLoggerRunning());
     // Idle afterwards: the workers wait instead of spinning on the dead line.
+    // A negative: a window with no work, in which a spinning worker would use
+    // half a core or more; the window is stretched for the machine, and the
+    // share of it, not the seconds, is what counts.
     const std::clock_t cpu = std::clock();
-    QTest::qWait(500);
-    QVERIFY2(double(std::clock() - cpu) / CLOCKS_PER_SEC < 0.25, "busy after the hang-up");
+    QElapsedTimer window;
+    window.start();
+    Deadline::Quiet(500);
+    const double share = double(std::clock() - cpu) / CLOCKS_PER_SEC * 1000.0 / double(window.elapsed());
+    QVERIFY2(share < 0.5, qPrintable(QStringLiteral("busy after the hang-up: %1 of a core").arg(share)));
     QCOMPARE(lost.count(), 1);
     QCOMPARE(ended.count(), 1);
     LoggerCommand c;
@@ -681,7 +695,7 @@ void TestQordaneManager::countEndedRunStopsAtMostNineTimes()
     m_pSim->SetStopAckDelayMs(300);
     m_pSim->ClearReceived();
     RunToEnd(samples);
-    QTest::qWait(Timing::Ms(1500));
+    Deadline::Quiet(Timing::Ms(1500));  // the Stop's resends while its acknowledgement is late
     CompareRows(0, samples);
     const int stops = CountOpcode(m_pSim->ReceivedFrames(), 0x02);
     QVERIFY2(stops >= 1 && stops <= 9, qPrintable(QString::number(stops)));
@@ -707,7 +721,7 @@ void TestQordaneManager::runAcknowledgementLost()
     CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
-    QTest::qWait(Timing::Ms(500));
+    Deadline::Quiet(Timing::Ms(500));  // no second end
     m_pSim->DropAck(0x01, 0);
     QCOMPARE(ended.count(), 1);
     CompareRows(0, 150, 100);

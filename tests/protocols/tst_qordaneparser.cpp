@@ -573,7 +573,7 @@ void TestQordaneParser::timingRunAfterARunOpensItsOwnRun()
     p.Face()->SendCmd(timing, true);
     QTRY_COMPARE_WITH_TIMEOUT(p.QueuedCommands(), 0, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(store.GetFolderCount(), 2, 5000);
-    QTest::qWait(50);
+    Deadline::Quiet(50);  // the resends open no third run
     QCOMPARE(store.GetFolderCount(), 2);
     QCOMPARE(p.GetDataEntryMode(), 3);
 }

@@ -282,7 +282,7 @@ void TestQordaneSim::faultKnobs()
     QVERIFY(!m_pLink->Next(f, 200));
     m_pSim->SetSilent(true);
     m_pLink->Send(Hex("BC 9E 08"));
-    QVERIFY(m_pSim->WaitForFrames(6, 2000));
+    QVERIFY(m_pSim->WaitForFrames(6, Deadline::Ms(2000)));
     QVERIFY(!m_pLink->Next(f, 200));
 
     // Hang-up after two packs: the host reads them, then the line is gone.

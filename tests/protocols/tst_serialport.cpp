@@ -27,7 +27,7 @@ QByteArray ReadAtLeast(CSerialPort& port, int n, int ms = 5000)
     QElapsedTimer t;
     t.start();
     char buf[4096];
-    while (got.size() < n && t.elapsed() < ms) {
+    while (got.size() < n && t.elapsed() < Deadline::Ms(ms)) {
         const qint64 r = port.Read(buf, sizeof buf);
         if (r > 0)
             got.append(buf, int(r));
@@ -98,7 +98,7 @@ void TestSerialPort::bytesRoundTripRaw()
     sim.SetBootloaderMode(true);
     port.SendFrame(Tallyon::BootloaderInfoFrame(256));
     port.SendFrame(frame);
-    QVERIFY(sim.WaitForFrames(2, 5000));
+    QVERIFY(sim.WaitForFrames(2, Deadline::Ms(5000)));
     QCOMPARE(sim.ReceivedFrames().at(1), frame);
     QCOMPARE(sim.ReceivedImage(), block);
 
@@ -132,7 +132,7 @@ void TestSerialPort::concurrentFramesNeverInterleave()
     }
     for (auto& w : writers)
         w.join();
-    QVERIFY(sim.WaitForFrames(threads * perThread, 10000));
+    QVERIFY(sim.WaitForFrames(threads * perThread, Deadline::Ms(10000)));
     const QList<QByteArray> frames = sim.ReceivedFrames();
     QCOMPARE(frames.size(), threads * perThread);
     for (const QByteArray& f : frames) {
@@ -157,7 +157,7 @@ void TestSerialPort::hangUpIsReportedOnceAndNotRetried()
     qint64 r = 0;
     QElapsedTimer t;
     t.start();
-    while ((r = port.Read(buf, sizeof buf)) == 0 && t.elapsed() < 5000)
+    while ((r = port.Read(buf, sizeof buf)) == 0 && t.elapsed() < Deadline::Ms(5000))
         QThread::msleep(1);
     QCOMPARE(r, qint64(-1));
     QVERIFY(!port.IsOpen());

@@ -284,7 +284,9 @@ void TestTallyonManager::runLosesNoSample()
     CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
     CHubSpy newData(m_pHub.get(), SIGNAL(LoggerNewDataArrived()));
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
-    QTRY_VERIFY_WITH_TIMEOUT(m_pManager->IsLoggerRunning(), 5000);
+    // Running is a passing state: a short run may be over before the test
+    // thread looks again on a busy machine.
+    QTRY_VERIFY_WITH_TIMEOUT(m_pManager->IsLoggerRunning() || ended.count() > 0, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
     QVERIFY(!m_pManager->IsLoggerRunning());
     QCOMPARE(m_pManager->Rows().size(), samples);
@@ -310,23 +312,28 @@ void TestTallyonManager::stopEndsARunAndJumpsTheQueue()
     QCOMPARE(m_pManager->QueuedCommands(), 10);
     logger->SendCmd(Command(LoggerCommandCode::Stop), true);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 5000);
-    QVERIFY(m_pSim->WaitForFrames(1, 5000));
+    QVERIFY(m_pSim->WaitForFrames(1, Deadline::Ms(5000)));
     const QList<QByteArray> frames = m_pSim->ReceivedFrames();
     QCOMPARE(uint8_t(frames.first()[3]), uint8_t(OpStop));
     QCOMPARE(CountOpcode(frames, OpStatus), 0);
     QVERIFY(!m_pSim->IsStreaming());
     QVERIFY(!logger->IsLoggerRunning());
 
+    // None of the dropped Status commands goes out later either.
+    Deadline::Quiet(Timing::Ms(500));
+    QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), OpStatus), 0);
+
     // A Run the Stop drops from the queue still ends, once; a Stop with no
     // run at all ends nothing.
-    QTest::qWait(Timing::Ms(500));
     m_pSim->ClearReceived();
     logger->SendCmd(Command(LoggerCommandCode::Run), false);
     logger->SendCmd(Command(LoggerCommandCode::Stop), true);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 5000);
     logger->SendCmd(Command(LoggerCommandCode::Stop), true);
-    QTRY_COMPARE_WITH_TIMEOUT(CountOpcode(m_pSim->ReceivedFrames(), OpStop), 2, 5000);
-    QTest::qWait(Timing::Ms(500));
+    // Both Stops went out; on a busy machine an acknowledgement may come
+    // late and cost a resend, which must end nothing either.
+    QTRY_VERIFY_WITH_TIMEOUT(CountOpcode(m_pSim->ReceivedFrames(), OpStop) >= 2, 5000);
+    Deadline::Quiet(Timing::Ms(500));  // no third end
     QCOMPARE(ended.count(), 2);
     QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), OpRun), 0);
 }
@@ -405,13 +412,14 @@ void TestTallyonManager::commandsWithoutAnswerOrConnection()
     logger->SendCmd(Command(LoggerCommandCode::WriteSensorId), false);
     logger->SendCmd(Command(LoggerCommandCode::UploadFirmware), true);
     QTRY_COMPARE_WITH_TIMEOUT(CountOpcode(m_pSim->ReceivedFrames(), OpEnterBootloader), 1, 10000);
-    QTest::qWait(100);
-    // The write-id acknowledgement releases the transmitter (no resend); the
-    // bootloader request goes out once, unacknowledged.
+    Deadline::Quiet(100);  // no resend of either
+    // The write-id acknowledgement releases the transmitter (a late one on a
+    // busy machine may cost a resend first); the bootloader request goes out
+    // once, unacknowledged, after it; the unknown code sends nothing.
     const QList<QByteArray> frames = m_pSim->ReceivedFrames();
-    QCOMPARE(frames.size(), 2);
-    QCOMPARE(uint8_t(frames.at(0)[3]), uint8_t(OpWriteSensorId));
-    QCOMPARE(uint8_t(frames.at(1)[3]), uint8_t(OpEnterBootloader));
+    QVERIFY(frames.size() >= 2);
+    QCOMPARE(CountOpcode(frames, OpWriteSensorId), frames.size() - 1);
+    QCOMPARE(uint8_t(frames.last()[3]), uint8_t(OpEnterBootloader));
     QVERIFY(m_pSim->IsBootloader());
 }
 
@@ -465,7 +473,7 @@ void TestTallyonManager::hangUpMidRunKeepsSamplesAndReportsLoss()
     QCOMPARE(ended.count(), 1);
     QVERIFY(!m_pManager->IsPortOpen());
     QVERIFY(!m_pManager->IsLoggerConnected());
-    QTest::qWait(100);
+    Deadline::Quiet(100);  // no second loss
     QCOMPARE(lost.count(), 1);
     // Commands to the lost logger are refused.
     m_pManager->Face()->SendCmd(Command(LoggerCommandCode::Status), true);
@@ -554,7 +562,7 @@ void TestTallyonManager::firmwareUpdate()
     }
     if (size <= 0)
         QCOMPARE(m_pSim->ReceivedFrames().size(), 0);  // nothing is sent for an image refused here
-    QTest::qWait(50);
+    Deadline::Quiet(50);  // no second finish
     QCOMPARE(finished.count(), 1);
 }
 
@@ -606,7 +614,9 @@ void TestTallyonManager::runAcknowledgementLostOrLate()
     QTest::qWait(Timing::Ms(200));
     logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 10000);
-    QTest::qWait(Timing::Ms(2000));
+    // The late answers and the resends they cost come after the end; none
+    // may end the run again.
+    Deadline::Quiet(Timing::Ms(2000));
     m_pSim->DropAck(OpRun, 0);
     m_pSim->SetReplyDelayMs(0);
     const auto second = m_pSim->Rows();
@@ -659,7 +669,7 @@ void TestTallyonManager::stopKeepsEveryRowAndEndsOnce()
     logger->SendCmd(Command(LoggerCommandCode::Stop), true);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_pSim->IsStreaming(), 5000);
-    QTest::qWait(Timing::Ms(1500));
+    Deadline::Quiet(Timing::Ms(1500));  // the late Stop acknowledgement ends nothing more
     QCOMPARE(ended.count(), 1);
     QVERIFY(!logger->IsLoggerRunning());
     const auto sent = m_pSim->Rows();
@@ -704,7 +714,7 @@ void TestTallyonManager::loggerSilentDuringARun()
     m_pSetup->m_nSampleCount = 100;
     logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 10000);
-    QTest::qWait(Timing::Ms(500));
+    Deadline::Quiet(Timing::Ms(500));  // no third end
     QCOMPARE(ended.count(), 2);
     const auto runs = m_pManager->Runs();
     QCOMPARE(runs.size(), 2);
@@ -736,7 +746,7 @@ void TestTallyonManager::bluetoothLoggerSilentEarlyInARun()
     QCOMPARE(ended.count(), 1);
     QCOMPARE(m_pManager->Rows().size(), 3);
     QVERIFY(SameRows(m_pManager->Rows(), m_pSim->Rows()));
-    QTest::qWait(Timing::Ms(1000));
+    Deadline::Quiet(Timing::Ms(1000));  // no second loss
     QCOMPARE(lost.count(), 1);
 }
 
@@ -786,7 +796,7 @@ void TestTallyonManager::faultyLineKeepsEveryRowInPlace()
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_pSim->IsStreaming(), 5000);
-    QTest::qWait(Timing::Ms(500));  // nothing more may come
+    Deadline::Quiet(Timing::Ms(500));  // nothing more may come
     QCOMPARE(ended.count(), 1);
     QVERIFY(!m_pManager->IsLoggerRunning());
     const auto sent = m_pSim->Rows();

@@ -445,21 +445,24 @@ void TestTallyonParser::acknowledgements()
 
 void TestTallyonParser::keepAliveReportsSilentBluetoothLogger()
 {
-    Timing::SetScale(0.01);
+    // The checks' period is stretched with the machine's load: the feeding
+    // below must come more often than seven checks, however late this
+    // thread gets to run again.
+    Timing::SetScale(0.01 * Deadline::Scale());
     CProbeHandler& h = *m_pHandler;
     h.m_bBluetoothPort = true;
-    // A stream of status answers keeps it alive.
+    // A stream of status answers keeps it alive, through many checks.
     QByteArray status = LoggerFrame(OpStatus, QByteArray(15, 0));
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 150) {
+    while (t.elapsed() < Timing::Ms(15000)) {
         h.Feed(status, 1000);
         QThread::msleep(2);
     }
     QCOMPARE(h.m_nLost.load(), 0);
     // Then silence: seven checks without a stamp report it gone, once.
     QTRY_COMPARE_WITH_TIMEOUT(h.m_nLost.load(), 1, 5000);
-    QThread::msleep(50);
+    Deadline::Quiet(50);  // five more checks report nothing more
     QCOMPARE(h.m_nLost.load(), 1);
     Timing::SetScale(1.0);
 }
@@ -477,7 +480,7 @@ void TestTallyonParser::endToEndOverPseudoTerminal()
         QElapsedTimer t;
         t.start();
         char buf[8192];
-        while (!done() && t.elapsed() < 10000) {
+        while (!done() && t.elapsed() < Deadline::Ms(10000)) {
             const qint64 r = h.Read(buf, sizeof buf);
             if (r > 0) {
                 h.Push(int(r), reinterpret_cast<const unsigned char*>(buf));

@@ -373,7 +373,7 @@ void TestTallyonSim::replyLostOnceOrForever()
     m_pSim->DropReplies(-1);
     for (int i = 0; i < 3; ++i)
         m_pLink->SendFrame(FixedFrame(OpStatus));
-    QVERIFY(m_pSim->WaitForFrames(5, 5000));
+    QVERIFY(m_pSim->WaitForFrames(5, Deadline::Ms(5000)));
     QVERIFY(!m_pLink->Next(f, {}, 200));
 }
 
@@ -382,7 +382,7 @@ void TestTallyonSim::silentLoggerAnswersNothing()
     m_pSim->SetSilent(true);
     m_pLink->SendFrame(HelloFrame(QDateTime::currentDateTime()));
     m_pLink->SendFrame(RunFrame(Setup(13, 100, {Plain}), Lookup).m_Frame);
-    QVERIFY(m_pSim->WaitForFrames(2, 5000));
+    QVERIFY(m_pSim->WaitForFrames(2, Deadline::Ms(5000)));
     Frame f;
     QVERIFY(!m_pLink->Next(f, {2}, 200));
     QVERIFY(m_pLink->IsOpen());  // silence is not a hang-up

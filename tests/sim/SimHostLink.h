@@ -24,7 +24,8 @@ public:
 
 protected:
     // Reads until `take` cuts a whole frame from m_Buffer (true), or nothing
-    // complete arrived within `ms` or the link is gone (false).
+    // complete arrived within `ms` (stretched for the machine, as every test
+    // deadline) or the link is gone (false).
     template <class Take>
     bool ReadUntil(Take take, int ms)
     {
@@ -37,7 +38,7 @@ protected:
             const qint64 r = Read(buf, sizeof buf);
             if (r > 0)
                 m_Buffer.append(buf, int(r));
-            else if (r < 0 || t.elapsed() > ms)
+            else if (r < 0 || t.elapsed() > Deadline::Ms(ms))
                 return false;
             else
                 QThread::usleep(200);

@@ -151,3 +151,17 @@ public:
     CDataManager store;
     int newRuns = 0;
 };
+
+// A new window with `clip` loaded through the fake player the test's factory
+// made (*fake), waited for until it shows the load's first frame; the caller
+// checks m_nPlayState, so a load that fails still returns the window.
+inline CVideoAnlysisWindow* LoadedWindow(VideoTestWorkspace& ws, FakePlayer* const* fake, const QString& clip)
+{
+    CVideoAnlysisWindow* w = ws.NewWindow();
+    if (!w->LoadVideoFile(clip))
+        return w;
+    w->m_VideoFileName = clip;
+    (*fake)->Deliver();  // the load's first frame
+    Deadline::WaitFor([w] { return w->m_nPlayState == 1; }, 2000, "the loaded video's first frame (play state 1)");
+    return w;
+}

@@ -134,20 +134,13 @@ private:
         Modal::SetFileResponder(nullptr);
         if (w->m_VideoFileName != path)
             return false;
-        QElapsedTimer t;
-        t.start();
-        while (!(w->m_nPlayState == 1 && !w->m_CurrentFrame.isNull()) && t.elapsed() < Deadline::Ms(kWaitMs))
-            QTest::qWait(10);
-        return w->m_nPlayState == 1 && !w->m_CurrentFrame.isNull();
+        return Deadline::WaitFor([w] { return w->m_nPlayState == 1 && !w->m_CurrentFrame.isNull(); }, kWaitMs,
+                                 "the opened video's first frame");
     }
     // Waits for the frame a step or a seek brings up.
     static bool StepSettled(CVideoAnlysisWindow* w)
     {
-        QElapsedTimer t;
-        t.start();
-        while (w->m_bStepping && t.elapsed() < Deadline::Ms(kWaitMs))
-            QTest::qWait(5);
-        return !w->m_bStepping;
+        return Deadline::WaitFor([w] { return !w->m_bStepping; }, kWaitMs, "the frame a step or a seek brings up");
     }
 
 private Q_SLOTS:
@@ -543,7 +536,9 @@ private Q_SLOTS:
                 QVERIFY(w->LoadVideoFile(clips.at((i + 1) % clips.size())));  // new media while playing
             // The workspace deletes the window with its player running.
         }
-        QTest::qWait(150);  // timers that were pending fire into nothing
+        // Timers that were pending fire into nothing: a bounded window for
+        // them (a crash here is the fault), stretched with the machine's load.
+        Deadline::Quiet(150);
     }
 
     // Tracking through the real player: the positions lie within a pixel of

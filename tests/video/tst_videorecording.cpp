@@ -221,20 +221,22 @@ private Q_SLOTS:
         QCOMPARE(ws.m_pCameraOwnerWindow.data(), w);
         QTRY_VERIFY(!w->m_pVideoLabel->pixmap(Qt::ReturnByValue).isNull());
 
-        // The file's time runs from the recorder's start, which the start's
-        // settling time (scaled here) puts off.
+        // The file's time runs from the recorder's start, which lies between
+        // the request and the moment the window reports it recording.
         QElapsedTimer clock;
         clock.start();
         StartRecording(ws, w);
+        const qint64 started = clock.elapsed();
         QVERIFY(w->IsRecording());
         QVERIFY(!ws.m_pCameraOwnerWindow);  // a recording is not a stream
         QVERIFY(w->m_RecordFilePath.endsWith(QStringLiteral("/Sciventa/Videos/~~temp%1_1.avi").arg(w->m_nInstanceNumber)));
-        QTest::qWait(200);
+        SV_WAIT_FOR(w->m_pRecorder->writtenFrames() >= 3, 2000, "the recorder's first three frames");
         // What the user sees while recording, on request.
         const QString shots = qEnvironmentVariable("SV_SCREENSHOT_DIR");
         if (!shots.isEmpty()) {
             w->m_nRecordTicks = 0;  // the dot's tick
-            QTest::qWait(100);
+            const int shown = w->m_nFrameNumber;
+            SV_WAIT_FOR(w->m_nFrameNumber > shown, 2000, "a picture shown with the recording dot");
             w->grab().save(shots + QStringLiteral("/video_window_recording.png"));
         }
 
@@ -244,25 +246,31 @@ private Q_SLOTS:
         QCOMPARE(w->m_nLinkedFolderId, run.folder->m_Id);
         QCOMPARE(run.folder->m_VideoFile, w->m_RecordFilePath);
         QVERIFY(QFileInfo(run.folder->m_VideoFile).isAbsolute());
+        // Each sample is marked on the next picture of a new file frame.
         for (int t = 0; t < 8; ++t) {
             run.branch->AddSample(t, t * 2.0);
-            QTest::qWait(120);
+            SV_WAIT_FOR(!run.folder->m_FrameMarks.isEmpty() && run.folder->m_FrameMarks.last().m_DataKey == t, 3000,
+                        "the frame mark of the newest sample");
         }
         ws.hub.SignalLoggerExperimentEnd();
         QTRY_VERIFY(!w->m_bRunActive);
         const QList<FrameMark> marks = run.folder->m_FrameMarks;
-        QTest::qWait(150);
-        QCOMPARE(run.folder->m_FrameMarks.size(), marks.size());  // none after the end
-        QVERIFY(marks.size() >= 6);
+        // No mark after the end: a negative, so a bounded window of further
+        // written frames (each would have been marked while the run was on).
+        const int written = w->m_pRecorder->writtenFrames();
+        SV_WAIT_FOR(w->m_pRecorder->writtenFrames() >= written + 3, 2000, "three more frames after the run's end");
+        QCOMPARE(run.folder->m_FrameMarks.size(), marks.size());
+        QCOMPARE(marks.size(), 8);
         for (int i = 1; i < marks.size(); ++i) {
             QVERIFY(marks.at(i).m_FrameKey > marks.at(i - 1).m_FrameKey);
             QVERIFY(marks.at(i).m_DataKey > marks.at(i - 1).m_DataKey);
         }
 
         const QString path = w->m_RecordFilePath;
-        // The stop's moment, before the stop loads the file.
-        const qint64 elapsed = clock.elapsed() - Timing::Ms(500);
+        // The stop's moment lies between these two.
+        const qint64 beforeStop = clock.elapsed();
         ws.hub.SignalVideoRecordStop();
+        const qint64 afterStop = clock.elapsed();
         QVERIFY(!w->IsRecording());
         QCOMPARE(w->m_VideoFileName, path);
         QCOMPARE(m_Players.first()->m_Media, path);
@@ -272,20 +280,25 @@ private Q_SLOTS:
         const FileStreams streams = ReadStreams(path);
         QCOMPARE(streams.video, QStringLiteral("h264"));
         QCOMPARE(streams.audio, QStringLiteral("mp3"));
-        // The sound holds the tone, about as long as the recording.
-        QVERIFY2(qAbs(ToneFrequency(streams) - 440.0) < 20.0, qPrintable(QString::number(ToneFrequency(streams))));
-        QVERIFY2(qAbs(streams.sound.size() / 44100.0 - elapsed / 1000.0) < 0.5,
-                 qPrintable(QStringLiteral("%1 samples in %2 ms").arg(streams.sound.size()).arg(elapsed)));
-        // 15 per second of the recording's time, within a frame either side
-        // of the start continuation's and the stop's moments.
-        // 15 frames per second of the recording's span, which is the time
-        // between the start's and the stop's moments.
+        // The recording's span runs from the recorder's start to the stop,
+        // both inside the moments the test saw around them.
         const qint64 span = w->m_pRecorder->recordedMs();
-        // One frame at the start's moment, then one each period.
+        QVERIFY2(span >= beforeStop - started && span <= afterStop,
+                 qPrintable(QStringLiteral("%1 ms recorded; start within %2 ms, stop between %3 and %4 ms")
+                                .arg(span)
+                                .arg(started)
+                                .arg(beforeStop)
+                                .arg(afterStop)));
+        // The sound holds the tone, from the sound input's start (after the
+        // recorder's) to the stop; a tenth of a second for the codec's padding.
+        QVERIFY2(qAbs(ToneFrequency(streams) - 440.0) < 20.0, qPrintable(QString::number(ToneFrequency(streams))));
+        const double soundMs = streams.sound.size() * 1000.0 / 44100.0;
+        QVERIFY2(soundMs >= span - started - 100 && soundMs <= afterStop + 100,
+                 qPrintable(QStringLiteral("%1 ms of sound in %2 ms recorded").arg(soundMs).arg(span)));
+        // 15 frames per second of the span however late the writer ran: one
+        // frame at the start's moment, then one each period up to the stop's.
         QVERIFY2(frames - span * 15.0 / 1000.0 >= 0.0 && frames - span * 15.0 / 1000.0 <= 2.0,
                  qPrintable(QStringLiteral("%1 frames in %2 ms").arg(frames).arg(span)));
-        QVERIFY2(span <= elapsed + 20 && span >= elapsed - 500,
-                 qPrintable(QStringLiteral("%1 ms recorded in %2 ms").arg(span).arg(elapsed)));
         QVERIFY(marks.last().m_FrameKey < frames);
         QVERIFY(m_Messages.isEmpty());
 
@@ -373,7 +386,7 @@ private Q_SLOTS:
         CVideoAnlysisWindow* w = Ready(ws);
         StartRecording(ws, w);
         QVERIFY(w->IsRecording());
-        QTest::qWait(200);
+        SV_WAIT_FOR(w->m_pRecorder->writtenFrames() >= 2, 2000, "the recorder's first frames");
         QSignalSpy stops(&ws.hub, SIGNAL(VideoRecordStop()));
         if (sound)
             devices.Sound().Inject(AbstractGrabber::ReadError);
@@ -420,7 +433,7 @@ private Q_SLOTS:
         QTRY_VERIFY(first->m_bRunActive);
         StartRecording(ws, first);
         QCOMPARE(a.folder->m_VideoFile, first->m_RecordFilePath);  // linked at the start, full path
-        QTest::qWait(150);
+        SV_WAIT_FOR(first->m_pRecorder->writtenFrames() >= 2, 2000, "the first window's recorded frames");
         ws.hub.SignalLoggerExperimentEnd();
         ws.hub.SignalVideoRecordStop();
         const QString fileA = first->m_RecordFilePath;
@@ -433,7 +446,7 @@ private Q_SLOTS:
         ws.hub.SignalLoggerStartedRun();
         QTRY_VERIFY(first->m_bRunActive);
         StartRecording(ws, first);
-        QTest::qWait(150);
+        SV_WAIT_FOR(first->m_pRecorder->writtenFrames() >= 2, 2000, "the first window's recorded frames");
         ws.hub.SignalLoggerExperimentEnd();
         ws.hub.SignalVideoRecordStop();
         const QString fileB = first->m_RecordFilePath;
@@ -444,7 +457,7 @@ private Q_SLOTS:
 
         ws.current = second;
         StartRecording(ws, second);
-        QTest::qWait(100);
+        SV_WAIT_FOR(second->m_pRecorder->writtenFrames() >= 2, 2000, "the second window's recorded frames");
         ws.hub.SignalVideoRecordStop();
         QCOMPARE(second->m_VideoFileName, second->m_RecordFilePath);
         QCOMPARE(first->m_VideoFileName, fileB);
@@ -467,7 +480,9 @@ private Q_SLOTS:
         clock.start();
         w->close();
         QTRY_VERIFY(guard.isNull());
-        QVERIFY(clock.elapsed() < 1000);
+        // Going must not wait for the devices' threads to wind down slowly;
+        // the bound is far above the idle time and stretched for the machine.
+        QVERIFY2(clock.elapsed() < Deadline::Ms(1000), qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
         QCOMPARE(stops.count(), 1);
         QVERIFY(!devices.Camera().IsOpen());
         QCOMPARE(m_Messages, QStringList());
@@ -538,11 +553,21 @@ private Q_SLOTS:
         QSignalSpy frames(w->m_pCameraGrabber, SIGNAL(frameAvailable(QImage,int)));
         for (int i = 0; i < 50; ++i)
             devices.Camera().Push(NumberedFrame(1000 + i));
-        QThread::msleep(1500);  // the GUI is busy while the camera grabs
-        QTRY_VERIFY(frames.count() >= 1);
-        QTest::qWait(50);
+        // The GUI is busy (handles no events) until the camera has grabbed
+        // every pushed frame.
+        const auto grabbedAll = [&] {
+            std::lock_guard<std::mutex> lock(devices.Camera().m_Mutex);
+            return devices.Camera().m_Frames.empty();
+        };
+        QElapsedTimer busy;
+        busy.start();
+        while (!grabbedAll() && busy.elapsed() < Deadline::Ms(5000))
+            QThread::msleep(5);
+        QVERIFY2(grabbedAll(), "the camera still had pushed frames to grab");
+        const QImage newest = NumberedFrame(1049);
+        SV_WAIT_FOR(!frames.isEmpty() && frames.last().at(0).value<QImage>() == newest, 2000,
+                    "the newest frame shown");
         QVERIFY(frames.count() < 50);
-        QCOMPARE(frames.last().at(0).value<QImage>(), NumberedFrame(1049));
     }
 
     // The writer with the encoders the machine has, and with each taken
@@ -618,7 +643,10 @@ private Q_SLOTS:
                 StartRecording(*ws, w);
                 QVERIFY(w->IsRecording());
             }
-            QTest::qWait(30);
+            // Pictures flow (into the file when recording) before the window goes.
+            const int shown = w->m_nFrameNumber;
+            SV_WAIT_FOR(w->m_nFrameNumber > shown && (!record || w->m_pRecorder->writtenFrames() >= 1), 2000,
+                        "a picture shown (and a frame written when recording)");
             QPointer<CVideoAnlysisWindow> guard(w);
             switch (cycle % 4 / 2 + (cycle % 8 >= 4 ? 2 : 0)) {
             case 0:
@@ -651,7 +679,7 @@ private Q_SLOTS:
             QSKIP("no camera (/dev/video*) on this machine");
         }
         StartRecording(ws, w);
-        QTest::qWait(1000);
+        SV_WAIT_FOR(w->m_pRecorder->writtenFrames() > 5, 5000, "six frames from the real camera");
         ws.hub.SignalVideoRecordStop();
         QVERIFY(FileFrames(w->m_RecordFilePath) > 5);
     }

@@ -23,17 +23,7 @@ private:
     FakePlayer* m_pFake = nullptr;
     static constexpr int Square = 16;
 
-    CVideoAnlysisWindow* Loaded(VideoTestWorkspace& ws, const QString& clip)
-    {
-        CVideoAnlysisWindow* w = ws.NewWindow();
-        if (!w->LoadVideoFile(clip))
-            return w;
-        w->m_VideoFileName = clip;
-        m_pFake->Deliver();
-        for (int i = 0; i < 100 && w->m_nPlayState != 1; ++i)
-            QTest::qWait(20);
-        return w;
-    }
+    CVideoAnlysisWindow* Loaded(VideoTestWorkspace& ws, const QString& clip) { return LoadedWindow(ws, &m_pFake, clip); }
     // Drags the object rectangle over the square of frame 0 with the mouse.
     void CutTemplate(CVideoAnlysisWindow* w)
     {

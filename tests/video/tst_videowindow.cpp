@@ -25,17 +25,7 @@ private:
     FakePlayer* m_pFake = nullptr;
     QStringList m_Messages;
 
-    CVideoAnlysisWindow* Loaded(VideoTestWorkspace& ws)
-    {
-        CVideoAnlysisWindow* w = ws.NewWindow();
-        if (!w->LoadVideoFile(m_Clip))
-            return w;
-        w->m_VideoFileName = m_Clip;
-        m_pFake->Deliver();  // the load's first frame
-        for (int i = 0; i < 100 && w->m_nPlayState != 1; ++i)
-            QTest::qWait(20);
-        return w;
-    }
+    CVideoAnlysisWindow* Loaded(VideoTestWorkspace& ws) { return LoadedWindow(ws, &m_pFake, m_Clip); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -194,7 +184,9 @@ private Q_SLOTS:
             m_pFake->Deliver();
         }
         QTRY_COMPARE(w->m_nPlayState, 1);
-        QTest::qWait(300);
+        // No second stop: a negative, so a bounded window in which a stop per
+        // frame would have come (stretched with the machine's load).
+        Deadline::Quiet(300);
         QCOMPARE(m_pFake->m_nStops, 1);
     }
 
@@ -208,7 +200,9 @@ private Q_SLOTS:
         m_pFake->Deliver();
         v->close();
         QTRY_VERIFY(alive.isNull());
-        QTest::qWait(150);  // past the pending stop
+        // The load's stop was still pending: a bounded window for it to fire
+        // into nothing (a crash here is the fault), stretched with the load.
+        Deadline::Quiet(150);
     }
 
     void buttons_data()
