@@ -293,7 +293,7 @@ void TestRunControl::lockedRecording()
         QSignalSpy stops(s.hub, SIGNAL(VideoRecordStop()));
         s.act("ack");
         // The acknowledgement does not stop it: frames keep going to the file.
-        CVideoAnlysisWindow* recording = s.m.m_pVideoAnalysisWindow;
+        auto* recording = qobject_cast<CVideoAnlysisWindow*>(s.m.m_pVideoAnalysisWindow);
         const int written = recording->m_pRecorder->writtenFrames();
         SV_WAIT_FOR(recording->m_pRecorder->writtenFrames() >= written + 3, 3000,
                     "three more frames of the recording after the acknowledgement");
