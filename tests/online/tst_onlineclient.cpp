@@ -688,6 +688,7 @@ void TestOnline::logoutMidRun()
     client->Logout();
     QVERIFY(!client->HasPassword());
     QTRY_VERIFY_WITH_TIMEOUT(producer.isFinished(), 10000);
+    QVERIFY(producer.wait(Deadline::Ms(5000)));  // joined before it goes
     client->EndExperiment();
     QVERIFY(ended.wait(Deadline::Ms(15000)));
     QCOMPARE(ended.first().at(0).toBool(), true);

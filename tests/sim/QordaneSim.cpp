@@ -108,14 +108,7 @@ void CQordaneSim::SetFastAsPossible(bool on) { m_bFast = on; }
 QVector<QVector<uint32_t>> CQordaneSim::Rows() const
 {
     QMutexLocker lock(&m_Mutex);
-    // A copy of its own: a copy sharing the pump's block would let the pump's
-    // next append (which only checks, unordered, whether the block is
-    // shared) write the block's header while the test reads it.
-    QVector<QVector<uint32_t>> rows;
-    rows.reserve(m_Rows.size());
-    for (const QVector<uint32_t>& row : m_Rows)
-        rows.append(row);  // rows are never changed once recorded
-    return rows;
+    return OwnRowsCopy(m_Rows);
 }
 
 QByteArray CQordaneSim::StatusRecord() const
