@@ -704,7 +704,7 @@ void CWindowsManager::loggerStartedRunning()
                            && logic->GetConnectedLoggerType() == TallyonLoggerType;
     if (logic && setup && setup->m_nRateIndex != -1 && m_pMainWindow->m_ExperimentMode != kTimingRunMode
         && !bluetooth) {
-        const double period = logic->m_RunSamplePeriod.m_Period;
+        const double period = logic->RunSamplePeriod().m_Period;
         const bool tallyon = logic->GetConnectedLoggerType() != QordaneLoggerType;
         // Link devices pack at most 13 sample sets.
         const int perPacket = tallyon ? Tallyon::CalcPacketSize(setup->m_nRateIndex, setup->CountChannels()) : 13;

@@ -127,7 +127,7 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
                                              short(setup ? setup->CountChannels() : 0));
         }
         if (logic)
-            logic->m_RunSamplePeriod = period;
+            logic->SetRunSamplePeriod(period);
 
         // Each series is finished before it is published to reader threads.
         // Null only when another thread took the last numbers meanwhile.
@@ -221,7 +221,7 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
             const int count = std::clamp<int>(table.m_nCount, 0, MaxOnLineFunctions);
             for (int k = 0; k < count; ++k) {
                 OnLineFunctionRecord& r = table.m_Records[k];
-                CDataBranch* result = newSeries(-1, logic->m_RunSamplePeriod.m_Period, -1, -1);
+                CDataBranch* result = newSeries(-1, logic->RunSamplePeriod().m_Period, -1, -1);
                 if (!result)
                     break;
                 result->m_Name = r.m_Name;

@@ -4,6 +4,7 @@
 #include "Core/Protocols/TallyonManager.h"
 
 #include "App/Base/CoreAccess.h"
+#include "App/Base/LockedList.h"
 #include "App/Base/SciventaSignals.h"
 #include "App/Base/Trace.h"
 #include "Core/Data/SetupInfo.h"
@@ -567,6 +568,18 @@ void CLogicManager::UpdateSetupInfoToCore()
     // The manager polls the device's status and sends the set-up once it answers.
     m_pQordaneManager->m_PreCommand = quint16(LoggerCommandCode::Setup);
     m_pQordaneManager->SendCmdEx(quint8(LoggerCommandCode::Setup), 250);
+}
+
+SamplePeriodRecord CLogicManager::RunSamplePeriod() const
+{
+    CListLocker lock(&m_RunSamplePeriodMutex);
+    return m_RunSamplePeriod;
+}
+
+void CLogicManager::SetRunSamplePeriod(const SamplePeriodRecord& period)
+{
+    CListLocker lock(&m_RunSamplePeriodMutex);
+    m_RunSamplePeriod = period;
 }
 
 SamplePeriodRecord CLogicManager::GetSamplePeriodInfo(short rateIndex, short channels, quint16 loggerType)

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFutureWatcher>
+#include <QMutex>
 #include <QObject>
 
 class CDeviceDetectionManager;
@@ -136,7 +137,10 @@ public:
     bool m_bRelayOn = false;
     CHexDump m_HexDump;
     qint32 m_nConverterFullScale = 0;
-    SamplePeriodRecord m_RunSamplePeriod;
+    // The sample period of the run being recorded: set by the logger's worker
+    // as a run starts while the windows convert readings with it.
+    SamplePeriodRecord RunSamplePeriod() const;
+    void SetRunSamplePeriod(const SamplePeriodRecord& period);
     QFutureWatcher<void> m_EnumerationWatcher;
     CCalculateOnLineFunctions m_OnLineFunctions;
     COnLineFunctionTable m_OnLineFunctionTable;
@@ -168,4 +172,7 @@ private:
     // made without one (the core's own tests and tools) keeps a record of its
     // own, so the core never meets a missing one.
     CSetupInfo* m_pOwnedSetupInfo = nullptr;
+
+    mutable QMutex m_RunSamplePeriodMutex;
+    SamplePeriodRecord m_RunSamplePeriod;
 };

@@ -333,7 +333,7 @@ const CSensorInfo& CSampleConverter::Catalogue() const
 double CSampleConverter::Period() const
 {
     const CLogicManager* logic = Logic();
-    return logic ? logic->m_RunSamplePeriod.m_Period : 0.0;
+    return logic ? logic->RunSamplePeriod().m_Period : 0.0;
 }
 
 bool CSampleConverter::LoggerRuns() const
@@ -464,7 +464,7 @@ void CSampleConverter::PrepareChannel(ILogger* logger, short channel, int setupI
             if (!TruncToInt(logger->GetChannelReading(channel, kind), &t.m_Zero))
                 return;
         }
-        t.m_Dt = logic ? logic->m_RunSamplePeriod.m_Period : 0.0;
+        t.m_Dt = logic ? logic->RunSamplePeriod().m_Period : 0.0;
         const CSetupInfo* setup = t.m_pSetup;
         if (t.m_pRow->m_CanZero && setup && setupIndex >= 0 && setupIndex < setup->m_SelectedSensorList.size())
             t.m_pTare = setup->m_SelectedSensorList.at(setupIndex);

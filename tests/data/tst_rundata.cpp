@@ -150,7 +150,7 @@ void TestRunData::valuesLandInTheirOwnSeries()
 
     StartRun(1);
     QCOMPARE(started.count(), 1);
-    QCOMPARE(m_pLogic->m_RunSamplePeriod.m_Period, 0.01);
+    QCOMPARE(m_pLogic->RunSamplePeriod().m_Period, 0.01);
     CDataFolder* run = store.GetLastFolder();
     QCOMPARE(run->GetKeyCount(), seriesRows.size());
     const QList<int> keys = run->m_Keys.copy();
@@ -406,7 +406,7 @@ void TestRunData::timingRunAndLiveFunctions()
     QCOMPARE(timer->m_Unit, QStringLiteral("m/s"));
     QCOMPARE(timer->m_Rate, 1.0);
     QCOMPARE(timer->m_RateIndex, -1);
-    QCOMPARE(m_pLogic->m_RunSamplePeriod.m_Period, 1.0);
+    QCOMPARE(m_pLogic->RunSamplePeriod().m_Period, 1.0);
     QVERIFY(!f.m_pG1);  // no sensor series in a timing run
 }
 

@@ -92,7 +92,7 @@ bool TestOnline::Login(XMLRPC* client)
     client->SetPassword(QStringLiteral("secret"));
     auto* packet = new XMLPacket;
     client->AddPacket(packet);
-    if (!replied.wait(10000))
+    if (!replied.wait(Deadline::Ms(10000)))
         return false;
     return replied.first().at(0).toBool() && client->m_bLoggedIn;
 }
@@ -202,7 +202,7 @@ void TestOnline::login()
     client->m_LoginName = login;
     client->SetPassword(password);
     client->AddPacket(new XMLPacket);
-    QVERIFY(replied.wait(10000));
+    QVERIFY(replied.wait(Deadline::Ms(10000)));
     QCOMPARE(replied.size(), 1);
     QCOMPARE(replied.first().at(0).toBool(), accepted);
     QCOMPARE(replied.first().at(1).toBool(), network);
@@ -264,7 +264,7 @@ void TestOnline::recordedUpload()
     QSignalSpy ended(client, &XMLRPC::UploadEnded);
     client->UploadRecordedRun({a, b});
     QVERIFY(client->IsUploading());
-    QVERIFY(ended.wait(30000));
+    QVERIFY(ended.wait(Deadline::Ms(30000)));
     QCOMPARE(ended.first().at(0).toBool(), true);
     QVERIFY(!client->IsUploading());
     QVERIFY(Messages().isEmpty());
@@ -316,9 +316,9 @@ void TestOnline::recordedUploadShortestSeries()
     const int empty = AddSeries(3, 0, [](int) { return 0.0; });
     QSignalSpy ended(client, &XMLRPC::UploadEnded);
     client->UploadRecordedRun({a, b});
-    QVERIFY(ended.wait(10000));
+    QVERIFY(ended.wait(Deadline::Ms(10000)));
     client->UploadRecordedRun({empty});
-    QVERIFY(ended.wait(10000));
+    QVERIFY(ended.wait(Deadline::Ms(10000)));
     const QList<QJsonArray> readings = peer.Calls(QStringLiteral("SendReading"));
     QVERIFY2(readings.size() == 2, peer.RawLog().constData());
     QCOMPARE(readings.at(0).at(1).toInt(), 3);
@@ -367,14 +367,14 @@ void TestOnline::unsupportedStart()
     const int bad = AddSeries(52, 10, [](int i) { return i; });
     QSignalSpy ended(client, &XMLRPC::UploadEnded);
     client->UploadRecordedRun({good, bad});
-    QVERIFY(ended.wait(10000));
+    QVERIFY(ended.wait(Deadline::Ms(10000)));
     QCOMPARE(ended.first().at(0).toBool(), false);
     QVERIFY(Messages().contains(QStringLiteral("Unsupported sensor")));
     QVERIFY(ended.first().at(1).toString().contains(QStringLiteral("10 samples were not sent")));
     QVERIFY(!client->IsUploading());
     QCOMPARE(WaitingPackets(client), 0);
     client->UploadRecordedRun({good});
-    QVERIFY(ended.wait(10000));
+    QVERIFY(ended.wait(Deadline::Ms(10000)));
     QCOMPARE(ended.last().at(0).toBool(), true);
     QCOMPARE(peer.Calls(QStringLiteral("StartExperiment")).size(), 1);
     QCOMPARE(peer.Calls(QStringLiteral("SendReading")).size(), 1);
@@ -419,13 +419,15 @@ void TestOnline::failures()
     QFETCH(int, uncertain);
     CPeer peer;
     XMLRPC* client = NewClient(peer, knobs);
-    client->SetCallTimeLimit(1000);
     QVERIFY(Login(client));
+    // The short limit is for the upload's calls; the log-in before them keeps
+    // the default one, which a slow machine needs.
+    client->SetCallTimeLimit(1000);
     const int a = AddSeries(1, 25000, [](int i) { return i; });
     const int b = AddSeries(2, 25000, [](int i) { return -i; });
     QSignalSpy ended(client, &XMLRPC::UploadEnded);
     client->UploadRecordedRun({a, b});
-    QVERIFY(ended.wait(20000));
+    QVERIFY(ended.wait(Deadline::Ms(20000)));
     QCOMPARE(ended.first().at(0).toBool(), false);
     const QString text = ended.first().at(1).toString();
     QVERIFY2(text.contains(reason), qPrintable(text));
@@ -443,7 +445,7 @@ void TestOnline::failures()
     const int readingsBefore = peer.Calls(QStringLiteral("SendReading")).size();
     const int stopsBefore = peer.Calls(QStringLiteral("StopExperiment")).size();
     client->UploadRecordedRun({a, b});
-    QVERIFY(ended.wait(20000));
+    QVERIFY(ended.wait(Deadline::Ms(20000)));
     QCOMPARE(ended.last().at(0).toBool(), true);
     // By now a replay of a failed call would have reached the service too:
     // the failed upload posted each call once, its chunks one after another.
@@ -581,9 +583,10 @@ void TestOnline::liveUpload()
     producer.start();
     // The event loop runs meanwhile: replies come in while the run records.
     QTRY_VERIFY_WITH_TIMEOUT(producer.isFinished(), 20000);
+    QVERIFY(producer.wait(Deadline::Ms(5000)));  // joined before it goes
     // The run's end: what it recorded goes out, then the end.
     client->EndExperiment();
-    QVERIFY(ended.wait(20000));
+    QVERIFY(ended.wait(Deadline::Ms(20000)));
     QCOMPARE(ended.first().at(0).toBool(), true);
 
     const QJsonArray start = peer.Calls(QStringLiteral("StartExperiment")).first();
@@ -685,8 +688,9 @@ void TestOnline::logoutMidRun()
     client->Logout();
     QVERIFY(!client->HasPassword());
     QTRY_VERIFY_WITH_TIMEOUT(producer.isFinished(), 10000);
+    QVERIFY(producer.wait(Deadline::Ms(5000)));  // joined before it goes
     client->EndExperiment();
-    QVERIFY(ended.wait(15000));
+    QVERIFY(ended.wait(Deadline::Ms(15000)));
     QCOMPARE(ended.first().at(0).toBool(), true);
     QCOMPARE(Sent(peer.Calls(QStringLiteral("SendReading")), 1).size(), 400);
     QCOMPARE(peer.Calls(QStringLiteral("StopExperiment")).size(), 1);
@@ -738,6 +742,7 @@ void TestOnline::runLossCountedToTheEnd()
     const QString early = ended.first().at(1).toString();
     QVERIFY2(early.contains(ending) && early.contains(QStringLiteral("so far")), qPrintable(early));
     QTRY_VERIFY_WITH_TIMEOUT(producer.isFinished(), 20000);
+    QVERIFY(producer.wait(Deadline::Ms(5000)));  // joined before it goes
     // Answers of the stopped upload still on their way count when they come.
     QTRY_COMPARE_WITH_TIMEOUT(client->CallsInFlight(), 0, 10000);
     client->EndExperiment();
@@ -771,7 +776,7 @@ void TestOnline::liveUploadEndsAtDeclaredCount()
     client->StartLiveUpload({key});
     QTRY_VERIFY_WITH_TIMEOUT(!client->IsCutting() && !peer.Calls(QStringLiteral("SendReading")).isEmpty(), 10000);
     client->EndExperiment();
-    QVERIFY(ended.wait(10000));
+    QVERIFY(ended.wait(Deadline::Ms(10000)));
     QCOMPARE(ended.first().at(0).toBool(), true);
     QCOMPARE(Sent(peer.Calls(QStringLiteral("SendReading")), 0).size(), 50);
     QCOMPARE(peer.Calls(QStringLiteral("StartExperiment")).first().at(2).toString(), QStringLiteral("4"));
@@ -792,14 +797,14 @@ void TestOnline::passwordNeverTracedOrStored()
         const int key = AddSeries(1, 20, [](int i) { return i; });
         QSignalSpy ended(client, &XMLRPC::UploadEnded);
         client->UploadRecordedRun({key});
-        QVERIFY(ended.wait(10000));
+        QVERIFY(ended.wait(Deadline::Ms(10000)));
         client->Logout();
         QVERIFY(!client->HasPassword());
         // Failed logins are traced no differently.
         client->SetPassword(QStringLiteral("secret"));
         client->AddPacket(new XMLPacket);
         QSignalSpy replied(client, &XMLRPC::ValidationReplied);
-        QVERIFY(replied.wait(10000));
+        QVERIFY(replied.wait(Deadline::Ms(10000)));
         client->Logout();
     }
     SetTraceSink(nullptr);
@@ -848,7 +853,7 @@ void TestOnline::seriesDeletedDuringUpload()
     client->StartLiveUpload({key});
     QTRY_COMPARE_WITH_TIMEOUT(peer.Calls(QStringLiteral("SendReading")).size(), 1, 10000);
     QVERIFY(m_pStore->DeleteBranch(key));
-    QVERIFY(ended.wait(10000));
+    QVERIFY(ended.wait(Deadline::Ms(10000)));
     QCOMPARE(ended.first().at(0).toBool(), false);
     QVERIFY2(ended.first().at(1).toString().contains(QStringLiteral("no longer exists")),
              qPrintable(ended.first().at(1).toString()));
@@ -886,7 +891,7 @@ void TestOnline::tls()
         QSignalSpy replied(client, &XMLRPC::ValidationReplied);
         client->SetPassword(QStringLiteral("secret"));
         client->AddPacket(new XMLPacket);
-        QVERIFY(replied.wait(10000));
+        QVERIFY(replied.wait(Deadline::Ms(10000)));
         QCOMPARE(replied.first().at(0).toBool(), false);
         QCOMPARE(replied.first().at(1).toBool(), true);
         QVERIFY(peer.Calls(QStringLiteral("ValidateUser")).isEmpty());
@@ -900,7 +905,7 @@ void TestOnline::tls()
     QSignalSpy closedReplied(closed, &XMLRPC::ValidationReplied);
     closed->SetPassword(QStringLiteral("secret"));
     closed->AddPacket(new XMLPacket);
-    const bool closedAnswered = closedReplied.wait(10000);
+    const bool closedAnswered = closedReplied.wait(Deadline::Ms(10000));
     XMLRPC* client = NewClient(peer);
     const bool accepted = Login(client);
     QTRY_VERIFY_WITH_TIMEOUT(!Downloading(client), 10000);
@@ -948,7 +953,7 @@ void TestOnline::certificateReasons()
     QSignalSpy replied(client, &XMLRPC::ValidationReplied);
     client->SetPassword(QStringLiteral("secret"));
     client->AddPacket(new XMLPacket);
-    const bool answered = replied.wait(10000);
+    const bool answered = replied.wait(Deadline::Ms(10000));
     QSslConfiguration::setDefaultConfiguration(saved);
     QVERIFY(answered);
     QCOMPARE(replied.first().at(0).toBool(), false);

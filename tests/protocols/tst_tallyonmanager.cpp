@@ -791,8 +791,8 @@ void TestTallyonManager::faultyLineKeepsEveryRowInPlace()
     m_pSetup->m_nRateIndex = 11;  // 1000/s, ten to a packet
     m_pSetup->m_nSampleCount = 300;
     m_pSim->AddPacketFault(packet, fault, keep, noise);
-    QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
-    QSignalSpy shown(m_pHub.get(), SIGNAL(GuiModallessMsg(QString, QString, bool)));
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    CHubSpy shown(m_pHub.get(), SIGNAL(GuiModallessMsg(QString, QString, bool)));
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_pSim->IsStreaming(), 5000);

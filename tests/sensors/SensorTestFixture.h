@@ -45,7 +45,7 @@ public:
     void Reset()
     {
         m_Logic->m_SensorsCalibration.ResetAll();
-        m_Logic->m_RunSamplePeriod.m_Period = 0.01;
+        SetPeriod(0.01);
         m_Logic->m_nConverterFullScale = 4096;
         m_Logic->m_pActiveLogger = &m_Logger;
         m_Logger.m_LoggerType = 70.0;
@@ -61,7 +61,12 @@ public:
             f = SensorFactor();
     }
 
-    void SetPeriod(double seconds) { m_Logic->m_RunSamplePeriod.m_Period = seconds; }
+    void SetPeriod(double seconds)
+    {
+        SamplePeriodRecord period;
+        period.m_Period = seconds;
+        m_Logic->SetRunSamplePeriod(period);
+    }
 
     // A selected sensor of `kind` with `measurements` enabled measurements.
     CSelectedSensor* AddSensor(int kind, int measurements = 1)

@@ -10,6 +10,19 @@
 #include <functional>
 #include <thread>
 
+// The rows a simulator recorded, as a copy of its own for a reader on
+// another thread: a copy sharing the pump's block would let the pump's next
+// append (which checks, unordered, whether the block is shared) write the
+// block's header while the reader reads it. Rows never change once recorded.
+inline QVector<QVector<uint32_t>> OwnRowsCopy(const QVector<QVector<uint32_t>>& rows)
+{
+    QVector<QVector<uint32_t>> copy;
+    copy.reserve(rows.size());
+    for (const QVector<uint32_t>& row : rows)
+        copy.append(row);
+    return copy;
+}
+
 // A device behind a pseudo-terminal: the line (opened raw before the host
 // opens it), the device thread, the frames received, and the fault knobs on
 // what the device writes. A subclass tells how long the next request is and

@@ -108,7 +108,7 @@ void CQordaneSim::SetFastAsPossible(bool on) { m_bFast = on; }
 QVector<QVector<uint32_t>> CQordaneSim::Rows() const
 {
     QMutexLocker lock(&m_Mutex);
-    return m_Rows;
+    return OwnRowsCopy(m_Rows);
 }
 
 QByteArray CQordaneSim::StatusRecord() const

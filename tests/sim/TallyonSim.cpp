@@ -73,7 +73,7 @@ void CTallyonSim::SetTriggerDelayMs(int ms) { m_nTriggerDelayMs = ms; }
 QVector<QVector<uint32_t>> CTallyonSim::Rows() const
 {
     QMutexLocker lock(&m_Mutex);
-    return m_Rows;
+    return OwnRowsCopy(m_Rows);
 }
 
 QVector<int> CTallyonSim::RowSamples() const

@@ -75,14 +75,18 @@ const void* FutureState(const QFutureInterfaceBase* f)
 }
 
 // A thread's end is published on its QThread object; a successful wait
-// acquires it.
+// acquires it. The handler keeps nothing of its own (it finds the thread it
+// runs on): a finished QThread may be deleted without a wait, and with it
+// the handler, which the sanitizer would then see read on the ending thread
+// and freed on another with nothing between.
 void WatchEnd(QThread* thread)
 {
     static const char* const kWatched = "_sv_tsan_end_watched";
     if (thread->property(kWatched).toBool())
         return;
     thread->setProperty(kWatched, true);
-    QObject::connect(thread, &QThread::finished, thread, [thread] { Release(thread); }, Qt::DirectConnection);
+    QObject::connect(thread, &QThread::finished, thread, [] { Release(QThread::currentThread()); },
+                     Qt::DirectConnection);
 }
 }  // namespace
 
