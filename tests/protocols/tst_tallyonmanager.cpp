@@ -28,6 +28,23 @@ using namespace Tallyon;
 using namespace TallyonFixtures;
 
 namespace {
+// The program's periods and waits, shortened so the suite stays fast and
+// stretched with this machine's load like every deadline: a busy machine
+// slows the simulator and the manager alike, so a wait keeps its proportion
+// to the answer it waits for (an acknowledgement wait must not run out
+// merely because the machine is busy).
+double ProgramScale()
+{
+    return 0.2 * Deadline::Scale();
+}
+
+// A window in which nothing may happen, in the program's own time: that time
+// is already stretched for this machine, so it is not stretched again.
+void QuietFor(int programMs)
+{
+    QTest::qWait(Timing::Ms(programMs));
+}
+
 // Keeps the rows the data store would receive (the store has its own tests),
 // each in the run it would join.
 class CProbeManager : public CTallyonManager, public CRowLog
@@ -160,7 +177,7 @@ private:
 void TestTallyonManager::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    Timing::SetScale(0.2);
+    Timing::SetScale(ProgramScale());
     m_pCatalogue = MakeCatalogue();
     m_pCatalogue->m_Sensors[Plain].m_ZeroOffset = 2048;
     m_pCatalogue->m_Sensors[Timer].m_SensorId = 0x4A;  // a photogate
@@ -320,7 +337,7 @@ void TestTallyonManager::stopEndsARunAndJumpsTheQueue()
     QVERIFY(!logger->IsLoggerRunning());
 
     // None of the dropped Status commands goes out later either.
-    Deadline::Quiet(Timing::Ms(500));
+    QuietFor(500);
     QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), OpStatus), 0);
 
     // A Run the Stop drops from the queue still ends, once; a Stop with no
@@ -333,7 +350,7 @@ void TestTallyonManager::stopEndsARunAndJumpsTheQueue()
     // Both Stops went out; on a busy machine an acknowledgement may come
     // late and cost a resend, which must end nothing either.
     QTRY_VERIFY_WITH_TIMEOUT(CountOpcode(m_pSim->ReceivedFrames(), OpStop) >= 2, 5000);
-    Deadline::Quiet(Timing::Ms(500));  // no third end
+    QuietFor(500);  // no third end
     QCOMPARE(ended.count(), 2);
     QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), OpRun), 0);
 }
@@ -377,15 +394,15 @@ void TestTallyonManager::lateRunAcknowledgement()
     m_pSetup->m_nRateIndex = 9;
     m_pSetup->m_nSampleCount = 5;
     // The answer's lateness is measured against the manager's wait: both at
-    // their real lengths, so that a busy machine's latencies stay far from
-    // the edges of the wait.
-    Timing::SetScale(1.0);
+    // their real lengths (stretched with the machine's load), so that a busy
+    // machine's latencies stay far from the edges of the wait.
+    Timing::SetScale(Deadline::Scale());
     struct RestoreScale
     {
-        ~RestoreScale() { Timing::SetScale(0.2); }
+        ~RestoreScale() { Timing::SetScale(ProgramScale()); }
     } restore;
     m_pSim->ClearReceived();
-    m_pSim->SetReplyDelayMs(delayMs);
+    m_pSim->SetReplyDelayMs(Timing::Ms(delayMs));
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_VERIFY_WITH_TIMEOUT(m_pManager->IsLoggerRunning(), 10000);
     // A status request queued behind the Run goes out once the Run is done
@@ -616,7 +633,7 @@ void TestTallyonManager::runAcknowledgementLostOrLate()
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 10000);
     // The late answers and the resends they cost come after the end; none
     // may end the run again.
-    Deadline::Quiet(Timing::Ms(2000));
+    QuietFor(2000);
     m_pSim->DropAck(OpRun, 0);
     m_pSim->SetReplyDelayMs(0);
     const auto second = m_pSim->Rows();
@@ -669,7 +686,7 @@ void TestTallyonManager::stopKeepsEveryRowAndEndsOnce()
     logger->SendCmd(Command(LoggerCommandCode::Stop), true);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_pSim->IsStreaming(), 5000);
-    Deadline::Quiet(Timing::Ms(1500));  // the late Stop acknowledgement ends nothing more
+    QuietFor(1500);  // the late Stop acknowledgement ends nothing more
     QCOMPARE(ended.count(), 1);
     QVERIFY(!logger->IsLoggerRunning());
     const auto sent = m_pSim->Rows();
@@ -714,7 +731,7 @@ void TestTallyonManager::loggerSilentDuringARun()
     m_pSetup->m_nSampleCount = 100;
     logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 10000);
-    Deadline::Quiet(Timing::Ms(500));  // no third end
+    QuietFor(500);  // no third end
     QCOMPARE(ended.count(), 2);
     const auto runs = m_pManager->Runs();
     QCOMPARE(runs.size(), 2);
@@ -746,7 +763,7 @@ void TestTallyonManager::bluetoothLoggerSilentEarlyInARun()
     QCOMPARE(ended.count(), 1);
     QCOMPARE(m_pManager->Rows().size(), 3);
     QVERIFY(SameRows(m_pManager->Rows(), m_pSim->Rows()));
-    Deadline::Quiet(Timing::Ms(1000));  // no second loss
+    QuietFor(1000);  // no second loss
     QCOMPARE(lost.count(), 1);
 }
 
@@ -796,7 +813,7 @@ void TestTallyonManager::faultyLineKeepsEveryRowInPlace()
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_pSim->IsStreaming(), 5000);
-    Deadline::Quiet(Timing::Ms(500));  // nothing more may come
+    QuietFor(500);  // nothing more may come
     QCOMPARE(ended.count(), 1);
     QVERIFY(!m_pManager->IsLoggerRunning());
     const auto sent = m_pSim->Rows();
