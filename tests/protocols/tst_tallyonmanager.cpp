@@ -12,6 +12,7 @@
 #include "fakes/FakePortEnumerator.h"
 #include "fakes/HubSpy.h"
 #include "fakes/RowLog.h"
+#include "ProgramTiming.h"
 #include "protocols/TallyonFixtures.h"
 #include "sim/TallyonSim.h"
 
@@ -28,23 +29,6 @@ using namespace Tallyon;
 using namespace TallyonFixtures;
 
 namespace {
-// The program's periods and waits, shortened so the suite stays fast and
-// stretched with this machine's load like every deadline: a busy machine
-// slows the simulator and the manager alike, so a wait keeps its proportion
-// to the answer it waits for (an acknowledgement wait must not run out
-// merely because the machine is busy).
-double ProgramScale()
-{
-    return 0.2 * Deadline::Scale();
-}
-
-// A window in which nothing may happen, in the program's own time: that time
-// is already stretched for this machine, so it is not stretched again.
-void QuietFor(int programMs)
-{
-    QTest::qWait(Timing::Ms(programMs));
-}
-
 // Keeps the rows the data store would receive (the store has its own tests),
 // each in the run it would join.
 class CProbeManager : public CTallyonManager, public CRowLog
@@ -177,7 +161,7 @@ private:
 void TestTallyonManager::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    Timing::SetScale(ProgramScale());
+    ProgramTiming::Shorten(0.2);
     m_pCatalogue = MakeCatalogue();
     m_pCatalogue->m_Sensors[Plain].m_ZeroOffset = 2048;
     m_pCatalogue->m_Sensors[Timer].m_SensorId = 0x4A;  // a photogate
@@ -337,7 +321,7 @@ void TestTallyonManager::stopEndsARunAndJumpsTheQueue()
     QVERIFY(!logger->IsLoggerRunning());
 
     // None of the dropped Status commands goes out later either.
-    QuietFor(500);
+    ProgramTiming::Quiet(500);
     QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), OpStatus), 0);
 
     // A Run the Stop drops from the queue still ends, once; a Stop with no
@@ -350,7 +334,7 @@ void TestTallyonManager::stopEndsARunAndJumpsTheQueue()
     // Both Stops went out; on a busy machine an acknowledgement may come
     // late and cost a resend, which must end nothing either.
     QTRY_VERIFY_WITH_TIMEOUT(CountOpcode(m_pSim->ReceivedFrames(), OpStop) >= 2, 5000);
-    QuietFor(500);  // no third end
+    ProgramTiming::Quiet(500);  // no third end
     QCOMPARE(ended.count(), 2);
     QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), OpRun), 0);
 }
@@ -396,10 +380,10 @@ void TestTallyonManager::lateRunAcknowledgement()
     // The answer's lateness is measured against the manager's wait: both at
     // their real lengths (stretched with the machine's load), so that a busy
     // machine's latencies stay far from the edges of the wait.
-    Timing::SetScale(Deadline::Scale());
+    ProgramTiming::Shorten(1.0);
     struct RestoreScale
     {
-        ~RestoreScale() { Timing::SetScale(ProgramScale()); }
+        ~RestoreScale() { ProgramTiming::Shorten(0.2); }
     } restore;
     m_pSim->ClearReceived();
     m_pSim->SetReplyDelayMs(Timing::Ms(delayMs));
@@ -633,7 +617,7 @@ void TestTallyonManager::runAcknowledgementLostOrLate()
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 10000);
     // The late answers and the resends they cost come after the end; none
     // may end the run again.
-    QuietFor(2000);
+    ProgramTiming::Quiet(2000);
     m_pSim->DropAck(OpRun, 0);
     m_pSim->SetReplyDelayMs(0);
     const auto second = m_pSim->Rows();
@@ -686,7 +670,7 @@ void TestTallyonManager::stopKeepsEveryRowAndEndsOnce()
     logger->SendCmd(Command(LoggerCommandCode::Stop), true);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_pSim->IsStreaming(), 5000);
-    QuietFor(1500);  // the late Stop acknowledgement ends nothing more
+    ProgramTiming::Quiet(1500);  // the late Stop acknowledgement ends nothing more
     QCOMPARE(ended.count(), 1);
     QVERIFY(!logger->IsLoggerRunning());
     const auto sent = m_pSim->Rows();
@@ -731,7 +715,7 @@ void TestTallyonManager::loggerSilentDuringARun()
     m_pSetup->m_nSampleCount = 100;
     logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 10000);
-    QuietFor(500);  // no third end
+    ProgramTiming::Quiet(500);  // no third end
     QCOMPARE(ended.count(), 2);
     const auto runs = m_pManager->Runs();
     QCOMPARE(runs.size(), 2);
@@ -763,7 +747,7 @@ void TestTallyonManager::bluetoothLoggerSilentEarlyInARun()
     QCOMPARE(ended.count(), 1);
     QCOMPARE(m_pManager->Rows().size(), 3);
     QVERIFY(SameRows(m_pManager->Rows(), m_pSim->Rows()));
-    QuietFor(1000);  // no second loss
+    ProgramTiming::Quiet(1000);  // no second loss
     QCOMPARE(lost.count(), 1);
 }
 
@@ -813,7 +797,7 @@ void TestTallyonManager::faultyLineKeepsEveryRowInPlace()
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_pSim->IsStreaming(), 5000);
-    QuietFor(500);  // nothing more may come
+    ProgramTiming::Quiet(500);  // nothing more may come
     QCOMPARE(ended.count(), 1);
     QVERIFY(!m_pManager->IsLoggerRunning());
     const auto sent = m_pSim->Rows();
