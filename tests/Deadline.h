@@ -107,6 +107,10 @@ inline void Quiet(int idleMs)
              qPrintable(QStringLiteral("still awaiting %1 (%2)").arg(QLatin1String(awaited), QLatin1String(#done))))
 
 // The QTRY_ macros wait for their expression with the stretched deadline.
+// Qt's own form waits twice as long again after a miss, only to say whether
+// a longer deadline would have done: on a busy machine that turns a 2-minute
+// miss into a 6-minute stall that the test runner kills as a hang, without
+// a word about what was awaited. Here a miss fails at its deadline.
 #undef QTRY_IMPL
 #define QTRY_IMPL(expr, timeout)                                                                            \
     const int qt_test_timeoutValue = Deadline::Ms(timeout);                                                 \
@@ -114,4 +118,5 @@ inline void Quiet(int idleMs)
     {                                                                                                       \
         QTRY_LOOP_IMPL((expr), qt_test_timeoutValue, qt_test_step);                                         \
     }                                                                                                       \
-    QTRY_TIMEOUT_DEBUG_IMPL((expr), qt_test_timeoutValue, qt_test_step)
+    if (!(expr))                                                                                            \
+        qWarning("Deadline of %d ms passed while awaiting %s", qt_test_timeoutValue, #expr);

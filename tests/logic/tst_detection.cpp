@@ -510,7 +510,14 @@ void TestDetection::portThatWillNotOpenIsSkipped()
     // The opening and its retries belong to the worker, not to the caller.
     QCOMPARE(manager.Face()->IsPortOpen(), false);
     QCOMPARE(int(manager.DetectionState()), int(DETECTION_NEXT_PORT));
-    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, kWaitMs);
+    // A miss says where the detection stood, so a rare one can be told apart.
+    QVERIFY2(Deadline::WaitFor([&] { return ended.count() == 1; }, kWaitMs, "the end of the detection"),
+             qPrintable(QStringLiteral("detection state %1, worker busy %2, port %3 open %4, frames at the logger %5")
+                            .arg(manager.DetectionState())
+                            .arg(manager.IsDetectionBusy())
+                            .arg(manager.PortName())
+                            .arg(manager.Face()->IsPortOpen())
+                            .arg(sim.ReceivedFrames().size())));
     QCOMPARE(ended.at(0).at(0).toBool(), true);
     QCOMPARE(manager.PortName(), sim.SlavePath());
     QVERIFY(manager.m_bBluetoothPort);

@@ -12,6 +12,7 @@
 #include "fakes/FakePortEnumerator.h"
 #include "fakes/HubSpy.h"
 #include "fakes/RowLog.h"
+#include "ProgramTiming.h"
 #include "protocols/TallyonFixtures.h"
 #include "sim/TallyonSim.h"
 
@@ -160,7 +161,7 @@ private:
 void TestTallyonManager::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    Timing::SetScale(0.2);
+    ProgramTiming::Shorten(0.2);
     m_pCatalogue = MakeCatalogue();
     m_pCatalogue->m_Sensors[Plain].m_ZeroOffset = 2048;
     m_pCatalogue->m_Sensors[Timer].m_SensorId = 0x4A;  // a photogate
@@ -320,7 +321,7 @@ void TestTallyonManager::stopEndsARunAndJumpsTheQueue()
     QVERIFY(!logger->IsLoggerRunning());
 
     // None of the dropped Status commands goes out later either.
-    Deadline::Quiet(Timing::Ms(500));
+    ProgramTiming::Quiet(500);
     QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), OpStatus), 0);
 
     // A Run the Stop drops from the queue still ends, once; a Stop with no
@@ -333,7 +334,7 @@ void TestTallyonManager::stopEndsARunAndJumpsTheQueue()
     // Both Stops went out; on a busy machine an acknowledgement may come
     // late and cost a resend, which must end nothing either.
     QTRY_VERIFY_WITH_TIMEOUT(CountOpcode(m_pSim->ReceivedFrames(), OpStop) >= 2, 5000);
-    Deadline::Quiet(Timing::Ms(500));  // no third end
+    ProgramTiming::Quiet(500);  // no third end
     QCOMPARE(ended.count(), 2);
     QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), OpRun), 0);
 }
@@ -377,15 +378,15 @@ void TestTallyonManager::lateRunAcknowledgement()
     m_pSetup->m_nRateIndex = 9;
     m_pSetup->m_nSampleCount = 5;
     // The answer's lateness is measured against the manager's wait: both at
-    // their real lengths, so that a busy machine's latencies stay far from
-    // the edges of the wait.
-    Timing::SetScale(1.0);
+    // their real lengths (stretched with the machine's load), so that a busy
+    // machine's latencies stay far from the edges of the wait.
+    ProgramTiming::Shorten(1.0);
     struct RestoreScale
     {
-        ~RestoreScale() { Timing::SetScale(0.2); }
+        ~RestoreScale() { ProgramTiming::Shorten(0.2); }
     } restore;
     m_pSim->ClearReceived();
-    m_pSim->SetReplyDelayMs(delayMs);
+    m_pSim->SetReplyDelayMs(Timing::Ms(delayMs));
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_VERIFY_WITH_TIMEOUT(m_pManager->IsLoggerRunning(), 10000);
     // A status request queued behind the Run goes out once the Run is done
@@ -616,7 +617,7 @@ void TestTallyonManager::runAcknowledgementLostOrLate()
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 10000);
     // The late answers and the resends they cost come after the end; none
     // may end the run again.
-    Deadline::Quiet(Timing::Ms(2000));
+    ProgramTiming::Quiet(2000);
     m_pSim->DropAck(OpRun, 0);
     m_pSim->SetReplyDelayMs(0);
     const auto second = m_pSim->Rows();
@@ -669,7 +670,7 @@ void TestTallyonManager::stopKeepsEveryRowAndEndsOnce()
     logger->SendCmd(Command(LoggerCommandCode::Stop), true);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_pSim->IsStreaming(), 5000);
-    Deadline::Quiet(Timing::Ms(1500));  // the late Stop acknowledgement ends nothing more
+    ProgramTiming::Quiet(1500);  // the late Stop acknowledgement ends nothing more
     QCOMPARE(ended.count(), 1);
     QVERIFY(!logger->IsLoggerRunning());
     const auto sent = m_pSim->Rows();
@@ -714,7 +715,7 @@ void TestTallyonManager::loggerSilentDuringARun()
     m_pSetup->m_nSampleCount = 100;
     logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 10000);
-    Deadline::Quiet(Timing::Ms(500));  // no third end
+    ProgramTiming::Quiet(500);  // no third end
     QCOMPARE(ended.count(), 2);
     const auto runs = m_pManager->Runs();
     QCOMPARE(runs.size(), 2);
@@ -746,7 +747,7 @@ void TestTallyonManager::bluetoothLoggerSilentEarlyInARun()
     QCOMPARE(ended.count(), 1);
     QCOMPARE(m_pManager->Rows().size(), 3);
     QVERIFY(SameRows(m_pManager->Rows(), m_pSim->Rows()));
-    Deadline::Quiet(Timing::Ms(1000));  // no second loss
+    ProgramTiming::Quiet(1000);  // no second loss
     QCOMPARE(lost.count(), 1);
 }
 
@@ -796,7 +797,7 @@ void TestTallyonManager::faultyLineKeepsEveryRowInPlace()
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_pSim->IsStreaming(), 5000);
-    Deadline::Quiet(Timing::Ms(500));  // nothing more may come
+    ProgramTiming::Quiet(500);  // nothing more may come
     QCOMPARE(ended.count(), 1);
     QVERIFY(!m_pManager->IsLoggerRunning());
     const auto sent = m_pSim->Rows();
