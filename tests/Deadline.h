@@ -62,6 +62,12 @@ inline double Scale()
     return scale;
 }
 
+// The machine's part of Scale(), without the sanitizer's (at least 1).
+inline double LoadScale()
+{
+    return std::max(1.0, Scale() / kSanitizerScale);
+}
+
 // A deadline of `idleMs` on an idle machine, stretched for this one.
 inline int Ms(int idleMs)
 {

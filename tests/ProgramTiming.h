@@ -1,19 +1,44 @@
 #pragma once
 // The program's own periods and waits in tests. A test shortens them so the
 // suite stays fast, but a busy machine slows the simulator and the program
-// alike: the periods are stretched with the same load factor as every
-// deadline, so a wait keeps its proportion to the answer it waits for and
-// does not run out merely because the machine is busy.
+// alike: the periods are stretched with the machine's load, so a wait keeps
+// its proportion to the answer it waits for and does not run out merely
+// because the machine is busy.
+//
+// Unlike a deadline, a period is not a bound that is only reached on a
+// fault: every acknowledgement wait, pause and quiet window of a test is
+// spent in full, so each factor here lengthens the whole test. Both parts
+// are therefore small and capped. Most of a period is spent waiting, not
+// computing, so a sanitizer, which slows the computing, earns an allowance of
+// 2-3 rather than the 10-25 a deadline gets; past a load of 4 per core the
+// stretched waits are already far above any scheduling latency.
 
 #include "App/Base/Timing.h"
 #include "Deadline.h"
 
+#include <algorithm>
+
 namespace ProgramTiming {
+
+#if defined(SV_SANITIZED_BUILD) && defined(SV_THREAD_SANITIZED)
+constexpr double kSanitizerAllowance = 3.0;
+#elif defined(SV_SANITIZED_BUILD)
+constexpr double kSanitizerAllowance = 2.0;
+#else
+constexpr double kSanitizerAllowance = 1.0;
+#endif
+constexpr double kLoadCap = 4.0;
+
+// The factor the program's periods are stretched by on this machine.
+inline double Stretch()
+{
+    return kSanitizerAllowance * std::min(kLoadCap, Deadline::LoadScale());
+}
 
 // The program's periods at `fraction` of their real length, stretched for this machine.
 inline double Scale(double fraction)
 {
-    return fraction * Deadline::Scale();
+    return fraction * Stretch();
 }
 
 inline void Shorten(double fraction)
