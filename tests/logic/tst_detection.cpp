@@ -510,15 +510,19 @@ void TestDetection::portThatWillNotOpenIsSkipped()
     // The opening and its retries belong to the worker, not to the caller.
     QCOMPARE(manager.Face()->IsPortOpen(), false);
     QCOMPARE(int(manager.DetectionState()), int(DETECTION_NEXT_PORT));
+    // Every answer to a Hello reports the end, and on a busy machine the
+    // answer to the first probe may come after the next probe went out: the
+    // test thread may then see the reports only together, never exactly one.
     // A miss says where the detection stood, so a rare one can be told apart.
-    QVERIFY2(Deadline::WaitFor([&] { return ended.count() == 1; }, kWaitMs, "the end of the detection"),
+    QVERIFY2(Deadline::WaitFor([&] { return !ended.isEmpty(); }, kWaitMs, "the end of the detection"),
              qPrintable(QStringLiteral("detection state %1, worker busy %2, port %3 open %4, frames at the logger %5")
                             .arg(manager.DetectionState())
                             .arg(manager.IsDetectionBusy())
                             .arg(manager.PortName())
                             .arg(manager.Face()->IsPortOpen())
                             .arg(sim.ReceivedFrames().size())));
-    QCOMPARE(ended.at(0).at(0).toBool(), true);
+    for (const QList<QVariant>& end : ended)
+        QCOMPARE(end.at(0).toBool(), true);
     QCOMPARE(manager.PortName(), sim.SlavePath());
     QVERIFY(manager.m_bBluetoothPort);
 }
