@@ -10,8 +10,11 @@
 // spent in full, so each factor here lengthens the whole test. Both parts
 // are therefore small and capped. Most of a period is spent waiting, not
 // computing, so a sanitizer, which slows the computing, earns an allowance of
-// 2-3 rather than the 10-25 a deadline gets; past a load of 4 per core the
-// stretched waits are already far above any scheduling latency.
+// 2-3 rather than the 10-25 a deadline gets. Past a load of 3 per core, or a
+// stretch of 4 in all, the stretched waits are already far above any
+// scheduling latency, and a test pinned to one busy core (whose load per
+// core reads as the whole machine's) would otherwise take several times its
+// idle length.
 
 #include "App/Base/Timing.h"
 #include "Deadline.h"
@@ -27,12 +30,13 @@ constexpr double kSanitizerAllowance = 2.0;
 #else
 constexpr double kSanitizerAllowance = 1.0;
 #endif
-constexpr double kLoadCap = 4.0;
+constexpr double kLoadCap = 3.0;
+constexpr double kStretchCap = 4.0;
 
 // The factor the program's periods are stretched by on this machine.
 inline double Stretch()
 {
-    return kSanitizerAllowance * std::min(kLoadCap, Deadline::LoadScale());
+    return std::min(kStretchCap, kSanitizerAllowance * std::min(kLoadCap, Deadline::LoadScale()));
 }
 
 // The program's periods at `fraction` of their real length, stretched for this machine.
