@@ -231,13 +231,16 @@ void CLoggerDetection::PoolDeviceDetection()
         if (m_Profile.m_BootloaderTrace) {
             Trace(m_Profile.m_BootloaderTrace, TraceDetection);
             m_DetectionWorker.StopWorking();
-            OnBootloader();
+            if (!LostBeforeFoundStep())
+                OnBootloader();
             break;
         }
         Q_FALLTHROUGH();
     case DETECTION_FOUND:
         Trace(m_Profile.m_FoundTrace, TraceDetection);
         m_DetectionWorker.StopWorking();
+        if (LostBeforeFoundStep())
+            break;
         OnFound();
         if (CSettings* s = DetectionSettings())
             s->Save();
@@ -252,6 +255,17 @@ void CLoggerDetection::PoolDeviceDetection()
     default:
         break;
     }
+}
+
+bool CLoggerDetection::LostBeforeFoundStep()
+{
+    // The answer came, but the logger left (and its loss was handled, which
+    // closed the port) before this tick: marking it connected now would
+    // report a logger that is gone as present, on a closed port.
+    if (IsProbePortOpen())
+        return false;
+    Trace("PoolDeviceDetection: the port closed before the found step - the logger is gone", TraceDetection);
+    return true;
 }
 
 // ---------------------------------------------------------------- Bluetooth hooks

@@ -122,6 +122,8 @@ protected:
 
 private:
     static void DetectionProc(void* self);
+    // True when the port was closed between the answer and the found step.
+    bool LostBeforeFoundStep();
     void SetState(quint16 s) { m_pState->store(s); }
 
     DetectionProfile m_Profile;

@@ -13,6 +13,7 @@
 #include "sim/QordaneSim.h"
 #include "sim/TallyonSim.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -75,6 +76,8 @@ private Q_SLOTS:
     void silentPortIsGivenUp();
     void bootloaderAnswerEndsInBootloaderState();
     void portThatWillNotOpenIsSkipped();
+    void loggerLostBeforeTheFoundStepStaysLost_data();
+    void loggerLostBeforeTheFoundStepStaysLost();
     void linkDeviceFoundBeforeTallyonLogger();
     void noCandidateEndsDetection();
 
@@ -525,6 +528,46 @@ void TestDetection::portThatWillNotOpenIsSkipped()
         QCOMPARE(end.at(0).toBool(), true);
     QCOMPARE(manager.PortName(), sim.SlavePath());
     QVERIFY(manager.m_bBluetoothPort);
+}
+
+void TestDetection::loggerLostBeforeTheFoundStepStaysLost_data()
+{
+    QTest::addColumn<bool>("bootloader");
+    QTest::newRow("logger") << false;
+    QTest::newRow("bootloader") << true;
+}
+
+// The answer sets the state at once; the worker's next tick marks the logger
+// connected. A loss handled in between (the port closed) must not be undone
+// by that tick.
+void TestDetection::loggerLostBeforeTheFoundStepStaysLost()
+{
+    QFETCH(bool, bootloader);
+    CTallyonSim sim;
+    QVERIFY(sim.Start());
+    sim.SetBootloaderMode(bootloader);
+    m_pPorts->AddPort(sim.SlavePath(), PortIds::TallyonVendorId, PortIds::TallyonProductId);
+    CHubSpy entered(m_pHub.get(), SIGNAL(LoggerEnteredBootLoaderMode()));
+    // The found step waits at its trace until the loss has been handled.
+    const QLatin1String stepTrace(bootloader ? "LOGGER_BOOTLOADER_WAS_FOUND!!" : "Tallyon Found!!");
+    QSemaphore lossHandled;
+    QAtomicInt held = 0;
+    SetTraceSink([&](const QString& line, const QString&) {
+        if (line.endsWith(stepTrace) && held.testAndSetOrdered(0, 1))
+            lossHandled.tryAcquire(1, Deadline::Ms(kWaitMs));
+    });
+    CTallyonManager manager(nullptr);
+    manager.Face()->StartDetection();
+    const quint16 answered = bootloader ? DETECTION_BOOTLOADER : DETECTION_FOUND;
+    SV_WAIT_FOR(manager.DetectionState() == answered, kWaitMs, "the logger's answer");
+    manager.CloseLogger(true);  // as the removal handling does
+    lossHandled.release();
+    SV_WAIT_FOR(!manager.IsDetectionBusy(), kWaitMs, "the end of the found step");
+    QCOMPARE(held.loadAcquire(), 1);
+    QVERIFY(!manager.Face()->IsPortOpen());
+    QVERIFY(!manager.Face()->IsLoggerConnected());
+    QVERIFY(!manager.Face()->IsLoggerOnFirmwareUpdate());
+    QCOMPARE(entered.count(), 0);
 }
 
 void TestDetection::linkDeviceFoundBeforeTallyonLogger()
