@@ -50,6 +50,25 @@ inline void Shorten(double fraction)
     Timing::SetScale(Scale(fraction));
 }
 
+// For a stretch of a test in which a program wait is bounded by computing
+// rather than by the line (a closing link waits for the parser to take what
+// arrived): there the sanitizer's whole slowdown counts. The periods are at
+// `fraction` of their real length, stretched so, until the object goes.
+class CComputeBound
+{
+public:
+    explicit CComputeBound(double fraction) : m_Restore(Timing::Scale())
+    {
+        Timing::SetScale(fraction * kSanitizerScale * std::min(kLoadCap, Deadline::LoadScale()));
+    }
+    ~CComputeBound() { Timing::SetScale(m_Restore); }
+    CComputeBound(const CComputeBound&) = delete;
+    CComputeBound& operator=(const CComputeBound&) = delete;
+
+private:
+    double m_Restore;
+};
+
 // A window in which nothing may happen, in the program's own time: that time
 // is already stretched for this machine, so it is not stretched again.
 inline void Quiet(int programMs)

@@ -256,6 +256,9 @@ void TestPlugEvents::unplugMidRunKeepsEverySample()
     m_pSetup->m_nSampleCount = 0;  // until stopped
     m_pSim->SetFastAsPossible(true);
     m_pSim->HangUpAfterPackets(5);
+    // The closing link waits a bounded time for the parser to store what
+    // arrived; a sanitized parser needs its whole slowdown for that.
+    ProgramTiming::CComputeBound parserBound(0.1);
 
     CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
     CHubSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
