@@ -388,7 +388,9 @@ void TestTallyonManager::lateRunAcknowledgement()
     m_pSim->ClearReceived();
     m_pSim->SetReplyDelayMs(Timing::Ms(delayMs));
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
-    QTRY_VERIFY_WITH_TIMEOUT(m_pManager->IsLoggerRunning(), 10000);
+    // The run of five samples at 100/s is over in 50 ms, too soon for a busy
+    // test thread to see it running: its stored samples show that it ran.
+    QTRY_COMPARE_WITH_TIMEOUT(m_pManager->Rows().size(), 5, 10000);
     // A status request queued behind the Run goes out once the Run is done
     // with: its answer shows that no further copy of the Run can come.
     CHubSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
