@@ -4,6 +4,7 @@
 #include "App/Base/SciventaSignals.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/DataManager.h"
+#include "Gui/Graph/GraphCurveCache.h"
 #include "Gui/Graph/GraphExport.h"
 #include "Gui/Graph/GraphWindow.h"
 
@@ -199,6 +200,26 @@ void BM_PaintLong(benchmark::State& state) { PaintFrames(state, TheFixture()); }
 void BM_PaintShort(benchmark::State& state) { PaintFrames(state, SmallFixture()); }
 BENCHMARK(BM_PaintShort)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintLong)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The window's first copy of a series whose X is time (not the sample
+// number), taken in one batch: range(0) samples. The copy's work grows with
+// the samples, not with their square.
+void BM_CurveCacheTimeX(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    QVector<double> xs(n), ys(n);
+    for (int i = 0; i < n; ++i) {
+        xs[i] = 0.01 * i;
+        ys[i] = std::sin(i / 300.0);
+    }
+    for (auto _ : state) {
+        CCurveCache c;
+        c.Append(xs, ys);
+        benchmark::DoNotOptimize(c.x.constData());
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_CurveCacheTimeX)->Arg(25000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
 
 // One cursor-drag step on an XY plot of 1,000,000 samples, against the
 // nearest-point scan of two plain arrays.

@@ -23,6 +23,27 @@ constexpr int kSilencePackets = 4;
 constexpr double kSilenceMinMs = 2000.0;
 }  // namespace
 
+void CRunChannelHandover::Publish(const quint8* map, int count)
+{
+    count = std::clamp(count, 0, int(MapSize));
+    QMutexLocker lock(&m_Mutex);
+    std::copy(map, map + count, m_Map);
+    m_nCount = count;
+}
+
+void CRunChannelHandover::PublishCount(int count)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_nCount = count;
+}
+
+void CRunChannelHandover::Take(quint8* map, qint32& count) const
+{
+    QMutexLocker lock(&m_Mutex);
+    std::copy(std::begin(m_Map), std::end(m_Map), map);
+    count = m_nCount;
+}
+
 void NoteSilenceTold(bool told)
 {
     g_bSilenceTold = told;

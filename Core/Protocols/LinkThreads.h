@@ -31,6 +31,29 @@ private:
     bool m_bPending = false;
 };
 
+// The channel map of the run being requested, handed from the thread that
+// builds the request to the parser thread that stores the run's rows. The
+// request side publishes under the lock; the parser copies it once, when
+// the run opens, and reads only its own copy for every row (no lock on the
+// sample path).
+class CRunChannelHandover
+{
+public:
+    static constexpr int MapSize = 256;  // room for every set-up row
+
+    // A new map: its first `count` bytes replace those published before.
+    void Publish(const quint8* map, int count);
+    // A new channel count over the map published last (a timing run's gates).
+    void PublishCount(int count);
+    // Copies the whole published map into `map` (MapSize bytes) and the count.
+    void Take(quint8* map, qint32& count) const;
+
+private:
+    mutable QMutex m_Mutex;
+    quint8 m_Map[MapSize] = {};
+    qint32 m_nCount = 0;
+};
+
 // One tick of a logger manager's receive poller: moves what the port holds
 // into the ring, starts the parser worker on the first bytes and wakes it.
 void ReceiveIntoRing(CSerialPort& port, CCyclicBuffer& ring, CThreadWorker& parser,

@@ -116,8 +116,10 @@ void CQordaneManager::AddSafeCommand(LoggerCommand command, bool wake)
 void CQordaneManager::AddSetupCmd(LoggerCommand command)
 {
     const CSetupInfo* s = Setup();
-    if (s && s->m_SelectedSensorList.size() <= ChannelMapSize)
-        m_nRunChannels = s->GetChannelMap(m_ChannelMap);
+    if (s && s->m_SelectedSensorList.size() <= ChannelMapSize) {
+        quint8 map[ChannelMapSize] = {};
+        m_RequestedChannels.Publish(map, s->GetChannelMap(map));
+    }
     command.m_Command = quint8(LoggerCommandCode::Setup1);
     AddSafeCommand(command, false);
     command.m_Command = quint8(LoggerCommandCode::Setup2);

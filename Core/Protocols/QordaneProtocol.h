@@ -1,6 +1,7 @@
 #pragma once
 #include "Core/Protocols/CyclicBuffer.h"
 #include "Core/Protocols/ILogger.h"
+#include "Core/Protocols/LinkThreads.h"
 #include "Core/Protocols/ProtocolTables.h"
 #include "Core/Protocols/QordaneFrames.h"
 #include "Core/Protocols/SerialPort.h"
@@ -21,7 +22,7 @@ class CQordaneProtocol : public CSerialPort, public CQordaneProtocolTables, publ
 public:
     static constexpr int Baud = 19200;
     static constexpr int Channels = Qordane::Channels;
-    static constexpr int ChannelMapSize = 256;  // room for every set-up row
+    static constexpr int ChannelMapSize = CRunChannelHandover::MapSize;  // room for every set-up row
 
     CQordaneProtocol(CSettings* settings, CLogicManager* logic);
     ~CQordaneProtocol() override;
@@ -78,6 +79,10 @@ public:
     qint32 m_DataEntryMode = 0;
     double m_FirmwareVersion = 0.0;
     double m_SecondVersion = 0.0;
+    // The channels of the set-up last sent (the caller's thread); whichever
+    // thread opens a run takes them into the two below, which the parser
+    // thread reads for every row.
+    CRunChannelHandover m_RequestedChannels;
     qint32 m_nRunChannels = 0;
     quint8 m_ChannelMap[ChannelMapSize] = {};
 

@@ -324,6 +324,7 @@ void CQordaneProtocolHandler::RunAckHandler()
     m_SamplesReceived = -1;
     m_RunStart = QDateTime::currentDateTime();
     m_StopRepeats = 0;
+    m_RequestedChannels.Take(m_ChannelMap, m_nRunChannels);
     ClearSampleBuffer();
 }
 
@@ -371,6 +372,7 @@ void CQordaneProtocolHandler::BeginRunData()
         return;
     m_SamplesReceived = 0;
     m_bRunning = true;
+    m_RequestedChannels.Take(m_ChannelMap, m_nRunChannels);
     CreateDataEntry(0, 3);
     ClearSampleBuffer();
     CDataManager* store = DataStore();
@@ -413,6 +415,7 @@ void CQordaneProtocolHandler::DataPackHandler(const quint8* payload)
             m_pLogicManager->m_bRelayOn = false;
         m_bRunning = true;
         m_StopRepeats = 0;
+        m_RequestedChannels.Take(m_ChannelMap, m_nRunChannels);
         CreateDataEntry(0, 1);
         ClearSampleBuffer();
         m_SamplesReceived = 0;

@@ -122,9 +122,11 @@ void CTallyonProtocol::RunReq()
         for (const CSelectedSensor* sel : s->m_SelectedSensorList)
             setup.m_SelectedKinds.append(sel ? sel->m_nSensorKind : 0);
         if (s->m_SelectedSensorList.size() <= ChannelMapSize - 4) {
-            m_nRunChannels = qBound(0, s->GetChannelMap(m_ChannelMap), int(MaxChannels));
-            for (int c = 0; c < m_nRunChannels; ++c)
-                setup.m_ChannelMap.append(m_ChannelMap[c]);
+            quint8 map[ChannelMapSize] = {};
+            const int n = qBound(0, s->GetChannelMap(map), int(MaxChannels));
+            for (int c = 0; c < n; ++c)
+                setup.m_ChannelMap.append(map[c]);
+            m_RequestedChannels.Publish(map, n);
         }
     }
     const RunRequest r = RunFrame(setup, CatalogueFn());
@@ -201,7 +203,7 @@ void CTallyonProtocol::TimingByTriggerAfterReq()
     int gates = 0;
     const QByteArray f = TimingRunFrame(s ? s->m_nTimingMethod : 0, s ? s->m_nTimingMeasurement : 0,
                                         PortList(), CatalogueFn(), &gates);
-    m_nRunChannels = gates;
+    m_RequestedChannels.PublishCount(gates);
     m_PacketCounter = -1;
     SendTraced(f, "TimingByTriggerAfterReq");
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "Core/Protocols/CyclicBuffer.h"
 #include "Core/Protocols/ILogger.h"
+#include "Core/Protocols/LinkThreads.h"
 #include "Core/Protocols/ProtocolTables.h"
 #include "Core/Protocols/SerialPort.h"
 #include "Core/Protocols/TallyonFrames.h"
@@ -28,7 +29,7 @@ class CTallyonProtocol : public CSerialPort, public CTallyonProtocolTables, publ
 {
 public:
     static constexpr int MaxChannels = MaxLoggerChannels;
-    static constexpr int ChannelMapSize = 256;  // room for every set-up row
+    static constexpr int ChannelMapSize = CRunChannelHandover::MapSize;  // room for every set-up row
 
     CTallyonProtocol(CSettings* settings, CLogicManager* logic);
     ~CTallyonProtocol() override;
@@ -95,6 +96,10 @@ public:
     quint16 m_BlockIndex = 0;
     quint32 m_FirmwareSize = 0;
     qint32 m_BlockCount = 0;
+    // The channels of the run being requested (send thread); the parser
+    // thread takes them into the two below when the run opens.
+    CRunChannelHandover m_RequestedChannels;
+    // The open run's channels: the parser thread's own copy.
     qint32 m_nRunChannels = 0;
     quint8 m_ChannelMap[ChannelMapSize] = {};
     qint32 m_DataEntryMode = 0;

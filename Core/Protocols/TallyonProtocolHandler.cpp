@@ -812,6 +812,7 @@ void CTallyonProtocolHandler::ExperimentStartedHandler(quint8 kind)
     m_bRunning = true;
     if (m_pLogicManager)
         m_pLogicManager->m_bRelayOn = false;
+    m_RequestedChannels.Take(m_ChannelMap, m_nRunChannels);
     CreateDataEntry(kind);
     PreRunResetVaribles();
 }
@@ -874,6 +875,7 @@ void CTallyonProtocolHandler::TriggerReachedHandler()
         return;
     m_PacketCounter = 0;
     m_bRunning = true;
+    m_RequestedChannels.Take(m_ChannelMap, m_nRunChannels);
     CreateDataEntry(3);
     PreRunResetVaribles();
     CDataManager* store = DataStore();

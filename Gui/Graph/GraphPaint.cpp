@@ -264,13 +264,15 @@ void CCurveCache::Clear()
 void CCurveCache::Append(const QVector<double>& xs, const QVector<double>& ys)
 {
     const int n = std::min(xs.size(), ys.size());
-    // Grow by a quarter again so a live series does not copy its cache
-    // every frame, nor keep much unused room.
-    auto makeRoom = [n](QVector<float>& v) {
-        if (v.capacity() < v.size() + n)
-            v.reserve(std::max(v.size() + n, v.size() + v.size() / 4));
+    // Room for `more` samples, grown by a quarter again so a live series
+    // does not copy its cache every frame, nor keep much unused room. Asked
+    // for what is still to come: asking the whole batch at every sample
+    // would copy the list once per sample.
+    auto makeRoom = [](QVector<float>& v, int more) {
+        if (v.capacity() < v.size() + more)
+            v.reserve(std::max(v.size() + more, v.size() + v.size() / 4));
     };
-    makeRoom(y);
+    makeRoom(y, n);
     for (int i = 0; i < n; ++i) {
         const double dx = xs.at(i);
         const float fx = float(dx), fy = float(ys.at(i));
@@ -289,7 +291,7 @@ void CCurveCache::Append(const QVector<double>& xs, const QVector<double>& ys)
             }
         }
         if (!linearX) {
-            makeRoom(x);
+            makeRoom(x, n - i);
             x.append(fx);
         }
         lastX = fx;

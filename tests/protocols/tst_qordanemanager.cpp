@@ -490,10 +490,15 @@ void TestQordaneManager::gateReportsBecomeTimingResults_data()
     QTest::addColumn<QByteArray>("setup2");
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<QVector<double>>("results");
+    QTest::addColumn<int>("replyDelayMs");
     QTest::newRow("time at one gate") << 0 << Hex("BC 9E 07 00 01 03 14 00 FF 00") << Hex("BC 9E 0C 01")
-                                      << QVector<double>{0.5, 0.25};
+                                      << QVector<double>{0.5, 0.25} << 0;
     QTest::newRow("time between gates") << 1 << Hex("BC 9E 07 0A 02 03 14 00 FF 00") << Hex("BC 9E 0C 02")
-                                        << QVector<double>{1.0, 2.0};
+                                        << QVector<double>{1.0, 2.0} << 0;
+    // Answers later than the acknowledgement wait, as on a busy machine:
+    // the requests are resent, and the results stay the same.
+    QTest::newRow("time between gates, late answers")
+        << 1 << Hex("BC 9E 07 0A 02 03 14 00 FF 00") << Hex("BC 9E 0C 02") << QVector<double>{1.0, 2.0} << 300;
 }
 
 void TestQordaneManager::gateReportsBecomeTimingResults()
@@ -502,6 +507,7 @@ void TestQordaneManager::gateReportsBecomeTimingResults()
     QFETCH(QByteArray, setup2);
     QFETCH(QByteArray, request);
     QFETCH(QVector<double>, results);
+    QFETCH(int, replyDelayMs);
     UseSensors({Pulley});
     Connect();
     m_pSetup->m_nRateIndex = 6;
@@ -513,6 +519,7 @@ void TestQordaneManager::gateReportsBecomeTimingResults()
                            {4294967296u - 6000000u, 0u, 42000000u, 60000000u}});
     m_pSim->ClearReceived();
     CHubSpy newData(m_pHub.get(), SIGNAL(LoggerNewDataArrived()));
+    m_pSim->SetReplyDelayMs(Timing::Ms(replyDelayMs));
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     // Both results stored, and announced (the two may come as one burst).
     auto stored = [this] {
@@ -529,7 +536,7 @@ void TestQordaneManager::gateReportsBecomeTimingResults()
     QList<uint8_t> ops = Opcodes(frames);
     while (!ops.isEmpty() && ops.first() == 0x04)
         ops.removeFirst();
-    QCOMPARE(ops, (QList<uint8_t>{0x06, 0x07, 0x0C}));
+    QCOMPARE(Unrepeated(ops), (QList<uint8_t>{0x06, 0x07, 0x0C}));
     QCOMPARE(FirstFrame(frames, 0x06).toHex(' '), ExpectedSetup1(Hex("63 F9 0001 00"), 100, 5, true).toHex(' '));
     QCOMPARE(FirstFrame(frames, 0x07).toHex(' '), setup2.toHex(' '));
     QCOMPARE(FirstFrame(frames, 0x0C).toHex(' '), request.toHex(' '));

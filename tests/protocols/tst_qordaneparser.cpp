@@ -154,9 +154,9 @@ void TestQordaneParser::Start(const QordaneFixtures::Status& status, int chunk)
     CProbe& p = *m_pProbe;
     p.Feed(HandshakeFrame(4095, 2047) + status.Frame(), chunk);
     QVERIFY(p.m_bConnected);
-    p.m_nRunChannels = p.m_nSensors;
-    for (int c = 0; c < 8; ++c)
-        p.m_ChannelMap[c] = quint8(c);
+    // The set-up's channels as AddSetupCmd hands them to the run.
+    const quint8 map[8] = {0, 1, 2, 3, 4, 5, 6, 7};
+    p.m_RequestedChannels.Publish(map, p.m_nSensors);
 }
 
 void TestQordaneParser::resync_data()

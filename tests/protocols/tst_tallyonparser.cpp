@@ -208,7 +208,6 @@ void TestTallyonParser::runInAnyChunking()
     m_pHandler->m_Channels[0].m_SensorKind = Counter;
     m_pHandler->m_Channels[1].m_SensorKind = Plain;
     m_pHandler->RunReq();  // closed port: nothing sent, the run's bookkeeping is set
-    QCOMPARE(m_pHandler->m_nRunChannels, 2);
     QCOMPARE(m_pHandler->m_ExpectedPackets, 2);
 
     QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
@@ -219,6 +218,8 @@ void TestTallyonParser::runInAnyChunking()
     stream += Packet(2, Hex("00000004 0004  00000005 0005"), 1);
     stream += Hex("3D B7 01 06");
     m_pHandler->Feed(stream, chunk);
+    // The run took the request's two channels when it opened.
+    QCOMPARE(m_pHandler->m_nRunChannels, 2);
     QCOMPARE(m_pHandler->m_Rows.size(), 5);
     QCOMPARE(m_pHandler->m_Rows[0], (QVector<double>{1, 0xF01}));
     QCOMPARE(m_pHandler->m_Rows[1], (QVector<double>{-1, 2}));
