@@ -201,6 +201,10 @@ void TestRunControl::stateMachine()
     RealPeriods periods;
     BoxRecorder boxes;
     Shell s;
+    // The shell has no measurements, so the periodic action update would turn
+    // the button off at its next tick, which a slow machine reaches within a
+    // case; these cases check what the run's own events do to the button.
+    s.w.m_pUpdateTimer->stop();
     s.commands.allow = allow;
     s.commands.connected = connected;
     s.setup()->m_nTriggerType = trigger;
