@@ -134,7 +134,11 @@ std::unique_ptr<CPortChangeMonitor> CPortChangeMonitor::OpenSystem()
 
 // ---------------------------------------------------------------- system ports
 
-CSystemSerialEnumerator::~CSystemSerialEnumerator() = default;
+CSystemSerialEnumerator::~CSystemSerialEnumerator()
+{
+    if (m_FirstRead.joinable())
+        m_FirstRead.join();
+}
 
 void CSystemSerialEnumerator::UseMonitor(std::unique_ptr<CPortChangeMonitor> monitor)
 {
@@ -237,9 +241,14 @@ void CSystemSerialEnumerator::setUpNotifications()
                 return;
             if (!m_bMonitorChosen)
                 UseMonitor(CPortChangeMonitor::OpenSystem());
-            m_Last = getPorts();
-            m_System = m_Last;
-            m_bSystemStale = false;
+            // QSerialPortInfo scans the system's devices, which costs start-up
+            // a noticeable share of its time: the first list is read aside and
+            // handed back queued. Changes before it are looked at after it.
+            m_FirstRead = std::thread([this] {
+                const QList<QextPortInfo> ports = getPorts();
+                QMetaObject::invokeMethod(
+                    this, [this, ports] { TakeFirstList(ports); }, Qt::QueuedConnection);
+            });
             m_pTimer = new QTimer(this);
             connect(m_pTimer, &QTimer::timeout, this, &CSystemSerialEnumerator::Poll);
             if (m_pMonitor) {
@@ -258,6 +267,19 @@ void CSystemSerialEnumerator::setUpNotifications()
             }
         },
         Qt::AutoConnection);
+}
+
+void CSystemSerialEnumerator::TakeFirstList(const QList<QextPortInfo>& ports)
+{
+    m_Last = ports;
+    m_System = ports;
+    m_bSystemStale = false;
+    m_bHaveFirstList = true;
+    if (m_bPollAfterFirst) {
+        m_bPollAfterFirst = false;
+        m_bSystemStale = true;
+        Poll();
+    }
 }
 
 void CSystemSerialEnumerator::DeviceEvent()
@@ -291,6 +313,11 @@ QList<QextPortInfo> CSystemSerialEnumerator::PolledPorts()
 
 void CSystemSerialEnumerator::Poll()
 {
+    // Without the first list every port would read as new.
+    if (!m_bHaveFirstList) {
+        m_bPollAfterFirst = true;
+        return;
+    }
     const QList<QextPortInfo> now = PolledPorts();
     const QList<QextPortInfo> before = m_Last;
     m_Last = now;
