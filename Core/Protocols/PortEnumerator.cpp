@@ -134,7 +134,9 @@ std::unique_ptr<CPortChangeMonitor> CPortChangeMonitor::OpenSystem()
 
 // ---------------------------------------------------------------- system ports
 
-CSystemSerialEnumerator::~CSystemSerialEnumerator()
+CSystemSerialEnumerator::~CSystemSerialEnumerator() { JoinFirstRead(); }
+
+void CSystemSerialEnumerator::JoinFirstRead()
 {
     if (m_FirstRead.joinable())
         m_FirstRead.join();
@@ -249,6 +251,11 @@ void CSystemSerialEnumerator::setUpNotifications()
                 QMetaObject::invokeMethod(
                     this, [this, ports] { TakeFirstList(ports); }, Qt::QueuedConnection);
             });
+            // The system's enumerator lives on to the end of the process: a
+            // quit soon after start waits for the read rather than leave it
+            // running while the process tears down.
+            if (QCoreApplication* app = QCoreApplication::instance())
+                connect(app, &QCoreApplication::aboutToQuit, this, &CSystemSerialEnumerator::JoinFirstRead);
             m_pTimer = new QTimer(this);
             connect(m_pTimer, &QTimer::timeout, this, &CSystemSerialEnumerator::Poll);
             if (m_pMonitor) {

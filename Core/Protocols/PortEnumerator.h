@@ -109,6 +109,11 @@ private Q_SLOTS:
     void DeviceEvent();
     void TakeFirstList(const QList<QextPortInfo>& ports);
 
+protected:
+    // Waits for the first read to end; a subclass whose getPorts reads its
+    // own members calls it in its destructor.
+    void JoinFirstRead();
+
 private:
     // The list as Poll compares it: with device events, the system's part
     // is read again only after one came.

@@ -308,6 +308,7 @@ CSocketPairMonitor* GiveSocketMonitor(CSystemSerialEnumerator& enumerator)
 class CCountingEnumerator : public CSystemSerialEnumerator
 {
 public:
+    ~CCountingEnumerator() override { JoinFirstRead(); }
     QList<QextPortInfo> getPorts() override
     {
         ++m_nReads;
@@ -322,7 +323,11 @@ public:
 class CHeldFirstRead : public CSystemSerialEnumerator
 {
 public:
-    ~CHeldFirstRead() override { m_Release.release(); }
+    ~CHeldFirstRead() override
+    {
+        m_Release.release();
+        JoinFirstRead();
+    }
     QList<QextPortInfo> getPorts() override
     {
         if (m_Reads.fetchAndAddOrdered(1) == 0) {
