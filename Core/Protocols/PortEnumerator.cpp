@@ -4,12 +4,14 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <atomic>
 
 #include <libudev.h>
@@ -138,8 +140,7 @@ CSystemSerialEnumerator::~CSystemSerialEnumerator() { JoinFirstRead(); }
 
 void CSystemSerialEnumerator::JoinFirstRead()
 {
-    if (m_FirstRead.joinable())
-        m_FirstRead.join();
+    m_FirstRead.waitForFinished();
 }
 
 void CSystemSerialEnumerator::UseMonitor(std::unique_ptr<CPortChangeMonitor> monitor)
@@ -246,11 +247,13 @@ void CSystemSerialEnumerator::setUpNotifications()
             // QSerialPortInfo scans the system's devices, which costs start-up
             // a noticeable share of its time: the first list is read aside and
             // handed back queued. Changes before it are looked at after it.
-            m_FirstRead = std::thread([this] {
-                const QList<QextPortInfo> ports = getPorts();
-                QMetaObject::invokeMethod(
-                    this, [this, ports] { TakeFirstList(ports); }, Qt::QueuedConnection);
+            auto* watcher = new QFutureWatcher<QList<QextPortInfo>>(this);
+            connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+                TakeFirstList(watcher->result());
+                watcher->deleteLater();
             });
+            m_FirstRead = QtConcurrent::run([this] { return getPorts(); });
+            watcher->setFuture(m_FirstRead);
             // The system's enumerator lives on to the end of the process: a
             // quit soon after start waits for the read rather than leave it
             // running while the process tears down.

@@ -1,11 +1,11 @@
 #pragma once
+#include <QFuture>
 #include <QList>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
 
 #include <memory>
-#include <thread>
 
 class QSocketNotifier;
 class QTimer;
@@ -71,8 +71,8 @@ public:
 // the list with the previous one. The list is read again when a device event
 // arrives; where there are no device events, it is read on a timer. Ports
 // named in SV_EXTRA_PORTS raise no device events: they are looked at on the
-// timer, beside the system's events. The first list is read on a thread of
-// its own, so start-up does not wait for the system's device scan; changes
+// timer, beside the system's events. The first list is read on a pool
+// thread, so start-up does not wait for the system's device scan; changes
 // are announced once it has come.
 class CSystemSerialEnumerator : public QextSerialEnumerator
 {
@@ -126,8 +126,8 @@ private:
     std::unique_ptr<CPortChangeMonitor> m_pMonitor;
     bool m_bMonitorChosen = false;
     QList<QextPortInfo> m_Last;
-    // The first read, off the enumerator's thread; joined before this goes.
-    std::thread m_FirstRead;
+    // The first read, off the enumerator's thread; waited for before this goes.
+    QFuture<QList<QextPortInfo>> m_FirstRead;
     bool m_bHaveFirstList = false;
     // A change noticed before the first list came: looked at once it has.
     bool m_bPollAfterFirst = false;
