@@ -9,6 +9,7 @@
 #include "Gui/Setup/SetupWindow.h"
 #include "Online/XMLRPC.h"
 #include "App/Window/CustomRecordButton.h"
+#include "App/Window/LazyIcon.h"
 #include "App/Window/VideoWindow.h"
 
 #include <QMenu>
@@ -121,8 +122,8 @@ void CreateImageGroup(MainWindow* window, const ActionRow (&rows)[N], const Imag
     QList<MultiAction*> actions;
     for (const ActionRow& row : rows) {
         auto image = [&](int state) {
-            return QIcon(QString::fromLatin1(images.folder) + QLatin1String(row.image)
-                         + QLatin1String(images.suffixes[state]));
+            return LazyIcon(QString::fromLatin1(images.folder) + QLatin1String(row.image)
+                            + QLatin1String(images.suffixes[state]));
         };
         auto* action = new MultiAction(image(0), MainWindow::tr(row.text), window);
         action->SetId(row.id);

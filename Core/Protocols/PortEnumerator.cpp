@@ -4,12 +4,14 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <atomic>
 
 #include <libudev.h>
@@ -134,7 +136,12 @@ std::unique_ptr<CPortChangeMonitor> CPortChangeMonitor::OpenSystem()
 
 // ---------------------------------------------------------------- system ports
 
-CSystemSerialEnumerator::~CSystemSerialEnumerator() = default;
+CSystemSerialEnumerator::~CSystemSerialEnumerator() { JoinFirstRead(); }
+
+void CSystemSerialEnumerator::JoinFirstRead()
+{
+    m_FirstRead.waitForFinished();
+}
 
 void CSystemSerialEnumerator::UseMonitor(std::unique_ptr<CPortChangeMonitor> monitor)
 {
@@ -237,9 +244,21 @@ void CSystemSerialEnumerator::setUpNotifications()
                 return;
             if (!m_bMonitorChosen)
                 UseMonitor(CPortChangeMonitor::OpenSystem());
-            m_Last = getPorts();
-            m_System = m_Last;
-            m_bSystemStale = false;
+            // QSerialPortInfo scans the system's devices, which costs start-up
+            // a noticeable share of its time: the first list is read aside and
+            // handed back queued. Changes before it are looked at after it.
+            auto* watcher = new QFutureWatcher<QList<QextPortInfo>>(this);
+            connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+                TakeFirstList(watcher->result());
+                watcher->deleteLater();
+            });
+            m_FirstRead = QtConcurrent::run([this] { return getPorts(); });
+            watcher->setFuture(m_FirstRead);
+            // The system's enumerator lives on to the end of the process: a
+            // quit soon after start waits for the read rather than leave it
+            // running while the process tears down.
+            if (QCoreApplication* app = QCoreApplication::instance())
+                connect(app, &QCoreApplication::aboutToQuit, this, &CSystemSerialEnumerator::JoinFirstRead);
             m_pTimer = new QTimer(this);
             connect(m_pTimer, &QTimer::timeout, this, &CSystemSerialEnumerator::Poll);
             if (m_pMonitor) {
@@ -258,6 +277,19 @@ void CSystemSerialEnumerator::setUpNotifications()
             }
         },
         Qt::AutoConnection);
+}
+
+void CSystemSerialEnumerator::TakeFirstList(const QList<QextPortInfo>& ports)
+{
+    m_Last = ports;
+    m_System = ports;
+    m_bSystemStale = false;
+    m_bHaveFirstList = true;
+    if (m_bPollAfterFirst) {
+        m_bPollAfterFirst = false;
+        m_bSystemStale = true;
+        Poll();
+    }
 }
 
 void CSystemSerialEnumerator::DeviceEvent()
@@ -291,6 +323,11 @@ QList<QextPortInfo> CSystemSerialEnumerator::PolledPorts()
 
 void CSystemSerialEnumerator::Poll()
 {
+    // Without the first list every port would read as new.
+    if (!m_bHaveFirstList) {
+        m_bPollAfterFirst = true;
+        return;
+    }
     const QList<QextPortInfo> now = PolledPorts();
     const QList<QextPortInfo> before = m_Last;
     m_Last = now;

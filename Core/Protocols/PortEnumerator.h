@@ -1,4 +1,5 @@
 #pragma once
+#include <QFuture>
 #include <QList>
 #include <QMetaType>
 #include <QObject>
@@ -70,7 +71,9 @@ public:
 // the list with the previous one. The list is read again when a device event
 // arrives; where there are no device events, it is read on a timer. Ports
 // named in SV_EXTRA_PORTS raise no device events: they are looked at on the
-// timer, beside the system's events.
+// timer, beside the system's events. The first list is read on a pool
+// thread, so start-up does not wait for the system's device scan; changes
+// are announced once it has come.
 class CSystemSerialEnumerator : public QextSerialEnumerator
 {
     Q_OBJECT
@@ -87,6 +90,8 @@ public:
     bool IsEventDriven() const { return m_pNotifier != nullptr; }
     QList<QextPortInfo> getPorts() override;
     void setUpNotifications() override;
+    // Whether the first list has come, so that changes are compared with it.
+    bool HasFirstList() const { return m_bHaveFirstList; }
     // Turns one QSerialPortInfo-style description into a port record.
     static QextPortInfo MakeRecord(const QString& systemLocation, const QString& portName,
                                    const QString& description, const QString& manufacturer, bool hasIds,
@@ -102,6 +107,12 @@ private Q_SLOTS:
     void Poll();
     void Forget(const QextPortInfo& port);
     void DeviceEvent();
+    void TakeFirstList(const QList<QextPortInfo>& ports);
+
+protected:
+    // Waits for the first read to end; a subclass whose getPorts reads its
+    // own members calls it in its destructor.
+    void JoinFirstRead();
 
 private:
     // The list as Poll compares it: with device events, the system's part
@@ -115,6 +126,11 @@ private:
     std::unique_ptr<CPortChangeMonitor> m_pMonitor;
     bool m_bMonitorChosen = false;
     QList<QextPortInfo> m_Last;
+    // The first read, off the enumerator's thread; waited for before this goes.
+    QFuture<QList<QextPortInfo>> m_FirstRead;
+    bool m_bHaveFirstList = false;
+    // A change noticed before the first list came: looked at once it has.
+    bool m_bPollAfterFirst = false;
 };
 
 // Which family a port belongs to, by its USB identifiers or Bluetooth names.

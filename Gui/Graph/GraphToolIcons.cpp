@@ -1,6 +1,7 @@
 #include "Gui/Graph/GraphToolIcons.h"
 
 #include "App/Base/Pictures.h"
+#include "App/Window/LazyIcon.h"
 
 #include <QString>
 
@@ -31,10 +32,10 @@ QString Path(int tool, ToolIconState state)
 }
 }  // namespace
 
-QPixmap GraphToolIcon(int tool, ToolIconState state)
+QIcon GraphToolIcon(int tool, ToolIconState state)
 {
     RegisterPictures();
-    return QPixmap(Path(tool, state));
+    return LazyIcon(Path(tool, state));
 }
 
 QPixmap GraphToggleIcon(bool toolbarShown)

@@ -43,6 +43,10 @@ constexpr int FrameMs = 50;
 CMetersView::CMetersView(QWidget* parent) : QWidget(parent)
 {
     RegisterPictures();
+    // Every meter fills the whole view before drawing: nothing behind it needs
+    // painting, which a reading's repaint would otherwise cost the window and
+    // the workspace under it several times a second.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_pDataPaintTimer = new QTimer(this);
     m_pDataPaintTimer->setSingleShot(true);
     connect(m_pDataPaintTimer, &QTimer::timeout, this, &CMetersView::PaintNewData);
@@ -282,6 +286,10 @@ void CMetersView::paintEvent(QPaintEvent*)
     case Bar: m_pBarMeter->Paint(); break;
     case Colour: m_pColorMeter->Paint(); break;
     case Digital: m_pDigitalMeter->Paint(); break;
-    default: break;
+    default: {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().window());
+        break;
+    }
     }
 }

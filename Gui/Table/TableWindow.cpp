@@ -54,8 +54,22 @@ CTableDataView::CTableDataView(QWidget* parent) : QTableView(parent) {}
 
 void CTableDataView::ScrollToRow(int row)
 {
-    updateGeometries();
+    // Laying out again repaints the whole view and what lies under it; only
+    // a row past the known range calls for it.
+    if (row > verticalScrollBar()->maximum())
+        updateGeometries();
+    if (row == verticalScrollBar()->value())
+        return;
+    // A live run moves the view by many rows at a time, so every row is drawn
+    // anew anyway. A scroll of a view that another window overlaps would
+    // invalidate the whole area under it, down to the workspace, and repaint
+    // every window there; an update of the view repaints the view alone.
+    QWidget* rows = viewport();
+    const bool enabled = rows->updatesEnabled();
+    rows->setUpdatesEnabled(false);
     verticalScrollBar()->setValue(row);
+    rows->setUpdatesEnabled(enabled);
+    rows->update();
 }
 
 void CTableDataView::paintEvent(QPaintEvent* event)

@@ -17,6 +17,7 @@
 #include "ShellFixture.h"
 #include "video/FakeCamera.h"
 #include "App/Window/CustomRecordButton.h"
+#include "App/Window/LazyIcon.h"
 #include "Video/VideoAnlysisWindow.h"
 
 #include <QCloseEvent>
@@ -120,6 +121,7 @@ private Q_SLOTS:
     void recordButtonRule();
     void multiActionImages_data();
     void multiActionImages();
+    void lazyIconDecodesOnFirstUse();
     void saveFlows_data();
     void saveFlows();
     void saveOnFullDisk_data();
@@ -405,6 +407,48 @@ void TestActions::multiActionImages()
     QCOMPARE(action.icon().pixmap(8).toImage().pixel(1, 1), colours['D']);
     action.Enable();
     QCOMPARE(action.icon().pixmap(8).toImage().pixel(1, 1), colours['N']);
+}
+
+// A tool-bar image is read from its file when first drawn, not when made, and
+// then draws as the file's own icon does; a missing file draws nothing.
+void TestActions::lazyIconDecodesOnFirstUse()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tool.png");
+    auto write = [&](Qt::GlobalColor c) {
+        QImage image(12, 10, QImage::Format_ARGB32);
+        image.fill(c);
+        image.setPixel(3, 4, qRgba(1, 2, 3, 128));
+        return image.save(path);
+    };
+    QVERIFY(write(Qt::red));
+    const QIcon lazy = LazyIcon(path);
+    const QIcon copy = lazy;  // copies share the one decode
+    QVERIFY(write(Qt::green));
+    const QIcon eager(path);
+    QVERIFY(!lazy.isNull());
+    QCOMPARE(lazy.actualSize(QSize(32, 32)), QSize(12, 10));
+    QCOMPARE(lazy.availableSizes(), eager.availableSizes());
+    for (const QSize size : {QSize(12, 10), QSize(8, 8), QSize(24, 20)})
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active})
+            QCOMPARE(lazy.pixmap(size, mode).toImage(), eager.pixmap(size, mode).toImage());
+    QCOMPARE(copy.pixmap(12, 10).toImage().pixel(0, 0), qRgb(0, 255, 0));
+    QImage painted(16, 16, QImage::Format_ARGB32_Premultiplied);
+    QImage expected = painted;
+    painted.fill(Qt::white);
+    expected.fill(Qt::white);
+    {
+        QPainter p(&painted);
+        lazy.paint(&p, QRect(0, 0, 16, 16));
+    }
+    {
+        QPainter p(&expected);
+        eager.paint(&p, QRect(0, 0, 16, 16));
+    }
+    QCOMPARE(painted, expected);
+    const QString missing = dir.filePath("none.png");
+    QCOMPARE(LazyIcon(missing).isNull(), QIcon(missing).isNull());
+    QVERIFY(LazyIcon(missing).pixmap(16).isNull());
 }
 
 void TestActions::saveFlows_data()

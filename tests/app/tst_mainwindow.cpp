@@ -143,15 +143,19 @@ void TestMainWindow::loggerSearchAfterShown()
     QVERIFY(!w.m_pModelessMessageBox->isVisible());
     w.show();
     int searches = 0;
+    QString shownText;
     WhenShown(&w, [&] {
         ++searches;
         QVERIFY(w.isVisible());
         w.StartLoggerSearch();
+        // Read at once: with no port to try, the search may end, and its
+        // box text change, before the wait below looks again.
+        shownText = w.m_pModelessMessageBox->text();
     });
     QTRY_COMPARE(searches, 1);
     QVERIFY(w.m_pLogicManager->m_pDetectionManager);
     CDeviceDetectionManager* first = w.m_pLogicManager->m_pDetectionManager;
-    QCOMPARE(w.m_pModelessMessageBox->text(), QStringLiteral("Trying to connect..."));
+    QCOMPARE(shownText, QStringLiteral("Trying to connect..."));
     w.StartLoggerSearch();  // the fallback timer's call changes nothing
     QCOMPARE(w.m_pLogicManager->m_pDetectionManager, first);
 }

@@ -20,6 +20,7 @@
 #include <QtTest>
 #include <memory>
 
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void extraPortsFromEnvironment();
     void systemListNoticesArrivalsAndRemovals();
     void systemListReadOnlyOnDeviceEvents();
+    void firstListReadAside();
     void simulatedPortsBesideDeviceEvents();
     void portNumbers_data();
     void portNumbers();
@@ -241,6 +243,7 @@ void TestDetection::systemListNoticesArrivalsAndRemovals()
     QSignalSpy arrived(&system, SIGNAL(deviceDiscovered(QextPortInfo)));
     QSignalSpy removed(&system, SIGNAL(deviceRemoved(QextPortInfo)));
     system.setUpNotifications();
+    QTRY_VERIFY(system.HasFirstList());
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
@@ -282,16 +285,32 @@ public:
         }
     }
     bool Raise() { return ::write(m_Fd[1], "e", 1) == 1; }
+    bool Waiting() const
+    {
+        int n = 0;
+        return ::ioctl(m_Fd[0], FIONREAD, &n) == 0 && n > 0;
+    }
     bool m_bOk = false;
 
 private:
     int m_Fd[2] = {-1, -1};
 };
 
+// Gives `enumerator` a socket-pair monitor as its device events; the monitor
+// to raise them on, or null when the pair could not be made.
+CSocketPairMonitor* GiveSocketMonitor(CSystemSerialEnumerator& enumerator)
+{
+    auto owned = std::make_unique<CSocketPairMonitor>();
+    CSocketPairMonitor* monitor = owned->m_bOk ? owned.get() : nullptr;
+    enumerator.UseMonitor(std::move(owned));
+    return monitor;
+}
+
 // The system enumerator over a list the test sets, counting its reads.
 class CCountingEnumerator : public CSystemSerialEnumerator
 {
 public:
+    ~CCountingEnumerator() override { JoinFirstRead(); }
     QList<QextPortInfo> getPorts() override
     {
         ++m_nReads;
@@ -300,17 +319,73 @@ public:
     QList<QextPortInfo> m_Ports;
     int m_nReads = 0;
 };
+
+// The system enumerator whose first read waits until the test lets it go,
+// telling which thread it ran on.
+class CHeldFirstRead : public CSystemSerialEnumerator
+{
+public:
+    ~CHeldFirstRead() override
+    {
+        m_Release.release();
+        JoinFirstRead();
+    }
+    QList<QextPortInfo> getPorts() override
+    {
+        if (m_Reads.fetchAndAddOrdered(1) == 0) {
+            m_pFirstThread = QThread::currentThread();
+            m_Started.release();
+            m_Release.acquire();
+            return m_First;
+        }
+        return m_Later;
+    }
+    QList<QextPortInfo> m_First;
+    QList<QextPortInfo> m_Later;
+    QAtomicInt m_Reads;
+    QThread* m_pFirstThread = nullptr;
+    QSemaphore m_Started;
+    QSemaphore m_Release;
+};
 }  // namespace
+
+// The first list is read aside, so the GUI thread goes on while the system's
+// devices are scanned; a device event during that read is looked at once the
+// list has come: ports present at the read are not announced, the new one is.
+void TestDetection::firstListReadAside()
+{
+    CHeldFirstRead events;
+    CSocketPairMonitor* monitor = GiveSocketMonitor(events);
+    QVERIFY(monitor);
+    const QextPortInfo present = CFakePortEnumerator::Port("/dev/ttyACM0", 0x0483, 0x5740);
+    const QextPortInfo plugged = CFakePortEnumerator::Port("/dev/ttyACM1", 0x0483, 0x5740);
+    events.m_First = {present};
+    events.m_Later = {present, plugged};
+    QSignalSpy arrived(&events, SIGNAL(deviceDiscovered(QextPortInfo)));
+    QSignalSpy removed(&events, SIGNAL(deviceRemoved(QextPortInfo)));
+    events.setUpNotifications();  // returns with the read still held
+    QVERIFY2(events.m_Started.tryAcquire(1, Timing::Ms(kWaitMs)), "the first read did not start");
+    QVERIFY(events.m_pFirstThread != QThread::currentThread());
+    QVERIFY(!events.HasFirstList());
+
+    QVERIFY(events.IsEventDriven());
+    QVERIFY(monitor->Raise());
+    QTRY_VERIFY2(!monitor->Waiting(), "the device event was not taken");
+    QCOMPARE(arrived.count(), 0);
+    events.m_Release.release();
+    QTRY_COMPARE(arrived.count(), 1);
+    QCOMPARE(arrived.first().first().value<QextPortInfo>().portName, plugged.portName);
+    QCOMPARE(removed.count(), 0);
+    QCOMPARE(events.m_Reads.loadAcquire(), 2);
+}
 
 // With device events the list is read once at start and then only after an
 // event; the timer-driven enumerator beside it keeps reading on every tick.
 void TestDetection::systemListReadOnlyOnDeviceEvents()
 {
-    auto owned = std::make_unique<CSocketPairMonitor>();
-    CSocketPairMonitor* monitor = owned.get();
-    QVERIFY(monitor->m_bOk);
     CCountingEnumerator events;
-    events.UseMonitor(std::move(owned));
+    CSocketPairMonitor* monitor = GiveSocketMonitor(events);
+    QVERIFY(monitor);
     CCountingEnumerator polled;
     polled.UseMonitor(nullptr);
     QSignalSpy arrived(&events, SIGNAL(deviceDiscovered(QextPortInfo)));
@@ -319,6 +394,7 @@ void TestDetection::systemListReadOnlyOnDeviceEvents()
     polled.setUpNotifications();
     QVERIFY(events.IsEventDriven());
     QVERIFY(!polled.IsEventDriven());
+    QTRY_VERIFY(events.HasFirstList() && polled.HasFirstList());
     QCOMPARE(events.m_nReads, 1);
 
     // Idle: ticks pass, nothing is read.
@@ -363,17 +439,15 @@ void TestDetection::simulatedPortsBesideDeviceEvents()
     const QString path = dir.filePath("pts-sim");
     qputenv("SV_EXTRA_PORTS", QString("%1=0483:5740").arg(path).toLocal8Bit());
     const auto unset = qScopeGuard([] { qunsetenv("SV_EXTRA_PORTS"); });
-    auto owned = std::make_unique<CSocketPairMonitor>();
-    CSocketPairMonitor* monitor = owned.get();
-    QVERIFY(monitor->m_bOk);
     CCountingEnumerator events;
-    events.UseMonitor(std::move(owned));
+    CSocketPairMonitor* monitor = GiveSocketMonitor(events);
+    QVERIFY(monitor);
     const QextPortInfo usb = CFakePortEnumerator::Port("/dev/ttyACM0", 0x0483, 0x5740);
     events.m_Ports = {usb};
     QSignalSpy arrived(&events, SIGNAL(deviceDiscovered(QextPortInfo)));
     QSignalSpy removed(&events, SIGNAL(deviceRemoved(QextPortInfo)));
     events.setUpNotifications();
-    QTRY_VERIFY(events.IsEventDriven());
+    QTRY_VERIFY(events.IsEventDriven() && events.HasFirstList());
     QCOMPARE(events.m_nReads, 1);
 
     QFile f(path);

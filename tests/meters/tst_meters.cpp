@@ -10,6 +10,7 @@
 #include "Gui/Meters/Meters.h"
 #include "Gui/Meters/MetersView.h"
 #include "Gui/Meters/MetersWindow.h"
+#include "fakes/PaintProbe.h"
 #include "ui_MetersWindow.h"
 
 #include <QComboBox>
@@ -86,6 +87,28 @@ void PaintAllKinds(CMetersView& view)
         QVERIFY(!Grab(&view).isNull());
     }
 }
+// A meters window shown in its workspace, a run of one series started.
+struct RunningMeters {
+    Workspace ws;
+    // The window lists the set-up's measurements when it is made.
+    bool selected = (ws.SelectMeasurements(1), true);
+    CMetersWindow window{&ws, Qt::SubWindow};
+    CDataBranch* branch = nullptr;
+
+    bool Start()
+    {
+        ws.addSubWindow(&window);
+        ws.show();
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&ws))
+            return false;
+        CDataFolder* run = ws.AddRun(1, 0.0);
+        ws.hub.SignalLoggerStartedRun();
+        branch = ws.store.GetBranch(run->m_Keys.at(0));
+        return branch != nullptr;
+    }
+    ~RunningMeters() { ws.removeSubWindow(&window); }
+};
 }  // namespace
 
 class TestMeters : public QObject
@@ -564,17 +587,12 @@ private Q_SLOTS:
 
     void notificationsCoalesce()
     {
-        Workspace ws;
-        ws.SelectMeasurements(1);
-        CMetersWindow window(&ws, Qt::SubWindow);
-        ws.addSubWindow(&window);
-        ws.show();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&ws));
-        CDataFolder* run = ws.AddRun(1, 0.0);
-        ws.hub.SignalLoggerStartedRun();
+        RunningMeters m;
+        QVERIFY(m.Start());
+        Workspace& ws = m.ws;
+        CMetersWindow& window = m.window;
+        CDataBranch* branch = m.branch;
         window.SetMeterType(CMetersView::Digital);
-        CDataBranch* branch = ws.store.GetBranch(run->m_Keys.at(0));
         QCoreApplication::processEvents();
         const int before = window.View()->m_PaintCount;
         for (int i = 1; i <= 10000; ++i) {
@@ -594,7 +612,33 @@ private Q_SLOTS:
         ws.hub.SignalLoggerNewDataArrived();
         QCOMPARE(window.View()->m_pDigitalMeter->m_Value, 7.0);
         QTRY_VERIFY_WITH_TIMEOUT(window.View()->m_PaintCount > painted, 5000);
-        ws.removeSubWindow(&window);
+    }
+
+    // A reading repaints the meter alone: neither its window nor the
+    // workspace under it is painted again, and the screen shows the meter
+    // as it draws itself, for every kind.
+    void readingRepaintsTheMeterAlone()
+    {
+        RunningMeters m;
+        QVERIFY(m.Start());
+        CMetersWindow& window = m.window;
+        PaintCounter frame(&window);
+        PaintCounter under(m.ws.viewport());
+        for (int kind = CMetersView::Analog; kind <= CMetersView::Digital; ++kind) {
+            const int shown = window.View()->m_PaintCount;
+            window.SetMeterType(kind);
+            QTRY_VERIFY(window.View()->m_PaintCount > shown);
+            QCoreApplication::processEvents();
+            frame.Reset();
+            under.Reset();
+            const int painted = window.View()->m_PaintCount;
+            m.branch->AddSample(m.branch->Count(), 3.0 + kind);
+            m.ws.hub.SignalLoggerNewDataArrived();
+            QTRY_VERIFY_WITH_TIMEOUT(window.View()->m_PaintCount > painted, 5000);
+            QCOMPARE(frame.count, 0);
+            QCOMPARE(under.count, 0);
+            QCOMPARE(OnScreen(window.View()), Rendered(window.View()));
+        }
     }
 };
 

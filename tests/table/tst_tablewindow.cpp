@@ -1,4 +1,5 @@
 #include "TableTestWorkspace.h"
+#include "fakes/PaintProbe.h"
 
 #include "Gui/Table/PrintTableDialog.h"
 
@@ -8,6 +9,7 @@
 #include <QFontDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
@@ -129,6 +131,50 @@ private Q_SLOTS:
         QVERIFY(second->m_pToolBar->isEnabled());
         QVERIFY(second->m_pDataModel->rowCount() >= stored);
         QCOMPARE(second->m_pDataDelegate->LockedCellText(stored - 1, 2), QString::number(stored - 1));
+    }
+
+    // Following a live run with another window over the table repaints the
+    // rows alone: the window over them is not painted again (with the
+    // workspace under the table), and the screen shows the rows the view
+    // draws for the new position.
+    void followingRepaintsTheRowsAlone()
+    {
+        TableTestWorkspace ws;
+        ws.resize(900, 700);
+        CTableWindow* t = ws.CreateTableWindow();
+        ws.current = t;
+        t->setGeometry(0, 0, 450, 450);
+        auto* cover = new QWidget;
+        cover->setAutoFillBackground(true);
+        QMdiSubWindow* over = ws.addSubWindow(cover);
+        over->setGeometry(250, 120, 300, 250);
+        over->show();
+        ws.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ws));
+        CDataFolder* run = ws.store.CreateFolder();
+        const int key = ws.AddSeries(run, 2, Ramp(10));
+        emit ws.hub.LoggerStartedRun();
+        QVERIFY(t->m_pUi->cb_trackData->isChecked());
+        QWidget* rows = t->m_pUi->tableView_data->viewport();
+        // The part of the rows left of the covering window, in the rows' frame.
+        const QRect uncovered = QRect(0, 0, over->x() - rows->mapTo(ws.viewport(), QPoint()).x(), rows->height());
+        QVERIFY(uncovered.width() > 50);
+        PaintCounter view(rows);
+        PaintCounter above(cover);
+        for (int step = 1; step <= 3; ++step) {
+            QCoreApplication::processEvents();
+            view.Reset();
+            above.Reset();
+            const QVector<double> more = Ramp(3000, 1.0, 10.0 + (step - 1) * 3000.0);
+            ws.store.GetBranch(key)->AddSamples(more.constData(), more.constData(), more.size());
+            emit ws.hub.LoggerNewDataArrived();
+            QTRY_VERIFY2(VScroll(t)->value() > (step - 1) * 3000 && view.count > 0,
+                         "the view did not follow the new rows");
+            QVERIFY2(above.count == 0,
+                     qPrintable(QStringLiteral("step %1: the window over the rows was painted").arg(step)));
+            QCOMPARE(OnScreen(rows, uncovered), Rendered(rows, uncovered));
+        }
+        emit ws.hub.LoggerExperimentEnd();
     }
 
     // Grabbing the slider stops the following until the next run.
