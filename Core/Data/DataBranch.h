@@ -33,7 +33,7 @@ public:
     static constexpr int LargeSeries = 1 << 16;
 
     // Made and freed by the store (any thread makes, the GUI thread frees).
-    CDataBranch() = default;
+    CDataBranch();
     CDataBranch(const CDataBranch&) = delete;
     CDataBranch& operator=(const CDataBranch&) = delete;
 
@@ -77,7 +77,10 @@ public:
 
     // The lists themselves (any thread, under their own locks): the appends
     // above and the range reads are the ways in; code that locks them by
-    // hand holds X before Y.
+    // hand holds X before Y. X keeps an arithmetic run (a fixed-rate
+    // series' sample numbers) as first value and step, not as stored
+    // values, until a value breaks it; every read sees the same numbers, and
+    // LockedList() stores the run as values first.
     CLockedList<double> m_XValues;
     CLockedList<double> m_YValues;
     // The fields below without a lock are set by the thread that makes the
@@ -113,6 +116,8 @@ private:
     // has outgrown its room grows both lists by a large step at once, and
     // the new room is mapped ahead of the writer.
     void MakeRoom(int count);
+    // The stored X list, or null while X is empty or kept as a run; X locked.
+    QList<double>* StoredX();
 
     // Under the X and Y locks: the reserved room, how much of it is asked
     // for, and where the two lists' room begins.
