@@ -51,9 +51,9 @@ public:
     // lock. A Y equal to `repeatMark` repeats the Y before it (0.0 for an
     // empty series), as AddRepeatedSample does.
     void AddConvertedSamples(const double* x, const double* y, int count, double repeatMark);
-    // Room for `count` samples in both lists, so a run that knows its length
-    // does not copy its lists as they grow; the room is mapped ahead of the
-    // writer on a thread of its own.
+    // Room for `count` samples in Y, and in X when X holds stored values, so
+    // a run that knows its length does not copy its lists as they grow; the
+    // room is mapped ahead of the writer on a thread of its own.
     void Reserve(int count);
     // ---- Readers: any thread ----
     // Single values (any thread): Y or X of sample i, 0.0 outside the list.
