@@ -277,8 +277,17 @@ public:
     void LockedForEach(int from, int count, F f) const
     {
         if (m_nRun > 0) {
-            for (int i = from, end = from + count; i < end; ++i)
-                f(RunValue(i));
+            int i = from;
+            const int end = from + count;
+            if (i == 0 && i < end)
+                f(RunValue(i++));
+            if constexpr (std::is_same<T, double>::value) {
+                // RunValue past the first element, without its test.
+                const double first = m_Run.first;
+                const double step = m_Run.step;
+                for (; i < end; ++i)
+                    f(first + double(i) * step);
+            }
             return;
         }
         for (auto it = m_List.cbegin() + from, end = it + count; it != end; ++it)

@@ -325,7 +325,12 @@ void AppendSlice(const CLockedList<double>& from, int first, int n, QVector<doub
     const int old = out->size();
     out->resize(old + n);
     double* to = out->data() + old;
-    from.LockedForEach(first, n, [&to](double v) { *to++ = v; });
+    if (from.LockedIsImplicit()) {
+        from.LockedForEach(first, n, [&to](double v) { *to++ = v; });
+        return;
+    }
+    const QList<double>& list = from.LockedList();
+    std::copy(list.cbegin() + first, list.cbegin() + first + n, to);
 }
 
 void AppendSlice(const CLockedList<double>& from, int first, int n, QList<double>* out)
