@@ -3,6 +3,11 @@
 #include <QMutex>
 #include <QVector>
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
 #if defined(__SANITIZE_THREAD__)
 extern "C" void __tsan_acquire(void* addr);
 extern "C" void __tsan_release(void* addr);
@@ -74,8 +79,16 @@ QList<T> DetachedMid(const QList<T>& list, int from, int count)
 // Threads: every public member may be called from any thread; the list is
 // shared through them. Owners that need several steps at once (append a time
 // and a value, walk a list) take Mutex() themselves and work on LockedList()
-// while they hold it, never calling a locking operation of the same object
-// meanwhile.
+// or the Locked* members while they hold it, never calling a locking
+// operation of the same object meanwhile.
+//
+// A list of doubles may be told to keep an arithmetic run implicit
+// (KeepArithmeticImplicit): while every value appended is bit for bit
+// first + i * step, only first, step and the count are kept, and every read
+// computes the same values. The first value that breaks the pattern, and any
+// change other than an append or a clear, turns the run into stored values
+// first (LockedList() included, so code that works on the list by hand
+// always sees every value).
 template <typename T>
 class CLockedList
 {
@@ -85,7 +98,7 @@ public:
     {
         CListLocker lock(&m_Mutex);
         try {
-            m_List.append(value);
+            AppendOne(value);
         } catch (...) {
         }
         return true;
@@ -95,9 +108,19 @@ public:
     void append(const QList<T>& values)
     {
         CListLocker lock(&m_Mutex);
+        if (m_nRun == 0 && !(m_bRunAllowed && m_List.isEmpty())) {
+            try {
+                m_List.append(values);
+            } catch (...) {
+            }
+            return;
+        }
+        const Mark mark = MarkNow();
         try {
-            m_List.append(values);
+            for (const T& v : values)
+                AppendOne(v);
         } catch (...) {
+            BackTo(mark);
         }
     }
 
@@ -108,6 +131,7 @@ public:
         try {
             if (!m_List.isSharedWith(other))
                 m_List = other;
+            m_nRun = 0;
         } catch (...) {
         }
     }
@@ -116,18 +140,17 @@ public:
     T at(int index) const
     {
         CListLocker lock(&m_Mutex);
-        if (index < 0 || index >= m_List.size())
-            return T();
-        return m_List.at(index);
+        return LockedAt(index);
     }
 
     // Any thread.
     void set(int index, const T& value)
     {
         CListLocker lock(&m_Mutex);
-        if (index < 0 || index >= m_List.size())
+        if (index < 0 || index >= LockedCount())
             return;
         try {
+            Materialise();
             m_List[index] = value;
         } catch (...) {
         }
@@ -137,7 +160,7 @@ public:
     int count() const
     {
         CListLocker lock(&m_Mutex);
-        return m_List.count();
+        return LockedCount();
     }
     // Any thread.
     int size() const { return count(); }
@@ -146,6 +169,9 @@ public:
     bool contains(const T& value) const
     {
         CListLocker lock(&m_Mutex);
+        for (int i = 0; i < m_nRun; ++i)
+            if (RunValue(i) == value)
+                return true;
         return m_List.contains(value);
     }
 
@@ -153,9 +179,10 @@ public:
     void removeAt(int index)
     {
         CListLocker lock(&m_Mutex);
-        if (index < 0 || index >= m_List.size())
+        if (index < 0 || index >= LockedCount())
             return;
         try {
+            Materialise();
             m_List.removeAt(index);
         } catch (...) {
         }
@@ -165,6 +192,11 @@ public:
     bool removeOne(const T& value)
     {
         CListLocker lock(&m_Mutex);
+        try {
+            Materialise();
+        } catch (...) {
+            return false;
+        }
         return m_List.removeOne(value);
     }
 
@@ -172,6 +204,7 @@ public:
     void clear()
     {
         CListLocker lock(&m_Mutex);
+        m_nRun = 0;
         try {
             m_List.clear();
         } catch (...) {
@@ -184,7 +217,7 @@ public:
     QList<T> copy(int from = 0, int count = -1) const
     {
         CListLocker lock(&m_Mutex);
-        const int n = m_List.size();
+        const int n = LockedCount();
         if (from < 0)
             from = 0;
         if (from >= n)
@@ -192,21 +225,187 @@ public:
         if (count < 0 || count > n - from)
             count = n - from;
         try {
-            return DetachedMid(m_List, from, count);
+            if (m_nRun == 0)
+                return DetachedMid(m_List, from, count);
+            QList<T> out;
+            out.reserve(count);
+            LockedForEach(from, count, [&](const T& v) { out.append(v); });
+            return out;
         } catch (...) {
             return QList<T>();
         }
     }
 
+    // Any thread: from now on an arithmetic run of doubles appended to this
+    // list, from its first value on, is kept as first, step and count.
+    void KeepArithmeticImplicit()
+    {
+        static_assert(std::is_same<T, double>::value, "only lists of doubles keep a run implicit");
+        CListLocker lock(&m_Mutex);
+        m_bRunAllowed = true;
+    }
+
     // Any thread: the mutex, for owners that take several steps at once.
     QMutex* Mutex() const { return &m_Mutex; }
     // Only on a thread that holds Mutex(), or while no other thread can
-    // reach the list (its owner's construction and destruction).
-    QList<T>& LockedList() { return m_List; }
-    const QList<T>& LockedList() const { return m_List; }
+    // reach the list (its owner's construction and destruction). An
+    // implicit run is stored as values first (which may throw).
+    QList<T>& LockedList()
+    {
+        Materialise();
+        return m_List;
+    }
+    const QList<T>& LockedList() const
+    {
+        Materialise();
+        return m_List;
+    }
+
+    // ---- Only on a thread that holds Mutex(); none of these stores an
+    // implicit run as values ----
+    int LockedCount() const { return m_nRun > 0 ? m_nRun : m_List.size(); }
+    // T() outside the list.
+    T LockedAt(int index) const
+    {
+        if (index < 0 || index >= LockedCount())
+            return T();
+        return m_nRun > 0 ? RunValue(index) : m_List.at(index);
+    }
+    // Calls f with each element of [from, from + count), which must lie in
+    // the list.
+    template <typename F>
+    void LockedForEach(int from, int count, F f) const
+    {
+        if (m_nRun > 0) {
+            int i = from;
+            const int end = from + count;
+            if (i == 0 && i < end)
+                f(RunValue(i++));
+            if constexpr (std::is_same<T, double>::value) {
+                // RunValue past the first element, without its test.
+                const double first = m_Run.first;
+                const double step = m_Run.step;
+                for (; i < end; ++i)
+                    f(first + double(i) * step);
+            }
+            return;
+        }
+        for (auto it = m_List.cbegin() + from, end = it + count; it != end; ++it)
+            f(*it);
+    }
+    // Appends values[0, count); when memory runs out the list is as before
+    // and the exception goes on to the caller.
+    void LockedAppend(const T* values, int count)
+    {
+        const Mark mark = MarkNow();
+        try {
+            for (int i = 0; i < count; ++i)
+                AppendOne(values[i]);
+        } catch (...) {
+            BackTo(mark);
+            throw;
+        }
+    }
+    // Cuts the list to `size` elements (no more than it has).
+    void LockedTruncate(int size)
+    {
+        if (m_nRun > 0) {
+            m_nRun = std::min(m_nRun, std::max(size, 0));
+            return;
+        }
+        if (m_List.size() > size)
+            m_List.erase(m_List.begin() + std::max(size, 0), m_List.end());
+    }
+    // Whether the list holds an implicit run now.
+    bool LockedIsImplicit() const { return m_nRun > 0; }
 
 private:
-    QList<T> m_List;
+    struct RunState {
+        T first{};
+        T step{};
+    };
+
+    // Where appends began, to go back to when memory runs out midway.
+    struct Mark {
+        int run;
+        int size;
+        RunState state;
+    };
+    Mark MarkNow() const { return Mark{m_nRun, m_List.size(), m_Run}; }
+    void BackTo(const Mark& mark)
+    {
+        // A run's list was empty before; a list is cut back.
+        if (mark.run > 0)
+            m_List.clear();
+        else if (m_List.size() > mark.size)
+            m_List.erase(m_List.begin() + mark.size, m_List.end());
+        m_nRun = mark.run;
+        m_Run = mark.state;
+    }
+
+    static bool SameBits(const T& a, const T& b)
+    {
+        if constexpr (std::is_same<T, double>::value)
+            return std::memcmp(&a, &b, sizeof a) == 0;
+        else
+            return a == b;
+    }
+
+    // Element i of the implicit run; the first is kept as it came.
+    T RunValue(int i) const
+    {
+        if constexpr (std::is_same<T, double>::value)
+            return i == 0 ? m_Run.first : m_Run.first + double(i) * m_Run.step;
+        else
+            return m_Run.first;
+    }
+
+    // One value onto the run or the list (the caller holds the lock).
+    void AppendOne(const T& value)
+    {
+        if constexpr (std::is_same<T, double>::value) {
+            if (m_bRunAllowed && m_List.isEmpty()) {
+                if (m_nRun == 0) {
+                    m_Run.first = value;
+                    m_nRun = 1;
+                    return;
+                }
+                if (m_nRun == 1) {
+                    m_Run.step = value - m_Run.first;
+                    if (SameBits(RunValue(1), value)) {
+                        m_nRun = 2;
+                        return;
+                    }
+                } else if (m_nRun < std::numeric_limits<int>::max() && SameBits(RunValue(m_nRun), value)) {
+                    ++m_nRun;
+                    return;
+                }
+                Materialise();
+            }
+        }
+        m_List.append(value);
+    }
+
+    // Stores an implicit run as values; on running out of memory the run
+    // is kept as it was.
+    void Materialise() const
+    {
+        if (m_nRun == 0)
+            return;
+        QList<T> values;
+        values.reserve(m_nRun + 1);
+        for (int i = 0; i < m_nRun; ++i)
+            values.append(RunValue(i));
+        m_List.swap(values);
+        m_nRun = 0;
+    }
+
+    // Either m_nRun is 0 and m_List holds the elements, or m_List is empty
+    // and the m_nRun elements are m_Run's.
+    mutable QList<T> m_List;
+    mutable int m_nRun = 0;
+    RunState m_Run;
+    bool m_bRunAllowed = false;
     mutable QMutex m_Mutex;
 };
 

@@ -109,30 +109,6 @@ const char* NextSlot(const QList<double>& list)
 }
 }  // namespace
 
-bool CDataBranch::AddSample(double x, double y)
-{
-    CStoreLock lockX(m_XValues.Mutex(), CStoreLock::SpinFirst);
-    CStoreLock lockY(m_YValues.Mutex(), CStoreLock::SpinFirst);
-    try {
-        m_XValues.LockedList().append(x);
-        m_YValues.LockedList().append(y);
-    } catch (...) {
-    }
-    return true;
-}
-
-void CDataBranch::AddRepeatedSample(double x)
-{
-    CStoreLock lockX(m_XValues.Mutex());
-    CStoreLock lockY(m_YValues.Mutex());
-    try {
-        QList<double>& ys = m_YValues.LockedList();
-        m_XValues.LockedList().append(x);
-        ys.append(ys.isEmpty() ? 0.0 : ys.last());
-    } catch (...) {
-    }
-}
-
 namespace {
 // Grows a list of doubles by n slots at once and answers the first of them,
 // to be filled by the caller: a batch costs one growth step instead of an
@@ -155,19 +131,43 @@ void Truncate(QList<double>& list, int size)
 // Appends x[i] and, through `fill`, the Y values of a batch to both lists
 // (the caller holds X and Y); when memory runs out neither list grows.
 template <typename FillY>
-void AppendBatch(QList<double>& xs, QList<double>& ys, const double* x, int count, FillY fill)
+void AppendBatch(CLockedList<double>& xs, QList<double>& ys, const double* x, int count, FillY fill)
 {
-    const int oldX = xs.size();
+    const int oldX = xs.LockedCount();
     const int oldY = ys.size();
     try {
-        std::copy(x, x + count, GrowBy(xs, count));
+        xs.LockedAppend(x, count);
         fill(GrowBy(ys, count));
     } catch (...) {
-        Truncate(xs, oldX);
+        xs.LockedTruncate(oldX);
         Truncate(ys, oldY);
     }
 }
 }  // namespace
+
+CDataBranch::CDataBranch()
+{
+    // A fixed-rate series' X is a sample count: kept as first and step
+    // until a value breaks the pattern.
+    m_XValues.KeepArithmeticImplicit();
+}
+
+bool CDataBranch::AddSample(double x, double y)
+{
+    CStoreLock lockX(m_XValues.Mutex(), CStoreLock::SpinFirst);
+    CStoreLock lockY(m_YValues.Mutex(), CStoreLock::SpinFirst);
+    AppendBatch(m_XValues, m_YValues.LockedList(), &x, 1, [&](double* out) { *out = y; });
+    return true;
+}
+
+void CDataBranch::AddRepeatedSample(double x)
+{
+    CStoreLock lockX(m_XValues.Mutex());
+    CStoreLock lockY(m_YValues.Mutex());
+    QList<double>& ys = m_YValues.LockedList();
+    const double y = ys.isEmpty() ? 0.0 : ys.last();
+    AppendBatch(m_XValues, ys, &x, 1, [&](double* out) { *out = y; });
+}
 
 namespace {
 // Slots of a list of doubles from its first element to the end of its room.
@@ -178,30 +178,36 @@ int Capacity(const QList<double>& list)
 }
 }  // namespace
 
+QList<double>* CDataBranch::StoredX()
+{
+    return m_XValues.LockedIsImplicit() || m_XValues.LockedCount() == 0 ? nullptr : &m_XValues.LockedList();
+}
+
 void CDataBranch::MakeRoom(int count)
 {
-    QList<double>& xs = m_XValues.LockedList();
+    QList<double>* xs = StoredX();
     QList<double>& ys = m_YValues.LockedList();
-    const int size = std::max(xs.size(), ys.size());
+    const int size = std::max(m_XValues.LockedCount(), ys.size());
     if (size < LargeSeries || count > std::numeric_limits<int>::max() - size)
         return;  // small lists grow as lists do
     const int need = size + count;
-    if (need <= Capacity(xs) && need <= Capacity(ys))
+    if ((!xs || need <= Capacity(*xs)) && need <= Capacity(ys))
         return;
     // A quarter more at a time: the step is moved, not copied (large blocks
     // are remapped), so few steps cost little and leave little room unused.
     const int room = int(std::min<qint64>(std::numeric_limits<int>::max() / 2, qint64(need) + need / 4));
     try {
-        xs.reserve(room);
+        if (xs)
+            xs->reserve(room);
         ys.reserve(room);
     } catch (...) {
         return;
     }
     // The new room is mapped ahead of the writer, as reserved room is.
-    if (xs.size() == ys.size() && xs.isDetached() && ys.isDetached()) {
-        m_nPrefaultRoom = std::min(Capacity(xs), Capacity(ys));
-        m_nPrefaulted = xs.size();
-        m_pPrefaultBase[0] = NextSlot(xs) - size_t(xs.size()) * sizeof(double);
+    if (m_XValues.LockedCount() == ys.size() && (!xs || xs->isDetached()) && ys.isDetached()) {
+        m_nPrefaultRoom = xs ? std::min(Capacity(*xs), Capacity(ys)) : Capacity(ys);
+        m_nPrefaulted = ys.size();
+        m_pPrefaultBase[0] = xs ? NextSlot(*xs) - size_t(xs->size()) * sizeof(double) : nullptr;
         m_pPrefaultBase[1] = NextSlot(ys) - size_t(ys.size()) * sizeof(double);
     }
 }
@@ -213,7 +219,7 @@ void CDataBranch::AddSamples(const double* x, const double* y, int count)
     CStoreLock lockX(m_XValues.Mutex());
     CStoreLock lockY(m_YValues.Mutex());
     MakeRoom(count);
-    AppendBatch(m_XValues.LockedList(), m_YValues.LockedList(), x, count,
+    AppendBatch(m_XValues, m_YValues.LockedList(), x, count,
                 [&](double* out) { std::copy(y, y + count, out); });
     Prefault();
 }
@@ -227,7 +233,7 @@ void CDataBranch::AddConvertedSamples(const double* x, const double* y, int coun
     MakeRoom(count);
     QList<double>& ys = m_YValues.LockedList();
     const double before = ys.isEmpty() ? 0.0 : ys.last();
-    AppendBatch(m_XValues.LockedList(), ys, x, count, [&](double* out) {
+    AppendBatch(m_XValues, ys, x, count, [&](double* out) {
         double last = before;
         for (int i = 0; i < count; ++i) {
             if (y[i] != repeatMark)
@@ -242,17 +248,21 @@ void CDataBranch::Reserve(int count)
 {
     CStoreLock lockX(m_XValues.Mutex());
     CStoreLock lockY(m_YValues.Mutex());
+    // An X list that is empty or kept as a run gets no room: the run needs
+    // none, and one that breaks its pattern grows as stored values do.
+    QList<double>* xs = StoredX();
     try {
-        m_XValues.LockedList().reserve(count);
+        if (xs)
+            xs->reserve(count);
         m_YValues.LockedList().reserve(count);
     } catch (...) {
         return;
     }
     // Room of an empty series is mapped ahead of the writer, step by step.
-    if (count > 0 && m_XValues.LockedList().isEmpty() && m_YValues.LockedList().isEmpty()) {
+    if (count > 0 && m_XValues.LockedCount() == 0 && m_YValues.LockedList().isEmpty()) {
         m_nPrefaultRoom = count;
         m_nPrefaulted = 0;
-        m_pPrefaultBase[0] = NextSlot(m_XValues.LockedList());
+        m_pPrefaultBase[0] = nullptr;
         m_pPrefaultBase[1] = NextSlot(m_YValues.LockedList());
         Prefault();
     }
@@ -262,19 +272,24 @@ void CDataBranch::Prefault()
 {
     if (m_nPrefaulted >= m_nPrefaultRoom)
         return;
-    const int size = m_XValues.LockedList().size();
+    const QList<double>& ys = m_YValues.LockedList();
+    const int size = ys.size();
     if (size + PrefaultStep / 2 < m_nPrefaulted)
         return;
-    // Room that moved (grown past its reserve, or copied) is not followed.
-    if (size > m_nPrefaultRoom || NextSlot(m_XValues.LockedList()) != m_pPrefaultBase[0] + size_t(size) * sizeof(double) ||
-        NextSlot(m_YValues.LockedList()) != m_pPrefaultBase[1] + size_t(m_YValues.LockedList().size()) * sizeof(double)) {
+    // Room that moved (grown past its reserve, or copied) is not followed;
+    // nor is X room once X is no longer the stored list it was.
+    const QList<double>* xs = m_pPrefaultBase[0] ? StoredX() : nullptr;
+    if (size > m_nPrefaultRoom || NextSlot(ys) != m_pPrefaultBase[1] + size_t(size) * sizeof(double) ||
+        (m_pPrefaultBase[0] &&
+         (!xs || NextSlot(*xs) != m_pPrefaultBase[0] + size_t(xs->size()) * sizeof(double)))) {
         m_nPrefaultRoom = 0;
         return;
     }
     const int from = std::max(m_nPrefaulted, size);
     const int to = std::min(m_nPrefaultRoom, from + PrefaultStep);
     for (const char* base : m_pPrefaultBase)
-        CPrefaulter::Instance().Request(base + size_t(from) * sizeof(double), size_t(to - from) * sizeof(double));
+        if (base)
+            CPrefaulter::Instance().Request(base + size_t(from) * sizeof(double), size_t(to - from) * sizeof(double));
     m_nPrefaulted = to;
 }
 
@@ -291,31 +306,37 @@ double CDataBranch::GetTime(int i) const
 int CDataBranch::GetLastTime() const
 {
     CStoreLock lock(m_XValues.Mutex());
-    if (m_XValues.LockedList().isEmpty())
+    const int n = m_XValues.LockedCount();
+    if (n == 0)
         return -1;
-    return int(m_XValues.LockedList().last());
+    return int(m_XValues.LockedAt(n - 1));
 }
 
 int CDataBranch::Count() const
 {
     CStoreLock lockX(m_XValues.Mutex());
     CStoreLock lockY(m_YValues.Mutex());
-    return std::min(m_XValues.LockedList().size(), m_YValues.LockedList().size());
+    return std::min(m_XValues.LockedCount(), m_YValues.LockedCount());
 }
 
 namespace {
-void AppendSlice(const QList<double>& from, int first, int n, QVector<double>* out)
+void AppendSlice(const CLockedList<double>& from, int first, int n, QVector<double>* out)
 {
     const int old = out->size();
     out->resize(old + n);
-    std::copy(from.cbegin() + first, from.cbegin() + first + n, out->begin() + old);
+    double* to = out->data() + old;
+    if (from.LockedIsImplicit()) {
+        from.LockedForEach(first, n, [&to](double v) { *to++ = v; });
+        return;
+    }
+    const QList<double>& list = from.LockedList();
+    std::copy(list.cbegin() + first, list.cbegin() + first + n, to);
 }
 
-void AppendSlice(const QList<double>& from, int first, int n, QList<double>* out)
+void AppendSlice(const CLockedList<double>& from, int first, int n, QList<double>* out)
 {
     out->reserve(out->size() + n);
-    for (auto it = from.cbegin() + first, end = it + n; it != end; ++it)
-        out->append(*it);
+    from.LockedForEach(first, n, [out](double v) { out->append(v); });
 }
 
 void Truncate(QVector<double>* out, int size)
@@ -337,7 +358,7 @@ int CopyChunk(const CDataBranch& b, int from, int count, Out* x, Out* y, int* to
 {
     CStoreLock lockX(b.m_XValues.Mutex());
     CStoreLock lockY(b.m_YValues.Mutex());
-    const int n = std::min(b.m_XValues.LockedList().size(), b.m_YValues.LockedList().size());
+    const int n = std::min(b.m_XValues.LockedCount(), b.m_YValues.LockedCount());
     if (total)
         *total = n;
     from = std::clamp(from, 0, n);
@@ -350,9 +371,9 @@ int CopyChunk(const CDataBranch& b, int from, int count, Out* x, Out* y, int* to
     const int oldY = y ? y->size() : 0;
     try {
         if (x)
-            AppendSlice(b.m_XValues.LockedList(), from, count, x);
+            AppendSlice(b.m_XValues, from, count, x);
         if (y)
-            AppendSlice(b.m_YValues.LockedList(), from, count, y);
+            AppendSlice(b.m_YValues, from, count, y);
     } catch (...) {
         Truncate(x, oldX);
         Truncate(y, oldY);

@@ -33,7 +33,7 @@ public:
     static constexpr int LargeSeries = 1 << 16;
 
     // Made and freed by the store (any thread makes, the GUI thread frees).
-    CDataBranch() = default;
+    CDataBranch();
     CDataBranch(const CDataBranch&) = delete;
     CDataBranch& operator=(const CDataBranch&) = delete;
 
@@ -51,9 +51,9 @@ public:
     // lock. A Y equal to `repeatMark` repeats the Y before it (0.0 for an
     // empty series), as AddRepeatedSample does.
     void AddConvertedSamples(const double* x, const double* y, int count, double repeatMark);
-    // Room for `count` samples in both lists, so a run that knows its length
-    // does not copy its lists as they grow; the room is mapped ahead of the
-    // writer on a thread of its own.
+    // Room for `count` samples in Y, and in X when X holds stored values, so
+    // a run that knows its length does not copy its lists as they grow; the
+    // room is mapped ahead of the writer on a thread of its own.
     void Reserve(int count);
     // ---- Readers: any thread ----
     // Single values (any thread): Y or X of sample i, 0.0 outside the list.
@@ -77,7 +77,10 @@ public:
 
     // The lists themselves (any thread, under their own locks): the appends
     // above and the range reads are the ways in; code that locks them by
-    // hand holds X before Y.
+    // hand holds X before Y. X keeps an arithmetic run (a fixed-rate
+    // series' sample numbers) as first value and step, not as stored
+    // values, until a value breaks it; every read sees the same numbers, and
+    // LockedList() stores the run as values first.
     CLockedList<double> m_XValues;
     CLockedList<double> m_YValues;
     // The fields below without a lock are set by the thread that makes the
@@ -113,6 +116,8 @@ private:
     // has outgrown its room grows both lists by a large step at once, and
     // the new room is mapped ahead of the writer.
     void MakeRoom(int count);
+    // The stored X list, or null while X is empty or kept as a run; X locked.
+    QList<double>* StoredX();
 
     // Under the X and Y locks: the reserved room, how much of it is asked
     // for, and where the two lists' room begins.

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void lastTime_data();
     void lastTime();
     void copyRangeSeesEqualLengths();
+    void longSeriesGrowsPastItsRoom_data();
     void longSeriesGrowsPastItsRoom();
     void copyByKey_data();
     void copyByKey();
@@ -282,9 +283,21 @@ void TestDataStore::copyRangeSeesEqualLengths()
 
 // A long run outgrows the room reserved for it: both kinds of batch keep
 // every sample in place across the growth steps, and a repeat mark still
-// repeats the value before it.
+// repeats the value before it; also when X stops being a sample count (its
+// values are then stored) early, within the reserved room or past it.
+void TestDataStore::longSeriesGrowsPastItsRoom_data()
+{
+    QTest::addColumn<int>("breakAt");
+    QTest::newRow("X a sample count throughout") << -1;
+    QTest::newRow("X breaks early") << 1000;
+    QTest::newRow("X breaks within the room") << CDataBranch::LargeSeries + 3;
+    QTest::newRow("X breaks past the room") << 2 * CDataBranch::LargeSeries + 7;
+}
+
 void TestDataStore::longSeriesGrowsPastItsRoom()
 {
+    QFETCH(int, breakAt);
+    auto xOf = [breakAt](int i) { return breakAt >= 0 && i >= breakAt ? i + 0.5 : double(i); };
     constexpr double Repeat = -1.0e300;
     constexpr int Batch = 1999;  // never on a step's edge
     const int n = 4 * CDataBranch::LargeSeries + 123;
@@ -295,7 +308,7 @@ void TestDataStore::longSeriesGrowsPastItsRoom()
     for (int batch = 0; at < n; ++batch) {
         const int count = std::min(Batch, n - at);
         for (int i = 0; i < count; ++i) {
-            x[i] = at + i;
+            x[i] = xOf(at + i);
             y[i] = (at + i) % 101 == 0 ? Repeat : 3.0 * (at + i);
         }
         if (batch % 2)
@@ -313,7 +326,7 @@ void TestDataStore::longSeriesGrowsPastItsRoom()
         double want = 3.0 * i;
         if (i % 101 == 0)
             want = converted ? (i == 0 ? 0.0 : 3.0 * (i - 1)) : Repeat;
-        if (xs.at(i) != i || ys.at(i) != want)
+        if (xs.at(i) != xOf(i) || b.GetTime(i) != xOf(i) || ys.at(i) != want)
             ++wrong;
     }
     QCOMPARE(wrong, 0);

@@ -1,13 +1,18 @@
 #include "App/Base/CoreAccess.h"
 #include "App/Base/SciventaSignals.h"
+#include "Core/Data/ProjectLoader.h"
+#include "Core/Data/ProjectSaver.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
 #include "fakes/FakeLogger.h"
 #include "fakes/FakeSetup.h"
 
+#include <QBuffer>
 #include <QStandardPaths>
 #include <QtTest>
 #include <cmath>
+#include <cstring>
+#include <functional>
 
 // A packet of rows stored in one batch lands in the store exactly as the
 // same rows stored one by one: same series, same X, same Y, bit for bit,
@@ -20,6 +25,8 @@ private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void batchEqualsRowByRow_data();
     void batchEqualsRowByRow();
+    void readersOfRunAgree_data();
+    void readersOfRunAgree();
 };
 
 struct Sensor {
@@ -34,8 +41,9 @@ namespace {
 
 // Every list of every series of the run, X then Y, after 700 rows handed
 // over `chunk` rows at a time (1: ConvertAndStore per row).
+// `inspect`, when given, sees the store before the run is torn down.
 QList<QList<double>> Record(const QList<Sensor>& sensors, const QVector<quint8>& map, int chunk, bool tare,
-                            bool calibrated)
+                            bool calibrated, const std::function<void(CDataManager&)>& inspect = {})
 {
     CSciventaSignals hub;
     CoreAccess::SetSignals(&hub);
@@ -88,6 +96,8 @@ QList<QList<double>> Record(const QList<Sensor>& sensors, const QVector<quint8>&
             const CDataBranch* b = store.GetBranch(key);
             lists << b->m_XValues.copy() << b->m_YValues.copy();
         }
+        if (inspect)
+            inspect(store);
         logger.m_bRunning = false;
     }
     CoreAccess::SetSetupInfo(nullptr);
@@ -132,6 +142,78 @@ void TestStoreBatch::batchEqualsRowByRow()
                 }
             }
         }
+}
+
+// A run's X is a sample count: the store keeps it as a run rather than as
+// stored values, and every reader sees the same numbers as the list's own
+// copy, bit for bit: single values, range copies, chunks, copies by key and
+// a series saved to a project stream and read back.
+void TestStoreBatch::readersOfRunAgree_data()
+{
+    QTest::addColumn<QList<Sensor>>("sensors");
+    QTest::addColumn<QVector<quint8>>("map");
+    QTest::newRow("voltage") << QList<Sensor>{{0, 1, 1, "0"}} << QVector<quint8>{0};
+    QTest::newRow("rotary: derived values start late") << QList<Sensor>{{0, 48, 7, "0123456"}} << QVector<quint8>{0};
+    QTest::newRow("counter and heart rate") << QList<Sensor>{{0, 33, 2, "01"}, {2, 29, 1, "0"}}
+                                            << QVector<quint8>{0, 2};
+}
+
+void TestStoreBatch::readersOfRunAgree()
+{
+    QFETCH(QList<Sensor>, sensors);
+    QFETCH(QVector<quint8>, map);
+    QStringList faults;
+    int runs = 0;
+    int series = 0;
+    Record(sensors, map, 7, false, false, [&](CDataManager& store) {
+        for (int key : store.GetLastFolder()->m_Keys.copy()) {
+            CDataBranch* b = store.GetBranch(key);
+            const QList<double> own = b->m_XValues.copy();
+            ++series;
+            {
+                CListLocker lock(b->m_XValues.Mutex());
+                if (b->m_XValues.LockedIsImplicit())
+                    ++runs;
+            }
+            QMap<QString, QList<double>> reads;
+            for (int i = 0; i < b->Count(); ++i)
+                reads["GetTime"] << b->GetTime(i);
+            QList<double> ys;
+            b->CopyRange(0, -1, &reads["CopyRange"], &ys);
+            QVector<double> chunks, byKey, keyY;
+            for (int from = 0, n; (n = b->AppendChunk(from, -1, &chunks, nullptr)) > 0; from += n) {
+            }
+            store.CopyRange(key, 0, -1, &byKey, &keyY);
+            reads["AppendChunk"] = QList<double>(chunks.begin(), chunks.end());
+            reads["store CopyRange"] = QList<double>(byKey.begin(), byKey.end());
+            QBuffer buffer;
+            buffer.open(QIODevice::ReadWrite);
+            QDataStream out(&buffer);
+            CProjectSaver::SaveBranch(b, out);
+            buffer.seek(0);
+            QDataStream in(&buffer);
+            CDataBranch back;
+            CProjectLoader::LoadBranch(&back, in, 0);
+            reads["saved and read back"] = back.m_XValues.copy();
+            for (auto it = reads.cbegin(); it != reads.cend(); ++it) {
+                const QList<double>& got = it.value();
+                bool same = got.size() == own.size();
+                for (int i = 0; same && i < own.size(); ++i)
+                    same = std::memcmp(&got[i], &own[i], sizeof(double)) == 0;
+                if (!same)
+                    faults << QStringLiteral("series %1, %2: not the list's %3 values").arg(key).arg(it.key()).arg(own.size());
+            }
+            for (int i = 1; i < own.size(); ++i)
+                if (own[i] <= own[i - 1]) {
+                    faults << QStringLiteral("series %1: X falls at %2").arg(key).arg(i);
+                    break;
+                }
+        }
+    });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    QVERIFY(series > 0);
+    // Series whose samples all came at the run's rate keep no X list.
+    QVERIFY2(runs > 0, qPrintable(QStringLiteral("%1 series, none kept as a run").arg(series)));
 }
 
 QTEST_GUILESS_MAIN(TestStoreBatch)
