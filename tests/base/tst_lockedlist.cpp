@@ -287,9 +287,28 @@ void TestLockedList::concurrentReadersOfBreakingRun()
     CLockedList<double> list;
     list.KeepArithmeticImplicit();
     std::atomic<bool> done{false};
+    std::atomic<int> reads{0};
+    std::atomic<bool> readerLate{false};
+    // The writer lets the reader in while the run is kept implicit and again
+    // once it is stored: on a busy machine the reader thread may otherwise
+    // not run at all before the writer is through.
+    auto letReaderIn = [&] {
+        const int seen = reads.load();
+        QElapsedTimer clock;
+        clock.start();
+        while (reads.load() < seen + 2) {
+            if (clock.elapsed() > Deadline::Ms(10000)) {
+                readerLate = true;
+                return;
+            }
+            QThread::yieldCurrentThread();
+        }
+    };
     QThread* writer = QThread::create([&] {
         double batch[100];
         for (int i = 0; i < kCount; i += 100) {
+            if (i == kBreak / 2 || i == kBreak + 10000)
+                letReaderIn();
             for (int j = 0; j < 100; ++j)
                 batch[j] = value(i + j);
             CListLocker lock(list.Mutex());
@@ -298,7 +317,6 @@ void TestLockedList::concurrentReadersOfBreakingRun()
         done = true;
     });
     int wrong = 0;
-    int reads = 0;
     QThread* reader = QThread::create([&] {
         while (!done) {
             const int n = list.count();
@@ -319,7 +337,8 @@ void TestLockedList::concurrentReadersOfBreakingRun()
     delete reader;
     QCOMPARE(wrong, 0);
     QCOMPARE(list.count(), kCount);
-    QVERIFY(reads > 0);
+    QVERIFY2(!readerLate, "the reader did not read while the writer waited for it");
+    QVERIFY(reads >= 4);
 }
 
 QTEST_GUILESS_MAIN(TestLockedList)
