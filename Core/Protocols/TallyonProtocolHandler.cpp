@@ -23,14 +23,15 @@ namespace {
 constexpr int TraceTallyon = 41;
 constexpr int KeepAliveChecks = 6;  // silent checks tolerated before the logger counts as gone
 
-// The length byte of a data packet: its opcode and six header bytes; the
-// samples follow outside the length.
-constexpr int DataPacketLength = 7;
+// The length byte of a data packet is a lower bound: loggers count the
+// opcode and the six header bytes alone (7), or the samples too (up to
+// 255), or put 255. The header, not the length, tells how much follows.
+constexpr int DataPacketMinLength = 7;
 constexpr int DataHeaderBytes = 6;
 // A frame start followed by a data packet header.
 constexpr int FramedHeaderBytes = 4 + DataHeaderBytes;
-// Packets a gap in the indexes may span before the header counts as noise.
-constexpr qint64 MaxLostPackets = 4096;
+// Length bytes a Hello answer may carry (its reader needs 7 payload bytes).
+constexpr int HelloMaxLength = 32;
 
 bool KnownLoggerOpcode(quint8 op)
 {
@@ -166,13 +167,15 @@ quint32 CTallyonProtocolHandler::ProcessReceivedData()
         const int length = p[0];
         const quint8 opcode = p[1];
         if (length == 0 || !KnownLoggerOpcode(opcode)
-            || (opcode == OpDataPacket && length != DataPacketLength)) {
+            || (opcode == OpDataPacket && length < DataPacketMinLength)) {
             Trace(QString::asprintf("frame start %02X %02X not trusted - resync", length, opcode).toLatin1().constData(),
                   TraceTallyon);
             ToSync();
             return 1;
         }
         Skip(2);
+        if (opcode != OpDataPacket)
+            SettleProvisional();
         const int payload = length - 1;
         // Answers with a payload; a length too small for the reader skips the frame.
         auto expect = [&](quint16 next, int have, int minimum) {
@@ -446,6 +449,22 @@ void CTallyonProtocolHandler::HelloHandler()
 {
     m_LoggerType = TallyonLoggerType;
     m_bConnected = true;
+    // Nothing asks a running logger who it is: an answer now means the
+    // logger restarted. Its run ends here, once, with every row kept; the
+    // logger stays the one detected.
+    if (m_bRunning || m_bRunRequested || m_PacketCounter < 0) {
+        Trace("Hello answer during a run: the logger restarted", TraceTallyon);
+        ExperimentEndedHandler(true);
+        m_DetectionState = m_bBootloader ? 6 : 4;
+        if (CSciventaSignals* hub = Hub())
+            hub->SignalGuiModallessMsg(
+                QCoreApplication::translate("CTallyonProtocolHandler", "Sciventa4"),
+                QCoreApplication::translate("CTallyonProtocolHandler",
+                                            "The logger restarted. The experiment was stopped and the data "
+                                            "received so far is kept."),
+                true);
+        return;
+    }
     if (!m_bBootloader) {
         m_DetectionState = 4;
         if (m_pLogicManager)
@@ -531,19 +550,34 @@ CTallyonProtocolHandler::HeaderVerdict CTallyonProtocolHandler::JudgeHeader(qint
     if (total > 0 && perPacket > 0 && index * perPacket >= total)
         return HeaderVerdict::Untrusted;
     // A run not open yet starts counting at 0 when it opens.
-    const qint64 next = (m_bRunning || m_bDownload) ? m_NextIndex : 0;
-    if (index > next + MaxLostPackets)
-        return HeaderVerdict::Untrusted;
-    return index < next ? HeaderVerdict::Repeat : HeaderVerdict::Store;
+    const bool open = m_bRunning || m_bDownload;
+    const qint64 next = open ? m_NextIndex : 0;
+    // The packet expected, or the last one again (cut short and sent anew,
+    // or its index first claimed by noise): its rows go to their places.
+    if (index == next || (open && index == m_LastIndex))
+        return HeaderVerdict::Store;
+    // Ahead of the stream: a resumption after a silence, or noise.
+    return index < next ? HeaderVerdict::Repeat : HeaderVerdict::Provisional;
 }
 
-// True when the bytes at p (FramedHeaderBytes of them) start a later data
-// packet of this run: the packet being read was cut short there.
-bool CTallyonProtocolHandler::IsLaterPacketHeader(const quint8* p) const
+bool CTallyonProtocolHandler::IsFrameStart(const quint8* p) const
 {
-    if (p[0] != LoggerSync1 || p[1] != LoggerSync2 || p[2] != DataPacketLength || p[3] != OpDataPacket)
+    if (p[0] != LoggerSync1 || p[1] != LoggerSync2)
         return false;
-    return JudgeHeader(BE32(p + 4), int(BE16(p + 8))) == HeaderVerdict::Store;
+    const int length = p[2];
+    switch (p[3]) {
+    case OpDataPacket:
+        return length >= DataPacketMinLength
+               && JudgeHeader(BE32(p + 4), int(BE16(p + 8))) != HeaderVerdict::Untrusted;
+    // The answers that end or restart a stream.
+    case OpStop:
+    case OpShutdown:
+        return length == 1;
+    case OpHello:
+        return length >= 1 + HelloMin && length <= HelloMaxLength;
+    default:
+        return false;
+    }
 }
 
 quint32 CTallyonProtocolHandler::PacketHeaderStep()
@@ -556,15 +590,27 @@ quint32 CTallyonProtocolHandler::PacketHeaderStep()
     }
     quint8 h[DataHeaderBytes];
     std::copy(p, p + DataHeaderBytes, h);
-    const HeaderVerdict verdict = JudgeHeader(BE32(h), int(BE16(h + 4)));
+    HeaderVerdict verdict = JudgeHeader(BE32(h), int(BE16(h + 4)));
     if (verdict == HeaderVerdict::Untrusted) {
         // Left in the ring: the sync search looks at these bytes again.
         Trace("data packet header not trusted - resync", TraceTallyon);
         ToSync();
         return 1;
     }
+    if (m_bHeldBack && !m_bSnapshot) {
+        // A packet held back after a jump is real when the stream goes on
+        // from it (or sends it again); any other header shows it was noise.
+        const qint64 index = BE32(h);
+        if (index == m_HeldIndex + 1 || index == m_HeldIndex)
+            ConfirmProvisional();
+        else
+            DropProvisional();
+        verdict = JudgeHeader(index, int(BE16(h + 4)));
+    }
     Skip(DataHeaderBytes);
-    m_bPacketStored = verdict == HeaderVerdict::Store;
+    m_PacketUse = verdict == HeaderVerdict::Store    ? PacketUse::Store
+                  : verdict == HeaderVerdict::Repeat ? PacketUse::Drop
+                                                     : PacketUse::HoldBack;
     DataPacketHeader(h);
     const int n = PacketChannels();
     const bool table = m_bSnapshot || m_bDownload;
@@ -585,7 +631,7 @@ quint32 CTallyonProtocolHandler::PacketHeaderStep()
         if (m_bSnapshot) {
             SnapShotHandler(nullptr, 0);
         } else {
-            if (m_bPacketStored)
+            if (m_PacketUse == PacketUse::Store)
                 DataPacketHandler(nullptr, m_nPacketRows);
             m_nPacketRowsDone = m_nPacketRows;
             FinishPacket();
@@ -634,7 +680,8 @@ quint32 CTallyonProtocolHandler::PacketDataStep()
             if (at + 1 < look && q[1] != LoggerSync2)
                 continue;
             if (at + FramedHeaderBytes <= look) {
-                if (IsLaterPacketHeader(q)) {
+                // Rows are never read from bytes that hold a frame start.
+                if (IsFrameStart(q)) {
                     limit = at;
                     cut = true;
                     break;
@@ -654,8 +701,10 @@ quint32 CTallyonProtocolHandler::PacketDataStep()
     const int rowBytes = qMax(1, m_nRowBytes);
     const int rows = qMin(limit / rowBytes, m_nPacketRows - m_nPacketRowsDone);
     if (rows > 0) {
-        if (m_bPacketStored)
+        if (m_PacketUse == PacketUse::Store)
             DataPacketHandler(p, rows);
+        else if (m_PacketUse == PacketUse::HoldBack)
+            m_HeldBytes.insert(m_HeldBytes.end(), p, p + rows * rowBytes);
         m_nPacketRowsDone += rows;
     }
     const int used = cut ? limit : rows * rowBytes;
@@ -663,7 +712,7 @@ quint32 CTallyonProtocolHandler::PacketDataStep()
     m_nPacketBytesDone += used;
     if (cut || m_nPacketBytesDone >= m_nPacketBytes) {
         if (cut)
-            Trace("data packet cut short by the next packet - resync", TraceTallyon);
+            Trace("data packet cut short by the next frame - resync", TraceTallyon);
         FinishPacket();
         ToSync();
         return 1;
@@ -674,39 +723,63 @@ quint32 CTallyonProtocolHandler::PacketDataStep()
     return used > 0 ? 1 : 0;
 }
 
+// Data for a Run that was sent belongs to that Run: a level-triggered run
+// opens with its first packet, and so does any run whose acknowledgement is
+// late or lost (that acknowledgement then opens nothing).
+void CTallyonProtocolHandler::OpenRunOnData()
+{
+    if (m_bSnapshot || m_bDownload || !m_bRunRequested.exchange(false))
+        return;
+    const CSetupInfo* s = Setup();
+    m_nRunRateIndex = s ? s->m_nRateIndex : 0;
+    m_bRunOpenedByData = true;
+    ExperimentStartedHandler(1);
+}
+
 void CTallyonProtocolHandler::DataPacketHeader(const quint8* h)
 {
     if (!m_bSnapshot) {
-        // Data for a Run that was sent belongs to that Run: a level-triggered
-        // run opens here, and so does any run whose acknowledgement is late
-        // or lost (that acknowledgement then opens nothing).
-        if (!m_bDownload && m_bRunRequested.exchange(false)) {
-            const CSetupInfo* s = Setup();
-            m_nRunRateIndex = s ? s->m_nRateIndex : 0;
-            m_bRunOpenedByData = true;
-            ExperimentStartedHandler(1);
-        }
-        if (!m_bSnapshot)
-            ++m_PacketCounter;
+        // A packet held back opens the run once it is confirmed.
+        if (m_PacketUse == PacketUse::Store)
+            OpenRunOnData();
+        ++m_PacketCounter;
     }
     m_SamplesPerPacket = qint16(BE16(h + 4));
     m_nPacketRows = qMax(0, int(m_SamplesPerPacket));
     m_nPacketRowsDone = 0;
-    if (m_bSnapshot || !m_bPacketStored)
+    if (m_bSnapshot || m_PacketUse == PacketUse::Drop)
         return;
     // Each packet's rows go to the sample numbers its index gives them: a
     // lost packet leaves a gap, and the rows after it keep their places.
-    qint64 first = m_NextSample;
+    const bool open = m_bRunning || m_bDownload;
+    qint64 first = open ? m_NextSample : 0;
     if (IndexedPackets()) {
         const qint64 index = BE32(h);
-        const qint64 gap = qMax<qint64>(0, index - m_NextIndex);
-        first += gap * qMax<qint64>(1, m_RunPacketSamples);
-        const qint64 total = m_RunSampleTotal;
-        m_LostSamples += qMax<qint64>(0, (total > 0 ? qMin(first, total) : first) - m_NextSample);
-        m_NextIndex = index + 1;
+        if (open && index == m_LastIndex && index < m_NextIndex) {
+            first = m_LastFirst;
+        } else {
+            const qint64 gap = qMax<qint64>(0, index - (open ? m_NextIndex : 0));
+            first += gap * qMax<qint64>(1, m_RunPacketSamples);
+        }
+        if (m_PacketUse == PacketUse::HoldBack) {
+            m_bHeldBack = true;
+            m_bHeldWhole = false;
+            m_HeldIndex = index;
+            m_HeldFirst = first;
+            m_nHeldRows = m_nPacketRows;
+            m_HeldBytes.clear();
+        } else {
+            m_LastIndex = index;
+            m_LastFirst = first;
+            if (index >= m_NextIndex) {
+                m_NextIndex = index + 1;
+                m_NextSample = first + m_nPacketRows;
+            }
+        }
+    } else {
+        m_NextSample = first + m_nPacketRows;
     }
     m_PacketFirst = first;
-    m_NextSample = first + m_nPacketRows;
 }
 
 void CTallyonProtocolHandler::DataPacketHandler(const quint8* data, int rows)
@@ -716,22 +789,96 @@ void CTallyonProtocolHandler::DataPacketHandler(const quint8* data, int rows)
         Trace("data packet outside a run - not stored", TraceTallyon);
         return;
     }
-    m_RowSample = m_PacketFirst + m_nPacketRowsDone;
+    // Rows the store holds already (a packet sent again) are not stored
+    // twice; samples skipped on the way are lost.
+    qint64 first = m_PacketFirst + m_nPacketRowsDone;
+    const qint64 known = qBound<qint64>(0, m_StoredTo - first, rows);
+    if (known > 0) {
+        if (data)
+            data += known * m_nRowBytes;
+        rows -= int(known);
+        first += known;
+    }
+    if (rows <= 0)
+        return;
+    m_LostSamples += first - m_StoredTo;
+    m_StoredTo = first + rows;
+    m_RowSample = first;
     DecodeSamples(data, rows * m_nRowBytes, false);
     if (!m_bDownload && m_bBluetoothPort && m_nRunRateIndex != -1)
         StampKeepAliveData();
 }
 
-// A packet read to its end or cut short: what it lacks is lost, and the
-// packet that holds the last sample asked for ends the run or download.
+void CTallyonProtocolHandler::ConfirmProvisional()
+{
+    if (!m_bHeldBack)
+        return;
+    m_bHeldBack = false;
+    Trace("packet after a jump in the indexes confirmed", TraceTallyon);
+    OpenRunOnData();
+    const qint64 index = m_HeldIndex;
+    const qint64 first = m_HeldFirst;
+    const int announced = m_nHeldRows;
+    m_NextIndex = index + 1;
+    m_NextSample = first + announced;
+    m_LastIndex = index;
+    m_LastFirst = first;
+    m_PacketFirst = first;
+    m_nPacketRows = announced;
+    m_nPacketRowsDone = 0;
+    m_SamplesPerPacket = qint16(announced);
+    const int rowBytes = m_nRowBytes;
+    const int rows = rowBytes > 0 ? int(m_HeldBytes.size()) / rowBytes : (m_bHeldWhole ? announced : 0);
+    if (rows > 0)
+        DataPacketHandler(rowBytes > 0 ? m_HeldBytes.data() : nullptr, rows);
+    m_nPacketRowsDone = rows;
+    m_HeldBytes.clear();
+    m_PacketUse = PacketUse::Store;
+    if (m_bDownload || m_bRunning)
+        EndIfLast(first, announced);
+}
+
+void CTallyonProtocolHandler::DropProvisional()
+{
+    if (!m_bHeldBack)
+        return;
+    m_bHeldBack = false;
+    m_HeldBytes.clear();
+    Trace("packet after a jump in the indexes was noise - dropped", TraceTallyon);
+}
+
+void CTallyonProtocolHandler::SettleProvisional()
+{
+    if (m_bHeldBack && m_bHeldWhole)
+        ConfirmProvisional();
+    else
+        DropProvisional();
+}
+
+// A packet read to its end or cut short; the packet that holds the last
+// sample asked for ends the run or download.
 void CTallyonProtocolHandler::FinishPacket()
 {
-    if (!m_bPacketStored || (!m_bDownload && !m_bRunning))
+    if (m_PacketUse == PacketUse::HoldBack) {
+        m_bHeldWhole = m_nPacketRowsDone >= m_nPacketRows;
+        // Nothing follows the last packet of a run to confirm it: whole, with
+        // no byte behind it, it confirms itself. Bytes behind it decide.
+        const qint64 total = m_RunSampleTotal;
+        if (m_bHeldWhole && total > 0 && m_HeldFirst + m_nHeldRows >= total && StoredCount() == 0)
+            ConfirmProvisional();
         return;
-    m_LostSamples += m_nPacketRows - m_nPacketRowsDone;
+    }
+    if (m_PacketUse != PacketUse::Store || (!m_bDownload && !m_bRunning))
+        return;
+    EndIfLast(m_PacketFirst, m_nPacketRows);
+}
+
+void CTallyonProtocolHandler::EndIfLast(qint64 first, int rows)
+{
     const qint64 total = m_RunSampleTotal;
-    if (total <= 0 || m_PacketFirst + m_nPacketRows < total)
+    if (total <= 0 || first + rows < total)
         return;
+    CountMissingTail(total);
     if (m_bDownload) {
         m_bDownload = false;
         ReportLostSamples();
@@ -740,6 +887,15 @@ void CTallyonProtocolHandler::FinishPacket()
     } else {
         ExperimentEndedHandler();
     }
+}
+
+// Samples up to `end` (the count asked for, or the rows the last packet
+// announced) that never came after the last row stored are lost.
+void CTallyonProtocolHandler::CountMissingTail(qint64 end)
+{
+    if (end > m_StoredTo)
+        m_LostSamples += end - m_StoredTo;
+    m_StoredTo = qMax(m_StoredTo, end);
 }
 
 void CTallyonProtocolHandler::ReportLostSamples()
@@ -836,13 +992,22 @@ void CTallyonProtocolHandler::PreRunResetVaribles()
     m_NextSample = 0;
     m_NextIndex = 0;
     m_LostSamples = 0;
+    m_StoredTo = 0;
+    m_LastIndex = -1;
+    m_LastFirst = 0;
+    m_bHeldBack = false;
+    m_HeldBytes.clear();
     CDataManager* store = DataStore();
     if (store && m_pOwnLogger)
         store->m_Converter.PrepareForRun(m_pOwnLogger);
 }
 
-void CTallyonProtocolHandler::ExperimentEndedHandler()
+void CTallyonProtocolHandler::ExperimentEndedHandler(bool lineEnded)
 {
+    // A packet held back that came whole and that nothing contradicted is
+    // kept (this may end the run already).
+    if (m_bHeldBack && (m_bRunning || m_bDownload))
+        SettleProvisional();
     if (m_bBluetoothPort)
         StopKeepAlive();
     // A run counts from its request (a timing run waiting for its trigger
@@ -857,6 +1022,10 @@ void CTallyonProtocolHandler::ExperimentEndedHandler()
         Trace("ExperimentEnded: no run open", TraceTallyon);
         return;
     }
+    // A logger that switched off or restarted sent nothing more: the rest of
+    // its last packet is not lost on the line.
+    if (open && !lineEnded)
+        CountMissingTail(m_NextSample);
     ReportLostSamples();
     if (CSciventaSignals* hub = Hub())
         hub->SignalLoggerExperimentEnd();
@@ -916,7 +1085,7 @@ void CTallyonProtocolHandler::ShutDownAckHAndler()
     // kind of port, with every row kept; the user hears why.
     const bool inRun = m_bRunning || m_bRunRequested || m_PacketCounter < 0;
     if (inRun) {
-        ExperimentEndedHandler();
+        ExperimentEndedHandler(true);
         if (CSciventaSignals* hub = Hub())
             hub->SignalGuiModallessMsg(
                 QCoreApplication::translate("CTallyonProtocolHandler", "Sciventa4"),

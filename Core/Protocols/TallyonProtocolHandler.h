@@ -163,23 +163,38 @@ private:
     void DownloadDataRes(const quint8* p, int n);
     void DownloadAckHandler();
     // What a data packet header is worth: noise to resynchronise on, a
-    // repeat of a packet already stored, or a packet to store.
-    enum class HeaderVerdict { Untrusted, Repeat, Store };
+    // repeat of a packet already stored, a packet to store, or one whose
+    // index jumps ahead and waits for the bytes after it to confirm it.
+    enum class HeaderVerdict { Untrusted, Repeat, Store, Provisional };
     HeaderVerdict JudgeHeader(qint64 index, int samples) const;
-    bool IsLaterPacketHeader(const quint8* p) const;
+    // True when the bytes at p (FramedHeaderBytes of them) start a frame
+    // that may follow a packet the line cut short.
+    bool IsFrameStart(const quint8* p) const;
     bool IndexedPackets() const;
+    // The packet held back for confirmation turns out real (its rows are
+    // stored) or false (they are dropped).
+    void ConfirmProvisional();
+    void DropProvisional();
+    // A frame other than a data packet arrived: a held-back packet that came
+    // whole is kept, one cut short was noise.
+    void SettleProvisional();
     quint32 PacketHeaderStep();
     quint32 PacketDataStep();
     void DataPacketHeader(const quint8* h);
     void DataPacketHandler(const quint8* data, int rows);
     void FinishPacket();
+    void EndIfLast(qint64 first, int rows);
+    void CountMissingTail(qint64 end);
+    void OpenRunOnData();
     void ReportLostSamples();
     void SnapShotHandler(const quint8* data, int bytes);
     void RunAckHandler();
     void ExperimentStartedHandler(quint8 kind);
     void CreateDataEntry(quint8 kind);
     void PreRunResetVaribles();
-    void ExperimentEndedHandler();
+    // Ends the open run once. `lineEnded`: the logger stopped sending
+    // (switched off, restarted), so a packet it left unfinished is no loss.
+    void ExperimentEndedHandler(bool lineEnded = false);
     void TriggerReachedHandler();
     void TimingEventHandler(const quint8* p);
     void ShutDownAckHAndler();
@@ -203,5 +218,18 @@ private:
     int m_nPacketRowsDone = 0;    // of them read so far
     int m_nPacketBytesDone = 0;
     int m_nRowBytes = 0;          // bytes of one row of the current packet
-    bool m_bPacketStored = true;  // false: a repeat, read and dropped
+    // What happens to the current packet's rows.
+    enum class PacketUse { Store, Drop, HoldBack };
+    PacketUse m_PacketUse = PacketUse::Store;
+    qint64 m_LastIndex = -1;      // index of the last packet accepted
+    qint64 m_LastFirst = 0;       // and its first sample: a copy of it goes there again
+    qint64 m_StoredTo = 0;        // samples below this are stored or counted lost
+    // A packet whose index jumped ahead: its bytes, kept until confirmed.
+    bool m_bHeldBack = false;
+    qint64 m_HeldIndex = 0;
+    qint64 m_HeldFirst = 0;
+    int m_nHeldRows = 0;          // rows it announced
+    int m_nHeldRowBytes = 0;
+    bool m_bHeldWhole = false;
+    std::vector<quint8> m_HeldBytes;
 };

@@ -50,9 +50,13 @@ inline QByteArray LoggerFrame(quint8 op, const QByteArray& payload)
     return QByteArray("\x3D\xB7", 2) + char(1 + payload.size()) + char(op) + payload;
 }
 
-inline QByteArray Packet(int samples, const QByteArray& data, quint32 index = 0)
+// A data packet. Its length byte counts the opcode and the header (7)
+// unless `length` says otherwise: loggers also count the samples.
+inline QByteArray Packet(int samples, const QByteArray& data, quint32 index = 0, int length = 7)
 {
-    QByteArray f = Hex("3D B7 07 09");
+    QByteArray f = Hex("3D B7");
+    f += char(length);
+    f += char(0x09);
     for (int shift = 24; shift >= 0; shift -= 8)
         f += char((index >> shift) & 0xFF);
     f += char(samples >> 8);

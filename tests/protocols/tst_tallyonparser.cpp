@@ -122,7 +122,7 @@ void TestTallyonParser::resync_data()
     QTest::newRow("unknown opcode") << Hex("3D B7 05 77 01 02 03 04") + tail << 0;
     QTest::newRow("noise burst with both sync bytes") << Hex("3D 3D 3D 00 B7 B7 3D") + tail << 0;
     QTest::newRow("sync pair as length and opcode") << Hex("3D B7 3D B7 01 01") + tail << 1;
-    QTest::newRow("data packet of a wrong length") << Hex("3D B7 3D 09 3D B7 01 01") + tail << 1;
+    QTest::newRow("data packet too short for its header") << Hex("3D B7 06 09 3D B7 01 01") + tail << 1;
     QTest::newRow("length 0") << Hex("3D B7 00 06") + tail << 0;
     QTest::newRow("status too short to read") << Hex("3D B7 02 04 AA") + tail << 0;
     QTest::newRow("download length 1") << Hex("3D B7 01 12") + tail << 0;
@@ -233,16 +233,21 @@ void TestTallyonParser::runInAnyChunking()
 }
 
 namespace {
-// A packet of the one-channel run below: sample k carries the value k.
-QByteArray RunPacket(quint32 index, int samples, int keepBytes = -1)
+// How a logger fills the length byte of its data packets.
+enum class LengthByte { Header, WithSamples, Max };
+
+// A packet of the one-channel run below: sample k carries the value k
+// (12 bits: a run of thousands of packets wraps).
+QByteArray RunPacket(quint32 index, int samples, int keepBytes = -1, LengthByte form = LengthByte::Header)
 {
     QByteArray data;
     for (int k = 0; k < samples; ++k) {
-        const int v = int(index) * 10 + k;
+        const int v = int(index * 10 + quint32(k)) & 0xFFF;
         data += char(v >> 8);
         data += char(v & 0xFF);
     }
-    return Packet(samples, keepBytes < 0 ? data : data.left(keepBytes), index);
+    const int length = form == LengthByte::Header ? 7 : form == LengthByte::Max ? 255 : qMin(255, 7 + data.size());
+    return Packet(samples, keepBytes < 0 ? data : data.left(keepBytes), index, length);
 }
 
 QVector<qint64> Range(qint64 from, qint64 to)
@@ -254,43 +259,86 @@ QVector<qint64> Range(qint64 from, qint64 to)
 }
 }  // namespace
 
-// A run of 50 samples, ten to a packet, on a line that loses, repeats, cuts
-// or invents packets: every row lands at its own sample number, none is
-// invented, the run ends once, and a loss is told once.
+// A run of 50 samples, ten to a packet (or one until Stop), on a line that
+// loses, repeats, cuts or invents packets, from loggers that fill the
+// length byte either way: every row lands at its own sample number, none is
+// invented, the run ends once, and the user is told once with the true count.
 void TestTallyonParser::packetsPlacedByIndex_data()
 {
     QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<int>("count");  // 0: until Stop
     QTest::addColumn<QVector<qint64>>("samples");
-    QTest::addColumn<int>("messages");
+    QTest::addColumn<QString>("message");  // empty: none
     const QByteArray ack = Hex("3D B7 01 01");
-    QByteArray inOrder = ack, lost = ack, repeated = ack, cut = ack, noise = ack, beyond = ack;
+    const QString lost = QStringLiteral("%1 samples were lost on the line.");
+    QByteArray inOrder = ack, lost2 = ack, repeated = ack, cut = ack, noise = ack, beyond = ack;
+    QByteArray withSamples = ack, max = ack, aheadBare = ack, aheadRows = ack, twoCut = ack, resumed = ack;
+    QByteArray aheadIsLast = ack;
     for (quint32 i = 0; i < 5; ++i) {
         inOrder += RunPacket(i, 10);
+        withSamples += RunPacket(i, 10, -1, LengthByte::WithSamples);
+        max += RunPacket(i, 10, -1, LengthByte::Max);
         if (i != 2)
-            lost += RunPacket(i, 10);
+            lost2 += RunPacket(i, 10);
         repeated += RunPacket(i, 10);
         if (i == 1)
             repeated += RunPacket(i, 10);
         cut += RunPacket(i, 10, i == 3 ? 7 : -1);
+        twoCut += RunPacket(i, 10, i == 2 ? 7 : i == 3 ? 3 : -1, LengthByte::WithSamples);
         noise += Hex("3D 3D 3D 00 B7 B7 3D") + RunPacket(i, 10);
         if (i == 2)  // a header whose index lies past the run's end
             beyond += Hex("3D B7 07 09 00000009 000A 3D");
         beyond += RunPacket(i, 10);
+        // A header three packets ahead, with nothing or ten rows of noise
+        // behind it, right before the real packet.
+        if (i == 1) {
+            aheadBare += Hex("3D B7 07 09 00000004 000A");
+            aheadRows += Hex("3D B7 1B 09 00000003 000A") + QByteArray(20, '\x07');
+        }
+        aheadBare += RunPacket(i, 10, -1, LengthByte::WithSamples);
+        aheadRows += RunPacket(i, 10);
+        if (i != 1 && i != 2)
+            resumed += RunPacket(i, 10);
+        if (i != 1 && i != 2 && i != 3)
+            aheadIsLast += RunPacket(i, 10, -1, LengthByte::Max);
     }
-    QTest::newRow("in order") << inOrder << Range(0, 50) << 0;
-    QTest::newRow("packet 2 lost") << lost << Range(0, 20) + Range(30, 50) << 1;
-    QTest::newRow("packet 1 repeated") << repeated << Range(0, 50) << 0;
-    QTest::newRow("packet 3 cut after 7 bytes") << cut << Range(0, 33) + Range(40, 50) << 1;
-    QTest::newRow("noise with both sync bytes") << noise << Range(0, 50) << 0;
-    QTest::newRow("index past the run's end") << beyond << Range(0, 50) << 0;
+    QTest::newRow("in order") << inOrder << 50 << Range(0, 50) << QString();
+    QTest::newRow("length byte counts the samples") << withSamples << 50 << Range(0, 50) << QString();
+    QTest::newRow("length byte 255") << max << 50 << Range(0, 50) << QString();
+    QTest::newRow("packet 2 lost") << lost2 << 50 << Range(0, 20) + Range(30, 50) << lost.arg(10);
+    QTest::newRow("packet 1 repeated") << repeated << 50 << Range(0, 50) << QString();
+    QTest::newRow("packet 3 cut after 7 bytes") << cut << 50 << Range(0, 33) + Range(40, 50) << lost.arg(7);
+    QTest::newRow("packets 2 and 3 cut in a row") << twoCut << 50 << Range(0, 23) + Range(30, 31) + Range(40, 50)
+                                                  << lost.arg(16);
+    QTest::newRow("noise with both sync bytes") << noise << 50 << Range(0, 50) << QString();
+    QTest::newRow("index past the run's end") << beyond << 50 << Range(0, 50) << QString();
+    QTest::newRow("header ahead, nothing behind it") << aheadBare << 50 << Range(0, 50) << QString();
+    QTest::newRow("header ahead, rows of noise behind it") << aheadRows << 50 << Range(0, 50) << QString();
+    QTest::newRow("packets 1 and 2 lost, the next headers go on")
+        << resumed << 50 << Range(0, 10) + Range(30, 50) << lost.arg(20);
+    QTest::newRow("the run's last packet after a gap") << aheadIsLast << 50 << Range(0, 10) + Range(40, 50)
+                                                        << lost.arg(30);
+    // Silent for 5000 packets, then on again until stopped.
+    QByteArray silence = ack + RunPacket(0, 10) + RunPacket(1, 10);
+    for (quint32 i = 5001; i < 5004; ++i)
+        silence += RunPacket(i, 10, -1, LengthByte::WithSamples);
+    QTest::newRow("5000 packets of silence, then the stream resumes")
+        << silence + Hex("3D B7 01 02") << 0 << Range(0, 20) + Range(50010, 50040) << lost.arg(49990);
+    // The logger restarts: it announces itself in the middle of its run.
+    const QByteArray hello = LoggerFrame(OpHello, Hex("00 01 08 02 03 05 00 0000000000000000"));
+    QTest::newRow("logger restarts, its Hello cuts a packet")
+        << ack + RunPacket(0, 10) + RunPacket(1, 10, 5) + hello << 50 << Range(0, 12)
+        << QStringLiteral("The logger restarted.");
 }
 
 void TestTallyonParser::packetsPlacedByIndex()
 {
     QFETCH(QByteArray, stream);
+    QFETCH(int, count);
     QFETCH(QVector<qint64>, samples);
-    QFETCH(int, messages);
+    QFETCH(QString, message);
     QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    QSignalSpy detected(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
     QSignalSpy shown(m_pHub.get(), SIGNAL(GuiModallessMsg(QString, QString, bool)));
     for (int chunk : {1, 9, 100000}) {
         init();
@@ -298,19 +346,23 @@ void TestTallyonParser::packetsPlacedByIndex()
         shown.clear();
         AddSensor(*m_pSetup, 1, Plain);
         m_pSetup->m_nRateIndex = 11;  // ten to a packet
-        m_pSetup->m_nSampleCount = 50;
+        m_pSetup->m_nSampleCount = count;
         m_pHandler->m_nChannels = 1;
         m_pHandler->m_Channels[0].m_SensorKind = Plain;
         m_pHandler->RunReq();
         m_pHandler->Feed(stream, chunk);
         QCOMPARE(m_pHandler->m_Samples, samples);
         for (int i = 0; i < samples.size(); ++i)
-            QCOMPARE(m_pHandler->m_Rows[i], QVector<double>{double(samples[i])});
+            QCOMPARE(m_pHandler->m_Rows[i], QVector<double>{double(samples[i] & 0xFFF)});
         QCOMPARE(ended.count(), 1);
-        QCOMPARE(shown.count(), messages);
-        if (messages)
-            QCOMPARE(shown.first().at(1).toString(),
-                     QString("%1 samples were lost on the line.").arg(50 - samples.size()));
+        QVERIFY(!m_pHandler->m_bRunning);
+        QCOMPARE(detected.count(), 0);
+        if (message.isEmpty()) {
+            QCOMPARE(shown.count(), 0);
+        } else {
+            QCOMPARE(shown.count(), 1);
+            QVERIFY2(shown.first().at(1).toString().startsWith(message), qPrintable(shown.first().at(1).toString()));
+        }
     }
 }
 
