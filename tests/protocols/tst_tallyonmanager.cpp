@@ -754,35 +754,73 @@ void TestTallyonManager::bluetoothLoggerSilentEarlyInARun()
 }
 
 Q_DECLARE_METATYPE(CTallyonSim::PacketFault)
+Q_DECLARE_METATYPE(CTallyonSim::LengthByte)
 
-// Faults on the line during a run of 300 samples, ten to a packet, on two
-// channels: every stored row is a row the logger sent and the line
-// delivered whole, at its own sample number, in the one run; the run ends
-// once, and the user hears of a loss or a switched-off logger once.
+namespace {
+enum class RunMode { Count, Stop, LevelTrigger, Snapshot, Download };
+}
+Q_DECLARE_METATYPE(RunMode)
+
+// Every way of receiving data, from loggers that fill the length byte of a
+// data packet either way, and faults on the line during a run of two
+// channels, ten samples to a packet: every stored row is a row the logger
+// sent and the line delivered whole, at its own sample number, in the one
+// run; the run ends once, and the user hears of a loss, a switched-off or a
+// restarted logger once, with the true count.
 void TestTallyonManager::faultyLineKeepsEveryRowInPlace_data()
 {
+    QTest::addColumn<RunMode>("mode");
+    QTest::addColumn<CTallyonSim::LengthByte>("form");
+    QTest::addColumn<int>("count");  // samples asked for
     QTest::addColumn<CTallyonSim::PacketFault>("fault");
-    QTest::addColumn<int>("packet");
+    QTest::addColumn<int>("packet");  // -1: no fault
     QTest::addColumn<int>("keep");
     QTest::addColumn<QByteArray>("noise");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("message");  // empty: none
     using F = CTallyonSim::PacketFault;
-    QTest::newRow("noise burst with sync bytes") << F::Noise << 5 << 0 << Hex("3D 3D 3D 00 B7 B7 3D") << 300
-                                                 << QString();
-    QTest::newRow("noise that looks like frame starts")
-        << F::Noise << 9 << 0 << Hex("3D B7 3D B7 07 09 00 00 00 0A") << 300 << QString();
-    QTest::newRow("packet cut short, the stream goes on") << F::Cut << 4 << 6 << QByteArray() << 291
-                                                          << QString("9 samples were lost on the line.");
-    QTest::newRow("packet lost") << F::Drop << 7 << 0 << QByteArray() << 290
-                                 << QString("10 samples were lost on the line.");
-    QTest::newRow("packet repeated") << F::Repeat << 3 << 0 << QByteArray() << 300 << QString();
-    QTest::newRow("logger switches off") << F::ShutDown << 8 << 0 << QByteArray() << 90
-                                         << QString("The logger switched off.");
+    using L = CTallyonSim::LengthByte;
+    const QList<QPair<L, const char*>> forms{{L::Header, "length 7"},
+                                             {L::WithSamples, "length counts the samples"},
+                                             {L::Max, "length 255"}};
+    const QList<QPair<RunMode, const char*>> modes{{RunMode::Count, "count end"},
+                                                   {RunMode::Stop, "stopped"},
+                                                   {RunMode::LevelTrigger, "level trigger"},
+                                                   {RunMode::Snapshot, "snapshot"},
+                                                   {RunMode::Download, "download"}};
+    for (const auto& form : forms)
+        for (const auto& mode : modes)
+            QTest::addRow("%s, %s", mode.second, form.second)
+                << mode.first << form.first << 300 << F::Noise << -1 << 0 << QByteArray()
+                << (mode.first == RunMode::Download ? 250 : mode.first == RunMode::Snapshot ? 1 : 300) << QString();
+
+    auto fault = [](const char* name, F kind, int packet, int keep, const QByteArray& noise, int rows,
+                    const QString& message, L form = L::Header, int count = 300) {
+        QTest::newRow(name) << RunMode::Count << form << count << kind << packet << keep << noise << rows << message;
+    };
+    const QString lost = QStringLiteral("%1 samples were lost on the line.");
+    fault("noise burst with sync bytes", F::Noise, 5, 0, Hex("3D 3D 3D 00 B7 B7 3D"), 300, QString());
+    fault("noise that looks like frame starts", F::Noise, 9, 0, Hex("3D B7 3D B7 07 09 00 00 00 0A"), 300,
+          QString());
+    fault("packet cut short, the stream goes on", F::Cut, 4, 6, QByteArray(), 291, lost.arg(9));
+    fault("packet lost", F::Drop, 7, 0, QByteArray(), 290, lost.arg(10));
+    fault("packet repeated", F::Repeat, 3, 0, QByteArray(), 300, QString());
+    fault("logger switches off", F::ShutDown, 8, 0, QByteArray(), 90, QString("The logger switched off."));
+    // A header twelve packets ahead, right before packet 5: with nothing
+    // behind it, or with ten rows of noise (six bytes each).
+    fault("header ahead, nothing behind it", F::Noise, 5, 0, Packet(10, QByteArray(), 17), 300, QString());
+    fault("header ahead, rows of noise behind it", F::Noise, 5, 0, Packet(10, QByteArray(60, '\x05'), 17, 67), 300,
+          QString(), L::WithSamples);
+    fault("silence of 5000 packets, then the logger goes on", F::Drop, 10, 5000, QByteArray(), 10000,
+          lost.arg(50000), L::WithSamples, 60000);
+    fault("logger restarts mid-run", F::Restart, 8, 0, QByteArray(), 90, QString("The logger restarted."), L::Max);
 }
 
 void TestTallyonManager::faultyLineKeepsEveryRowInPlace()
 {
+    QFETCH(RunMode, mode);
+    QFETCH(CTallyonSim::LengthByte, form);
+    QFETCH(int, count);
     QFETCH(CTallyonSim::PacketFault, fault);
     QFETCH(int, packet);
     QFETCH(int, keep);
@@ -792,22 +830,64 @@ void TestTallyonManager::faultyLineKeepsEveryRowInPlace()
     Connect();
     KeepChannels(2);
     m_pSetup->m_nRateIndex = 11;  // 1000/s, ten to a packet
-    m_pSetup->m_nSampleCount = 300;
-    m_pSim->AddPacketFault(packet, fault, keep, noise);
+    m_pSetup->m_nSampleCount = mode == RunMode::Stop ? 0 : count;
+    m_pSetup->m_nTriggerType = mode == RunMode::LevelTrigger ? 1 : 0;
+    m_pSetup->m_nTriggerRow = 0;
+    m_pSim->SetTriggerDelayMs(mode == RunMode::LevelTrigger ? 30 : 0);
+    m_pSim->SetDataLengthByte(form);
+    m_pSim->SetFastAsPossible(count > 1000);
+    if (packet >= 0)
+        m_pSim->AddPacketFault(packet, fault, keep, noise);
     CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    CHubSpy detected(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
+    CHubSpy snap(m_pHub.get(), SIGNAL(LoggerSnapShotArrived()));
+    CHubSpy finished(m_pHub.get(), SIGNAL(LoggerDownloadFinshed()));
     CHubSpy shown(m_pHub.get(), SIGNAL(GuiModallessMsg(QString, QString, bool)));
-    m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
-    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 15000);
+    ILogger* logger = m_pManager->Face();
+    switch (mode) {
+    case RunMode::Snapshot:
+        logger->SendCmd(Command(LoggerCommandCode::Snapshot), true);
+        QTRY_COMPARE_WITH_TIMEOUT(snap.count(), 1, 5000);
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(m_pManager->m_SnapshotReadings[c], qint32(CTallyonSim::SampleValue(0, c, c == 1 ? 4 : 2)));
+        break;
+    case RunMode::Download:
+        m_pSim->SetStoredSamples(rows);
+        logger->SendCmd(Command(LoggerCommandCode::Download), true);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+        break;
+    case RunMode::Stop:
+        logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
+        QTRY_VERIFY_WITH_TIMEOUT(m_pManager->Rows().size() >= rows, 10000);
+        logger->SendCmd(Command(LoggerCommandCode::Stop), true);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 10000);
+        break;
+    default:
+        logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 15000);
+        break;
+    }
     QTRY_VERIFY_WITH_TIMEOUT(!m_pSim->IsStreaming(), 5000);
     ProgramTiming::Quiet(500);  // nothing more may come
-    QCOMPARE(ended.count(), 1);
-    QVERIFY(!m_pManager->IsLoggerRunning());
+    QCOMPARE(ended.count(), mode == RunMode::Snapshot || mode == RunMode::Download ? 0 : 1);
+    QCOMPARE(finished.count(), mode == RunMode::Download ? 1 : 0);
+    QCOMPARE(detected.count(), 0);
+    if (mode != RunMode::Download)
+        QVERIFY(!m_pManager->IsLoggerRunning());
+    QVERIFY(m_pManager->IsLoggerConnected());
     const auto sent = m_pSim->Rows();
-    QCOMPARE(sent.size(), rows);
+    if (mode == RunMode::Stop)
+        QVERIFY(sent.size() >= rows);
+    else
+        QCOMPARE(sent.size(), rows);
     const auto runs = m_pManager->Runs();
-    QCOMPARE(runs.size(), 1);
-    QVERIFY(SameRows(runs[0], sent));
-    QCOMPARE(m_pManager->Samples(), m_pSim->RowSamples());
+    if (mode == RunMode::Snapshot) {
+        QCOMPARE(runs.size(), 0);
+    } else {
+        QCOMPARE(runs.size(), 1);
+        QVERIFY(SameRows(runs[0], sent));
+        QCOMPARE(m_pManager->Samples(), m_pSim->RowSamples());
+    }
     QStringList texts;
     for (const QList<QVariant>& m : shown)
         texts << m.at(1).toString();

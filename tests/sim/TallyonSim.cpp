@@ -69,6 +69,7 @@ void CTallyonSim::SetRejectImage(bool reject) { m_bRejectImage = reject; }
 void CTallyonSim::HangUpAfterPackets(int packets) { m_nHangUpAfter = packets; }
 void CTallyonSim::SetFastAsPossible(bool on) { m_bFast = on; }
 void CTallyonSim::SetTriggerDelayMs(int ms) { m_nTriggerDelayMs = ms; }
+void CTallyonSim::SetDataLengthByte(LengthByte form) { m_LengthByte = form; }
 
 QVector<QVector<uint32_t>> CTallyonSim::Rows() const
 {
@@ -151,9 +152,11 @@ void CTallyonSim::SendPacket(Stream& s, int samples)
     QVector<Fault> faults;
     {
         QMutexLocker lock(&m_Mutex);
-        for (const Fault& fault : m_Faults)
-            if (fault.m_Packet == index)
+        for (const Fault& fault : m_Faults) {
+            const int span = fault.m_Kind == PacketFault::Drop ? qMax(1, fault.m_Keep) : 1;
+            if (index >= fault.m_Packet && index < fault.m_Packet + span)
                 faults.append(fault);
+        }
     }
     auto has = [&faults](PacketFault kind) -> const Fault* {
         for (const Fault& fault : faults)
@@ -161,16 +164,21 @@ void CTallyonSim::SendPacket(Stream& s, int samples)
                 return &fault;
         return nullptr;
     };
+    int rowBytes = 0;
+    for (int w : s.widths)
+        rowBytes += w;
+    const LengthByte form = m_LengthByte.load();
+    const int length = form == LengthByte::Header ? 7 : form == LengthByte::Max ? 255 : qMin(255, 7 + samples * rowBytes);
     QByteArray f;
-    f.reserve(10 + samples * s.widths.size() * 4);
+    f.reserve(10 + samples * rowBytes);
     f.append(char(kSync1));
     f.append(char(kSync2));
-    f.append(char(7));  // opcode and header: the samples follow outside the length
+    f.append(char(length));
     f.append(char(0x09));
     PutBE(f, uint32_t(index), 4);
     PutBE(f, uint32_t(samples), 2);
     const Fault* cut = has(PacketFault::Cut);
-    const int delivered = cut ? qMin(f.size() + cut->m_Keep, int(f.size() + samples * 4 * s.widths.size())) : INT_MAX;
+    const int delivered = cut ? qMin(f.size() + cut->m_Keep, f.size() + samples * rowBytes) : INT_MAX;
     QVector<QVector<uint32_t>> rows;
     rows.reserve(samples);
     for (int i = 0; i < samples; ++i) {
@@ -203,6 +211,10 @@ void CTallyonSim::SendPacket(Stream& s, int samples)
     if (has(PacketFault::ShutDown)) {
         m_bStreaming = false;
         Reply(0x14);
+    }
+    if (has(PacketFault::Restart)) {
+        m_bStreaming = false;
+        ReplyHello();
     }
     const int sent = ++m_nPackets;
     if (PacketSentFallsSilent(sent))

@@ -47,13 +47,18 @@ public:
     void HangUpAfterPackets(int packets);        // closes the master; -1 never
     void SetFastAsPossible(bool on);
     void SetTriggerDelayMs(int ms);              // level-triggered runs start late
+    // How the length byte of a data packet is filled: the opcode and the
+    // header alone (7), those and the samples (capped at 255), or 255.
+    enum class LengthByte { Header, WithSamples, Max };
+    void SetDataLengthByte(LengthByte form);
     // Faults of one data packet of the next runs, counted from 0 in each run.
     enum class PacketFault {
         Noise,     // `bytes` written just before the packet
         Cut,       // only `keep` of the packet's data bytes are written
-        Drop,      // the packet is never written
+        Drop,      // the packet is never written; with `keep` above 1, that many packets from it (a silence)
         Repeat,    // the packet is written twice
         ShutDown,  // the logger switches off after the packet: shutdown frame, no more data
+        Restart,   // the logger restarts after the packet: no more data, an unasked Hello answer
     };
     void AddPacketFault(int packet, PacketFault fault, int keep = 0, const QByteArray& bytes = QByteArray());
 
@@ -118,6 +123,7 @@ private:
     std::atomic<int> m_nHangUpAfter{-1};
     std::atomic<bool> m_bFast{false};
     std::atomic<int> m_nTriggerDelayMs{0};
+    std::atomic<LengthByte> m_LengthByte{LengthByte::Header};
     std::atomic<int> m_nPackets{0};
 
     // Thread-only state.
