@@ -49,6 +49,8 @@ void FuzzTallyonParser(const uint8_t* data, size_t size)
     h->m_bDownload = false;
     h->m_bRunning = false;
     h->m_bFirmwareUpdate = false;
+    // Some runs are asked for and not yet acknowledged: their first packet opens them.
+    h->m_bRunRequested = (data[2] & 0x20) != 0;
     h->m_nRunChannels = data[0] % 33;
     for (int c = 0; c < CTallyonProtocol::MaxChannels; ++c) {
         h->m_ChannelMap[c] = quint8(c);
