@@ -2914,6 +2914,10 @@
         <source>The logger switched off. The experiment was stopped and the data received so far is kept.</source>
         <translation>Datalogger se vypnul. Experiment byl zastaven a dosud přijatá data zůstávají zachována.</translation>
     </message>
+    <message>
+        <source>The logger restarted. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Datalogger se restartoval. Experiment byl zastaven a dosud přijatá data zůstávají zachována.</translation>
+    </message>
 </context>
 <context>
     <name>CVideoAnlysisWindow</name>

@@ -2908,6 +2908,10 @@
         <source>The logger switched off. The experiment was stopped and the data received so far is kept.</source>
         <translation>Der Datenlogger hat sich ausgeschaltet. Das Experiment wurde gestoppt, die bisher empfangenen Daten bleiben erhalten.</translation>
     </message>
+    <message>
+        <source>The logger restarted. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Der Datenlogger hat neu gestartet. Das Experiment wurde gestoppt, die bisher empfangenen Daten bleiben erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>CVideoAnlysisWindow</name>

@@ -2908,6 +2908,10 @@
         <source>The logger switched off. The experiment was stopped and the data received so far is kept.</source>
         <translation>L&apos;enregistreur s&apos;est éteint. L&apos;expérience a été arrêtée et les données reçues jusqu&apos;ici sont conservées.</translation>
     </message>
+    <message>
+        <source>The logger restarted. The experiment was stopped and the data received so far is kept.</source>
+        <translation>L&apos;enregistreur a redémarré. L&apos;expérience a été arrêtée et les données reçues jusqu&apos;ici sont conservées.</translation>
+    </message>
 </context>
 <context>
     <name>CVideoAnlysisWindow</name>

@@ -2914,6 +2914,10 @@
         <source>The logger switched off. The experiment was stopped and the data received so far is kept.</source>
         <translation>Kaupiklis išsijungė. Eksperimentas sustabdytas, iki šiol gauti duomenys išsaugoti.</translation>
     </message>
+    <message>
+        <source>The logger restarted. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Kaupiklis pasileido iš naujo. Eksperimentas sustabdytas, iki šiol gauti duomenys išsaugoti.</translation>
+    </message>
 </context>
 <context>
     <name>CVideoAnlysisWindow</name>

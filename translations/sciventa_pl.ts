@@ -2914,6 +2914,10 @@
         <source>The logger switched off. The experiment was stopped and the data received so far is kept.</source>
         <translation>Rejestrator wyłączył się. Eksperyment został zatrzymany, a dotychczas odebrane dane zachowano.</translation>
     </message>
+    <message>
+        <source>The logger restarted. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Rejestrator uruchomił się ponownie. Eksperyment został zatrzymany, a dotychczas odebrane dane zachowano.</translation>
+    </message>
 </context>
 <context>
     <name>CVideoAnlysisWindow</name>

@@ -2914,6 +2914,10 @@
         <source>The logger switched off. The experiment was stopped and the data received so far is kept.</source>
         <translation>Регистратор выключился. Эксперимент остановлен, полученные данные сохранены.</translation>
     </message>
+    <message>
+        <source>The logger restarted. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Регистратор перезапустился. Эксперимент остановлен, полученные данные сохранены.</translation>
+    </message>
 </context>
 <context>
     <name>CVideoAnlysisWindow</name>

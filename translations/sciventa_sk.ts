@@ -2914,6 +2914,10 @@
         <source>The logger switched off. The experiment was stopped and the data received so far is kept.</source>
         <translation>Datalogger sa vypol. Experiment bol zastavený a doteraz prijaté údaje zostávajú zachované.</translation>
     </message>
+    <message>
+        <source>The logger restarted. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Datalogger sa reštartoval. Experiment bol zastavený a doteraz prijaté údaje zostávajú zachované.</translation>
+    </message>
 </context>
 <context>
     <name>CVideoAnlysisWindow</name>
