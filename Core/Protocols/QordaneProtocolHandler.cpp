@@ -18,6 +18,25 @@ constexpr int TraceQordane = 22;
 constexpr int StopRepeatLimit = 9;
 
 CSciventaSignals* Hub() { return CoreAccess::Signals(); }
+
+// Where a frame of the device starts inside the bytes of a data pack, or -1:
+// noise that looked like a pack head, or a pack the line cut short, and
+// the next frame already began. Rows are never read from such bytes.
+int FrameStartIn(const quint8* p, int n)
+{
+    for (int k = 0; k + 2 < n; ++k) {
+        if (p[k] != DeviceSync1 || p[k + 1] != DeviceSync2)
+            continue;
+        switch (p[k + 2]) {
+        case DevRunAck: case DevStopAck: case DevSnapshotAck: case DevStatus: case DevSetup1Ack:
+        case DevSetup2Ack: case DevHandshake: case DevDataPack: case DevTimingRunAck: case DevGateTimes:
+            return k;
+        default:
+            break;
+        }
+    }
+    return -1;
+}
 }  // namespace
 
 CQordaneProtocolHandler::CQordaneProtocolHandler(CSettings* settings, CLogicManager* logic)
@@ -82,6 +101,19 @@ quint32 CQordaneProtocolHandler::ParseReceivedData(LoggerCommand* current)
     // Every state takes exactly the bytes it asked for.
     unsigned int sum = 0;
     const int bytes = Need();
+    if (state == QORDANE_STATE_DATA_PACK) {
+        const quint8* pack = Peek(bytes);
+        if (!pack)
+            return 0;
+        const int at = FrameStartIn(pack, bytes);
+        if (at >= 0) {
+            // The sync search starts again at that frame.
+            Trace("data pack cut short by the next frame - dropped", TraceQordane);
+            Skip(at);
+            ToSync();
+            return 1;
+        }
+    }
     const quint8* p = Take(bytes, sum);
     if (!p)
         return 0;
@@ -433,12 +465,11 @@ void CQordaneProtocolHandler::DecodeDataPack(const quint8* payload, bool limit, 
         formats[c] = r ? r->m_SampleFormat : 0;
         width += FormatWidth(formats[c]);
     }
-    const int sets = SetsPerPack();
-    if (sets * width > PackDataBytes) {
-        // The reported layout does not fit one pack: nothing in it can be trusted.
-        Trace("DecodeDataPack: sample sets larger than the pack - dropped", TraceQordane);
-        return;
-    }
+    // The sets of the timing entry are counted for 2-byte samples: with
+    // wider ones the device sends the whole sets that fit in the pack.
+    int sets = SetsPerPack();
+    if (width > 0 && sets * width > PackDataBytes)
+        sets = PackDataBytes / width;
     double* values = m_ChannelBlock.m_Values;
     const qint32 count = m_LoggerSampleCount;
     int at = 1;

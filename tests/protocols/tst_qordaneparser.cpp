@@ -76,7 +76,8 @@ private Q_SLOTS:
     void resync();
     void dataPacks_data();
     void dataPacks();
-    void setsLargerThanThePackAreRefused();
+    void setsLargerThanThePackDecodeWhatFits();
+    void framesInsideAPackAreNoRows();
     void trigger_data();
     void trigger();
     void countEndsTheRunOnce_data();
@@ -258,10 +259,10 @@ void TestQordaneParser::dataPacks()
     QVERIFY(p.m_bRunning);
 }
 
-void TestQordaneParser::setsLargerThanThePackAreRefused()
+void TestQordaneParser::setsLargerThanThePackDecodeWhatFits()
 {
-    // 13 sets of a 4-byte channel would need 52 bytes: the pack is dropped
-    // and the parser stays in step with what follows.
+    // 13 sets of a 4-byte channel would need 52 bytes: the device sends the
+    // 7 that fit, and the parser stays in step with what follows.
     QSignalSpy status(m_pHub.get(), SIGNAL(LoggerStatusArrived(int)));
     QordaneFixtures::Status s;
     s.m_Ids = {1250};
@@ -271,10 +272,39 @@ void TestQordaneParser::setsLargerThanThePackAreRefused()
     QCOMPARE(status.count(), 1);
     QordaneFixtures::Status after = s;
     after.m_SampleCount = 321;
-    m_pProbe->Feed(DeviceFrame(DevRunAck) + PackFrame(Be32(1) + Be32(2) + Be32(3)) + after.Frame(), 3);
-    QCOMPARE(m_pProbe->m_Rows.size(), 0);
+    QByteArray sets;
+    for (int i = 1; i <= 7; ++i)
+        sets += Be32(quint32(i));
+    m_pProbe->Feed(DeviceFrame(DevRunAck) + PackFrame(sets) + after.Frame(), 3);
+    QCOMPARE(m_pProbe->m_Rows.size(), 7);
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(m_pProbe->m_Rows[i].value(0), double(i + 1));
     QCOMPARE(status.count(), 2);
     QCOMPARE(m_pProbe->m_LoggerSampleCount, 321);
+}
+
+// Noise that holds a pack head, and a pack the line cut short: the frame
+// that starts inside the pack's bytes is read as a frame, and no row is
+// made of bytes that hold it.
+void TestQordaneParser::framesInsideAPackAreNoRows()
+{
+    QordaneFixtures::Status s;
+    s.m_Ids = {150};
+    QByteArray stream = DeviceFrame(DevRunAck) + PackFrame(Be16(11));
+    stream += Hex("3D B7 09 00");                       // a pack head in noise, nothing behind it
+    stream += PackFrame(Be16(12));
+    stream += PackFrame(Be16(13)).left(10);             // cut short by the line
+    stream += PackFrame(Be16(14));
+    for (int chunk : {1, 7, 1000}) {
+        init();
+        Start(s);
+        m_pProbe->Feed(stream, chunk);
+        QCOMPARE(m_pProbe->m_Rows.size(), 3);
+        QCOMPARE(m_pProbe->m_Rows[0].value(0), 11.0);
+        QCOMPARE(m_pProbe->m_Rows[1].value(0), 12.0);
+        QCOMPARE(m_pProbe->m_Rows[2].value(0), 14.0);
+        QCOMPARE(int(m_pProbe->m_ParserState), int(QORDANE_STATE_WAIT_SYNC1));
+    }
 }
 
 void TestQordaneParser::trigger_data()
