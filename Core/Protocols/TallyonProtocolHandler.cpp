@@ -762,6 +762,10 @@ void CTallyonProtocolHandler::DataPacketHeader(const quint8* h)
             first += gap * qMax<qint64>(1, m_RunPacketSamples);
         }
         if (m_PacketUse == PacketUse::HoldBack) {
+            // A run that its data is to open reads its packets with the
+            // channels it asked for, before it opens.
+            if (!open && !m_bDownload && m_bRunRequested)
+                m_RequestedChannels.Take(m_ChannelMap, m_nRunChannels);
             m_bHeldBack = true;
             m_bHeldWhole = false;
             m_HeldIndex = index;
@@ -996,7 +1000,6 @@ void CTallyonProtocolHandler::PreRunResetVaribles()
     m_LastIndex = -1;
     m_LastFirst = 0;
     m_bHeldBack = false;
-    m_HeldBytes.clear();
     CDataManager* store = DataStore();
     if (store && m_pOwnLogger)
         store->m_Converter.PrepareForRun(m_pOwnLogger);

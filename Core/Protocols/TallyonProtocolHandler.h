@@ -229,7 +229,6 @@ private:
     qint64 m_HeldIndex = 0;
     qint64 m_HeldFirst = 0;
     int m_nHeldRows = 0;          // rows it announced
-    int m_nHeldRowBytes = 0;
     bool m_bHeldWhole = false;
     std::vector<quint8> m_HeldBytes;
 };

@@ -324,6 +324,12 @@ void TestTallyonParser::packetsPlacedByIndex_data()
         silence += RunPacket(i, 10, -1, LengthByte::WithSamples);
     QTest::newRow("5000 packets of silence, then the stream resumes")
         << silence + Hex("3D B7 01 02") << 0 << Range(0, 20) + Range(50010, 50040) << lost.arg(49990);
+    // No acknowledgement, and the first two packets lost: the run opens with
+    // the first packet the stream confirms.
+    QByteArray lateStart;
+    for (quint32 i = 2; i < 5; ++i)
+        lateStart += RunPacket(i, 10);
+    QTest::newRow("acknowledgement and packets 0 and 1 lost") << lateStart << 50 << Range(20, 50) << lost.arg(20);
     // The logger restarts: it announces itself in the middle of its run.
     const QByteArray hello = LoggerFrame(OpHello, Hex("00 01 08 02 03 05 00 0000000000000000"));
     QTest::newRow("logger restarts, its Hello cuts a packet")
@@ -350,6 +356,7 @@ void TestTallyonParser::packetsPlacedByIndex()
         m_pHandler->m_nChannels = 1;
         m_pHandler->m_Channels[0].m_SensorKind = Plain;
         m_pHandler->RunReq();
+        m_pHandler->m_bRunRequested = true;  // as the dispatcher marks a Run sent
         m_pHandler->Feed(stream, chunk);
         QCOMPARE(m_pHandler->m_Samples, samples);
         for (int i = 0; i < samples.size(); ++i)
