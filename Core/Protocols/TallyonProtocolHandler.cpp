@@ -58,6 +58,13 @@ inline quint32 BE32(const quint8* p) { return quint32(p[0]) << 24 | BE24(p + 1);
 
 CSciventaSignals* Hub() { return CoreAccess::Signals(); }
 
+// A message to the user in the program's own window.
+void TellUser(const QString& text)
+{
+    if (CSciventaSignals* hub = Hub())
+        hub->SignalGuiModallessMsg(QCoreApplication::translate("CTallyonProtocolHandler", "Sciventa4"), text, true);
+}
+
 // The gain and offset bytes of a status or download entry.
 float GainOf(quint8 g) { return float(g & 0x7F) / 100.0f + float(g >> 7); }
 float OffsetOf(quint8 o) { return (o & 0x80) ? -float(o & 0x7F) : float(o & 0x7F); }
@@ -456,13 +463,9 @@ void CTallyonProtocolHandler::HelloHandler()
         Trace("Hello answer during a run: the logger restarted", TraceTallyon);
         ExperimentEndedHandler(true);
         m_DetectionState = m_bBootloader ? 6 : 4;
-        if (CSciventaSignals* hub = Hub())
-            hub->SignalGuiModallessMsg(
-                QCoreApplication::translate("CTallyonProtocolHandler", "Sciventa4"),
-                QCoreApplication::translate("CTallyonProtocolHandler",
-                                            "The logger restarted. The experiment was stopped and the data "
-                                            "received so far is kept."),
-                true);
+        TellUser(QCoreApplication::translate("CTallyonProtocolHandler",
+                                             "The logger restarted. The experiment was stopped and the data "
+                                             "received so far is kept."));
         return;
     }
     if (!m_bBootloader) {
@@ -560,6 +563,11 @@ CTallyonProtocolHandler::HeaderVerdict CTallyonProtocolHandler::JudgeHeader(qint
     return index < next ? HeaderVerdict::Repeat : HeaderVerdict::Provisional;
 }
 
+bool CTallyonProtocolHandler::IsShortEndFrame(const quint8* p)
+{
+    return p[0] == LoggerSync1 && p[1] == LoggerSync2 && p[2] == 1 && (p[3] == OpStop || p[3] == OpShutdown);
+}
+
 bool CTallyonProtocolHandler::IsFrameStart(const quint8* p) const
 {
     if (p[0] != LoggerSync1 || p[1] != LoggerSync2)
@@ -569,10 +577,10 @@ bool CTallyonProtocolHandler::IsFrameStart(const quint8* p) const
     case OpDataPacket:
         return length >= DataPacketMinLength
                && JudgeHeader(BE32(p + 4), int(BE16(p + 8))) != HeaderVerdict::Untrusted;
-    // The answers that end or restart a stream.
     case OpStop:
     case OpShutdown:
-        return length == 1;
+        return IsShortEndFrame(p);
+    // A restarted logger announces itself.
     case OpHello:
         return length >= 1 + HelloMin && length <= HelloMaxLength;
     default:
@@ -679,6 +687,13 @@ quint32 CTallyonProtocolHandler::PacketDataStep()
             const int at = int(q - p);
             if (at + 1 < look && q[1] != LoggerSync2)
                 continue;
+            // A Stop answer or a shutdown may end a packet the logger broke
+            // off: four bytes tell, and nothing may follow them.
+            if (at + 4 <= look && IsShortEndFrame(q)) {
+                limit = at;
+                cut = true;
+                break;
+            }
             if (at + FramedHeaderBytes <= look) {
                 // Rows are never read from bytes that hold a frame start.
                 if (IsFrameStart(q)) {
@@ -693,7 +708,7 @@ quint32 CTallyonProtocolHandler::PacketDataStep()
             // in a sync byte).
             if (look < left) {
                 limit = at;
-                waitFor = qMin(at + FramedHeaderBytes, left);
+                waitFor = qMin(at + (at + 4 <= look ? FramedHeaderBytes : 4), left);
                 break;
             }
         }
@@ -911,12 +926,8 @@ void CTallyonProtocolHandler::ReportLostSamples()
     Trace(QString("samples lost on the line: %1").arg(lost).toLatin1().constData(), TraceTallyon);
     // Computed apart: lupdate's parser hangs on a template call inside translate().
     const int shownLost = int(std::min<qint64>(lost, INT_MAX));
-    if (CSciventaSignals* hub = Hub())
-        hub->SignalGuiModallessMsg(
-            QCoreApplication::translate("CTallyonProtocolHandler", "Sciventa4"),
-            QCoreApplication::translate("CTallyonProtocolHandler", "%n samples were lost on the line.", nullptr,
-                                        shownLost),
-            true);
+    TellUser(QCoreApplication::translate("CTallyonProtocolHandler", "%n samples were lost on the line.", nullptr,
+                                         shownLost));
 }
 
 void CTallyonProtocolHandler::SnapShotHandler(const quint8* data, int bytes)
@@ -1007,10 +1018,6 @@ void CTallyonProtocolHandler::PreRunResetVaribles()
 
 void CTallyonProtocolHandler::ExperimentEndedHandler(bool lineEnded)
 {
-    // A packet held back that came whole and that nothing contradicted is
-    // kept (this may end the run already).
-    if (m_bHeldBack && (m_bRunning || m_bDownload))
-        SettleProvisional();
     if (m_bBluetoothPort)
         StopKeepAlive();
     // A run counts from its request (a timing run waiting for its trigger
@@ -1089,13 +1096,9 @@ void CTallyonProtocolHandler::ShutDownAckHAndler()
     const bool inRun = m_bRunning || m_bRunRequested || m_PacketCounter < 0;
     if (inRun) {
         ExperimentEndedHandler(true);
-        if (CSciventaSignals* hub = Hub())
-            hub->SignalGuiModallessMsg(
-                QCoreApplication::translate("CTallyonProtocolHandler", "Sciventa4"),
-                QCoreApplication::translate("CTallyonProtocolHandler",
-                                            "The logger switched off. The experiment was stopped and the data "
-                                            "received so far is kept."),
-                true);
+        TellUser(QCoreApplication::translate("CTallyonProtocolHandler",
+                                             "The logger switched off. The experiment was stopped and the data "
+                                             "received so far is kept."));
     }
     if (m_bBluetoothPort) {
         StopKeepAlive();

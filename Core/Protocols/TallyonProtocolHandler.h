@@ -170,6 +170,8 @@ private:
     // True when the bytes at p (FramedHeaderBytes of them) start a frame
     // that may follow a packet the line cut short.
     bool IsFrameStart(const quint8* p) const;
+    // The four bytes at p are a Stop answer or a shutdown frame.
+    static bool IsShortEndFrame(const quint8* p);
     bool IndexedPackets() const;
     // The packet held back for confirmation turns out real (its rows are
     // stored) or false (they are dropped).

@@ -349,6 +349,10 @@ void TestQordaneManager::statusFirstRunStoresEverySample_data()
                                                           << Hex("01 0B 0001 0D") << 10 << false << false << false;
     QTest::newRow("fastest, two channels: 7 sets a pack") << QVector<int>{Voltage, Light} << 14 << 1000
                                                           << Hex("01 17 0001 07") << 10 << false << false << false;
+    // The entry counts 7 sets of two 2-byte samples; with a counter the
+    // device fits 4 whole sets in its pack.
+    QTest::newRow("fastest, A/D and counter: the sets that fit a pack")
+        << QVector<int>{Voltage, Flow} << 14 << 1000 << Hex("01 17 0001 07") << 10 << false << false << false;
     QTest::newRow("100/s, single bytes and garbage") << QVector<int>{Voltage, Distance} << 9 << 60
                                                      << Hex("09 F9 0001 00") << 7 << true << true << false;
     QTest::newRow("once a second, unpaced, timer") << QVector<int>{Pulley, Light} << 5 << 40 << Hex("FF F5 0004 00")

@@ -330,6 +330,11 @@ void TestTallyonParser::packetsPlacedByIndex_data()
     for (quint32 i = 2; i < 5; ++i)
         lateStart += RunPacket(i, 10);
     QTest::newRow("acknowledgement and packets 0 and 1 lost") << lateStart << 50 << Range(20, 50) << lost.arg(20);
+    // Stopped in the middle of a packet: its Stop answer is the last byte the
+    // line carries.
+    QTest::newRow("Stop answered in the middle of a packet")
+        << ack + RunPacket(0, 10) + RunPacket(1, 10, 5, LengthByte::WithSamples) + Hex("3D B7 01 02") << 0
+        << Range(0, 12) << lost.arg(8);
     // The logger restarts: it announces itself in the middle of its run.
     const QByteArray hello = LoggerFrame(OpHello, Hex("00 01 08 02 03 05 00 0000000000000000"));
     QTest::newRow("logger restarts, its Hello cuts a packet")
