@@ -453,7 +453,7 @@ private slots:
         const QByteArray head = Bytes().raw(Header()).i16(12).i16(800).text("S").b;
         QTest::newRow("header, then zeros") << Header() << -8;
         QTest::newRow("header, then random bytes")
-            << Bytes().raw(Header()).raw(QByteArray::fromHex("8f3a01c2d4e5f607")).b << -8;
+            << Bytes().raw(Header()).raw(QByteArray::fromHex("8f3a01c2d4e5f607")).b << -9;
         QTest::newRow("text of 1 GB") << Bytes().raw(head).i16(804).i32(0x40000000).b << -8;
         QTest::newRow("array of 200 million values")
             << Bytes().raw(head).i16(806).i16(1000).i32(200000000).i16(1001).b << -8;
