@@ -323,7 +323,8 @@ private slots:
             if (!unsaved || save)
                 QCOMPARE(wm.OnSave(), 0);
             // The next save must copy the video again.
-            QFile::remove(QDir(folder).filePath(QStringLiteral("previous.avi")));
+            for (const QString& copy : QDir(folder).entryList({QStringLiteral("*.avi")}, QDir::Files))
+                QFile::remove(QDir(folder).filePath(copy));
             if (wm.m_pVideoAnalysisWindow)
                 wm.m_pVideoAnalysisWindow->m_VideoFileName = video;
             wm.m_bUnsavedData = unsaved;
