@@ -367,10 +367,9 @@ void CProjectLoader::ReadDataTree(QDataStream& s, StagedProject& staged, const Q
             break;
         int r = 0;
         if (IsHeaderTag(tag)) {
-            // The header comes before any record: zeros or header fields
-            // further on are damage, not a header.
-            // A real header has seven fields, an odd one repeated at most a
-            // few times; thousands are zeros or damage, not a header.
+            // The header comes before any record, with seven fields and an
+            // odd one repeated a few times at most: header fields after a
+            // record, or thousands of them, are zeros or damage.
             r = pastHeader || ++headerFields > MaxHeaderFields ? int(Damaged)
                                                                 : ReadHeaderField(s, tag, &staged.m_bMagicSeen);
         } else {
