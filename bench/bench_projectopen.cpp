@@ -10,7 +10,7 @@
 #include "Core/Data/MobileImport.h"
 #include "Core/Data/ProjectSaver.h"
 #include "Gui/Graph/GraphWindow.h"
-#include "BenchMain.h"
+#include <benchmark/benchmark.h>
 #include "tests/app/ShellFixture.h"
 
 #include <QApplication>
@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -61,6 +62,7 @@ struct Shell {
     {
         CWindowsManager& wm = w.m_WindowsManager;
         CProjectWorkspace ws(&wm);
+        wm.CloseAllDataWindows();  // empties the data store too
         CDataManager* store = ws.DataStore();
         CDataFolder* run = store->CreateFolder();
         std::vector<double> x(Values), y(Values);
@@ -75,7 +77,6 @@ struct Shell {
             store->GetBranch(key)->AddSamples(x.data(), y.data(), Values);
             keys.append(key);
         }
-        wm.CloseAllDataWindows();
         wm.CreateGraphWindow()->AddBranchPlots(keys);
         CProjectSaver::Instance().Save(&ws, project);
     }
@@ -118,10 +119,18 @@ struct Shell {
     }
 };
 
+// Made on first use, gone before the application is.
+std::unique_ptr<Shell>& SharedSlot()
+{
+    static std::unique_ptr<Shell> shell;
+    return shell;
+}
+
 Shell& Shared()
 {
-    static Shell shell;
-    return shell;
+    if (!SharedSlot())
+        SharedSlot() = std::make_unique<Shell>();
+    return *SharedSlot();
 }
 
 qint64 FileSize(const QString& path) { return QFile(path).size(); }
@@ -135,6 +144,9 @@ static void BM_OpenShownProject(benchmark::State& state)
         s.Open(s.project);
         benchmark::DoNotOptimize(s.w.m_WindowsManager.m_pGraphWindow);
     }
+    CGraphWindow* graph = s.w.m_WindowsManager.m_pGraphWindow;
+    state.counters["plots"] = graph ? graph->GetPlotCount() : -1;  // what was drawn, to be sure
+    state.counters["visible"] = graph && graph->isVisible() ? 1 : 0;
     state.SetBytesProcessed(state.iterations() * FileSize(s.project));
 }
 BENCHMARK(BM_OpenShownProject)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -157,6 +169,8 @@ static void BM_OpenMobile4000Series(benchmark::State& state)
     Shell& s = Shared();
     for (auto _ : state)
         s.Open(s.mobile);
+    CGraphWindow* graph = s.w.m_WindowsManager.m_pGraphWindow;
+    state.counters["plots"] = graph ? graph->GetPlotCount() : -1;
 }
 BENCHMARK(BM_OpenMobile4000Series)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
@@ -164,5 +178,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                       : qgetenv("QT_QPA_PLATFORM"));
-    return RunBenchmarksIn<QApplication>(argc, argv);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    SharedSlot().reset();
+    return 0;
 }
