@@ -98,8 +98,12 @@ int CWindowsManager::SaveProject(const QString& current)
         path = CProjectSaver::CompleteFileName(path);
     }
     CProjectWorkspace workspace(this);
+    const QString target = SaverFileName();
     const int result = CProjectSaver::Instance().Save(&workspace, path);
     if (result != 0) {
+        // The old file is intact: the project stays aimed at it (a failed
+        // Save As must not point the next Save at the target that failed).
+        SaverFileName() = target;
         // Said in words, with the reason: the old file is still there and
         // the work is still unsaved, so the user can free room and retry.
         QString text = tr("Save failed: %1").arg(QDir::toNativeSeparators(path));
@@ -170,6 +174,11 @@ void CWindowsManager::OnOpen()
         if (m_pHistoryWindow)
             m_pHistoryWindow->RebuildFromRuns(true);
         onNoMoredataToSave();
+        if (loader.NewerPartsSkipped()) {
+            SetProjectTitle(false);  // no name: the next Save asks for one
+            Modal::Ask(this, tr("Sciventa4"), CProjectLoader::NewerPartsText(), QMessageBox::Ok, QMessageBox::Ok,
+                       QMessageBox::Warning);
+        }
         if (workspace.SkippedDataWindows() > 0)
             Modal::Ask(this, tr("Sciventa4"),
                        tr("This project has %n data windows; only the first %1 were opened. The data of every "
@@ -179,7 +188,11 @@ void CWindowsManager::OnOpen()
                        QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Information);
         return;
     }
-    if (loader.LastImportMessage() == CProjectLoader::CannotOpenMessage)
+    // A mobile file is refused in its own words; one refused without any
+    // still gets the "cannot open" message rather than nothing.
+    const bool mobile = CProjectLoader::IsMobileFile(path) && result != CProjectLoader::Cancelled;
+    if (loader.LastImportMessage() == CProjectLoader::CannotOpenMessage ||
+        (mobile && loader.LastImportMessage() == CProjectLoader::NoMessage))
         Modal::Ask(this, tr("Sciventa4"), CProjectLoader::CannotOpenText(), QMessageBox::Ok);
     else if (loader.LastImportMessage() == CProjectLoader::NotSupportedMessage)
         Modal::Ask(this, QStringLiteral("Sciventa4"), CProjectLoader::NotSupportedText(), QMessageBox::Ok,

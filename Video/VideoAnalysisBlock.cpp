@@ -72,16 +72,24 @@ int CVideoAnlysisWindow::SaveToStream(QDataStream& stream)
             full = QDir(dir).filePath(name);
         }
         QString stored;
+        QString copyError;
         if (QFileInfo::exists(full)) {
             m_VideoFileName = full;
             stored = name;
-        } else if (CSafeFileWriter::Copy(m_VideoFileName, full)) {  // a full disk leaves no cut copy
+        } else if (CSafeFileWriter::Copy(m_VideoFileName, full, &copyError)) {  // a full disk leaves no cut copy
             if (CDataFolder* run = DataStore() ? DataStore()->GetFolder(m_nLinkedFolderId) : nullptr)
                 run->m_VideoFile = name;
             if (m_pMediaPlayer)
                 m_pMediaPlayer->SetMedia(full);
             m_VideoFileName = full;
             stored = name;
+        } else if (!copyError.isEmpty()) {
+            // The copy could not be written (a full disk, no permission): the
+            // save fails like any other write, the window keeps its video.
+            CProjectSaver::Instance().SetWriterError(
+                tr("The video %1 could not be copied beside the project: %2")
+                    .arg(QDir::toNativeSeparators(m_VideoFileName), copyError));
+            return CProjectSaver::WriteFailed;
         }
         stream << TagVideoName << stored;
         stream << TagOrigin << qint16(m_AxisOrigin.x()) << qint16(m_AxisOrigin.y());

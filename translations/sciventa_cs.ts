@@ -1010,6 +1010,14 @@
         <source>Sorry, Sciventa4 cannot open this file: it is far larger, or holds far more runs or data series, than any Ostra file. It may be damaged.</source>
         <translation>Sciventa4 bohužel nemůže tento soubor otevřít: je mnohem větší než jakýkoli soubor Ostra nebo obsahuje mnohem více měření či datových řad. Možná je poškozený.</translation>
     </message>
+    <message>
+        <source>Parts of this project were made by a newer version of Sciventa4 and were not read. The file is left as it is: saving asks for a new name.</source>
+        <translation>Části tohoto projektu byly vytvořeny novější verzí Sciventa4 a nebyly načteny. Soubor zůstává beze změny: při uložení bude vyžádán nový název.</translation>
+    </message>
+    <message>
+        <source>It was made by a newer version of Sciventa4, or it is damaged.</source>
+        <translation>Byl vytvořen novější verzí Sciventa4, nebo je poškozen.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectWorkspace</name>
@@ -3032,6 +3040,10 @@
     <message>
         <source>the player shows no picture of it</source>
         <translation>přehrávač z něj nezobrazuje žádný obraz</translation>
+    </message>
+    <message>
+        <source>The video %1 could not be copied beside the project: %2</source>
+        <translation>Video %1 se nepodařilo zkopírovat vedle projektu: %2</translation>
     </message>
 </context>
 <context>

@@ -1006,6 +1006,14 @@
         <source>Sorry, Sciventa4 cannot open this file: it is far larger, or holds far more runs or data series, than any Ostra file. It may be damaged.</source>
         <translation>Sciventa4 kann diese Datei leider nicht öffnen: Sie ist weit größer als jede Ostra-Datei oder enthält weit mehr Messungen oder Datenreihen. Möglicherweise ist sie beschädigt.</translation>
     </message>
+    <message>
+        <source>Parts of this project were made by a newer version of Sciventa4 and were not read. The file is left as it is: saving asks for a new name.</source>
+        <translation>Teile dieses Projekts wurden mit einer neueren Version von Sciventa4 erstellt und nicht gelesen. Die Datei bleibt unverändert: Beim Speichern wird nach einem neuen Namen gefragt.</translation>
+    </message>
+    <message>
+        <source>It was made by a newer version of Sciventa4, or it is damaged.</source>
+        <translation>Sie wurde mit einer neueren Version von Sciventa4 erstellt oder ist beschädigt.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectWorkspace</name>
@@ -3026,6 +3034,10 @@
     <message>
         <source>the player shows no picture of it</source>
         <translation>der Player zeigt kein Bild davon</translation>
+    </message>
+    <message>
+        <source>The video %1 could not be copied beside the project: %2</source>
+        <translation>Das Video %1 konnte nicht neben das Projekt kopiert werden: %2</translation>
     </message>
 </context>
 <context>

@@ -1006,6 +1006,14 @@
         <source>Sorry, Sciventa4 cannot open this file: it is far larger, or holds far more runs or data series, than any Ostra file. It may be damaged.</source>
         <translation>Désolé, Sciventa4 ne peut pas ouvrir ce fichier : il est bien plus grand que tout fichier Ostra, ou contient bien plus de mesures ou de séries de données. Il est peut-être endommagé.</translation>
     </message>
+    <message>
+        <source>Parts of this project were made by a newer version of Sciventa4 and were not read. The file is left as it is: saving asks for a new name.</source>
+        <translation>Certaines parties de ce projet ont été créées par une version plus récente de Sciventa4 et n&apos;ont pas été lues. Le fichier reste tel quel : l&apos;enregistrement demandera un nouveau nom.</translation>
+    </message>
+    <message>
+        <source>It was made by a newer version of Sciventa4, or it is damaged.</source>
+        <translation>Il a été créé par une version plus récente de Sciventa4, ou il est endommagé.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectWorkspace</name>
@@ -3027,6 +3035,10 @@
         <source>the player shows no picture of it</source>
         <translation>le lecteur n&apos;en affiche aucune image</translation>
     </message>
+    <message>
+        <source>The video %1 could not be copied beside the project: %2</source>
+        <translation>La vidéo %1 n&apos;a pas pu être copiée à côté du projet : %2</translation>
+    </message>
 </context>
 <context>
     <name>CVideoDecoder</name>
@@ -4581,17 +4593,17 @@
     <name>VideoModule</name>
     <message>
         <source>the file does not exist</source>
-        <translation>le fichier n'existe pas</translation>
+        <translation>le fichier n&apos;existe pas</translation>
     </message>
     <message>
         <source>the file is not a Sciventa4 video part</source>
-        <translation>le fichier n'est pas un module vidéo de Sciventa4</translation>
+        <translation>le fichier n&apos;est pas un module vidéo de Sciventa4</translation>
     </message>
     <message>
         <source>The video part could not be loaded from %1: %2
 Video windows, the camera and video recording are not available.</source>
-        <translation>Le module vidéo n'a pas pu être chargé depuis %1 : %2
-Les fenêtres vidéo, la caméra et l'enregistrement vidéo ne sont pas disponibles.</translation>
+        <translation>Le module vidéo n&apos;a pas pu être chargé depuis %1 : %2
+Les fenêtres vidéo, la caméra et l&apos;enregistrement vidéo ne sont pas disponibles.</translation>
     </message>
 </context>
 <context>

@@ -1010,6 +1010,14 @@
         <source>Sorry, Sciventa4 cannot open this file: it is far larger, or holds far more runs or data series, than any Ostra file. It may be damaged.</source>
         <translation>Deja, Sciventa4 negali atidaryti šio failo: jis daug didesnis už bet kurį Ostra failą arba turi daug daugiau matavimų ar duomenų sekų. Galbūt jis sugadintas.</translation>
     </message>
+    <message>
+        <source>Parts of this project were made by a newer version of Sciventa4 and were not read. The file is left as it is: saving asks for a new name.</source>
+        <translation>Kai kurios šio projekto dalys sukurtos naujesne Sciventa4 versija ir nebuvo perskaitytos. Failas paliktas nepakeistas: įrašant bus paprašyta naujo pavadinimo.</translation>
+    </message>
+    <message>
+        <source>It was made by a newer version of Sciventa4, or it is damaged.</source>
+        <translation>Jis sukurtas naujesne Sciventa4 versija arba yra sugadintas.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectWorkspace</name>
@@ -3032,6 +3040,10 @@
     <message>
         <source>the player shows no picture of it</source>
         <translation>grotuvas nerodo jo vaizdo</translation>
+    </message>
+    <message>
+        <source>The video %1 could not be copied beside the project: %2</source>
+        <translation>Vaizdo įrašo %1 nepavyko nukopijuoti šalia projekto: %2</translation>
     </message>
 </context>
 <context>

@@ -1010,6 +1010,14 @@
         <source>Sorry, Sciventa4 cannot open this file: it is far larger, or holds far more runs or data series, than any Ostra file. It may be damaged.</source>
         <translation>Niestety Sciventa4 nie może otworzyć tego pliku: jest znacznie większy niż jakikolwiek plik Ostra lub zawiera znacznie więcej pomiarów albo serii danych. Może być uszkodzony.</translation>
     </message>
+    <message>
+        <source>Parts of this project were made by a newer version of Sciventa4 and were not read. The file is left as it is: saving asks for a new name.</source>
+        <translation>Części tego projektu zostały utworzone przez nowszą wersję Sciventa4 i nie zostały odczytane. Plik pozostaje bez zmian: przy zapisie zostanie zapytana nowa nazwa.</translation>
+    </message>
+    <message>
+        <source>It was made by a newer version of Sciventa4, or it is damaged.</source>
+        <translation>Został utworzony przez nowszą wersję Sciventa4 lub jest uszkodzony.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectWorkspace</name>
@@ -3032,6 +3040,10 @@
     <message>
         <source>the player shows no picture of it</source>
         <translation>odtwarzacz nie pokazuje z niego żadnego obrazu</translation>
+    </message>
+    <message>
+        <source>The video %1 could not be copied beside the project: %2</source>
+        <translation>Nie udało się skopiować wideo %1 obok projektu: %2</translation>
     </message>
 </context>
 <context>

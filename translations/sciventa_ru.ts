@@ -1010,6 +1010,14 @@
         <source>Sorry, Sciventa4 cannot open this file: it is far larger, or holds far more runs or data series, than any Ostra file. It may be damaged.</source>
         <translation>К сожалению, Sciventa4 не может открыть этот файл: он намного больше любого файла Ostra или содержит намного больше измерений или рядов данных. Возможно, файл повреждён.</translation>
     </message>
+    <message>
+        <source>Parts of this project were made by a newer version of Sciventa4 and were not read. The file is left as it is: saving asks for a new name.</source>
+        <translation>Некоторые части этого проекта созданы более новой версией Sciventa4 и не были прочитаны. Файл оставлен без изменений: при сохранении будет запрошено новое имя.</translation>
+    </message>
+    <message>
+        <source>It was made by a newer version of Sciventa4, or it is damaged.</source>
+        <translation>Он создан более новой версией Sciventa4 или повреждён.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectWorkspace</name>
@@ -3032,6 +3040,10 @@
     <message>
         <source>the player shows no picture of it</source>
         <translation>проигрыватель не показывает его изображение</translation>
+    </message>
+    <message>
+        <source>The video %1 could not be copied beside the project: %2</source>
+        <translation>Видео %1 не удалось скопировать рядом с проектом: %2</translation>
     </message>
 </context>
 <context>

@@ -1010,6 +1010,14 @@
         <source>Sorry, Sciventa4 cannot open this file: it is far larger, or holds far more runs or data series, than any Ostra file. It may be damaged.</source>
         <translation>Sciventa4 bohužiaľ nemôže tento súbor otvoriť: je oveľa väčší ako akýkoľvek súbor Ostra alebo obsahuje oveľa viac meraní či dátových radov. Možno je poškodený.</translation>
     </message>
+    <message>
+        <source>Parts of this project were made by a newer version of Sciventa4 and were not read. The file is left as it is: saving asks for a new name.</source>
+        <translation>Časti tohto projektu boli vytvorené novšou verziou Sciventa4 a neboli načítané. Súbor zostáva nezmenený: pri uložení sa vyžiada nový názov.</translation>
+    </message>
+    <message>
+        <source>It was made by a newer version of Sciventa4, or it is damaged.</source>
+        <translation>Bol vytvorený novšou verziou Sciventa4, alebo je poškodený.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectWorkspace</name>
@@ -3032,6 +3040,10 @@
     <message>
         <source>the player shows no picture of it</source>
         <translation>prehrávač z neho nezobrazuje žiadny obraz</translation>
+    </message>
+    <message>
+        <source>The video %1 could not be copied beside the project: %2</source>
+        <translation>Video %1 sa nepodarilo skopírovať vedľa projektu: %2</translation>
     </message>
 </context>
 <context>

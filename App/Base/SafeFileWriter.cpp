@@ -178,20 +178,25 @@ void CSafeFileWriter::Cancel()
         QIODevice::close();
 }
 
-bool CSafeFileWriter::Copy(const QString& from, const QString& to)
+bool CSafeFileWriter::Copy(const QString& from, const QString& to, QString* targetError)
 {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
         return false;
     CSafeFileWriter out(to);
-    if (!out.Open())
+    const auto failed = [&]() {
+        if (targetError && out.Error() != NoFailure)
+            *targetError = out.ErrorText();
         return false;
+    };
+    if (!out.Open())
+        return failed();
     while (!in.atEnd()) {
         const QByteArray block = in.read(BufferBytes);
         if (block.isEmpty() || out.write(block) != block.size())
-            return false;  // a source that cannot be read on is not copied
+            return failed();  // a source that cannot be read on is not copied
     }
-    return out.Commit();
+    return out.Commit() || failed();
 }
 
 QString CSafeFileWriter::ErrorText() const { return FailureText(m_Failure, m_SystemText); }

@@ -47,8 +47,9 @@ public:
     void Cancel();
 
     // Copies the file `from` to `to` through a writer: `to` appears only
-    // whole. False when `from` cannot be read or `to` cannot be written.
-    static bool Copy(const QString& from, const QString& to);
+    // whole. False when `from` cannot be read or `to` cannot be written;
+    // in the second case `targetError` (when given) tells why.
+    static bool Copy(const QString& from, const QString& to, QString* targetError = nullptr);
 
     Failure Error() const { return m_Failure; }
     // The reason in words for the user, translated.

@@ -16,11 +16,12 @@ quint8 ByteAt(const QByteArray& data, qint64 pos)
 }
 
 // Fields of one layout differ only in where their values sit; the run and
-// series they create and fill are the same.
+// series they make and fill are the same. Nothing reaches the store here:
+// the runs and series are counted and bounded as they are read.
 class CImportState
 {
 public:
-    explicit CImportState(CDataManager* store) : m_pStore(store) {}
+    explicit CImportState(CMobileImporter* importer) : m_pImporter(importer) {}
 
     // Tag 10 opens a run, tag 8 a series in it (both layouts).
     void Structure(int tag)
@@ -30,83 +31,63 @@ public:
         else
             NewSeries();
     }
-    // The run is made with its first series: a run without any is dropped.
     void NewRun()
     {
-        m_bRunOpen = true;
-        m_pRun = nullptr;
-        m_pSeries = nullptr;
-    }
-    void NewSeries()
-    {
-        m_pSeries = nullptr;
-        if (!m_bRunOpen || m_bTooLarge)
-            return;  // a series before any run has nowhere to go
-        if (m_Series.size() >= CMobileImporter::MaxSeries) {
+        m_bSeriesOpen = false;
+        if (int(m_pImporter->m_Runs.size()) >= CMobileImporter::MaxRuns) {
             m_bTooLarge = true;
             return;
         }
-        if (!m_pRun) {
-            if (m_nRuns >= CMobileImporter::MaxRuns) {
-                m_bTooLarge = true;
-                return;
-            }
-            m_pRun = m_pStore->CreateFolder();
-            m_pLastRun = m_pRun;
-            ++m_nRuns;
-        }
-        const int key = m_pStore->CreateBranch(-1, -1.0, -1, -1, m_pRun->m_Id);
-        if (key < 0)  // no number left: the store has told the user
+        m_pImporter->m_Runs.emplace_back();
+    }
+    void NewSeries()
+    {
+        m_bSeriesOpen = false;
+        if (m_pImporter->m_Runs.empty())
+            return;  // a series before any run has nowhere to go
+        if (m_pImporter->m_nSeries >= CMobileImporter::MaxSeries) {
+            m_bTooLarge = true;
             return;
-        m_pRun->m_Keys.append(key);
-        m_pSeries = m_pStore->GetBranch(key);
-        if (m_pSeries) {
-            m_pSeries->m_SeriesKind = -1;
-            m_Series.append(m_pSeries);
         }
+        m_pImporter->m_Runs.back().m_Series.emplace_back();
+        ++m_pImporter->m_nSeries;
+        m_bSeriesOpen = true;
     }
     // More runs or series than any real file holds: the import stops.
     bool TooLarge() const { return m_bTooLarge; }
-    CDataBranch* Series() const { return m_pSeries; }
+    CMobileImporter::Series* Series() const
+    {
+        return m_bSeriesOpen ? &m_pImporter->m_Runs.back().m_Series.back() : nullptr;
+    }
     void Append(bool x, QList<double>& values)
     {
-        if (!m_pSeries || values.isEmpty())
+        CMobileImporter::Series* s = Series();
+        if (!s || values.isEmpty())
             return;
-        CLockedList<double>& list = x ? m_pSeries->m_XValues : m_pSeries->m_YValues;
-        CStoreLock lock(list.Mutex());
-        QList<double>& target = list.LockedList();
+        QList<double>& target = x ? s->m_XValues : s->m_YValues;
         if (target.isEmpty())
             target.swap(values);  // the usual case: no second copy of the values
         else
             target.append(values);
     }
-    // 0, or -1 when the file held too much (what it made is removed again).
-    int Finish(CMobileImporter* importer)
+    // 0, or -1 when the file held too much (nothing of it is kept).
+    int Finish()
     {
-        if (m_bTooLarge) {
-            m_pStore->Clear();
-            importer->m_Message = CMobileImporter::TooLargeMessage;
-            return -1;
-        }
-        for (CDataBranch* b : m_Series)
-            ProjectFormat::TrimToShorter(b);
-        importer->m_bRunCreated = m_pLastRun != nullptr;
-        importer->m_LastRunKeys = m_pLastRun ? m_pLastRun->m_Keys.copy() : QList<int>();
-        return 0;
+        if (!m_bTooLarge)
+            return 0;
+        m_pImporter->m_Runs.clear();
+        m_pImporter->m_nSeries = 0;
+        m_pImporter->m_Message = CMobileImporter::TooLargeMessage;
+        return -1;
     }
 
 private:
-    CDataManager* m_pStore;
-    bool m_bRunOpen = false;
+    CMobileImporter* m_pImporter;
     bool m_bTooLarge = false;
-    int m_nRuns = 0;
-    CDataFolder* m_pRun = nullptr;      // the open run, once it has a series
-    CDataFolder* m_pLastRun = nullptr;  // the last run made
-    CDataBranch* m_pSeries = nullptr;
-    QList<CDataBranch*> m_Series;
+    bool m_bSeriesOpen = false;
 };
 
-void ApplyText(CDataBranch* series, int tag, const QString& text)
+void ApplyText(CMobileImporter::Series* series, int tag, const QString& text)
 {
     if (!series)
         return;
@@ -210,8 +191,15 @@ int CMobileImporter::CheckFormat(const QByteArray& d, Message* message, bool* fi
     return 0;
 }
 
-int CMobileImporter::Import(const QByteArray& data)
+int CMobileImporter::Read(const QByteArray& data, const std::atomic<bool>* cancel, std::atomic<qint64>* done)
 {
+    m_Runs.clear();
+    m_nSeries = 0;
+    m_Note.clear();
+    m_Message = NoMessage;
+    m_bCancelled = false;
+    m_pCancel = cancel;
+    m_pDone = done;
     if (data.size() > MaxFileBytes) {
         m_Message = TooLargeMessage;
         return -1;
@@ -219,15 +207,63 @@ int CMobileImporter::Import(const QByteArray& data)
     bool first = false;
     if (CheckFormat(data, &m_Message, &first) != 0)
         return -1;
-    return first ? ReadMobileFileV1(data, 10) : ReadMobileFileV2(data, 4);
+    const int r = first ? ReadMobileFileV1(data, 10) : ReadMobileFileV2(data, 4);
+    if (r != 0) {
+        m_Runs.clear();
+        m_nSeries = 0;
+    }
+    return r;
+}
+
+void CMobileImporter::Commit()
+{
+    m_LastRunKeys.clear();
+    m_bRunCreated = false;
+    for (Run& run : m_Runs) {
+        CDataFolder* folder = m_pStore->CreateFolder();
+        if (!folder)  // no number left: the store has told the user
+            break;
+        m_bRunCreated = true;
+        for (Series& s : run.m_Series) {
+            const int key = m_pStore->CreateBranch(-1, -1.0, -1, -1, folder->m_Id);
+            CDataBranch* b = key < 0 ? nullptr : m_pStore->GetBranch(key);
+            if (!b)
+                break;
+            folder->m_Keys.append(key);
+            b->m_SeriesKind = -1;
+            b->m_Name = s.m_Name;
+            b->m_Unit = s.m_Unit;
+            b->m_Rate = s.m_Rate;
+            b->m_RateIndex = s.m_RateIndex;
+            b->m_UnitPrefix = s.m_UnitPrefix;
+            for (CLockedList<double>* list : {&b->m_XValues, &b->m_YValues}) {
+                CStoreLock lock(list->Mutex());
+                list->LockedList().swap(list == &b->m_XValues ? s.m_XValues : s.m_YValues);
+            }
+            ProjectFormat::TrimToShorter(b);
+        }
+        m_LastRunKeys = folder->m_Keys.copy();
+    }
+    m_Runs.clear();
+    m_nSeries = 0;
+}
+
+int CMobileImporter::Import(const QByteArray& data)
+{
+    const int r = Read(data);
+    if (r == 0)
+        Commit();
+    return r;
 }
 
 int CMobileImporter::ReadMobileFileV1(const QByteArray& d, qint64 pos)
 {
-    CImportState state(m_pStore);
+    CImportState state(this);
     QString lastText[3];  // back-references reuse the last text of the same tag
     const qint64 size = d.size();
     while (pos < size && !state.TooLarge()) {
+        if (Stopped(pos))
+            return -1;
         const qint64 p = pos;
         const int tag = ReadUInt16BE(d, p);
         // A new string's length is a signed 16-bit number; <= 0 is empty.
@@ -264,7 +300,7 @@ int CMobileImporter::ReadMobileFileV1(const QByteArray& d, qint64 pos)
         case 807: {
             if (p + 2 >= size || ByteAt(d, p + 2) != 0x75) {
                 m_Message = CannotOpenMessage;
-                return -1;  // what was created so far stays in the store
+                return -1;
             }
             const qint64 countAt = ByteAt(d, p + 3) == 0x71 ? p + 8 : p + 19 + ReadUInt16BE(d, p + 4);
             const qint32 count = qint32(ReadUInt32BE(d, countAt));
@@ -314,7 +350,7 @@ int CMobileImporter::ReadMobileFileV1(const QByteArray& d, qint64 pos)
             break;
         }
     }
-    return state.Finish(this);
+    return state.Finish();
 }
 
 qint64 CMobileImporter::ReadSamplesBlock(const QByteArray& d, qint64 pos, QList<double>* values)
@@ -340,9 +376,11 @@ qint64 CMobileImporter::ReadSamplesBlock(const QByteArray& d, qint64 pos, QList<
 
 int CMobileImporter::ReadMobileFileV2(const QByteArray& d, qint64 pos)
 {
-    CImportState state(m_pStore);
+    CImportState state(this);
     const qint64 size = d.size();
     while (pos < size && !state.TooLarge()) {
+        if (Stopped(pos))
+            return -1;
         const qint64 p = pos;
         const int tag = ReadUInt16LE(d, p);
         switch (tag) {
@@ -379,7 +417,7 @@ int CMobileImporter::ReadMobileFileV2(const QByteArray& d, qint64 pos)
             break;
         }
         case 813:
-            if (CDataBranch* s = state.Series()) {
+            if (Series* s = state.Series()) {
                 const qint32 index = qint32(ReadUInt32LE(d, p + 2));
                 s->m_RateIndex = index;
                 s->m_Rate = CGlobalTable().GetRateTiming(quint16(index), 1).m_Period;
@@ -401,5 +439,5 @@ int CMobileImporter::ReadMobileFileV2(const QByteArray& d, qint64 pos)
             break;
         }
     }
-    return state.Finish(this);
+    return state.Finish();
 }

@@ -3,6 +3,9 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
+#include <vector>
+
 class CDataBranch;
 class CDataFolder;
 class CDataManager;
@@ -24,25 +27,52 @@ public:
     static constexpr int MaxRuns = 1000;
     static constexpr int MaxSeries = 4000;
 
+    // What a file holds, read and counted before anything goes into a store.
+    struct Series {
+        QString m_Name;
+        QString m_Unit;
+        double m_Rate = -1.0;
+        qint32 m_RateIndex = -1;
+        qint16 m_UnitPrefix = 0;
+        QList<double> m_XValues;
+        QList<double> m_YValues;
+    };
+    struct Run {
+        std::vector<Series> m_Series;
+    };
+
+    // `store` may be null for Read alone.
     explicit CMobileImporter(CDataManager* store) : m_pStore(store) {}
 
     // Checks the prefix and format word without touching the store: 0 when
     // the fields may be read (`firstLayout` tells which layout), else -1
     // with `message` set to what the user should see (or NoMessage).
     static int CheckFormat(const QByteArray& data, Message* message, bool* firstLayout);
-    // Checks the format and imports the fields. 0 or -1 (see m_Message);
-    // a file refused for its size or its count of runs or series leaves
-    // the store empty.
+    // Reads and checks the whole file without touching the store (any
+    // thread): 0, or -1 with m_Message set. Every refusal, the bounds on
+    // runs and series included, is found here. A set `cancel` stops the
+    // reading (-1, no message); `done` tells how many bytes were read.
+    int Read(const QByteArray& data, const std::atomic<bool>* cancel = nullptr,
+             std::atomic<qint64>* done = nullptr);
+    // Puts what Read found into the store (GUI thread): every run, with or
+    // without series, and the results below.
+    void Commit();
+    // Read and Commit. 0 or -1 (see m_Message); a refused file leaves the
+    // store as it was.
     int Import(const QByteArray& data);
     int ReadMobileFileV1(const QByteArray& data, qint64 start);
     int ReadMobileFileV2(const QByteArray& data, qint64 start);
 
-    // Results, valid after Import: the keys of the last created run (empty
+    // Results, valid after Commit: the keys of the last created run (empty
     // when none was created), the note text, and the message to show.
     QList<int> m_LastRunKeys;
     bool m_bRunCreated = false;
     QString m_Note;
     Message m_Message = NoMessage;
+    bool m_bCancelled = false;
+
+    std::vector<Run> m_Runs;
+    int m_nSeries = 0;
 
     static void ParseDurationOrRate(const QString& text, double* period, int* rateIndex);
     static quint16 ReadUInt16LE(const QByteArray& data, qint64 pos);
@@ -55,5 +85,16 @@ public:
     static QString BytesToString(const QByteArray& data, qint64 pos, qint64 length);
 
 private:
+    // Reports `pos` as done; true (and m_bCancelled) once the user gave up.
+    bool Stopped(qint64 pos)
+    {
+        if (m_pDone)
+            m_pDone->store(pos, std::memory_order_relaxed);
+        m_bCancelled = m_pCancel && m_pCancel->load(std::memory_order_relaxed);
+        return m_bCancelled;
+    }
+
     CDataManager* m_pStore;
+    const std::atomic<bool>* m_pCancel = nullptr;
+    std::atomic<qint64>* m_pDone = nullptr;
 };

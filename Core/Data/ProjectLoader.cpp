@@ -40,6 +40,8 @@ bool Ended(QDataStream& s) { return s.status() != QDataStream::Ok || s.atEnd(); 
 constexpr quint32 MaxTextBytes = 1u << 20;
 // The window blocks of a project together: far above any real workspace.
 constexpr qint64 MaxWindowSectionBytes = qint64(256) << 20;
+// Fields of the header, repeated ones counted: far above any real header.
+constexpr int MaxHeaderFields = 256;
 // One list cannot hold more (its bytes are counted in an int).
 constexpr qint32 MaxArrayValues = 1 << 27;
 
@@ -207,8 +209,9 @@ int CProjectLoader::LoadFolder(CDataFolder* folder, QDataStream& s, int keyOffse
         case 11:
             return s.status() == QDataStream::Ok ? 0 : int(Truncated);
         default:
-            // Not a field of a run: the rest cannot be followed.
-            return s.status() == QDataStream::Ok ? int(Damaged) : int(Truncated);
+            // A field this version does not know: its value cannot be
+            // stepped over, so the rest cannot be followed.
+            return s.status() == QDataStream::Ok ? int(UnknownTag) : int(Truncated);
         }
         if (r != 0)
             return r;
@@ -251,9 +254,9 @@ int CProjectLoader::LoadBranch(CDataBranch* b, QDataStream& s, int keyOffset)
             return 0;
         default:
             // The unused tags of the series range carry nothing; a tag
-            // outside it means the record is not what it claims.
+            // outside it is a field this version does not know.
             if (tag < 800 || tag > 821)
-                return s.status() == QDataStream::Ok ? int(Damaged) : int(Truncated);
+                return s.status() == QDataStream::Ok ? int(UnknownTag) : int(Truncated);
             break;
         }
         if (r != 0)
@@ -279,23 +282,30 @@ bool IsWindowTag(qint16 tag)
     }
 }
 
-bool IsHeaderTag(qint16 tag) { return (tag >= 0 && tag <= 7 && tag != 4); }
+// The header's fields, tag 4 (a tag and one pad byte) among them.
+bool IsHeaderTag(qint16 tag) { return tag >= 0 && tag <= 7; }
 
-// One header field: 0 when read.
+// One header field: 0 when read. Each field has a fixed form, so the
+// fields may come in any order and a repeated one simply replaces the
+// value before it.
 int ReadHeaderField(QDataStream& s, qint16 tag, bool* magicSeen)
 {
     QString text;
     qint32 dummy;
+    quint8 pad;
     switch (tag) {
     case 1: {
         const int r = ReadText(s, &text);
         if (r != 0)
             return r;
-        if (text != ProjectFileMagic)
-            return CProjectLoader::BadMagic;
+        if (text != ProjectFileMagic)  // a wrong one after the right one is damage, not another kind of file
+            return *magicSeen ? int(CProjectLoader::Damaged) : int(CProjectLoader::BadMagic);
         *magicSeen = true;
         return 0;
     }
+    case 4:
+        s >> pad;
+        return s.status() == QDataStream::Ok ? 0 : int(CProjectLoader::Truncated);
     case 2:
     case 3:
         s >> dummy >> dummy;
@@ -344,7 +354,8 @@ void CProjectLoader::ReadDataTree(QDataStream& s, StagedProject& staged, const Q
 {
     // Up to the first window: the windows must be made on the GUI thread,
     // everything before them may be read on any.
-    int lastHeaderTag = -1;
+    bool pastHeader = false;
+    int headerFields = 0;
     while (!s.atEnd() && s.status() == QDataStream::Ok) {
         if (cancel.load()) {
             staged.m_Result = Cancelled;
@@ -356,16 +367,13 @@ void CProjectLoader::ReadDataTree(QDataStream& s, StagedProject& staged, const Q
             break;
         int r = 0;
         if (IsHeaderTag(tag)) {
-            // The header comes once, in its order, before any record: zeros
-            // or repeated header fields further on are damage, not a header.
-            if (tag <= lastHeaderTag) {
-                r = Damaged;
-            } else {
-                lastHeaderTag = tag;
-                r = ReadHeaderField(s, tag, &staged.m_bMagicSeen);
-            }
+            // The header comes before any record, with seven fields and an
+            // odd one repeated a few times at most: header fields after a
+            // record, or thousands of them, are zeros or damage.
+            r = pastHeader || ++headerFields > MaxHeaderFields ? int(Damaged)
+                                                                : ReadHeaderField(s, tag, &staged.m_bMagicSeen);
         } else {
-            lastHeaderTag = 8;  // past the header
+            pastHeader = true;
             if (!staged.m_bMagicSeen) {
                 // Not a project: a text file or anything else is refused at
                 // its first word instead of being walked byte by byte.
@@ -376,7 +384,8 @@ void CProjectLoader::ReadDataTree(QDataStream& s, StagedProject& staged, const Q
                 staged.m_WindowTag = tag;
                 return;
             }
-            r = (tag == 10 || tag == 12) ? ReadRecord(s, tag, staged, projectPath) : int(Damaged);
+            // Any other tag is data this version does not know how to step over.
+            r = (tag == 10 || tag == 12) ? ReadRecord(s, tag, staged, projectPath) : int(UnknownTag);
         }
         if (r != 0) {
             // A data tree that cannot be read whole is refused before
@@ -396,6 +405,7 @@ int CProjectLoader::ReadProjectStream(QIODevice& device) { return ReadProject(de
 int CProjectLoader::ReadProject(QIODevice& device, bool inBackground)
 {
     IProjectWorkspace* ws = m_pWorkspace;
+    m_bNewerPartsSkipped = false;
     QDataStream s(&device);
     StagedProject staged;
     std::atomic<bool> cancel{false};
@@ -488,8 +498,13 @@ int CProjectLoader::ReadProject(QIODevice& device, bool inBackground)
             if (tag == 10 || tag == 12) {
                 fieldResult = ReadRecord(s, tag, staged, projectPath);
                 tag = 0;
-            } else if (!IsWindowTag(tag)) {
+            } else if (IsHeaderTag(tag)) {
                 fieldResult = Damaged;  // the header was long ago
+            } else if (!IsWindowTag(tag)) {
+                // After a whole window block: a part a later version added.
+                // What was read is kept; the file is not ours to write over.
+                m_bNewerPartsSkipped = true;
+                return finish(0);
             }
             if (fieldResult != 0)
                 return finish(fieldResult);  // the windows read so far stay
@@ -507,25 +522,30 @@ int CProjectLoader::ImportMobileFile(QIODevice& device)
         m_LastMessage = TooLargeMessage;
         return -1;
     }
-    device.seek(0);
-    const QByteArray data = device.readAll();
-    CMobileImporter::Message message = CMobileImporter::NoMessage;
-    bool firstLayout = false;
-    // Refused before the first field: the workspace stays as it was.
-    if (CMobileImporter::CheckFormat(data, &message, &firstLayout) != 0) {
-        m_LastMessage = ImportMessage(message);
-        return -1;
-    }
+    // The whole file is read, checked and counted away from the GUI thread,
+    // under the same progress and Cancel as a project; every refusal comes
+    // before the workspace is touched.
+    CMobileImporter importer(m_pWorkspace->DataStore());
+    std::atomic<bool> cancel{false};
+    std::atomic<qint64> done{0};
+    int r = -1;
+    m_pWorkspace->RunInBackground(
+        [&]() {
+            device.seek(0);
+            r = importer.Read(device.readAll(), &cancel, &done);
+        },
+        done, device.size(), cancel);
+    if (importer.m_bCancelled)
+        return Cancelled;
+    m_LastMessage = ImportMessage(importer.m_Message);
+    if (r != 0)
+        return r;
     m_bWorkspaceTouched = true;
     m_pWorkspace->ResetWorkspace();
     m_pWorkspace->CloseAllDataWindows();
     if (!m_pWorkspace->DataStore())
         return -1;
-    CMobileImporter importer(m_pWorkspace->DataStore());
-    const int r = importer.Import(data);
-    m_LastMessage = ImportMessage(importer.m_Message);
-    if (r != 0)
-        return r;
+    importer.Commit();
     if (importer.m_bRunCreated) {
         m_pWorkspace->ShowImportedRun(importer.m_LastRunKeys);
         if (!importer.m_Note.isEmpty())
@@ -545,12 +565,15 @@ int CProjectLoader::Open(IProjectWorkspace* workspace, const QString& path)
         return CannotOpen;
     const QString previous = m_FileName;
     m_bWorkspaceTouched = false;
+    m_bNewerPartsSkipped = false;
     m_FileName = path;  // the run reader joins video names to its folder
     const bool mobile = IsMobileFile(path);
     const int r = mobile ? ImportMobileFile(file) : ReadProject(file, true);
     if (r == 0) {
         if (mobile)
             m_FileName = ProjectNameForImport(path);
+        else if (m_bNewerPartsSkipped)
+            m_FileName.clear();  // a save would drop the parts not read: it asks for a new name
         return 0;
     }
     // A file refused before the workspace was touched leaves the current
@@ -633,6 +656,13 @@ QString CProjectLoader::TooLargeText()
                                        "more runs or data series, than any Ostra file. It may be damaged.");
 }
 
+QString CProjectLoader::NewerPartsText()
+{
+    return QCoreApplication::translate("CProjectLoader",
+                                       "Parts of this project were made by a newer version of Sciventa4 and were "
+                                       "not read. The file is left as it is: saving asks for a new name.");
+}
+
 QString CProjectLoader::RefusalText(int result, const QString& path)
 {
     const char* reason;
@@ -648,6 +678,10 @@ QString CProjectLoader::RefusalText(int result, const QString& path)
         reason = QT_TRANSLATE_NOOP("CProjectLoader",
                                    "The file is incomplete: it ends in the middle of its data. It may not have "
                                    "been copied whole.");
+        break;
+    case UnknownTag:
+        reason = QT_TRANSLATE_NOOP("CProjectLoader",
+                                   "It was made by a newer version of Sciventa4, or it is damaged.");
         break;
     default:
         reason = QT_TRANSLATE_NOOP("CProjectLoader", "The file is damaged: part of it is not project data.");

@@ -26,6 +26,7 @@ public:
         BadArrayMarker = -6, // an array's second marker is not 1001
         Damaged = -8,       // a tag that has no place where it stands, or a text
                             // longer than the file or any sane text
+        UnknownTag = -9,    // a tag this version does not know, inside the data tree
         Cancelled = -10,    // the user stopped the reading
         // any other value: a window's LoadFromStream result
     };
@@ -44,12 +45,13 @@ public:
 
     // A project file from the device's position to its end: the header and
     // the data tree are read first; only then is the workspace emptied and
-    // the windows created. 0; -3, or -4, -5, -6 or -8 for a data tree that
-    // could not be read whole (workspace untouched); -4, -5, -6 or -8 for a
-    // record or tag after the first window (the rest is kept); or a window's
-    // result (what was read so far is kept). Reading stops at the first tag
-    // that has no place where it stands; window blocks far larger than any
-    // real workspace's are refused (-8) before any window is made.
+    // the windows created. 0; -3, or -4, -5, -6, -8 or -9 for a data tree
+    // that could not be read whole (workspace untouched); -4, -5, -6 or -8
+    // for a record or header field after the first window (the rest is
+    // kept); or a window's result (what was read so far is kept). An
+    // unknown tag after a window block ends the reading with 0 and
+    // NewerPartsSkipped(). Window blocks far larger than any real
+    // workspace's are refused (-8) before any window is made.
     int ReadProjectStream(QIODevice& device);
     // The same; with `inBackground` the header and data tree are read through
     // the workspace's RunInBackground (a cancel there gives -10, workspace
@@ -83,6 +85,10 @@ public:
     // Whether the last Open emptied the workspace: a failure that did not
     // leaves the current project, and its name, as they were.
     bool WorkspaceTouched() const { return m_bWorkspaceTouched; }
+    // Whether the last Open stopped at a part after the windows that a later
+    // version wrote: what came before was opened, and the name is not kept.
+    bool NewerPartsSkipped() const { return m_bNewerPartsSkipped; }
+    static QString NewerPartsText();
     // The name a save uses after importing the mobile file `path`: its
     // ".osb" suffix (any case) replaced by ".svb", or ".svb" appended.
     static QString ProjectNameForImport(const QString& path);
@@ -116,4 +122,5 @@ private:
                              const std::atomic<bool>& cancel, std::atomic<qint64>& done);
 
     bool m_bWorkspaceTouched = false;
+    bool m_bNewerPartsSkipped = false;
 };

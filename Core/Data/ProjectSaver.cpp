@@ -168,9 +168,10 @@ int CProjectSaver::Save(IProjectWorkspace* workspace, const QString& path)
     if (r == 0 && !file.Commit())
         r = WriteFailed;
     if (r != 0) {
-        if (file.Error() != CSafeFileWriter::NoFailure)
+        if (file.Error() != CSafeFileWriter::NoFailure) {
             r = WriteFailed;  // a writer that stopped because the disk did
-        m_LastError = file.ErrorText();
+            m_LastError = file.ErrorText();
+        }
         file.Cancel();
     }
     if (r != 0 && r != WriteFailed)

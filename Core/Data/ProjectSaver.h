@@ -45,6 +45,8 @@ public:
     // Why the last Save failed, in words for the user; empty after a
     // success or when no reason is known (a window's writer failed).
     QString LastError() const { return m_LastError; }
+    // A window's writer that fails tells the reason here before it returns.
+    void SetWriterError(const QString& reason) { m_LastError = reason; }
 
     QString m_FileName;  // remembered project file name, null at first
 

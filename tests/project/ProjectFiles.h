@@ -111,10 +111,12 @@ inline QList<DamagedFile> DamagedProjectFiles()
         // Past the data tree the windows read so far stay.
         {"truncated window block", good.left(good.size() - 8), -4, false},
         // Reading stops at the first tag that has no place where it stands.
-        {"unknown tag after header", Bytes().raw(Header()).i16(4242).raw("z").raw(tail).b, -8, true},
-        {"unknown tag in a run", Bytes().raw(Header()).i16(10).i16(4243).i16(700).text("R").i16(11).b, -8, true},
+        // A tag this version does not know, inside the data: made by a newer
+        // version or damaged, refused either way.
+        {"unknown tag after header", Bytes().raw(Header()).i16(4242).raw("z").raw(tail).b, -9, true},
+        {"unknown tag in a run", Bytes().raw(Header()).i16(10).i16(4243).i16(700).text("R").i16(11).b, -9, true},
         {"unknown tag in frame marks", Bytes().raw(Header()).i16(10).i16(703).i16(12).i16(705).i16(11).b, -8, true},
-        {"unknown tag in a series", Bytes().raw(head).i16(1105).i16(13).b, -8, true},
+        {"unknown tag in a series", Bytes().raw(head).i16(1105).i16(13).b, -9, true},
         {"header again after data", Bytes().raw(Header()).raw(tail.left(tail.indexOf(Bytes().i16(12).b)))
                                         .i16(0).text("x").b, -8, true},
         {"zeros after header", Bytes().raw(Header()).raw(QByteArray(4096, 0)).b, -8, true},
@@ -122,7 +124,6 @@ inline QList<DamagedFile> DamagedProjectFiles()
          -8, true},
         {"odd text length", Bytes().raw(head).i16(804).i32(3).raw("abc").i16(13).b, -8, true},
         {"header text longer than the file", Bytes().i16(0).i32(0x7FFFFFF0).raw("ab").b, -3, true},
-        {"unknown tag after a window", Bytes().raw(good).i16(4242).b, -8, false},
     };
 }
 

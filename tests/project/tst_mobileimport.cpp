@@ -196,34 +196,43 @@ private slots:
         QCOMPARE(Series(0)->m_YValues.count(), values);
     }
 
-    // Runs without a series are dropped; beyond the bounds on runs and
-    // series the file is refused with a message and leaves nothing behind.
-    // 50,000 empty runs in 100 KB make no run at all.
+    // Runs without a series are kept; beyond the bounds on runs and series
+    // the file is refused with a message and leaves nothing behind. 50,000
+    // empty runs in 100 KB are far more runs than any real file holds.
     void runAndSeriesBounds_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("result");
         QTest::addColumn<int>("runs");
         QTest::addColumn<int>("series");
+        QTest::addColumn<int>("plotted");
         V2 emptyRuns;
         for (int i = 0; i < 50000; ++i)
             emptyRuns.tag(10);
-        QTest::newRow("50,000 empty runs") << emptyRuns.b << 0 << 0 << 0;
-        QTest::newRow("empty run last") << V2().tag(10).tag(8).block(807, {1}).tag(10).b << 0 << 1 << 1;
-        QTest::newRow("stream empty runs") << V1().tag(10).tag(10).tag(8).tag(10).b << 0 << 1 << 1;
+        QTest::newRow("50,000 empty runs") << emptyRuns.b << -1 << 0 << 0 << 0;
+        QTest::newRow("empty run last") << V2().tag(10).tag(8).block(807, {1}).tag(10).b << 0 << 2 << 1 << 0;
+        QTest::newRow("stream empty runs") << V1().tag(10).tag(10).tag(8).tag(10).b << 0 << 3 << 1 << 0;
+        QTest::newRow("series before any run") << V2().tag(8).tag(10).tag(8).b << 0 << 1 << 1 << 1;
         V2 atRunBound, pastRunBound;
         for (int i = 0; i < CMobileImporter::MaxRuns; ++i) {
             atRunBound.tag(10).tag(8);
             pastRunBound.tag(10).tag(8);
         }
-        pastRunBound.tag(10).tag(8);
-        QTest::newRow("runs at the bound") << atRunBound.b << 0 << CMobileImporter::MaxRuns << CMobileImporter::MaxRuns;
-        QTest::newRow("runs past the bound") << pastRunBound.b << -1 << 0 << 0;
-        V2 pastSeriesBound;
+        pastRunBound.tag(10);
+        QTest::newRow("runs at the bound") << atRunBound.b << 0 << CMobileImporter::MaxRuns << CMobileImporter::MaxRuns
+                                           << 1;
+        QTest::newRow("runs past the bound") << pastRunBound.b << -1 << 0 << 0 << 0;
+        V2 atSeriesBound, pastSeriesBound;
+        atSeriesBound.tag(10);
         pastSeriesBound.tag(10);
-        for (int i = 0; i <= CMobileImporter::MaxSeries; ++i)
+        for (int i = 0; i < CMobileImporter::MaxSeries; ++i) {
+            atSeriesBound.tag(8);
             pastSeriesBound.tag(8);
-        QTest::newRow("series past the bound") << pastSeriesBound.b << -1 << 0 << 0;
+        }
+        pastSeriesBound.tag(8);
+        QTest::newRow("series at the bound") << atSeriesBound.b << 0 << 1 << CMobileImporter::MaxSeries
+                                             << CMobileImporter::MaxSeries;
+        QTest::newRow("series past the bound") << pastSeriesBound.b << -1 << 0 << 0 << 0;
     }
     void runAndSeriesBounds()
     {
@@ -231,13 +240,15 @@ private slots:
         QFETCH(int, result);
         QFETCH(int, runs);
         QFETCH(int, series);
+        QFETCH(int, plotted);
         const Imported r = Import(file);
         QCOMPARE(r.m_Result, result);
         QCOMPARE(r.m_Message, result == 0 ? CMobileImporter::NoMessage : CMobileImporter::TooLargeMessage);
         QCOMPARE(r.m_Runs, runs);
         QCOMPARE(m_Store.m_Branches.count(), series);
-        if (runs > 0)  // the plot shows the last run that has series
-            QCOMPARE(r.m_Keys, QList<int>{Series(series - 1)->m_Key});
+        QCOMPARE(r.m_Keys.size(), plotted);  // the plot shows the last run
+        if (plotted > 0)
+            QCOMPARE(r.m_Keys.last(), Series(series - 1)->m_Key);
     }
 
     // A file far larger than any real one is refused before it is read,

@@ -453,7 +453,7 @@ private slots:
         const QByteArray head = Bytes().raw(Header()).i16(12).i16(800).text("S").b;
         QTest::newRow("header, then zeros") << Header() << -8;
         QTest::newRow("header, then random bytes")
-            << Bytes().raw(Header()).raw(QByteArray::fromHex("8f3a01c2d4e5f607")).b << -8;
+            << Bytes().raw(Header()).raw(QByteArray::fromHex("8f3a01c2d4e5f607")).b << -9;
         QTest::newRow("text of 1 GB") << Bytes().raw(head).i16(804).i32(0x40000000).b << -8;
         QTest::newRow("array of 200 million values")
             << Bytes().raw(head).i16(806).i16(1000).i32(200000000).i16(1001).b << -8;
@@ -512,17 +512,21 @@ private slots:
         QVERIFY(!CProjectLoader::IsMobileFile("/a/b.osbx"));
     }
 
-    // The data tree is read on another thread; a user who cancels there
-    // gets the workspace and its name back as they were.
+    // The data tree, or a whole mobile file, is read on another thread; a
+    // user who cancels there gets the workspace and its name back as they were.
     void readInBackground_data()
     {
         QTest::addColumn<bool>("cancel");
-        QTest::newRow("read") << false;
-        QTest::newRow("cancelled") << true;
+        QTest::addColumn<bool>("mobile");
+        QTest::newRow("read") << false << false;
+        QTest::newRow("cancelled") << true << false;
+        QTest::newRow("mobile file read") << false << true;
+        QTest::newRow("mobile file cancelled") << true << true;
     }
     void readInBackground()
     {
         QFETCH(bool, cancel);
+        QFETCH(bool, mobile);
         struct ThreadedWorkspace : CFakeProjectWorkspace {
             bool m_bCancel = false;
             qint64 m_Total = 0;
@@ -541,10 +545,11 @@ private slots:
             }
         };
         QTemporaryDir dir;
-        const QString path = dir.filePath("p.svb");
+        const QString path = dir.filePath(mobile ? "p.osb" : "p.svb");
         CFakeProjectWorkspace src;
         BuildSmallProject(src);
-        const QByteArray bytes = Write(src);
+        // One run of one series in the mobile product's little-endian layout.
+        const QByteArray bytes = mobile ? QByteArray::fromHex("000001000a000800") : Write(src);
         QVERIFY(WriteFile(path, bytes));
         ThreadedWorkspace ws;
         ws.m_bCancel = cancel;
@@ -555,9 +560,11 @@ private slots:
         QCOMPARE(ws.m_Total, qint64(bytes.size()));
         QVERIFY(ws.m_Reader != std::this_thread::get_id());
         QCOMPARE(ws.m_Resets, cancel ? 0 : 1);
-        QCOMPARE(loader.m_FileName, cancel ? QStringLiteral("current.svb") : path);
+        QCOMPARE(loader.m_FileName, cancel ? QStringLiteral("current.svb") : dir.filePath("p.svb"));
+        QCOMPARE(ws.m_Store.GetFolderCount(), 1);
         QCOMPARE(ws.m_Store.m_Branches.count(), cancel ? 0 : 1);
-        QCOMPARE(ws.m_Windows.size(), cancel ? 0 : 2);
+        QCOMPARE(ws.m_Windows.size(), cancel || mobile ? 0 : 2);
+        QCOMPARE(ws.m_ImportedPlots.size(), mobile && !cancel ? 1 : 0);
     }
 
     void fileNames()

@@ -1,6 +1,7 @@
 #include "App/ProjectWorkspace.h"
 #include "App/WindowsManager.h"
 #include "Core/Data/DataManager.h"
+#include "Core/Data/MobileImport.h"
 #include "Core/Data/ProjectLoader.h"
 #include "Core/Data/ProjectSaver.h"
 #include "Core/Logic/LogicManager.h"
@@ -19,10 +20,12 @@
 #include <QTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QDir>
 #include <QMdiSubWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include "SanitizerScale.h"
+#include "FullDisk.h"
 
 #include <QtTest>
 #include <atomic>
@@ -46,6 +49,18 @@ bool WriteFile(const QString& path, const QByteArray& data)
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
 }
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The mobile product's little-endian layout: the format word, then fields.
+struct V2File {
+    QByteArray b = QByteArray::fromHex("00000100");
+    V2File& le16(int v) { b.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); return *this; }
+};
 
 template <typename W>
 int Count(CWindowsManager& wm)
@@ -197,6 +212,168 @@ private slots:
             QVERIFY(wm.CurrentProjectFile().isEmpty());  // a save must ask for a name
             QCOMPARE(w.windowTitle(), QStringLiteral("Sciventa"));
         }
+    }
+
+    // Open and Save through the real commands, one row per kind of file or
+    // target: harmless variants of a saved project open under their name;
+    // data this version cannot follow is refused with the open project,
+    // its name and title untouched; a part after the windows that a later
+    // version added is left out and the name not kept; mobile files are
+    // counted before anything is given up; a save that fails, whether for
+    // the project or for its video, keeps the old file, the project's
+    // target, its title and its unsaved state.
+    void openAndSaveVariants_data()
+    {
+        using ProjectFiles::Header;
+        QTest::addColumn<QString>("action");   // "open", "save" or "saveas"
+        QTest::addColumn<QString>("fileName");  // the file opened, or the Save As target
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("unsaved");      // the project open before is unsaved
+        QTest::addColumn<int>("runs");          // runs the open adds; -1: the workspace is kept
+        QTest::addColumn<QString>("target");    // the project's file name afterwards ("" none)
+        QTest::addColumn<QString>("message");   // in the last box shown ("" none)
+
+        CFakeProjectWorkspace src;
+        ProjectFiles::BuildSmallProject(src);
+        const QByteArray good = ProjectFiles::Write(src);
+        const QByteArray tail = good.mid(Header().size());
+        const QByteArray permuted = Bytes()
+            .i16(7).text("this is a comment").i16(6).i32(9).i32(41).i32(5).i16(5).i32(7).i32(3).i32(2014)
+            .i16(3).i32(0).i32(0).i16(1).text("SCIVENTA4 FILE").i16(2).i32(0).i32(0)
+            .i16(0).text("sciventa4 project").b;
+        const QByteArray series = Bytes().raw(Header()).i16(12).i16(800).text("S").b;
+        const QString newer = QStringLiteral("made by a newer version of Sciventa4, or it is damaged");
+        const QString damaged = QStringLiteral("part of it is not project data");
+        const QString tooLarge = QStringLiteral("far more runs or data series");
+        V2File manyRuns, manySeries;
+        for (int i = 0; i <= CMobileImporter::MaxRuns; ++i)
+            manyRuns.le16(10);
+        manySeries.le16(10);
+        for (int i = 0; i <= CMobileImporter::MaxSeries; ++i)
+            manySeries.le16(8);
+
+        QTest::newRow("header permuted") << "open" << "d.svb" << Bytes().raw(permuted).raw(tail).b << false << 1
+                                         << "d.svb" << "";
+        QTest::newRow("repeated comment") << "open" << "d.svb"
+                                          << Bytes().raw(Header()).i16(7).text("again").raw(tail).b << false << 1
+                                          << "d.svb" << "";
+        QTest::newRow("tag 4 with pad") << "open" << "d.svb" << Bytes().raw(Header()).i16(4).raw("\x01").raw(tail).b
+                                        << false << 1 << "d.svb" << "";
+        QTest::newRow("damage after the magic") << "open" << "d.svb"
+                                                << Bytes().i16(1).text("SCIVENTA4 FILE").i16(7).i32(3).raw("abc").b
+                                                << false << -1 << "previous.svb" << damaged;
+        QTest::newRow("header field after a run")
+            << "open" << "d.svb" << Bytes().raw(Header()).i16(10).i16(11).i16(7).text("late").b << false << -1
+            << "previous.svb" << damaged;
+        QTest::newRow("unknown top-level tag") << "open" << "d.svb"
+                                               << Bytes().raw(Header()).i16(4242).raw("z").raw(tail).b << false << -1
+                                               << "previous.svb" << newer;
+        QTest::newRow("unknown run field")
+            << "open" << "d.svb" << Bytes().raw(Header()).i16(10).i16(710).i32(1).i16(11).raw(tail).b << false << -1
+            << "previous.svb" << newer;
+        QTest::newRow("unknown series field") << "open" << "d.svb"
+                                              << Bytes().raw(series).i16(822).i32(1).i16(13).b << false << -1
+                                              << "previous.svb" << newer;
+        QTest::newRow("trailing unknown section")
+            << "open" << "d.svb" << Bytes().raw(good).i16(4242).i32(7).raw("future").b << false << 1 << ""
+            << "were made by a newer version of Sciventa4 and were not read";
+        QTest::newRow("mobile, 1,001 runs") << "open" << "m.osb" << manyRuns.b << true << -1 << "" << tooLarge;
+        QTest::newRow("mobile, 4,001 series") << "open" << "m.osb" << manySeries.b << true << -1 << "" << tooLarge;
+        QTest::newRow("mobile, refused silently by the format")
+            << "open" << "m.osb" << QByteArray::fromHex("01000100") << true << -1 << ""
+            << "Sciventa4 cannot open this file";
+        QTest::newRow("mobile, runs without series")
+            << "open" << "m.osb" << V2File().le16(10).le16(10).le16(8).le16(10).b << false << 3 << "m.svb" << "";
+        QTest::newRow("video copy onto a full target") << "save" << "" << QByteArray() << true << -1
+                                                        << "previous.svb" << "could not be copied beside the project";
+        QTest::newRow("failed Save As") << "saveas" << "no such folder/other.svb" << QByteArray() << true << -1
+                                        << "previous.svb" << "Save failed";
+    }
+    void openAndSaveVariants()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, file);
+        QFETCH(bool, unsaved);
+        QFETCH(int, runs);
+        QFETCH(QString, target);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        CFullDisk disk;  // the saves' target folder; full once the old project is there
+        const bool save = action != QLatin1String("open");
+        const QString folder = save ? disk.FilePath(QString()) : dir.path();
+        FakeRunCommands commands;
+        MainWindow w;
+        BuildShell(w, &commands);
+        w.setWindowTitle(w.m_Title);
+        CWindowsManager& wm = w.m_WindowsManager;
+        CProjectWorkspace ws(&wm);
+        const QString video = dir.filePath(QStringLiteral("clip.avi"));
+        QVERIFY(WriteFile(video, QByteArray(64 * 1024, 'v')));
+        {
+            BoxRecorder quiet;
+            ChosenFile previous(QDir(folder).filePath(QStringLiteral("previous.svb")));
+            wm.m_bUnsavedData = false;
+            wm.OnNew();  // forget the name an earlier row saved under
+            wm.CreateNotesWindow();
+            if (action == QLatin1String("save")) {
+                wm.CreateVideoAnalysisWindow();
+                wm.m_pVideoAnalysisWindow->m_VideoFileName = video;
+            }
+            if (!unsaved || save)
+                QCOMPARE(wm.OnSave(), 0);
+            // The next save must copy the video again.
+            for (const QString& copy : QDir(folder).entryList({QStringLiteral("*.avi")}, QDir::Files))
+                QFile::remove(QDir(folder).filePath(copy));
+            if (wm.m_pVideoAnalysisWindow)
+                wm.m_pVideoAnalysisWindow->m_VideoFileName = video;
+            wm.m_bUnsavedData = unsaved;
+        }
+        const QString previousPath = QDir(folder).filePath(QStringLiteral("previous.svb"));
+        const QByteArray previousBytes = ReadAll(previousPath);
+        const int windowsBefore = DataWindows(wm);
+        const int runsBefore = ws.DataStore()->GetFolderCount();
+        const QString titleBefore = w.windowTitle();
+        commands.sent.clear();
+        const QString path = QDir(folder).filePath(fileName);
+        if (!file.isEmpty())
+            QVERIFY(WriteFile(path, file));
+        ChosenFile chosen(path);
+        BoxRecorder boxes;
+        if (unsaved && !save)
+            boxes.answers << QMessageBox::No;  // "Do you want to save your changes?"
+        if (action == QLatin1String("open")) {
+            wm.OnOpen();
+        } else {
+            if (action == QLatin1String("save"))
+                QVERIFY(disk.Fill());
+            action == QLatin1String("save") ? void(wm.OnSave()) : wm.OnSaveAs();
+        }
+        const QString shown = boxes.seen.isEmpty() ? QString() : boxes.seen.last();
+        if (message.isEmpty())
+            QVERIFY2(unsaved ? boxes.seen.size() == 1 : boxes.seen.isEmpty(), qPrintable(shown));
+        else
+            QVERIFY2(shown.contains(message), qPrintable(shown));
+        if (runs < 0) {
+            QVERIFY(!commands.sent.contains(QStringLiteral("Clear")));  // the data store was not emptied
+            QCOMPARE(ws.DataStore()->GetFolderCount(), runsBefore);
+            QCOMPARE(DataWindows(wm), windowsBefore);
+            QCOMPARE(w.windowTitle(), titleBefore);
+            QCOMPARE(wm.HasUnsavedData(), unsaved);
+            if (!previousBytes.isEmpty())
+                QCOMPARE(ReadAll(previousPath), previousBytes);
+        } else {
+            QVERIFY(commands.sent.contains(QStringLiteral("Clear")));
+            QCOMPARE(ws.DataStore()->GetFolderCount() - runsBefore, runs);
+            QVERIFY(!wm.HasUnsavedData());
+            QCOMPARE(w.windowTitle(),
+                     target.isEmpty() ? w.m_Title : w.m_Title + QLatin1Char('-') + QFileInfo(target).baseName());
+        }
+        QCOMPARE(QFileInfo(wm.CurrentProjectFile()).fileName(), target);
+        if (save && !target.isEmpty())
+            QCOMPARE(wm.CurrentProjectFile(), previousPath);
+        if (action == QLatin1String("save"))
+            QCOMPARE(wm.m_pVideoAnalysisWindow->m_VideoFileName, video);  // the window keeps its video
     }
 
     // A project of thousands of window blocks opens its first hundred data
