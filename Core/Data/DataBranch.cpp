@@ -207,11 +207,11 @@ void CDataBranch::MakeRoom(int count)
     // A short series grows as lists do; a long one by steps of its own.
     if (need < LargeSeries || need <= KnownRoom(ys))
         return;
-    // A quarter more at a time, and at once room larger than any block the
-    // allocator keeps in its heap: such a block is a mapping of its own, so
-    // every later step moves its pages instead of copying its values. Room
-    // not yet filled is untouched address space, not memory.
-    const qint64 room = std::max<qint64>(qint64(need) + need / 4, MappedRoom);
+    // At once room larger than any block the allocator keeps in its heap:
+    // such a block is a mapping of its own, so every later step moves its
+    // pages instead of copying its values. Room not yet filled is untouched
+    // address space, not memory, so each step doubles it: few moves.
+    const qint64 room = std::max<qint64>(2 * qint64(need), MappedRoom);
     ReserveRoom(int(std::min<qint64>(std::numeric_limits<int>::max() / 2, room)));
 }
 
@@ -259,7 +259,10 @@ void CDataBranch::Prefault()
         return;
     const QList<double>& ys = m_YValues.LockedList();
     const int size = ys.size();
-    if (size == 0 || size + PrefaultStep / 2 < m_nPrefaulted)
+    // Mapped room counts as memory in use: a short series is kept only a
+    // little ahead of its writer, a long one a full step.
+    const int step = std::clamp(size / 8, PrefaultStep / 32, PrefaultStep);
+    if (size == 0 || size + step / 2 < m_nPrefaulted)
         return;
     // Room reserved while the list was empty is where its first values went.
     if (!m_pRoomBase && size <= m_nRoom)
@@ -271,7 +274,7 @@ void CDataBranch::Prefault()
         return;
     }
     const int from = std::max(m_nPrefaulted, size);
-    const int to = std::min(m_nPrefaultRoom, from + PrefaultStep);
+    const int to = std::min(m_nPrefaultRoom, from + step);
     CPrefaulter::Instance().Request(SlotOf(ys, from), size_t(to - from) * sizeof(double));
     m_nPrefaulted = to;
 }

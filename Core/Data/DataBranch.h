@@ -28,9 +28,8 @@ public:
     // Samples copied under one lock pair by a range read: about 0.1 ms of
     // copying, far below what the parser thread can wait.
     static constexpr int ChunkSamples = 8192;
-    // Samples from which a series counts as long: it then grows by steps
-    // of its own, a quarter of its length at a time, not by a list's small
-    // ones.
+    // Samples from which a series counts as long: it then grows by large
+    // steps of its own, not by a list's small ones.
     static constexpr int LargeSeries = 1 << 16;
 
     // Made and freed by the store (any thread makes, the GUI thread frees).
