@@ -231,6 +231,41 @@ BENCHMARK(BM_FollowerAgainstWriter)
     ->ArgNames({"wholeSeries", "frameMs"})
     ->Iterations(100)->Unit(benchmark::kMicrosecond);
 
+// Ingest into a run that already holds data: one channel at 100,000
+// samples/s, 100 rows per store call as the parser hands them over, with the
+// default announced run length. The series first receives `stored` x 100,000
+// samples (untimed); each iteration then stores the next 100,000 (one second
+// of data), so 30 iterations follow the run from there for 30 seconds,
+// through whatever growth of the series falls in that stretch. Compare the
+// "values/s" of stored 0, 10 and 100: storing should cost the same however
+// much the run already holds. Repetitions give min/median/max.
+static void BM_IngestOnStored(benchmark::State& state)
+{
+    const int stored = int(state.range(0));
+    constexpr int kSecond = 100000;
+    constexpr int kRowsPerCall = 100;
+    StoreBench bench(1, 16000000);
+    CDataManager& store = bench.Store();
+    bench.NewRun();
+    const quint8* map = bench.m_Logger.m_ChannelMap.constData();
+    std::vector<double> rows(kRowsPerCall);
+    for (int r = 0; r < kRowsPerCall; ++r)
+        rows[size_t(r)] = 1000 + r % 7;
+    for (qint64 done = 0; done < qint64(stored) * kSecond; done += kRowsPerCall)
+        store.ConvertAndStoreRows(&bench.m_Logger, rows.data(), kRowsPerCall, 1, 1, map, false);
+    for (auto _ : state)
+        for (int done = 0; done < kSecond; done += kRowsPerCall)
+            store.ConvertAndStoreRows(&bench.m_Logger, rows.data(), kRowsPerCall, 1, 1, map, false);
+    state.counters["values/s"] =
+        benchmark::Counter(double(state.iterations()) * kSecond, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_IngestOnStored)
+    ->Arg(0)->Arg(10)->Arg(100)
+    ->ArgName("storedSeconds")
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // The store alone, without conversion: appending converted values.
 static void BM_AddSample(benchmark::State& state)
 {

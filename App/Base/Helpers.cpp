@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <array>
 #include <atomic>
@@ -212,5 +213,12 @@ QString KindIconPath(int kind)
 
 QPixmap GetKindIcon(int kind)
 {
-    return QPixmap(KindIconPath(kind));
+    // Windows ask for icons row by row and paint by paint: each picture is
+    // loaded once and shared (pixmaps live on the GUI thread only).
+    static QHash<QString, QPixmap> loaded;
+    const QString path = KindIconPath(kind);
+    auto it = loaded.constFind(path);
+    if (it == loaded.constEnd())
+        it = loaded.insert(path, QPixmap(path));
+    return it.value();
 }

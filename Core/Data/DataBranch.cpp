@@ -101,25 +101,14 @@ private:
     bool m_bStop = false;
 };
 
-// Where the next slot of a list of doubles lies (valid also for an empty
-// list with reserved room).
-const char* NextSlot(const QList<double>& list)
-{
-    return reinterpret_cast<const char*>(list.cend().i);
-}
 }  // namespace
 
 namespace {
-// Grows a list of doubles by n slots at once and answers the first of them,
-// to be filled by the caller: a batch costs one growth step instead of an
-// out-of-line append per value. Doubles sit in the list's own slots.
-double* GrowBy(QList<double>& list, int n)
+// Where element i of a non-empty list of doubles lies, or would lie within
+// the list's room: a list of doubles keeps them in one array of its own.
+const char* SlotOf(const QList<double>& list, int i)
 {
-    static_assert(!QTypeInfo<double>::isLarge && !QTypeInfo<double>::isStatic &&
-                      sizeof(double) == sizeof(void*),
-                  "a list of doubles keeps them in its own slots");
-    list.detach();
-    return reinterpret_cast<double*>(reinterpret_cast<QListData&>(list).append(n));
+    return reinterpret_cast<const char*>(&list.constFirst()) + size_t(i) * sizeof(double);
 }
 
 void Truncate(QList<double>& list, int size)
@@ -128,16 +117,17 @@ void Truncate(QList<double>& list, int size)
         list.erase(list.begin() + size, list.end());
 }
 
-// Appends x[i] and, through `fill`, the Y values of a batch to both lists
-// (the caller holds X and Y); when memory runs out neither list grows.
-template <typename FillY>
-void AppendBatch(CLockedList<double>& xs, QList<double>& ys, const double* x, int count, FillY fill)
+// Appends x[i] and the Y values that `nextY(i)` gives, in order, to both
+// lists (the caller holds X and Y); when memory runs out neither list grows.
+template <typename NextY>
+void AppendBatch(CLockedList<double>& xs, QList<double>& ys, const double* x, int count, NextY nextY)
 {
     const int oldX = xs.LockedCount();
     const int oldY = ys.size();
     try {
         xs.LockedAppend(x, count);
-        fill(GrowBy(ys, count));
+        for (int i = 0; i < count; ++i)
+            ys.append(nextY(i));
     } catch (...) {
         xs.LockedTruncate(oldX);
         Truncate(ys, oldY);
@@ -156,7 +146,9 @@ bool CDataBranch::AddSample(double x, double y)
 {
     CStoreLock lockX(m_XValues.Mutex(), CStoreLock::SpinFirst);
     CStoreLock lockY(m_YValues.Mutex(), CStoreLock::SpinFirst);
-    AppendBatch(m_XValues, m_YValues.LockedList(), &x, 1, [&](double* out) { *out = y; });
+    MakeRoom(1);
+    AppendBatch(m_XValues, m_YValues.LockedList(), &x, 1, [&](int) { return y; });
+    Prefault();
     return true;
 }
 
@@ -164,52 +156,63 @@ void CDataBranch::AddRepeatedSample(double x)
 {
     CStoreLock lockX(m_XValues.Mutex());
     CStoreLock lockY(m_YValues.Mutex());
+    MakeRoom(1);
     QList<double>& ys = m_YValues.LockedList();
     const double y = ys.isEmpty() ? 0.0 : ys.last();
-    AppendBatch(m_XValues, ys, &x, 1, [&](double* out) { *out = y; });
+    AppendBatch(m_XValues, ys, &x, 1, [&](int) { return y; });
+    Prefault();
 }
-
-namespace {
-// Slots of a list of doubles from its first element to the end of its room.
-int Capacity(const QList<double>& list)
-{
-    const QListData::Data* d = reinterpret_cast<const QListData&>(list).d;
-    return d->alloc - d->begin;
-}
-}  // namespace
 
 QList<double>* CDataBranch::StoredX()
 {
     return m_XValues.LockedIsImplicit() || m_XValues.LockedCount() == 0 ? nullptr : &m_XValues.LockedList();
 }
 
-void CDataBranch::MakeRoom(int count)
+int CDataBranch::KnownRoom(const QList<double>& ys) const
+{
+    // Room is known only while the list sits where the last reserve put it;
+    // a list replaced or cleared from outside has whatever room it has.
+    if (ys.isEmpty() || SlotOf(ys, 0) != m_pRoomBase)
+        return ys.size();
+    return std::max(m_nRoom, ys.size());
+}
+
+bool CDataBranch::ReserveRoom(int room)
 {
     QList<double>* xs = StoredX();
     QList<double>& ys = m_YValues.LockedList();
-    const int size = std::max(m_XValues.LockedCount(), ys.size());
-    if (size < LargeSeries || count > std::numeric_limits<int>::max() - size)
-        return;  // small lists grow as lists do
-    const int need = size + count;
-    if ((!xs || need <= Capacity(*xs)) && need <= Capacity(ys))
-        return;
-    // A quarter more at a time: the step is moved, not copied (large blocks
-    // are remapped), so few steps cost little and leave little room unused.
-    const int room = int(std::min<qint64>(std::numeric_limits<int>::max() / 2, qint64(need) + need / 4));
     try {
+        // A list that already has the room keeps it as it is.
         if (xs)
             xs->reserve(room);
         ys.reserve(room);
     } catch (...) {
+        return false;
+    }
+    m_nRoom = room;
+    m_pRoomBase = ys.isEmpty() ? nullptr : SlotOf(ys, 0);
+    // The room after the last value is mapped ahead of the writer.
+    m_nPrefaultRoom = room;
+    m_nPrefaulted = ys.size();
+    return true;
+}
+
+void CDataBranch::MakeRoom(int count)
+{
+    const QList<double>& ys = m_YValues.LockedList();
+    const int size = std::max(m_XValues.LockedCount(), ys.size());
+    if (count > std::numeric_limits<int>::max() - size)
         return;
-    }
-    // The new room is mapped ahead of the writer, as reserved room is.
-    if (m_XValues.LockedCount() == ys.size() && (!xs || xs->isDetached()) && ys.isDetached()) {
-        m_nPrefaultRoom = xs ? std::min(Capacity(*xs), Capacity(ys)) : Capacity(ys);
-        m_nPrefaulted = ys.size();
-        m_pPrefaultBase[0] = xs ? NextSlot(*xs) - size_t(xs->size()) * sizeof(double) : nullptr;
-        m_pPrefaultBase[1] = NextSlot(ys) - size_t(ys.size()) * sizeof(double);
-    }
+    const int need = size + count;
+    // A short series grows as lists do; a long one by steps of its own.
+    if (need < LargeSeries || need <= KnownRoom(ys))
+        return;
+    // At once room larger than any block the allocator keeps in its heap:
+    // such a block is a mapping of its own, so every later step moves its
+    // pages instead of copying its values. Room not yet filled is untouched
+    // address space, not memory, so each step doubles it: few moves.
+    const qint64 room = std::max<qint64>(2 * qint64(need), MappedRoom);
+    ReserveRoom(int(std::min<qint64>(std::numeric_limits<int>::max() / 2, room)));
 }
 
 void CDataBranch::AddSamples(const double* x, const double* y, int count)
@@ -219,8 +222,7 @@ void CDataBranch::AddSamples(const double* x, const double* y, int count)
     CStoreLock lockX(m_XValues.Mutex());
     CStoreLock lockY(m_YValues.Mutex());
     MakeRoom(count);
-    AppendBatch(m_XValues, m_YValues.LockedList(), x, count,
-                [&](double* out) { std::copy(y, y + count, out); });
+    AppendBatch(m_XValues, m_YValues.LockedList(), x, count, [y](int i) { return y[i]; });
     Prefault();
 }
 
@@ -232,14 +234,11 @@ void CDataBranch::AddConvertedSamples(const double* x, const double* y, int coun
     CStoreLock lockY(m_YValues.Mutex(), CStoreLock::SpinFirst);
     MakeRoom(count);
     QList<double>& ys = m_YValues.LockedList();
-    const double before = ys.isEmpty() ? 0.0 : ys.last();
-    AppendBatch(m_XValues, ys, x, count, [&](double* out) {
-        double last = before;
-        for (int i = 0; i < count; ++i) {
-            if (y[i] != repeatMark)
-                last = y[i];
-            out[i] = last;
-        }
+    double last = ys.isEmpty() ? 0.0 : ys.last();
+    AppendBatch(m_XValues, ys, x, count, [&](int i) {
+        if (y[i] != repeatMark)
+            last = y[i];
+        return last;
     });
     Prefault();
 }
@@ -250,22 +249,8 @@ void CDataBranch::Reserve(int count)
     CStoreLock lockY(m_YValues.Mutex());
     // An X list that is empty or kept as a run gets no room: the run needs
     // none, and one that breaks its pattern grows as stored values do.
-    QList<double>* xs = StoredX();
-    try {
-        if (xs)
-            xs->reserve(count);
-        m_YValues.LockedList().reserve(count);
-    } catch (...) {
-        return;
-    }
-    // Room of an empty series is mapped ahead of the writer, step by step.
-    if (count > 0 && m_XValues.LockedCount() == 0 && m_YValues.LockedList().isEmpty()) {
-        m_nPrefaultRoom = count;
-        m_nPrefaulted = 0;
-        m_pPrefaultBase[0] = nullptr;
-        m_pPrefaultBase[1] = NextSlot(m_YValues.LockedList());
-        Prefault();
-    }
+    if (count > KnownRoom(m_YValues.LockedList()))
+        ReserveRoom(count);
 }
 
 void CDataBranch::Prefault()
@@ -274,22 +259,23 @@ void CDataBranch::Prefault()
         return;
     const QList<double>& ys = m_YValues.LockedList();
     const int size = ys.size();
-    if (size + PrefaultStep / 2 < m_nPrefaulted)
+    // Mapped room counts as memory in use: a short series is kept only a
+    // little ahead of its writer, a long one a full step.
+    const int step = std::clamp(size / 8, PrefaultStep / 32, PrefaultStep);
+    if (size == 0 || size + step / 2 < m_nPrefaulted)
         return;
-    // Room that moved (grown past its reserve, or copied) is not followed;
-    // nor is X room once X is no longer the stored list it was.
-    const QList<double>* xs = m_pPrefaultBase[0] ? StoredX() : nullptr;
-    if (size > m_nPrefaultRoom || NextSlot(ys) != m_pPrefaultBase[1] + size_t(size) * sizeof(double) ||
-        (m_pPrefaultBase[0] &&
-         (!xs || NextSlot(*xs) != m_pPrefaultBase[0] + size_t(xs->size()) * sizeof(double)))) {
+    // Room reserved while the list was empty is where its first values went.
+    if (!m_pRoomBase && size <= m_nRoom)
+        m_pRoomBase = SlotOf(ys, 0);
+    // Room that moved (copied, or grown past its reserve from outside) is
+    // not followed.
+    if (size > m_nPrefaultRoom || SlotOf(ys, 0) != m_pRoomBase) {
         m_nPrefaultRoom = 0;
         return;
     }
     const int from = std::max(m_nPrefaulted, size);
-    const int to = std::min(m_nPrefaultRoom, from + PrefaultStep);
-    for (const char* base : m_pPrefaultBase)
-        if (base)
-            CPrefaulter::Instance().Request(base + size_t(from) * sizeof(double), size_t(to - from) * sizeof(double));
+    const int to = std::min(m_nPrefaultRoom, from + step);
+    CPrefaulter::Instance().Request(SlotOf(ys, from), size_t(to - from) * sizeof(double));
     m_nPrefaulted = to;
 }
 

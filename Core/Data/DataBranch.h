@@ -28,8 +28,8 @@ public:
     // Samples copied under one lock pair by a range read: about 0.1 ms of
     // copying, far below what the parser thread can wait.
     static constexpr int ChunkSamples = 8192;
-    // Samples from which a series counts as long: once it outgrows its room
-    // it grows by large steps, not by a list's own small ones.
+    // Samples from which a series counts as long: it then grows by large
+    // steps of its own, not by a list's small ones.
     static constexpr int LargeSeries = 1 << 16;
 
     // Made and freed by the store (any thread makes, the GUI thread frees).
@@ -51,9 +51,10 @@ public:
     // lock. A Y equal to `repeatMark` repeats the Y before it (0.0 for an
     // empty series), as AddRepeatedSample does.
     void AddConvertedSamples(const double* x, const double* y, int count, double repeatMark);
-    // Room for `count` samples in Y, and in X when X holds stored values, so
-    // a run that knows its length does not copy its lists as they grow; the
-    // room is mapped ahead of the writer on a thread of its own.
+    // Room for `count` samples in Y, and in X when X holds stored values,
+    // for a writer that knows how much is coming; the room is mapped ahead
+    // of the writer on a thread of its own as it fills. A run takes none up
+    // front: its series grow in steps as samples arrive.
     void Reserve(int count);
     // ---- Readers: any thread ----
     // Single values (any thread): Y or X of sample i, 0.0 outside the list.
@@ -108,20 +109,29 @@ public:
 private:
     // Samples of reserved room mapped ahead of the writer in one request.
     static constexpr int PrefaultStep = 1 << 17;
+    // The first room of a long series: past the largest block the C
+    // library's allocator ever keeps in its heap (32 MB).
+    static constexpr int MappedRoom = (32 << 20) / int(sizeof(double)) + 4096;
 
-    // Asks for the next step of reserved room to be mapped when the writer
-    // comes near the end of what is mapped; X and Y are locked.
+    // Asks for the next step of Y's reserved room to be mapped when the
+    // writer comes near the end of what is mapped; X and Y are locked.
     void Prefault();
     // Before a batch of `count` samples, X and Y locked: a long series that
-    // has outgrown its room grows both lists by a large step at once, and
-    // the new room is mapped ahead of the writer.
+    // has outgrown its room grows both lists by a large step at once.
     void MakeRoom(int count);
+    // Gives Y, and X when it holds stored values, room for `room` samples
+    // and notes it; X and Y locked. False when memory ran out.
+    bool ReserveRoom(int room);
+    // The room Y is known to have (its size when that is not known); Y locked.
+    int KnownRoom(const QList<double>& ys) const;
     // The stored X list, or null while X is empty or kept as a run; X locked.
     QList<double>* StoredX();
 
-    // Under the X and Y locks: the reserved room, how much of it is asked
-    // for, and where the two lists' room begins.
+    // Under the X and Y locks: Y's room as the last reserve left it and
+    // where Y's first value then lay (null while Y was empty), and how much
+    // of the room is asked to be mapped.
+    int m_nRoom = 0;
+    const char* m_pRoomBase = nullptr;
     int m_nPrefaultRoom = 0;
     int m_nPrefaulted = 0;
-    const char* m_pPrefaultBase[2] = {nullptr, nullptr};
 };

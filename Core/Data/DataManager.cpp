@@ -48,10 +48,45 @@ void CDataManager::ResetRunTables()
 
 CDataBranch* CDataManager::FindBranchLocked(int key) const
 {
-    for (CDataBranch* b : m_Branches.LockedList())
-        if (b && b->m_Key == key)
-            return b;
-    return nullptr;
+    const int at = FindBranchIndexLocked(key);
+    return at >= 0 ? m_Branches.LockedList().at(at) : nullptr;
+}
+
+int CDataManager::FindBranchIndexLocked(int key) const
+{
+    // Windows look series up by key while they draw and rebuild: a project
+    // of thousands of series must not make each lookup a walk of the list.
+    const QList<CDataBranch*>& list = m_Branches.LockedList();
+    auto indexFrom = [&](int from) {
+        for (int i = from; i < list.size(); ++i)
+            if (const CDataBranch* b = list.at(i))
+                if (!m_BranchIndex.contains(b->m_Key))
+                    m_BranchIndex.insert(b->m_Key, i);
+        m_nIndexedBranches = list.size();
+    };
+    try {
+        if (m_nIndexedBranches > list.size()) {
+            m_BranchIndex.clear();
+            m_nIndexedBranches = 0;
+        }
+        indexFrom(m_nIndexedBranches);
+        const int at = m_BranchIndex.value(key, -1);
+        if (at >= 0 && at < list.size() && list.at(at) && list.at(at)->m_Key == key)
+            return at;
+    } catch (...) {
+        m_BranchIndex.clear();
+        m_nIndexedBranches = 0;
+    }
+    // Not where the index says (the list changed behind it), or not known:
+    // the list itself answers, and a stale index starts again.
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i) && list.at(i)->m_Key == key) {
+            m_BranchIndex.clear();
+            m_nIndexedBranches = 0;
+            return i;
+        }
+    }
+    return -1;
 }
 
 CDataBranch* CDataManager::GetBranch(int key) const
@@ -137,11 +172,7 @@ int CDataManager::AppendTo(int key, int from, QVector<double>* x, QVector<double
 int CDataManager::FindBranchIndex(int key) const
 {
     CStoreLock lock(m_Branches.Mutex());
-    const QList<CDataBranch*>& list = m_Branches.LockedList();
-    for (int i = 0; i < list.size(); ++i)
-        if (list.at(i) && list.at(i)->m_Key == key)
-            return i;
-    return -1;
+    return FindBranchIndexLocked(key);
 }
 
 CDataFolder* CDataManager::GetFolder(int id) const
@@ -387,11 +418,12 @@ void CDataManager::DestroyBranch(int key)
     {
         CStoreLock lock(m_Branches.Mutex());
         QList<CDataBranch*>& list = m_Branches.LockedList();
-        for (int i = 0; i < list.size(); ++i) {
-            if (list.at(i) && list.at(i)->m_Key == key) {
-                d = list.takeAt(i);
-                break;
-            }
+        const int at = FindBranchIndexLocked(key);
+        if (at >= 0) {
+            d = list.takeAt(at);
+            // Positions after it moved.
+            m_BranchIndex.clear();
+            m_nIndexedBranches = 0;
         }
     }
     if (!d)

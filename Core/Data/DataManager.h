@@ -5,6 +5,7 @@
 #include "Core/Protocols/ILogger.h"
 #include "Core/Sensors/SampleConverter.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QPair>
 #include <QPointer>
@@ -187,6 +188,8 @@ private:
     static void ReportNumbersUsedUp();
     // The series with `key`; the caller holds the branch-list lock.
     CDataBranch* FindBranchLocked(int key) const;
+    // Its position in the branch list, -1 for none; branch-list lock held.
+    int FindBranchIndexLocked(int key) const;
     // CopyRange and AppendTo: appends [from, from + count) chunk by chunk.
     int AppendByKey(int key, int from, int count, QVector<double>* x, QVector<double>* y) const;
     // Between two chunks of a range read: waits, a bounded time, while the
@@ -204,6 +207,13 @@ private:
     bool DeleteBranchLocked(int key);
     void DestroyBranch(int key);
     void RemoveKeyFromBranchLists(int ownerKey, int key);
+
+    // Under the branch-list lock: the position of the first series of each
+    // key among the first m_nIndexedBranches of the list. Appends are taken
+    // in as lookups come; every answer is checked against the list, and a
+    // key the index does not place is searched for in the list itself.
+    mutable QHash<int, int> m_BranchIndex;
+    mutable int m_nIndexedBranches = 0;
 
     // Guards the current run's series against deletion while a row is stored.
     mutable QMutex m_RunMutex;

@@ -19,27 +19,10 @@ constexpr int kDistanceKind = 25;
 // Room for a logger's kind list or channel map: its 32-bit zero and one
 // byte per channel, with slack for a logger that reports a few too many.
 constexpr int kLoggerListBytes = MaxLoggerChannels + 8;
-// Runs announce their length; room for more than this is taken as it comes.
-constexpr int kMaxReserve = 1 << 20;
-// A series gets room for its run's announced length, or for this many
-// seconds at its rate, so a fast run does not copy its lists as they grow.
-// Room that is never filled stays untouched address space.
-constexpr double kReserveSeconds = 30.0;
-constexpr int kMaxSeriesReserve = 1 << 22;
 // Numbers a run can take: the run, a series per port and measurement, and
 // one per online function.
 constexpr int kMostNumbersOfRun =
     1 + CDataManager::Channels * CDataManager::RunMeasurements + MaxOnLineFunctions;
-
-// Samples a series of the run gets room for ahead.
-int ReserveFor(int sampleCount, double period)
-{
-    if (sampleCount > 0)
-        return std::min(sampleCount, kMaxSeriesReserve);
-    if (!(period > 0.0))
-        return 0;
-    return int(std::min(kReserveSeconds / period, double(kMaxSeriesReserve)));
-}
 
 bool ValidKind(int kind) { return kind >= 0 && kind < SensorKindCount; }
 
@@ -179,11 +162,6 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
             }
             publish(b);
         } else if (setup) {
-            if (setup->m_nSampleCount > 0)
-                for (int c = 0; c < listed; ++c) {
-                    CStoreLock lock(m_ChannelValues[c].Mutex());
-                    m_ChannelValues[c].LockedList().reserve(std::min(setup->m_nSampleCount, kMaxReserve));
-                }
             for (int i = 0; i < listed; ++i) {
                 const int port = list[i];
                 const CSelectedSensor* sensor = setup->GetSelectedSensor(port);
@@ -206,8 +184,6 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
                     CDataBranch* b = newSeries(kind, period.m_Period, row, m);
                     if (!b)
                         break;
-                    if (const int room = ReserveFor(setup->m_nSampleCount, period.m_Period))
-                        b->Reserve(room);
                     publish(b);
                     m_RunSeries[row][m] = RunSeries{b->m_Key, b};
                     plan.m_Measurements[plan.m_nCount++] = qint16(m);

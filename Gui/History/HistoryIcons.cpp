@@ -2,6 +2,7 @@
 
 #include "App/Base/Pictures.h"
 
+#include <QHash>
 #include <QPainter>
 
 namespace {
@@ -37,17 +38,26 @@ QPixmap HistoryFolderPixmap(const QString& iconPath)
     QString path = iconPath.isEmpty() ? QStringLiteral(":/images/History/folder_normal.png") : iconPath;
     if (path.startsWith(QLatin1String("://")))
         path.remove(1, 1);
-    return QPixmap(path);
+    // Every run row shows one of a few pictures: each is loaded once.
+    static QHash<QString, QPixmap> loaded;
+    auto it = loaded.constFind(path);
+    if (it == loaded.constEnd())
+        it = loaded.insert(path, QPixmap(path));
+    return it.value();
 }
 
 QPixmap HistoryRowPlaceholder()
 {
-    QPixmap pm = Blank();
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(120, 120, 120), 1.5));
-    p.setBrush(QColor(230, 230, 230));
-    p.drawRoundedRect(QRectF(4, 4, 16, 16), 3, 3);
-    p.drawPolyline(QPolygonF({QPointF(7, 15), QPointF(10, 11), QPointF(13, 13), QPointF(17, 8)}));
-    return pm;
+    // Drawn once; every row shares it.
+    static const QPixmap shared = [] {
+        QPixmap pm = Blank();
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(120, 120, 120), 1.5));
+        p.setBrush(QColor(230, 230, 230));
+        p.drawRoundedRect(QRectF(4, 4, 16, 16), 3, 3);
+        p.drawPolyline(QPolygonF({QPointF(7, 15), QPointF(10, 11), QPointF(13, 13), QPointF(17, 8)}));
+        return pm;
+    }();
+    return shared;
 }

@@ -24,7 +24,12 @@ int CHistoryTreeItem::childNumber() const
 {
     if (!m_pParent)
         return 0;
-    return m_pParent->m_Children.indexOf(const_cast<CHistoryTreeItem*>(this));
+    // Views ask for the row of a parent over and over: the last answer is
+    // checked first, and a search is needed only after siblings moved.
+    const QList<CHistoryTreeItem*>& siblings = m_pParent->m_Children;
+    if (m_nRowHint < 0 || m_nRowHint >= siblings.size() || siblings.at(m_nRowHint) != this)
+        m_nRowHint = siblings.indexOf(const_cast<CHistoryTreeItem*>(this));
+    return m_nRowHint;
 }
 
 bool CHistoryTreeItem::insertChildren(int position, int count)

@@ -28,6 +28,8 @@ private:
     QVariant m_Value;
     QList<CHistoryTreeItem*> m_Children;
     CHistoryTreeItem* m_pParent;
+    // Where childNumber found this item last.
+    mutable int m_nRowHint = -1;
 };
 
 // The one-column model under the history view. It holds keys only; the row

@@ -188,6 +188,22 @@ void TestDataStore::deleteCascade()
     }
     QCOMPARE(p.other->m_Keys.copy(), QList<int>{7});
     QCOMPARE(p.store.GetBranch(7)->m_DerivedKeys.copy(), QList<int>{8});
+
+    // Lookups by key answer from the list as the deletion and a later
+    // series left it, wherever the positions moved.
+    const int added = p.store.CreateBranch(-1, 1.0, 0, 0, p.other->m_Id);
+    const QList<CDataBranch*> list = p.store.m_Branches.copy();
+    for (int i = 0; i < list.size(); ++i) {
+        QCOMPARE(p.store.GetBranch(list[i]->m_Key), list[i]);
+        QCOMPARE(p.store.FindBranchIndex(list[i]->m_Key), i);
+    }
+    QCOMPARE(list.last()->m_Key, added);
+    for (int key = 0; key < added; ++key) {
+        if (!remaining.contains(key)) {
+            QVERIFY(!p.store.GetBranch(key));
+            QCOMPARE(p.store.FindBranchIndex(key), -1);
+        }
+    }
 }
 
 void TestDataStore::clearKeepsNumbersPastSurvivors()

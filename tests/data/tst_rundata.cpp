@@ -7,6 +7,7 @@
 #include "fakes/FakeLogger.h"
 #include "fakes/FakeSetup.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void timingRunAndLiveFunctions();
     void distanceFlushEndsWhenNothingIsConsumed();
     void setupEditsWaitForTheRunToEnd();
+    void runTakesNoRoomForItsAnnouncedLength_data();
+    void runTakesNoRoomForItsAnnouncedLength();
 
 private:
     // "row:kind:measurements" per selected sensor, e.g. "0:82:02 2:31:1",
@@ -465,6 +468,50 @@ void TestRunData::setupEditsWaitForTheRunToEnd()
     QVERIFY(!m_pSetup->IsRunLive());
     m_pSetup->Reset();
     QVERIFY(m_pSetup->m_SelectedSensorList.isEmpty());
+}
+
+
+namespace {
+// The process's address space in bytes (what it has asked for, touched or
+// not), 0 where the system does not tell.
+qint64 AddressSpace()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmSize:"))
+            return line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}
+}  // namespace
+
+// A run announces how many samples it will take, but may be stopped long
+// before: its series take memory as their samples arrive, never room for
+// the whole announced length at its start.
+void TestRunData::runTakesNoRoomForItsAnnouncedLength_data()
+{
+    QTest::addColumn<int>("announced");
+    QTest::newRow("default length") << 16000000;
+    QTest::newRow("short run") << 250000;
+}
+
+void TestRunData::runTakesNoRoomForItsAnnouncedLength()
+{
+    QFETCH(int, announced);
+    SetUp("0:82:0 1:82:0 2:82:0 3:82:0", {0, 1, 2, 3});
+    m_pSetup->m_nSampleCount = announced;
+    CDataManager& store = m_pLogic->m_DataManager;
+    const qint64 before = AddressSpace();
+    if (before == 0)
+        QSKIP("the system does not report the address space");
+    StartRun(1);
+    SendRows(store, *m_pLogger, 10);
+    const qint64 grown = AddressSpace() - before;
+    QCOMPARE(Ys(0, 0).size(), 10);
+    QCOMPARE(Ys(3, 0).size(), 10);
+    // Four series of eight-byte values would take announced x 32 bytes.
+    QVERIFY2(grown < 4 * 1024 * 1024, qPrintable(QStringLiteral("the run took %1 bytes at its start").arg(grown)));
 }
 
 QTEST_GUILESS_MAIN(TestRunData)
