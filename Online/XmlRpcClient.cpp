@@ -211,6 +211,16 @@ void CXmlRpcClient::Post(const QByteArray& method, const QByteArray& body, Answe
                 return;
             }
         }
+        if (status >= 300 && status < 400) {
+            // Never followed: the call and its password stay with the
+            // endpoint the user set up.
+            fail(HttpStatus,
+                 QCoreApplication::translate("XMLRPC", "the service has moved (HTTP status %1); the call was not "
+                                                       "sent to its new address")
+                     .arg(status),
+                 true);
+            return;
+        }
         if (status != 0 && status != 200) {
             fail(HttpStatus,
                  QCoreApplication::translate("XMLRPC", "the service answered with HTTP status %1").arg(status), true);

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void liveUpload();
     void stopInEveryState_data();
     void stopInEveryState();
+    void stopAfterTheChunkInFlight();
     void logoutMidRun();
     void runLossCountedToTheEnd_data();
     void runLossCountedToTheEnd();
@@ -170,12 +171,16 @@ void TestOnline::login_data()
     QTest::newRow("no avatar member") << "noavatar" << "secret" << true << false << "Test User" << 0 << "";
     QTest::newRow("wrong password") << "" << "guess" << false << false << "" << 2 << "Authentication failed";
     QTest::newRow("fault 2") << "refuse" << "secret" << false << false << "" << 2 << "Authentication failed";
-    QTest::newRow("no structure") << "nonstruct" << "secret" << false << false << "" << 0 << "";
+    QTest::newRow("no structure") << "nonstruct" << "secret" << false << false << "" << 0
+                                  << "the service's answer to the login is not valid";
     QTest::newRow("name too long") << "longname" << "secret" << false << true << "" << 0 << "not valid";
     QTest::newRow("avatar not on the web") << "badavatar" << "secret" << false << true << "" << 0 << "not valid";
     QTest::newRow("HTTP 500") << "http500" << "secret" << false << true << "" << 0 << "HTTP status 500";
     QTest::newRow("bad XML") << "badxml" << "secret" << false << true << "" << 0 << "not valid XML-RPC";
-    QTest::newRow("redirect") << "redirect" << "secret" << false << true << "" << 0 << "HTTP status 302";
+    QTest::newRow("redirect") << "redirect" << "secret" << false << true << "" << 0
+                              << "the service has moved (HTTP status 302); the call was not sent";
+    QTest::newRow("redirect 307") << "moved" << "secret" << false << true << "" << 0
+                                  << "the service has moved (HTTP status 307)";
     QTest::newRow("deep nesting") << "deep" << "secret" << false << true << "" << 0 << "nested deeper";
     QTest::newRow("other fault") << "fault" << "secret" << false << false << "" << 7 << "Service unavailable";
     QTest::newRow("fault with HTTP 500") << "locked" << "secret" << false << false << "" << 5 << "Account locked";
@@ -399,7 +404,7 @@ void TestOnline::failures_data()
     QTest::newRow("bad XML") << "SendReading=badxml@1" << "not valid XML-RPC" << 25000 << 10001;
     QTest::newRow("100 MB") << "SendReading=huge@1" << "larger than 1048576 bytes" << 25000 << 10001;
     QTest::newRow("deep nesting") << "SendReading=deep@1" << "nested deeper than 32" << 25000 << 10001;
-    QTest::newRow("redirect") << "SendReading=redirect@1" << "HTTP status 302" << 25000 << 10001;
+    QTest::newRow("redirect") << "SendReading=redirect@1" << "has moved (HTTP status 302)" << 25000 << 10001;
     QTest::newRow("end fault") << "StopExperiment=fault@1" << "StopExperiment with fault 7" << 0 << 0;
     // The service reads the call and hangs up before any answer: the call
     // fails and is never posted again (which would open a second experiment
@@ -668,6 +673,44 @@ void TestOnline::stopInEveryState()
     const QList<QJsonArray> readings = peer.Calls(QStringLiteral("SendReading"));
     QCOMPARE(readings.last().at(1).toInt(), 10);
     QCOMPARE(readings.last().at(0).toString(), peer.Calls(QStringLiteral("StopExperiment")).last().at(0).toString());
+}
+
+void TestOnline::stopAfterTheChunkInFlight()
+{
+    // The service holds the first chunk far longer than the stop takes: the
+    // experiment is stopped only once the chunk is answered, the next upload
+    // starts after the stop, and the chunk taken late counts for the run.
+    CPeer peer;
+    XMLRPC* client = LiveClient(peer, 1, QStringLiteral("SendReading=hold2@1"));
+    QVERIFY(client);
+    m_pSetup->m_nSampleCount = 0;
+    const int key = AddSeries(1, 10, [](int i) { return i; });
+    QSignalSpy ended(client, &XMLRPC::UploadEnded);
+    QSignalSpy counted(client, &XMLRPC::RunCounted);
+    client->StartLiveUpload({key});
+    QTRY_COMPARE_WITH_TIMEOUT(peer.Calls(QStringLiteral("SendReading")).size(), 1, 10000);
+    client->StopUpload();
+    QCOMPARE(ended.size(), 1);
+    const QString text = ended.first().at(1).toString();
+    QVERIFY2(text.contains(QStringLiteral("stopped. 10 samples were not sent so far")), qPrintable(text));
+    client->m_bLiveUpload = false;
+    client->UploadRecordedRun({key});
+    SV_WAIT_FOR(ended.size() == 2 && client->CallsInFlight() == 0, 15000,
+                "the held chunk's answer, the stop, then the next upload to its end");
+    QCOMPARE(ended.last().at(0).toBool(), true);
+    QStringList order;
+    for (const QJsonObject& o : peer.Log()) {
+        const QString method = o.value(QStringLiteral("method")).toString();
+        if (method != QLatin1String("ValidateUser"))
+            order << method;
+    }
+    QCOMPARE(order, (QStringList{"StartExperiment", "SendReading", "answered", "StopExperiment", "StartExperiment",
+                                 "SendReading", "StopExperiment"}));
+    QCOMPARE(peer.Calls(QStringLiteral("StopExperiment")).first().at(0).toString(), QStringLiteral("EXP-1"));
+    // The run ends: the service took every sample of it, late.
+    client->EndExperiment();
+    QCOMPARE(counted.size(), 1);
+    QCOMPARE(counted.first().at(0).toInt(), 0);
 }
 
 void TestOnline::logoutMidRun()
