@@ -7,6 +7,7 @@
 #include "fakes/FakeSetup.h"
 #include "Online/XMLRPC.h"
 #include "PeerFixture.h"
+#include "PeakMemory.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void unsupportedStart();
     void failures_data();
     void failures();
+    void answerCappedAsItArrives();
     void refusals();
     void liveUpload();
     void stopInEveryState_data();
@@ -403,6 +405,7 @@ void TestOnline::failures_data()
     QTest::newRow("dropped") << "SendReading=drop@1" << "(SendReading)" << 25000 << 10001;
     QTest::newRow("bad XML") << "SendReading=badxml@1" << "not valid XML-RPC" << 25000 << 10001;
     QTest::newRow("100 MB") << "SendReading=huge@1" << "larger than 1048576 bytes" << 25000 << 10001;
+    QTest::newRow("1 GB in chunks") << "SendReading=chunked@1" << "larger than 1048576 bytes" << 25000 << 10001;
     QTest::newRow("deep nesting") << "SendReading=deep@1" << "nested deeper than 32" << 25000 << 10001;
     QTest::newRow("redirect") << "SendReading=redirect@1" << "has moved (HTTP status 302)" << 25000 << 10001;
     QTest::newRow("end fault") << "StopExperiment=fault@1" << "StopExperiment with fault 7" << 0 << 0;
@@ -471,6 +474,27 @@ void TestOnline::failures()
     }
     QCOMPARE(total, 25000);
     QCOMPARE(peer.Calls(QStringLiteral("StopExperiment")).last().at(0).toString(), id);
+}
+
+void TestOnline::answerCappedAsItArrives()
+{
+    // An answer that gives no length (chunked, 1 GB) is cut off as soon as
+    // it passes the cap: the memory stays small and the failure comes within
+    // a second, not after the whole answer.
+    CPeer peer;
+    QVERIFY(peer.IsRunning());
+    XMLRPC* client = NewClient(peer, QStringLiteral("chunked"));
+    QSignalSpy replied(client, &XMLRPC::ValidationReplied);
+    CPeakMemory peak;
+    QVERIFY(peak.Start());
+    client->SetPassword(QStringLiteral("secret"));
+    client->AddPacket(new XMLPacket);
+    SV_WAIT_FOR(!replied.isEmpty(), 1000, "the login to fail on the answer's size");
+    QVERIFY2(peak.GrowthKB() < 100 * 1024, qPrintable(QStringLiteral("peak memory grew by %1 KB").arg(peak.GrowthKB())));
+    QCOMPARE(replied.first().at(0).toBool(), false);
+    QCOMPARE(replied.first().at(1).toBool(), true);
+    QVERIFY2(client->LoginFailure().contains(QStringLiteral("larger than 1048576 bytes")),
+             qPrintable(client->LoginFailure()));
 }
 
 void TestOnline::refusals()
