@@ -88,12 +88,12 @@ QUrl XMLRPC::ConfiguredEndpoint()
     const QString fromEnv = qEnvironmentVariable("SV_ONLINE_ENDPOINT");
     if (!fromEnv.isEmpty())
         return QUrl(fromEnv);
-    QSettings settings(Paths::ConfigFile(QStringLiteral("SciventaOnline.ini")), QSettings::IniFormat);
-    QString value = settings.value(QStringLiteral("Endpoint")).toString();
+    const QString path = Paths::ConfigFile(QStringLiteral("SciventaOnline.ini"));
+    QString value = QSettings(path, QSettings::IniFormat).value(QStringLiteral("Endpoint")).toString();
     if (value.isEmpty()) {
         // Written out so the address can be changed where it is kept.
         value = QString::fromLatin1(DefaultEndpoint);
-        settings.setValue(QStringLiteral("Endpoint"), value);
+        Paths::EditSettingsFile(path, [&](QSettings& settings) { settings.setValue(QStringLiteral("Endpoint"), value); });
     }
     return QUrl(value);
 }

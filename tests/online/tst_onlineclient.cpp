@@ -943,6 +943,22 @@ void TestOnline::endpointSetting()
     qputenv("SV_ONLINE_ENDPOINT", "http://127.0.0.1:9/");
     QCOMPARE(XMLRPC::ConfiguredEndpoint(), QUrl(QStringLiteral("http://127.0.0.1:9/")));
     QFile::remove(path);
+    // A settings file that is a link: the default replaces the link, the
+    // file it named stays as it was.
+    qunsetenv("SV_ONLINE_ENDPOINT");
+    QTemporaryDir dir;
+    const QString mine = dir.filePath(QStringLiteral("mine.txt"));
+    QFile f(mine);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write("my own file\n") == 12);
+    f.close();
+    QVERIFY(QFile::link(mine, path));
+    QCOMPARE(XMLRPC::ConfiguredEndpoint(), QUrl(QStringLiteral("http://127.0.0.1:8080/")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("my own file\n"));
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("Endpoint")).toString(),
+             QStringLiteral("http://127.0.0.1:8080/"));
+    QFile::remove(path);
 }
 
 void TestOnline::tls()
