@@ -3066,6 +3066,10 @@
         <source>the video could not be decoded</source>
         <translation>la vidéo n&apos;a pas pu être décodée</translation>
     </message>
+    <message>
+        <source>its frames (%1 x %2 pixels) are larger than the %3 megapixels the program plays</source>
+        <translation>ses images (%1 x %2 pixels) dépassent les %3 mégapixels que le programme lit</translation>
+    </message>
 </context>
 <context>
     <name>CVideoFilePlayer</name>
@@ -4577,17 +4581,17 @@
     <name>VideoModule</name>
     <message>
         <source>the file does not exist</source>
-        <translation>le fichier n'existe pas</translation>
+        <translation>le fichier n&apos;existe pas</translation>
     </message>
     <message>
         <source>the file is not a Sciventa4 video part</source>
-        <translation>le fichier n'est pas un module vidéo de Sciventa4</translation>
+        <translation>le fichier n&apos;est pas un module vidéo de Sciventa4</translation>
     </message>
     <message>
         <source>The video part could not be loaded from %1: %2
 Video windows, the camera and video recording are not available.</source>
-        <translation>Le module vidéo n'a pas pu être chargé depuis %1 : %2
-Les fenêtres vidéo, la caméra et l'enregistrement vidéo ne sont pas disponibles.</translation>
+        <translation>Le module vidéo n&apos;a pas pu être chargé depuis %1 : %2
+Les fenêtres vidéo, la caméra et l&apos;enregistrement vidéo ne sont pas disponibles.</translation>
     </message>
 </context>
 <context>
@@ -4776,6 +4780,10 @@ Les fenêtres vidéo, la caméra et l'enregistrement vidéo ne sont pas disponib
             <numerusform>Le service a peut-être reçu le dernier %n d&apos;entre eux : l&apos;appel qui le portait a échoué après son envoi.</numerusform>
             <numerusform>Le service a peut-être reçu les %n derniers d&apos;entre eux : l&apos;appel qui les portait a échoué après son envoi.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the service has moved (HTTP status %1); the call was not sent to its new address</source>
+        <translation>le service a déménagé (statut HTTP %1) ; l&apos;appel n&apos;a pas été envoyé à sa nouvelle adresse</translation>
     </message>
 </context>
 <context>
