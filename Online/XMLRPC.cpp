@@ -93,7 +93,8 @@ QUrl XMLRPC::ConfiguredEndpoint()
     if (value.isEmpty()) {
         // Written out so the address can be changed where it is kept.
         value = QString::fromLatin1(DefaultEndpoint);
-        Paths::EditSettingsFile(path, [&](QSettings& settings) { settings.setValue(QStringLiteral("Endpoint"), value); });
+        Paths::EditSettingsFile(path,
+                                [&](QSettings& settings) { settings.setValue(QStringLiteral("Endpoint"), value); });
     }
     return QUrl(value);
 }

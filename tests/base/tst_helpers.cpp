@@ -275,7 +275,8 @@ void TestHelpers::settingsFileNeverWrittenThroughALink()
     else if (before == QLatin1String("dangling"))
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone.txt")), path));
     else if (before == QLatin1String("chain"))
-        QVERIFY(QFile::link(target, dir.filePath(QStringLiteral("hop"))) && QFile::link(dir.filePath(QStringLiteral("hop")), path));
+        QVERIFY(QFile::link(target, dir.filePath(QStringLiteral("hop")))
+                && QFile::link(dir.filePath(QStringLiteral("hop")), path));
 
     QVERIFY(Paths::EditSettingsFile(path, [](QSettings& s) { s.setValue(QStringLiteral("Endpoint"), 7); }));
     QVERIFY(f.open(QIODevice::ReadOnly));

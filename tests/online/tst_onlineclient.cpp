@@ -490,7 +490,8 @@ void TestOnline::answerCappedAsItArrives()
     client->SetPassword(QStringLiteral("secret"));
     client->AddPacket(new XMLPacket);
     SV_WAIT_FOR(!replied.isEmpty(), 1000, "the login to fail on the answer's size");
-    QVERIFY2(peak.GrowthKB() < 100 * 1024, qPrintable(QStringLiteral("peak memory grew by %1 KB").arg(peak.GrowthKB())));
+    QVERIFY2(peak.GrowthKB() < 100 * 1024,
+             qPrintable(QStringLiteral("peak memory grew by %1 KB").arg(peak.GrowthKB())));
     QCOMPARE(replied.first().at(0).toBool(), false);
     QCOMPARE(replied.first().at(1).toBool(), true);
     QVERIFY2(client->LoginFailure().contains(QStringLiteral("larger than 1048576 bytes")),
