@@ -35,11 +35,11 @@ void MultiLanguage::LoadSelectedLanguage()
 
 void MultiLanguage::SaveSelectedLanguage()
 {
-    QSettings settings(m_SettingsPath, QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("Language"));
-    settings.setValue(QStringLiteral("Selected"), m_SelectedLanguage);
-    settings.endGroup();
-    settings.sync();
+    Paths::EditSettingsFile(m_SettingsPath, [this](QSettings& settings) {
+        settings.beginGroup(QStringLiteral("Language"));
+        settings.setValue(QStringLiteral("Selected"), m_SelectedLanguage);
+        settings.endGroup();
+    });
 }
 
 QString MultiLanguage::SelectedCode() const

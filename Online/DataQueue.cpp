@@ -157,7 +157,9 @@ void CDataQueue::Stop()
     {
         CListLocker lock(&m_ListMutex);
         // A new session: whatever the worker cuts or has handed over for
-        // the old one is dropped, and nothing is in flight any more.
+        // the old one is dropped. The queue may go on with the next upload;
+        // its calls go out after the old session's last one has its answer
+        // (the client posts them in turn).
         ++m_nSession;
         m_bInProgress = false;
         m_bFinishLive = false;

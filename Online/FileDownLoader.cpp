@@ -1,47 +1,33 @@
 #include "Online/FileDownLoader.h"
 
+#include "Online/HttpExchange.h"
+
 #include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QSslConfiguration>
 
 CFileDownLoader::CFileDownLoader(const QUrl& url, QObject* parent) : QObject(parent)
 {
-    connect(&m_Manager, &QNetworkAccessManager::finished, this, &CFileDownLoader::fileDownloaded);
     m_Timer.setSingleShot(true);
     connect(&m_Timer, &QTimer::timeout, this, [this] { Finish(QByteArray()); });
-    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
+    if (!url.isValid() || url.host().isEmpty()
+        || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
         // Nothing else is fetched; told after the caller has connected.
         QTimer::singleShot(0, this, [this] { Finish(QByteArray()); });
         return;
     }
-    QNetworkRequest request(url);
-    request.setSslConfiguration(QSslConfiguration::defaultConfiguration());
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    m_pReply = m_Manager.get(request);
-    m_pReply->setReadBufferSize(MaxBytes + 1);
-    connect(m_pReply, &QNetworkReply::metaDataChanged, this, [this] {
-        const QVariant length = m_pReply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > MaxBytes)
-            Finish(QByteArray());
-    });
-    connect(m_pReply, &QNetworkReply::readyRead, this, [this] {
-        if (m_pReply->bytesAvailable() > MaxBytes)
-            Finish(QByteArray());
-    });
+    // Read as it arrives and cut off past MaxBytes; a redirect gives nothing.
+    m_pExchange = new CHttpExchange(url, "GET", QByteArray(), QByteArray(), MaxBytes, this);
+    connect(m_pExchange, &CHttpExchange::finished, this, &CFileDownLoader::fileDownloaded);
     m_Timer.start(TimeLimitMs);
+    m_pExchange->Start();
 }
 
-void CFileDownLoader::fileDownloaded(QNetworkReply* reply)
+void CFileDownLoader::fileDownloaded()
 {
-    if (reply != m_pReply || m_bDone)
+    if (!m_pExchange || m_bDone)
         return;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QByteArray data;
-    if (reply->error() == QNetworkReply::NoError && status == 200) {
-        data = reply->read(MaxBytes + 1);
-        if (data.size() > MaxBytes || reply->bytesAvailable() > 0)
-            data.clear();
-    }
+    if (m_pExchange->Error() == QNetworkReply::NoError && m_pExchange->Status() == 200 && !m_pExchange->TooLarge())
+        data = m_pExchange->Body();
     Finish(data);
 }
 
@@ -52,13 +38,12 @@ void CFileDownLoader::Finish(const QByteArray& data)
     m_bDone = true;
     m_Timer.stop();
     m_Data = data;
-    if (m_pReply) {
-        QNetworkReply* reply = m_pReply;
-        m_pReply = nullptr;
-        reply->disconnect(this);
-        if (reply->isRunning())
-            reply->abort();
-        reply->deleteLater();
+    if (m_pExchange) {
+        CHttpExchange* exchange = m_pExchange;
+        m_pExchange = nullptr;
+        exchange->disconnect(this);
+        exchange->Abort();
+        exchange->deleteLater();
     }
     emit downloaded();
 }

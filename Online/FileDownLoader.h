@@ -1,11 +1,10 @@
 #pragma once
 #include <QByteArray>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QTimer>
 #include <QUrl>
 
-class QNetworkReply;
+class CHttpExchange;
 
 // Fetches one small file (the avatar picture) by HTTP(S) GET. Checked like
 // any answer from outside: http and https only, no redirects, at most
@@ -25,14 +24,13 @@ Q_SIGNALS:
     void downloaded();
 
 public Q_SLOTS:
-    void fileDownloaded(QNetworkReply* reply);
+    void fileDownloaded();
 
 private:
     void Finish(const QByteArray& data);
 
-    QNetworkAccessManager m_Manager;
     QByteArray m_Data;
-    QNetworkReply* m_pReply = nullptr;
+    CHttpExchange* m_pExchange = nullptr;
     QTimer m_Timer;
     bool m_bDone = false;
 };

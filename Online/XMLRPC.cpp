@@ -88,12 +88,13 @@ QUrl XMLRPC::ConfiguredEndpoint()
     const QString fromEnv = qEnvironmentVariable("SV_ONLINE_ENDPOINT");
     if (!fromEnv.isEmpty())
         return QUrl(fromEnv);
-    QSettings settings(Paths::ConfigFile(QStringLiteral("SciventaOnline.ini")), QSettings::IniFormat);
-    QString value = settings.value(QStringLiteral("Endpoint")).toString();
+    const QString path = Paths::ConfigFile(QStringLiteral("SciventaOnline.ini"));
+    QString value = QSettings(path, QSettings::IniFormat).value(QStringLiteral("Endpoint")).toString();
     if (value.isEmpty()) {
         // Written out so the address can be changed where it is kept.
         value = QString::fromLatin1(DefaultEndpoint);
-        settings.setValue(QStringLiteral("Endpoint"), value);
+        Paths::EditSettingsFile(path,
+                                [&](QSettings& settings) { settings.setValue(QStringLiteral("Endpoint"), value); });
     }
     return QUrl(value);
 }
@@ -102,7 +103,7 @@ QUrl XMLRPC::Endpoint() const { return m_pClient->Endpoint(); }
 
 void XMLRPC::SetCallTimeLimit(int ms) { m_pClient->SetTimeLimit(ms); }
 
-int XMLRPC::CallsInFlight() const { return m_pClient->CallsInFlight(); }
+int XMLRPC::CallsInFlight() const { return m_pClient->CallsInFlight() + m_WaitingCalls.size(); }
 
 CDataManager* XMLRPC::DataStore() const
 {
@@ -222,8 +223,9 @@ void XMLRPC::LoginFailed(int code, const QString& text, bool network)
 void XMLRPC::ValidationResponse(const QVariant& answer)
 {
     if (answer.userType() != QMetaType::QVariantMap) {
+        // Counted as a refused login, with the reason beside it.
         m_nLoginFault = 0;
-        m_LoginFailure.clear();
+        m_LoginFailure = tr("the service's answer to the login is not valid");
         emit ValidationReplied(false, false);
         return;
     }
@@ -534,9 +536,11 @@ void XMLRPC::EndUploads(const QString& reason, int uncertain)
     m_Uploads.clear();
     QString text;
     if (reason.isEmpty()) {
-        // No experiment is left open on the service; its answer is not awaited.
+        // No experiment is left open on the service; its answer is not
+        // awaited. It goes out after the chunk in flight, if there is one.
         if (!openId.isEmpty())
-            m_pClient->Call(QStringLiteral("StopExperiment"), {openId}, nullptr, nullptr);
+            PostInTurn("StopExperiment", XmlRpc::WriteCall(QStringLiteral("StopExperiment"), {openId}), nullptr,
+                       nullptr);
         text = runGoesOn ? tr("The upload to Cosmarion was stopped. %n samples were not sent so far; the count for "
                               "the whole run follows when the run ends.",
                               nullptr, notSent)
@@ -583,7 +587,7 @@ void XMLRPC::CallInSession(const QString& method, const QByteArray& body, void (
                            std::function<void(const QVariant&)> late)
 {
     const quint32 session = m_Queue.m_nSession;
-    m_pClient->Post(
+    PostInTurn(
         method.toUtf8(), body,
         [this, session, answer, late](const QVariant& v) {
             if (session == m_Queue.m_nSession)
@@ -603,6 +607,38 @@ void XMLRPC::CallInSession(const QString& method, const QByteArray& body, void (
             EndUploads(network ? tr("%1 (%2)").arg(text, method)
                                : tr("the service answered %1 with fault %2 (%3)").arg(method).arg(code).arg(text),
                        uncertain);
+        });
+}
+
+void XMLRPC::PostInTurn(const QByteArray& method, const QByteArray& body, std::function<void(const QVariant&)> answer,
+                        std::function<void(int, const QString&, bool)> failure)
+{
+    m_WaitingCalls.append({method, body, std::move(answer), std::move(failure)});
+    if (!m_bCallOut)
+        PostNextCall();
+}
+
+void XMLRPC::PostNextCall()
+{
+    if (m_WaitingCalls.isEmpty())
+        return;
+    WaitingCall call = m_WaitingCalls.takeFirst();
+    m_bCallOut = true;
+    // The outcome is handled first: calls it makes wait behind those made
+    // before it.
+    m_pClient->Post(
+        call.m_Method, call.m_Body,
+        [this, answer = std::move(call.m_Answer)](const QVariant& v) {
+            if (answer)
+                answer(v);
+            m_bCallOut = false;
+            PostNextCall();
+        },
+        [this, failure = std::move(call.m_Failure)](int code, const QString& text, bool network) {
+            if (failure)
+                failure(code, text, network);
+            m_bCallOut = false;
+            PostNextCall();
         });
 }
 

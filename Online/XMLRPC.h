@@ -66,7 +66,8 @@ public:
     int WaitingPackets() const { return m_Queue.WaitingCount(); }
     bool IsCutting() const { return m_Queue.m_bInProgress; }
     bool IsDownloadingAvatar() const { return !m_pDownLoader.isNull(); }
-    // Calls posted whose answer has not come yet.
+    // Calls posted whose answer has not come yet, and calls waiting for
+    // their turn.
     int CallsInFlight() const;
 
     // Mappings; an unsupported value shows a message and gives "" / -1.
@@ -148,6 +149,13 @@ private:
     void CallInSession(const QString& method, const QByteArray& body, void (XMLRPC::*answer)(const QVariant&),
                        std::function<void(const QVariant&)> late = nullptr);
     static bool ReadingsAccepted(const QVariant& answer);
+    // The upload's calls go out one at a time, in the order they are made:
+    // each after the one before has been answered or has failed, so the
+    // service never gets a call beside one it has not answered yet (a stop
+    // beside the chunk in flight, a new experiment beside the stop).
+    void PostInTurn(const QByteArray& method, const QByteArray& body, std::function<void(const QVariant&)> answer,
+                    std::function<void(int, const QString&, bool)> failure);
+    void PostNextCall();
 
     QMutex m_WorkerMutex;
     QWaitCondition m_WorkerWake;
@@ -162,6 +170,14 @@ private:
     // Live uploads ended (failed or stopped) while their run still records.
     QList<Upload> m_CutShort;
     QMetaObject::Connection m_NewDataWake;
+    struct WaitingCall {
+        QByteArray m_Method;
+        QByteArray m_Body;
+        std::function<void(const QVariant&)> m_Answer;
+        std::function<void(int, const QString&, bool)> m_Failure;
+    };
+    QList<WaitingCall> m_WaitingCalls;
+    bool m_bCallOut = false;
     // Samples of the "SendReading" call in flight.
     int m_nChunkInFlight = 0;
     int m_nLastUploadId = 0;

@@ -1,12 +1,11 @@
 #pragma once
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
 #include <QVariant>
 #include <functional>
 
-class QNetworkReply;
+class CHttpExchange;
 class QSslError;
 
 // XML-RPC calls over HTTP(S) to one endpoint. Every call ends in exactly one
@@ -57,8 +56,7 @@ public:
     static QString NetworkReason(int error, const QString& host, const QString& detail);
 
 private:
-    QNetworkAccessManager m_Manager;
-    QList<QPointer<QNetworkReply>> m_Replies;
+    QList<QPointer<CHttpExchange>> m_Replies;
     QUrl m_Endpoint;
     int m_nTimeLimitMs = 30000;
 };

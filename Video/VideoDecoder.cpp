@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <cmath>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -22,6 +23,48 @@ constexpr int MaxBadPackets = 50;
 
 // The reasons a file cannot be played, shown to the user.
 QString Tr(const char* text) { return QCoreApplication::translate("CVideoDecoder", text); }
+
+QString TooLargeText(qint64 width, qint64 height)
+{
+    return QCoreApplication::translate("CVideoDecoder",
+                                       "its frames (%1 x %2 pixels) are larger than the %3 megapixels the program "
+                                       "plays")
+        .arg(width)
+        .arg(height)
+        .arg(CVideoDecoder::MaxFramePixels / 1000000);
+}
+
+bool TooLarge(qint64 width, qint64 height)
+{
+    return width > 0 && height > 0 && width * height > CVideoDecoder::MaxFramePixels;
+}
+
+// The frame size a JPEG picture (a frame of MJPEG video) declares in its
+// start-of-frame segment; false when the packet names none.
+bool JpegFrameSize(const uint8_t* data, int size, int* width, int* height)
+{
+    int i = 2;  // after the start-of-image marker
+    while (i + 9 <= size) {
+        if (data[i] != 0xFF) {
+            ++i;
+            continue;
+        }
+        const uint8_t marker = data[i + 1];
+        if (marker == 0xFF || marker == 0x00 || (marker >= 0xD0 && marker <= 0xD8) || marker == 0x01) {
+            ++i;
+            continue;
+        }
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            *height = (data[i + 5] << 8) | data[i + 6];
+            *width = (data[i + 7] << 8) | data[i + 8];
+            return true;
+        }
+        if (marker == 0xDA || marker == 0xD9)
+            return false;  // the picture data starts: no size before it
+        i += 2 + ((data[i + 2] << 8) | data[i + 3]);
+    }
+    return false;
+}
 
 bool StartsWith(const QByteArray& head, int at, const char* magic, int length)
 {
@@ -120,6 +163,9 @@ struct CVideoDecoder::Data {
             return false;
         }
         (*ctx)->thread_count = 2;
+        // The decoder's own bound, for frame sizes that are found only in
+        // the middle of decoding.
+        (*ctx)->max_pixels = MaxFramePixels;
         if (avcodec_open2(*ctx, codec, nullptr) < 0) {
             avcodec_free_context(ctx);
             return false;
@@ -206,7 +252,30 @@ bool CVideoDecoder::Open(const QString& path)
         d->m_pFormat = nullptr;
         return d->Fail(Tr(QT_TRANSLATE_NOOP("CVideoDecoder", "the file is damaged or incomplete")));
     }
-    if (avformat_find_stream_info(d->m_pFormat, nullptr) < 0) {
+    // The sizes the header declares are checked before any frame is
+    // decoded (finding the stream's details may decode one), and frames
+    // decoded to find them are bounded too.
+    const auto tooLarge = [this](bool all) -> const AVCodecParameters* {
+        for (unsigned i = 0; i < d->m_pFormat->nb_streams; ++i) {
+            const AVCodecParameters* par = d->m_pFormat->streams[i]->codecpar;
+            if ((all || int(i) == d->m_nVideoStream) && par->codec_type == AVMEDIA_TYPE_VIDEO
+                && TooLarge(par->width, par->height))
+                return par;
+        }
+        return nullptr;
+    };
+    if (const AVCodecParameters* par = tooLarge(true)) {
+        const QString reason = TooLargeText(par->width, par->height);
+        d->Free();
+        return d->Fail(reason);
+    }
+    std::vector<AVDictionary*> streamOptions(d->m_pFormat->nb_streams, nullptr);
+    for (AVDictionary*& o : streamOptions)
+        av_dict_set_int(&o, "max_pixels", MaxFramePixels, 0);
+    err = avformat_find_stream_info(d->m_pFormat, streamOptions.data());
+    for (AVDictionary*& o : streamOptions)
+        av_dict_free(&o);
+    if (err < 0) {
         d->Free();
         return d->Fail(Tr(QT_TRANSLATE_NOOP("CVideoDecoder", "the file is damaged or incomplete")));
     }
@@ -214,6 +283,11 @@ bool CVideoDecoder::Open(const QString& path)
     if (d->m_nVideoStream < 0) {
         d->Free();
         return d->Fail(Tr(QT_TRANSLATE_NOOP("CVideoDecoder", "it holds no video")));
+    }
+    if (const AVCodecParameters* par = tooLarge(false)) {
+        const QString reason = TooLargeText(par->width, par->height);
+        d->Free();
+        return d->Fail(reason);
     }
     if (!d->OpenCodec(d->m_nVideoStream, &d->m_pVideo)) {
         d->Free();
@@ -318,6 +392,16 @@ CVideoDecoder::Result CVideoDecoder::Next(QImage* image, qint64* index, QByteArr
             continue;
         }
         if (d->m_pPacket->stream_index == d->m_nVideoStream) {
+            // Each MJPEG frame names its own size: one larger than the
+            // header's is refused before it is decoded.
+            int width = 0, height = 0;
+            if (d->m_pVideo->codec_id == AV_CODEC_ID_MJPEG
+                && JpegFrameSize(d->m_pPacket->data, d->m_pPacket->size, &width, &height)
+                && TooLarge(width, height)) {
+                av_packet_unref(d->m_pPacket);
+                d->m_Error = TooLargeText(width, height);
+                return Failed;
+            }
             if (d->m_bCountFromPacket && d->m_pPacket->dts != AV_NOPTS_VALUE) {
                 d->m_nNextIndex = d->IndexOfTime(d->m_pPacket->dts);
                 d->m_bCountFromPacket = false;

@@ -18,6 +18,12 @@ class CVideoDecoder
 public:
     enum Result { VideoFrame, Sound, End, Failed };
 
+    // The largest frame the program decodes: 40 megapixels (8K video is 33).
+    // A file that declares a larger one, in its header or in a frame, is
+    // refused before that frame is decoded: one such frame would take
+    // gigabytes and minutes of work.
+    static constexpr qint64 MaxFramePixels = 40000000;
+
     CVideoDecoder();
     ~CVideoDecoder();
     CVideoDecoder(const CVideoDecoder&) = delete;

@@ -18,7 +18,10 @@
 
 namespace {
 // Frames decoded ahead: enough to ride out a busy moment, little memory.
+// Large frames are fewer: at most this many bytes wait (one frame always
+// may), so even the largest frames the decoder takes cost a few frames.
 constexpr size_t MaxQueuedFrames = 4;
+constexpr qint64 MaxQueuedBytes = 64 * 1024 * 1024;
 // Sound kept while nobody takes it (paused): a few seconds at most.
 constexpr int MaxQueuedSound = 1 << 20;
 // A frame later than this moves the clock on instead of hurrying the next.
@@ -44,11 +47,21 @@ struct PlayerShared {
     bool m_bEnded = false;
     QString m_Error;
 
+    bool HasRoom() const
+    {
+        if (m_Frames.size() >= MaxQueuedFrames)
+            return false;
+        qint64 bytes = 0;
+        for (const Frame& f : m_Frames)
+            bytes += f.m_Image.sizeInBytes();
+        return m_Frames.empty() || bytes < MaxQueuedBytes;
+    }
+
     void Run()
     {
         std::unique_lock<std::mutex> lock(m_Mutex);
         for (;;) {
-            m_Wake.wait(lock, [this] { return m_bQuit || m_nSeekTo >= 0 || (!m_bEnded && m_Frames.size() < MaxQueuedFrames); });
+            m_Wake.wait(lock, [this] { return m_bQuit || m_nSeekTo >= 0 || (!m_bEnded && HasRoom()); });
             if (m_bQuit)
                 return;
             const quint64 seek = m_nSeeks;

@@ -3088,6 +3088,10 @@
         <source>the video could not be decoded</source>
         <translation>video nelze dekódovat</translation>
     </message>
+    <message>
+        <source>its frames (%1 x %2 pixels) are larger than the %3 megapixels the program plays</source>
+        <translation>jeho snímky (%1 x %2 pixelů) jsou větší než %3 megapixelů, které program přehrává</translation>
+    </message>
 </context>
 <context>
     <name>CVideoFilePlayer</name>
@@ -4806,6 +4810,10 @@ Videookna, kamera a nahrávání videa nejsou k dispozici.</translation>
             <numerusform>Služba možná obdržela poslední %n z nich: volání, které je neslo, selhalo až po odeslání.</numerusform>
             <numerusform>Služba možná obdržela posledních %n z nich: volání, které je neslo, selhalo až po odeslání.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the service has moved (HTTP status %1); the call was not sent to its new address</source>
+        <translation>služba se přestěhovala (stavový kód HTTP %1); volání nebylo odesláno na její novou adresu</translation>
     </message>
 </context>
 <context>

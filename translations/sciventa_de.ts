@@ -3082,6 +3082,10 @@
         <source>the video could not be decoded</source>
         <translation>das Video konnte nicht dekodiert werden</translation>
     </message>
+    <message>
+        <source>its frames (%1 x %2 pixels) are larger than the %3 megapixels the program plays</source>
+        <translation>seine Bilder (%1 x %2 Pixel) sind größer als die %3 Megapixel, die das Programm abspielt</translation>
+    </message>
 </context>
 <context>
     <name>CVideoFilePlayer</name>
@@ -4792,6 +4796,10 @@ Videofenster, Kamera und Videoaufnahme sind nicht verfügbar.</translation>
             <numerusform>Der Dienst hat den letzten %n davon vielleicht erhalten: der Aufruf, der ihn trug, ist nach dem Senden fehlgeschlagen.</numerusform>
             <numerusform>Der Dienst hat die letzten %n davon vielleicht erhalten: der Aufruf, der sie trug, ist nach dem Senden fehlgeschlagen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the service has moved (HTTP status %1); the call was not sent to its new address</source>
+        <translation>der Dienst ist umgezogen (HTTP-Status %1); der Aufruf wurde nicht an seine neue Adresse gesendet</translation>
     </message>
 </context>
 <context>

@@ -3082,6 +3082,10 @@
         <source>the video could not be decoded</source>
         <translation>la vidéo n&apos;a pas pu être décodée</translation>
     </message>
+    <message>
+        <source>its frames (%1 x %2 pixels) are larger than the %3 megapixels the program plays</source>
+        <translation>ses images (%1 x %2 pixels) dépassent les %3 mégapixels que le programme lit</translation>
+    </message>
 </context>
 <context>
     <name>CVideoFilePlayer</name>
@@ -4792,6 +4796,10 @@ Les fenêtres vidéo, la caméra et l&apos;enregistrement vidéo ne sont pas dis
             <numerusform>Le service a peut-être reçu le dernier %n d&apos;entre eux : l&apos;appel qui le portait a échoué après son envoi.</numerusform>
             <numerusform>Le service a peut-être reçu les %n derniers d&apos;entre eux : l&apos;appel qui les portait a échoué après son envoi.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the service has moved (HTTP status %1); the call was not sent to its new address</source>
+        <translation>le service a déménagé (statut HTTP %1) ; l&apos;appel n&apos;a pas été envoyé à sa nouvelle adresse</translation>
     </message>
 </context>
 <context>

@@ -3088,6 +3088,10 @@
         <source>the video could not be decoded</source>
         <translation>nepavyko iškoduoti vaizdo įrašo</translation>
     </message>
+    <message>
+        <source>its frames (%1 x %2 pixels) are larger than the %3 megapixels the program plays</source>
+        <translation>jo kadrai (%1 x %2 taškų) didesni nei %3 megapikselių, kuriuos programa atkuria</translation>
+    </message>
 </context>
 <context>
     <name>CVideoFilePlayer</name>
@@ -4806,6 +4810,10 @@ Vaizdo langai, kamera ir vaizdo įrašymas neprieinami.</translation>
             <numerusform>Paslauga galėjo gauti paskutinius %n iš jų: juos nešęs kreipinys nepavyko jau po išsiuntimo.</numerusform>
             <numerusform>Paslauga galėjo gauti paskutinių %n iš jų: juos nešęs kreipinys nepavyko jau po išsiuntimo.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the service has moved (HTTP status %1); the call was not sent to its new address</source>
+        <translation>paslauga persikėlė (HTTP būsena %1); iškvieta nebuvo išsiųsta jos naujuoju adresu</translation>
     </message>
 </context>
 <context>

@@ -3088,6 +3088,10 @@
         <source>the video could not be decoded</source>
         <translation>nie można zdekodować wideo</translation>
     </message>
+    <message>
+        <source>its frames (%1 x %2 pixels) are larger than the %3 megapixels the program plays</source>
+        <translation>jego klatki (%1 x %2 pikseli) są większe niż %3 megapikseli, które program odtwarza</translation>
+    </message>
 </context>
 <context>
     <name>CVideoFilePlayer</name>
@@ -4806,6 +4810,10 @@ Okna wideo, kamera i nagrywanie wideo są niedostępne.</translation>
             <numerusform>Usługa mogła otrzymać ostatnie %n z nich: wywołanie, które je niosło, nie powiodło się już po wysłaniu.</numerusform>
             <numerusform>Usługa mogła otrzymać ostatnich %n z nich: wywołanie, które je niosło, nie powiodło się już po wysłaniu.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the service has moved (HTTP status %1); the call was not sent to its new address</source>
+        <translation>usługa została przeniesiona (kod HTTP %1); wywołanie nie zostało wysłane na jej nowy adres</translation>
     </message>
 </context>
 <context>

@@ -3088,6 +3088,10 @@
         <source>the video could not be decoded</source>
         <translation>не удалось декодировать видео</translation>
     </message>
+    <message>
+        <source>its frames (%1 x %2 pixels) are larger than the %3 megapixels the program plays</source>
+        <translation>его кадры (%1 x %2 пикселей) больше, чем %3 мегапикселей, которые воспроизводит программа</translation>
+    </message>
 </context>
 <context>
     <name>CVideoFilePlayer</name>
@@ -4806,6 +4810,10 @@ Video windows, the camera and video recording are not available.</source>
             <numerusform>Сервис мог получить последние %n из них: вызов, передавший их, сорвался уже после отправки.</numerusform>
             <numerusform>Сервис мог получить последние %n из них: вызов, передавший их, сорвался уже после отправки.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the service has moved (HTTP status %1); the call was not sent to its new address</source>
+        <translation>сервис переехал (HTTP-статус %1); вызов не был отправлен по его новому адресу</translation>
     </message>
 </context>
 <context>

@@ -3088,6 +3088,10 @@
         <source>the video could not be decoded</source>
         <translation>video sa nepodarilo dekódovať</translation>
     </message>
+    <message>
+        <source>its frames (%1 x %2 pixels) are larger than the %3 megapixels the program plays</source>
+        <translation>jeho snímky (%1 x %2 pixelov) sú väčšie ako %3 megapixelov, ktoré program prehráva</translation>
+    </message>
 </context>
 <context>
     <name>CVideoFilePlayer</name>
@@ -4806,6 +4810,10 @@ Videookná, kamera a nahrávanie videa nie sú k dispozícii.</translation>
             <numerusform>Služba možno dostala posledné %n z nich: volanie, ktoré ich nieslo, zlyhalo až po odoslaní.</numerusform>
             <numerusform>Služba možno dostala posledných %n z nich: volanie, ktoré ich nieslo, zlyhalo až po odoslaní.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the service has moved (HTTP status %1); the call was not sent to its new address</source>
+        <translation>služba sa presťahovala (stavový kód HTTP %1); volanie nebolo odoslané na jej novú adresu</translation>
     </message>
 </context>
 <context>

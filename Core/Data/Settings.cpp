@@ -4,13 +4,7 @@
 #include "App/Base/Constants.h"
 #include "App/Base/Paths.h"
 
-#include "App/Base/SafeFileWriter.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryDir>
 
 namespace {
 bool ValidPort(int port) { return port >= 0 && port < CSettings::Ports; }
@@ -75,15 +69,8 @@ void CSettings::Save()
                 active[port][m] = m_Ports[port][m].m_bActive;
         }
     }
-    // QSettings lays the ini file out; it is made in a scratch folder, read
-    // back whole, and only then written over the real one through the safe
-    // writer, so a full disk never leaves a cut or empty settings file.
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return;
-    const QString draft = scratch.filePath(QStringLiteral("draft.ini"));
-    {
-        QSettings file(draft, QSettings::IniFormat);
+    Paths::EditSettingsFile(m_FileName, [&](QSettings& file) {
+        file.clear();
         file.setValue(QStringLiteral("Version"), 1.0);
         for (int port = 0; port < Ports; ++port) {
             file.beginGroup(GroupName(port));
@@ -92,23 +79,7 @@ void CSettings::Save()
                 file.setValue(ActiveKey(m), active[port][m]);
             file.endGroup();
         }
-        file.sync();
-        if (file.status() != QSettings::NoError)
-            return;
-    }
-    {
-        const QSettings check(draft, QSettings::IniFormat);
-        if (check.status() != QSettings::NoError || check.allKeys().size() != 1 + Ports * (1 + Measurements))
-            return;  // the draft did not reach its disk whole
-    }
-    QFile in(draft);
-    if (!in.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = in.readAll();
-    QDir().mkpath(QFileInfo(m_FileName).absolutePath());  // as QSettings would
-    CSafeFileWriter out(m_FileName);
-    if (out.Open() && out.write(bytes) == bytes.size())
-        out.Commit();
+    });
 }
 
 void CSettings::ResetPortLocked(int port)

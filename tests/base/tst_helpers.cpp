@@ -4,6 +4,8 @@
 #include "App/Base/Trace.h"
 
 #include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QThread>
 #include <QtTest>
@@ -29,6 +31,8 @@ private Q_SLOTS:
     void tracePrefixesAndSink();
     void timingScale();
     void pathsFollowStandardLocations();
+    void settingsFileNeverWrittenThroughALink_data();
+    void settingsFileNeverWrittenThroughALink();
     void kindIconPaths();
 };
 
@@ -235,6 +239,56 @@ void TestHelpers::pathsFollowStandardLocations()
     QVERIFY(!docs.isEmpty());
     QVERIFY(QFileInfo(docs).isDir());
     QCOMPARE(QDir(docs).dirName(), QStringLiteral("Sciventa"));
+}
+
+void TestHelpers::settingsFileNeverWrittenThroughALink_data()
+{
+    // What is at the settings file's place before the write, and what the
+    // file of one's own (a copy of it, or what a link names) holds.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QByteArray>("mine");
+    QTest::addColumn<bool>("kept");
+    const QByteArray ini("[General]\nOther=precious\n");
+    QTest::newRow("no file") << "none" << ini << false;
+    QTest::newRow("regular file, other keys kept") << "file" << ini << true;
+    QTest::newRow("damaged file, started afresh") << "file" << QByteArray("[General\nOther=\"\x01\n") << false;
+    QTest::newRow("link to a file of one's own") << "link" << ini << false;
+    QTest::newRow("link to nothing") << "dangling" << ini << false;
+    QTest::newRow("link to a link") << "chain" << ini << false;
+}
+
+void TestHelpers::settingsFileNeverWrittenThroughALink()
+{
+    QFETCH(QString, before);
+    QFETCH(QByteArray, mine);
+    QFETCH(bool, kept);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.ini"));
+    const QString target = dir.filePath(QStringLiteral("mine.txt"));
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(mine) == mine.size());
+    f.close();
+    if (before == QLatin1String("file"))
+        QVERIFY(QFile::copy(target, path));
+    else if (before == QLatin1String("link"))
+        QVERIFY(QFile::link(target, path));
+    else if (before == QLatin1String("dangling"))
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone.txt")), path));
+    else if (before == QLatin1String("chain"))
+        QVERIFY(QFile::link(target, dir.filePath(QStringLiteral("hop")))
+                && QFile::link(dir.filePath(QStringLiteral("hop")), path));
+
+    QVERIFY(Paths::EditSettingsFile(path, [](QSettings& s) { s.setValue(QStringLiteral("Endpoint"), 7); }));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), mine);
+    f.close();
+    QVERIFY(!QFileInfo(dir.filePath(QStringLiteral("gone.txt"))).exists());
+    const QFileInfo written(path);
+    QVERIFY(written.isFile() && !written.isSymLink());
+    const QSettings back(path, QSettings::IniFormat);
+    QCOMPARE(back.value(QStringLiteral("Endpoint")).toInt(), 7);
+    // Only a regular file's settings carry over; a link's target is not read.
+    QCOMPARE(back.contains(QStringLiteral("Other")), kept);
 }
 
 void TestHelpers::kindIconPaths()

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // The sensor set-up settings survive a restart through "SV4Settings.ini";
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void resetPortSavesDefaultsForThatPortOnly();
     void outOfRangeIsIgnored();
     void fullDiskKeepsOldFile();
+    void linkReplacedNotWrittenThrough();
 
 private:
     static bool IsDefault(const CSettings& s);
@@ -191,5 +193,26 @@ void TestSettings::outOfRangeIsIgnored()
     QCOMPARE(s.GetSensorKind(14), 0);
 }
 
+// A settings file that is a symbolic link: the save replaces the link with
+// the settings; the file it named stays byte for byte.
+void TestSettings::linkReplacedNotWrittenThrough()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("mine.txt"));
+    const QByteArray mine("my own file\n");
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(mine) == mine.size());
+    f.close();
+    QVERIFY(QFile::link(target, m_Path));
+    CSettings s;
+    s.SetSensorKind(3, 21);
+    s.Save();
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), mine);
+    QVERIFY(!QFileInfo(m_Path).isSymLink());
+    QCOMPARE(CSettings().GetSensorKind(3), 21);
+}
+
 QTEST_GUILESS_MAIN(TestSettings)
 #include "tst_settings.moc"
+

@@ -7,6 +7,7 @@
 #include "fakes/FakeSetup.h"
 #include "Online/XMLRPC.h"
 #include "PeerFixture.h"
+#include "PeakMemory.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -35,10 +36,12 @@ private Q_SLOTS:
     void unsupportedStart();
     void failures_data();
     void failures();
+    void answerCappedAsItArrives();
     void refusals();
     void liveUpload();
     void stopInEveryState_data();
     void stopInEveryState();
+    void stopAfterTheChunkInFlight();
     void logoutMidRun();
     void runLossCountedToTheEnd_data();
     void runLossCountedToTheEnd();
@@ -170,12 +173,16 @@ void TestOnline::login_data()
     QTest::newRow("no avatar member") << "noavatar" << "secret" << true << false << "Test User" << 0 << "";
     QTest::newRow("wrong password") << "" << "guess" << false << false << "" << 2 << "Authentication failed";
     QTest::newRow("fault 2") << "refuse" << "secret" << false << false << "" << 2 << "Authentication failed";
-    QTest::newRow("no structure") << "nonstruct" << "secret" << false << false << "" << 0 << "";
+    QTest::newRow("no structure") << "nonstruct" << "secret" << false << false << "" << 0
+                                  << "the service's answer to the login is not valid";
     QTest::newRow("name too long") << "longname" << "secret" << false << true << "" << 0 << "not valid";
     QTest::newRow("avatar not on the web") << "badavatar" << "secret" << false << true << "" << 0 << "not valid";
     QTest::newRow("HTTP 500") << "http500" << "secret" << false << true << "" << 0 << "HTTP status 500";
     QTest::newRow("bad XML") << "badxml" << "secret" << false << true << "" << 0 << "not valid XML-RPC";
-    QTest::newRow("redirect") << "redirect" << "secret" << false << true << "" << 0 << "HTTP status 302";
+    QTest::newRow("redirect") << "redirect" << "secret" << false << true << "" << 0
+                              << "the service has moved (HTTP status 302); the call was not sent";
+    QTest::newRow("redirect 307") << "moved" << "secret" << false << true << "" << 0
+                                  << "the service has moved (HTTP status 307)";
     QTest::newRow("deep nesting") << "deep" << "secret" << false << true << "" << 0 << "nested deeper";
     QTest::newRow("other fault") << "fault" << "secret" << false << false << "" << 7 << "Service unavailable";
     QTest::newRow("fault with HTTP 500") << "locked" << "secret" << false << false << "" << 5 << "Account locked";
@@ -398,8 +405,9 @@ void TestOnline::failures_data()
     QTest::newRow("dropped") << "SendReading=drop@1" << "(SendReading)" << 25000 << 10001;
     QTest::newRow("bad XML") << "SendReading=badxml@1" << "not valid XML-RPC" << 25000 << 10001;
     QTest::newRow("100 MB") << "SendReading=huge@1" << "larger than 1048576 bytes" << 25000 << 10001;
+    QTest::newRow("1 GB in chunks") << "SendReading=chunked@1" << "larger than 1048576 bytes" << 25000 << 10001;
     QTest::newRow("deep nesting") << "SendReading=deep@1" << "nested deeper than 32" << 25000 << 10001;
-    QTest::newRow("redirect") << "SendReading=redirect@1" << "HTTP status 302" << 25000 << 10001;
+    QTest::newRow("redirect") << "SendReading=redirect@1" << "has moved (HTTP status 302)" << 25000 << 10001;
     QTest::newRow("end fault") << "StopExperiment=fault@1" << "StopExperiment with fault 7" << 0 << 0;
     // The service reads the call and hangs up before any answer: the call
     // fails and is never posted again (which would open a second experiment
@@ -466,6 +474,28 @@ void TestOnline::failures()
     }
     QCOMPARE(total, 25000);
     QCOMPARE(peer.Calls(QStringLiteral("StopExperiment")).last().at(0).toString(), id);
+}
+
+void TestOnline::answerCappedAsItArrives()
+{
+    // An answer that gives no length (chunked, 1 GB) is cut off as soon as
+    // it passes the cap: the memory stays small and the failure comes within
+    // a second, not after the whole answer.
+    CPeer peer;
+    QVERIFY(peer.IsRunning());
+    XMLRPC* client = NewClient(peer, QStringLiteral("chunked"));
+    QSignalSpy replied(client, &XMLRPC::ValidationReplied);
+    CPeakMemory peak;
+    QVERIFY(peak.Start());
+    client->SetPassword(QStringLiteral("secret"));
+    client->AddPacket(new XMLPacket);
+    SV_WAIT_FOR(!replied.isEmpty(), 1000, "the login to fail on the answer's size");
+    QVERIFY2(peak.GrowthKB() < 100 * 1024,
+             qPrintable(QStringLiteral("peak memory grew by %1 KB").arg(peak.GrowthKB())));
+    QCOMPARE(replied.first().at(0).toBool(), false);
+    QCOMPARE(replied.first().at(1).toBool(), true);
+    QVERIFY2(client->LoginFailure().contains(QStringLiteral("larger than 1048576 bytes")),
+             qPrintable(client->LoginFailure()));
 }
 
 void TestOnline::refusals()
@@ -668,6 +698,44 @@ void TestOnline::stopInEveryState()
     const QList<QJsonArray> readings = peer.Calls(QStringLiteral("SendReading"));
     QCOMPARE(readings.last().at(1).toInt(), 10);
     QCOMPARE(readings.last().at(0).toString(), peer.Calls(QStringLiteral("StopExperiment")).last().at(0).toString());
+}
+
+void TestOnline::stopAfterTheChunkInFlight()
+{
+    // The service holds the first chunk far longer than the stop takes: the
+    // experiment is stopped only once the chunk is answered, the next upload
+    // starts after the stop, and the chunk taken late counts for the run.
+    CPeer peer;
+    XMLRPC* client = LiveClient(peer, 1, QStringLiteral("SendReading=hold2@1"));
+    QVERIFY(client);
+    m_pSetup->m_nSampleCount = 0;
+    const int key = AddSeries(1, 10, [](int i) { return i; });
+    QSignalSpy ended(client, &XMLRPC::UploadEnded);
+    QSignalSpy counted(client, &XMLRPC::RunCounted);
+    client->StartLiveUpload({key});
+    QTRY_COMPARE_WITH_TIMEOUT(peer.Calls(QStringLiteral("SendReading")).size(), 1, 10000);
+    client->StopUpload();
+    QCOMPARE(ended.size(), 1);
+    const QString text = ended.first().at(1).toString();
+    QVERIFY2(text.contains(QStringLiteral("stopped. 10 samples were not sent so far")), qPrintable(text));
+    client->m_bLiveUpload = false;
+    client->UploadRecordedRun({key});
+    SV_WAIT_FOR(ended.size() == 2 && client->CallsInFlight() == 0, 15000,
+                "the held chunk's answer, the stop, then the next upload to its end");
+    QCOMPARE(ended.last().at(0).toBool(), true);
+    QStringList order;
+    for (const QJsonObject& o : peer.Log()) {
+        const QString method = o.value(QStringLiteral("method")).toString();
+        if (method != QLatin1String("ValidateUser"))
+            order << method;
+    }
+    QCOMPARE(order, (QStringList{"StartExperiment", "SendReading", "answered", "StopExperiment", "StartExperiment",
+                                 "SendReading", "StopExperiment"}));
+    QCOMPARE(peer.Calls(QStringLiteral("StopExperiment")).first().at(0).toString(), QStringLiteral("EXP-1"));
+    // The run ends: the service took every sample of it, late.
+    client->EndExperiment();
+    QCOMPARE(counted.size(), 1);
+    QCOMPARE(counted.first().at(0).toInt(), 0);
 }
 
 void TestOnline::logoutMidRun()
@@ -875,6 +943,22 @@ void TestOnline::endpointSetting()
     QCOMPARE(XMLRPC::ConfiguredEndpoint(), QUrl(QStringLiteral("https://lab.example:8443/rpc")));
     qputenv("SV_ONLINE_ENDPOINT", "http://127.0.0.1:9/");
     QCOMPARE(XMLRPC::ConfiguredEndpoint(), QUrl(QStringLiteral("http://127.0.0.1:9/")));
+    QFile::remove(path);
+    // A settings file that is a link: the default replaces the link, the
+    // file it named stays as it was.
+    qunsetenv("SV_ONLINE_ENDPOINT");
+    QTemporaryDir dir;
+    const QString mine = dir.filePath(QStringLiteral("mine.txt"));
+    QFile f(mine);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write("my own file\n") == 12);
+    f.close();
+    QVERIFY(QFile::link(mine, path));
+    QCOMPARE(XMLRPC::ConfiguredEndpoint(), QUrl(QStringLiteral("http://127.0.0.1:8080/")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("my own file\n"));
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("Endpoint")).toString(),
+             QStringLiteral("http://127.0.0.1:8080/"));
     QFile::remove(path);
 }
 

@@ -20,7 +20,10 @@ the n-th call of that method only (counted per path). Behaviours:
   hangup    connection closed after the request is read, before any header
   http500   HTTP status 500      badxml cut-off XML
   huge      a 100 MB answer      deep   40 nested arrays
-  redirect  HTTP 302 to "/"
+  redirect  HTTP 302 to "/"      moved  HTTP 307 to "/"
+  chunked   a 1 GB answer in chunks, with no length given
+  holdN     answer after N seconds; the log gets {"method": "answered",
+            "params": [method]} just before the answer leaves
 ValidateUser accepts the password "secret" unless told otherwise.
 GET /avatar.png gives a small picture, /bigavatar.png one that claims
 100000 x 100000 pixels, /hugeavatar.png 2 MB.
@@ -105,6 +108,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
         knob = self.knob(method)
         if knob == "slow":
             time.sleep(3)
+        if knob and knob.startswith("hold"):
+            time.sleep(float(knob[4:]))
+            with LOG_LOCK:
+                with open(LOG, "a", encoding="utf-8") as f:
+                    f.write(json.dumps({"path": self.path, "method": "answered", "params": [method]}) + "\n")
         if knob == "hangup":
             # The call has arrived (and is logged); no answer ever leaves.
             self.close_connection = True
@@ -123,8 +131,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if knob == "http500":
             self.send_body(b"internal error", status=500, ctype="text/plain")
             return
-        if knob == "redirect":
-            self.send_response(302)
+        if knob in ("redirect", "moved"):
+            self.send_response(302 if knob == "redirect" else 307)
             self.send_header("Location", "http://127.0.0.1:%d/" % self.server.server_address[1])
             self.send_header("Content-Length", "0")
             self.end_headers()
@@ -144,6 +152,24 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 while sent < total:
                     self.wfile.write(block)
                     sent += len(block)
+            except OSError:
+                pass
+            self.close_connection = True
+            return
+        if knob == "chunked":
+            # No length: the client learns the size only as the chunks come.
+            self.send_response(200)
+            self.send_header("Content-Type", "text/xml")
+            self.send_header("Transfer-Encoding", "chunked")
+            self.end_headers()
+            block = b"<!-- " + b"x" * 65000 + b" -->"
+            chunk = b"%x\r\n" % len(block) + block + b"\r\n"
+            try:
+                sent = 0
+                while sent < 1024 * 1024 * 1024:
+                    self.wfile.write(chunk)
+                    sent += len(block)
+                self.wfile.write(b"0\r\n\r\n")
             except OSError:
                 pass
             self.close_connection = True

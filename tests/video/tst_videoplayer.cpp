@@ -11,6 +11,7 @@
 #include "Video/VideoDecoder.h"
 #include "Video/VideoImageLabel.h"
 #include "VideoTestKit.h"
+#include "PeakMemory.h"
 
 #include <QMimeData>
 #include <QSignalSpy>
@@ -23,6 +24,10 @@
 
 #include <cmath>
 #include <random>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
 
 namespace {
 constexpr int Width = 160;
@@ -114,6 +119,67 @@ QString Where(const QImage& image, int frame)
         .arg(got.y())
         .arg(BallAt(frame).x())
         .arg(BallAt(frame).y());
+}
+// A grey JPEG picture of `width` x `height` with one component, whose every
+// 8 x 8 block takes two bits: the least data that still covers a frame.
+QByteArray FlatJpeg(int width, int height)
+{
+    QByteArray j("\xff\xd8", 2);
+    j += QByteArray("\xff\xdb\x00\x43\x00", 5) + QByteArray(64, '\x01');  // quantisation: all ones
+    j += QByteArray("\xff\xc0\x00\x0b\x08", 5);  // baseline, 8 bits
+    j += char(height >> 8);
+    j += char(height);
+    j += char(width >> 8);
+    j += char(width);
+    j += QByteArray("\x01\x01\x11\x00", 4);  // component 1, 1 x 1, table 0
+    // Huffman tables DC 0 and AC 0, each one code "0": difference 0, end of block.
+    for (const char table : {'\x00', '\x10'}) {
+        j += QByteArray("\xff\xc4\x00\x14", 4);
+        j += table;
+        j += '\x01';
+        j += QByteArray(16, '\0');
+    }
+    j += QByteArray("\xff\xda\x00\x08\x01\x01\x00\x00\x3f\x00", 10);
+    const qint64 blocks = qint64((width + 7) / 8) * ((height + 7) / 8);
+    j += QByteArray(int((blocks * 2 + 7) / 8), '\0');
+    j += QByteArray("\xff\xd9", 2);
+    return j;
+}
+
+// An AVI of one Motion JPEG frame, `jpeg`, whose header declares `declared`.
+bool WriteMjpegAvi(const QString& path, const QByteArray& jpeg, QSize declared)
+{
+    AVFormatContext* out = nullptr;
+    const QByteArray file = QFile::encodeName(path);
+    if (avformat_alloc_output_context2(&out, nullptr, "avi", file.constData()) < 0)
+        return false;
+    AVStream* stream = avformat_new_stream(out, nullptr);
+    bool ok = stream != nullptr;
+    if (ok) {
+        stream->codecpar->codec_type = AVMEDIA_TYPE_VIDEO;
+        stream->codecpar->codec_id = AV_CODEC_ID_MJPEG;
+        stream->codecpar->codec_tag = MKTAG('M', 'J', 'P', 'G');
+        stream->codecpar->width = declared.width();
+        stream->codecpar->height = declared.height();
+        stream->time_base = AVRational{1, 25};
+        ok = avio_open(&out->pb, file.constData(), AVIO_FLAG_WRITE) >= 0 && avformat_write_header(out, nullptr) >= 0;
+    }
+    if (ok) {
+        AVPacket* packet = av_packet_alloc();
+        ok = packet && av_new_packet(packet, jpeg.size()) >= 0;
+        if (ok) {
+            memcpy(packet->data, jpeg.constData(), size_t(jpeg.size()));
+            packet->stream_index = 0;
+            packet->pts = packet->dts = 0;
+            packet->duration = 1;
+            packet->flags |= AV_PKT_FLAG_KEY;
+            ok = av_interleaved_write_frame(out, packet) >= 0 && av_write_trailer(out) >= 0;
+        }
+        av_packet_free(&packet);
+    }
+    avio_closep(&out->pb);
+    avformat_free_context(out);
+    return ok;
 }
 }  // namespace
 
@@ -491,6 +557,53 @@ private Q_SLOTS:
         w->m_pPositionSlider->setValue(CVideoAnlysisWindow::SliderRange);
         w->OnSliderChanged();
         QVERIFY(StepSettled(w));
+    }
+
+    // A small file that declares a huge frame is refused before the frame
+    // is decoded, with the reason; memory stays small.
+    void hugeFrameRefused_data()
+    {
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QSize>("declared");  // in the AVI's header
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("small frame plays") << QSize(64, 48) << QSize(64, 48) << false;
+        QTest::newRow("huge, declared in the header") << QSize(16000, 16000) << QSize(16000, 16000) << true;
+        QTest::newRow("huge, declared in the frame only") << QSize(16000, 16000) << QSize(160, 120) << true;
+    }
+    void hugeFrameRefused()
+    {
+        QFETCH(QSize, frame);
+        QFETCH(QSize, declared);
+        QFETCH(bool, refused);
+        const QString path = m_Dir.filePath(QStringLiteral("huge-frame.avi"));
+        QVERIFY(WriteMjpegAvi(path, FlatJpeg(frame.width(), frame.height()), declared));
+
+        CPeakMemory peak;
+        QVERIFY(peak.Start());
+        CVideoDecoder decoder;
+        const bool opened = decoder.Open(path);
+        QString why = decoder.ErrorText();
+        CVideoDecoder::Result first = CVideoDecoder::Failed;
+        QImage image;
+        if (opened) {
+            qint64 index = 0;
+            QByteArray sound;
+            first = decoder.Next(&image, &index, &sound);
+            why = decoder.ErrorText();
+        }
+        QVERIFY2(peak.GrowthKB() < 100 * 1024,
+                 qPrintable(QStringLiteral("peak memory grew by %1 KB").arg(peak.GrowthKB())));
+        if (!refused) {
+            QVERIFY2(first == CVideoDecoder::VideoFrame, qPrintable(why));
+            QCOMPARE(image.size(), frame);
+            return;
+        }
+        // A size in the header is refused at the open, one in a frame
+        // before that frame is decoded.
+        QCOMPARE(opened, declared != frame);
+        QCOMPARE(first, CVideoDecoder::Failed);
+        QVERIFY2(why.contains(QStringLiteral("16000 x 16000 pixels")) && why.contains(QStringLiteral("40 megapixels")),
+                 qPrintable(why));
     }
 
     void containerMagic_data()
