@@ -20,6 +20,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <unistd.h>
 #include <chrono>
 #include <thread>
@@ -70,6 +71,17 @@ Fixture& TheFixture()
 Fixture& SmallFixture()
 {
     static Fixture* f = new Fixture(1000);
+    return *f;
+}
+
+// 8 x 10,000 and 8 x 100,000 samples: between the two above, where a curve
+// has more samples than the plot area has pixel columns.
+Fixture& SizedFixture(int samples)
+{
+    static std::map<int, Fixture*> made;
+    Fixture*& f = made[samples];
+    if (!f)
+        f = new Fixture(samples);
     return *f;
 }
 
@@ -198,7 +210,11 @@ void PaintFrames(benchmark::State& state, Fixture& f)
 }
 void BM_PaintLong(benchmark::State& state) { PaintFrames(state, TheFixture()); }
 void BM_PaintShort(benchmark::State& state) { PaintFrames(state, SmallFixture()); }
+void BM_Paint10k(benchmark::State& state) { PaintFrames(state, SizedFixture(10000)); }
+void BM_Paint100k(benchmark::State& state) { PaintFrames(state, SizedFixture(100000)); }
 BENCHMARK(BM_PaintShort)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Paint10k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Paint100k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintLong)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The window's first copy of a series whose X is time (not the sample
@@ -215,7 +231,7 @@ void BM_CurveCacheTimeX(benchmark::State& state)
     for (auto _ : state) {
         CCurveCache c;
         c.Append(xs, ys);
-        benchmark::DoNotOptimize(c.x.constData());
+        benchmark::DoNotOptimize(c.x.size());
     }
     state.SetComplexityN(n);
 }

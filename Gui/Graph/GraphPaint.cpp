@@ -264,71 +264,87 @@ void CCurveCache::Clear()
 void CCurveCache::Append(const QVector<double>& xs, const QVector<double>& ys)
 {
     const int n = std::min(xs.size(), ys.size());
-    // Room for `more` samples, grown by a quarter again so a live series
-    // does not copy its cache every frame, nor keep much unused room. Asked
-    // for what is still to come: asking the whole batch at every sample
-    // would copy the list once per sample.
-    auto makeRoom = [](QVector<float>& v, int more) {
-        if (v.capacity() < v.size() + more)
-            v.reserve(std::max(v.size() + more, v.size() + v.size() / 4));
-    };
-    makeRoom(y, n);
-    for (int i = 0; i < n; ++i) {
-        const double dx = xs.at(i);
-        const float fx = float(dx), fy = float(ys.at(i));
-        const int idx = y.size();
-        if (idx > 0 && !(fx >= lastX))
-            sorted = false;
-        if (linearX) {
-            if (idx == 0) {
-                x0 = dx;
-            } else if (dx != x0 + idx) {
-                // X is not the sample number after all: the list is made.
-                x.reserve(std::max(y.capacity(), idx + n - i));
-                for (int j = 0; j < idx; ++j)
-                    x.append(float(x0 + j));
-                linearX = false;
+    if (n == 0)
+        return;
+    const int start = y.size();
+    const double* px = xs.constData();
+    const double* py = ys.constData();
+    // X is kept as its first value plus the sample number while it is that.
+    int i = 0;
+    if (linearX) {
+        if (start == 0)
+            x0 = px[0];
+        while (i < n && px[i] == x0 + (start + i))
+            ++i;
+        if (i < n) {
+            // X is not the sample number after all: the list is made.
+            x.AppendMany(start + i, [this](int j) { return float(x0 + j); });
+            linearX = false;
+        }
+    }
+    if (!linearX)
+        x.AppendMany(n - i, [px, i](int k) { return float(px[i + k]); });
+    if (sorted) {
+        for (int k = 0; k < n && sorted; ++k) {
+            const float fx = float(px[k]);
+            if (start + k > 0 && !(fx >= lastX))
+                sorted = false;
+            lastX = fx;
+        }
+    }
+    lastX = float(px[n - 1]);
+    y.AppendMany(n, [py](int k) { return float(py[k]); });
+
+    // The blocks: each block of 16 new samples is scanned once and goes
+    // into the three levels as one value.
+    const int end = start + n;
+    for (int l = 0; l < Levels; ++l) {
+        while (level[l].min.size() <= ((end - 1) >> BlockShift(l))) {
+            level[l].min.append(0.0f);
+            level[l].max.append(-1.0f);  // empty: max < min
+            level[l].odd.append(0);
+        }
+    }
+    const int size0 = 1 << BlockShift(0);
+    for (int a = start; a < end;) {
+        const int e = std::min(end, (a | (size0 - 1)) + 1);
+        float lo = 0.0f, hi = -1.0f;
+        bool any = false, odd = false;
+        for (int k = a; k < e; ++k) {
+            const float fy = float(py[k - start]);
+            if (!Drawable(fy))
+                continue;
+            if (!std::isfinite(fy)) {
+                odd = true;
+                continue;
             }
+            lo = any ? std::min(lo, fy) : fy;
+            hi = any ? std::max(hi, fy) : fy;
+            any = true;
         }
-        if (!linearX) {
-            makeRoom(x, n - i);
-            x.append(fx);
-        }
-        lastX = fx;
-        y.append(fy);
-        for (int l = 0; l < Levels; ++l) {
-            if ((idx >> BlockShift(l)) >= level[l].min.size()) {
-                level[l].min.append(0.0f);
-                level[l].max.append(-1.0f);  // empty: max < min
-                level[l].odd.append(0);
-            }
-        }
-        if (!Drawable(fy))
-            continue;
-        if (!std::isfinite(fy)) {
-            for (int l = 0; l < Levels; ++l)
-                level[l].odd[idx >> BlockShift(l)] = 1;
-            anyOdd = true;
-            continue;
-        }
-        for (int l = 0; l < Levels; ++l) {
-            const int b = idx >> BlockShift(l);
-            float& lo = level[l].min[b];
-            float& hi = level[l].max[b];
-            if (hi < lo) {
-                lo = hi = fy;
+        for (int l = 0; l < Levels && (any || odd); ++l) {
+            const int b = a >> BlockShift(l);
+            if (odd)
+                level[l].odd[b] = 1;
+            if (!any)
+                continue;
+            float& blo = level[l].min[b];
+            float& bhi = level[l].max[b];
+            if (bhi < blo) {
+                blo = lo;
+                bhi = hi;
             } else {
-                lo = std::min(lo, fy);
-                hi = std::max(hi, fy);
+                blo = std::min(blo, lo);
+                bhi = std::max(bhi, hi);
             }
         }
-        if (!anyValue) {
-            allMin = allMax = fy;
+        anyOdd |= odd;
+        if (any) {
+            allMin = anyValue ? std::min(allMin, lo) : lo;
+            allMax = anyValue ? std::max(allMax, hi) : hi;
             anyValue = true;
-        } else {
-            allMin = std::min(allMin, fy);
-            allMax = std::max(allMax, fy);
         }
+        a = e;
     }
 }
 
@@ -339,16 +355,21 @@ bool CCurveCache::Range(int from, int to, float* lo, float* hi, bool* odd) const
     float l = std::numeric_limits<float>::infinity(), h = -l;  // values are finite
     bool anyOdd = false;
     auto samples = [&](int a, int b) {
-        const float* v = y.constData();
-        for (; a < b; ++a) {
-            if (!Drawable(v[a]))
-                continue;
-            if (!std::isfinite(v[a])) {
-                anyOdd = true;
-                continue;
+        while (a < b) {
+            int run = 0;
+            const float* v = y.Run(a, &run);
+            run = std::min(run, b - a);
+            for (int k = 0; k < run; ++k) {
+                if (!Drawable(v[k]))
+                    continue;
+                if (!std::isfinite(v[k])) {
+                    anyOdd = true;
+                    continue;
+                }
+                l = std::min(l, v[k]);
+                h = std::max(h, v[k]);
             }
-            l = std::min(l, v[a]);
-            h = std::max(h, v[a]);
+            a += run;
         }
     };
     // Blocks of level `lv` covering [a, b), both on that level's boundaries.
@@ -358,15 +379,20 @@ bool CCurveCache::Range(int from, int to, float* lo, float* hi, bool* odd) const
             return;
         }
         const Level& L = level[lv];
-        const float* mins = L.min.constData();
-        const float* maxs = L.max.constData();
-        const char* odds = L.odd.constData();
-        for (int k = a >> BlockShift(lv), e = b >> BlockShift(lv); k < e; ++k) {
-            anyOdd |= odds[k] != 0;
-            if (maxs[k] >= mins[k]) {
-                l = std::min(l, mins[k]);
-                h = std::max(h, maxs[k]);
+        for (int k = a >> BlockShift(lv), e = b >> BlockShift(lv); k < e;) {
+            int run = 0;
+            const float* mins = L.min.Run(k, &run);
+            const float* maxs = &L.max.at(k);
+            const char* odds = &L.odd.at(k);
+            run = std::min(run, e - k);
+            for (int j = 0; j < run; ++j) {
+                anyOdd |= odds[j] != 0;
+                if (maxs[j] >= mins[j]) {
+                    l = std::min(l, mins[j]);
+                    h = std::max(h, maxs[j]);
+                }
             }
+            k += run;
         }
     };
     // Up the levels while a whole block of the next one fits, then down.
@@ -408,12 +434,22 @@ const CCurveCache* CGraphWindow::CachedSeries(int key, bool refresh) const
     CCurveCache* c = slot.get();
     if (refresh)
         c->Clear();
-    QVector<double> xs, ys;
-    if (store->AppendTo(key, c->Count(), &xs, &ys) < 0) {
+    // Read in blocks up to where the series stood at the start: the copy
+    // in flight stays small however long the series is.
+    const CDataBranch* series = store->GetBranch(key);
+    if (!series) {
         m_CurveCache.erase(key);
         return nullptr;
     }
-    c->Append(xs, ys);
+    const int end = series->Count();
+    constexpr int Block = 1 << 16;
+    QVector<double> xs, ys;
+    while (c->Count() < end) {
+        const int got = store->CopyRange(key, c->Count(), std::min(Block, end - c->Count()), &xs, &ys);
+        if (got <= 0)
+            break;
+        c->Append(xs, ys);
+    }
     return c;
 }
 
