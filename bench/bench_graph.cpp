@@ -288,6 +288,40 @@ void BM_PlainNearestPoint(benchmark::State& state)
 }
 BENCHMARK(BM_PlainNearestPoint)->Unit(benchmark::kMillisecond);
 
+// A graph of many short series, as a mobile file of thousands of series
+// opens: the plots added (which fits them to their data) and drawn once.
+void BM_ManySeriesGraph(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    CSciventaSignals hub;
+    CDataManager store;
+    CWorkspaceBase base;
+    base.m_pSignals = &hub;
+    base.SetDataStore(&store);
+    CDataFolder* run = store.CreateFolder();
+    QList<int> keys;
+    std::vector<double> xs(50), ys(50);
+    for (int s = 0; s < count; ++s) {
+        for (int i = 0; i < 50; ++i) {
+            xs[i] = i;
+            ys[i] = std::sin(i * 0.1 + s);
+        }
+        const int key = store.CreateBranch(2, 0.01, s % 8, 0, run->m_Id);
+        store.GetBranch(key)->AddSamples(xs.data(), ys.data(), 50);
+        run->AddKey(key);
+        keys.append(key);
+    }
+    QImage image(600, 500, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        auto* w = new CGraphWindow(&base, Qt::SubWindow);
+        w->resize(600, 500);
+        w->AddBranchPlots(keys);
+        w->render(&image);
+        delete w;
+    }
+}
+BENCHMARK(BM_ManySeriesGraph)->Arg(400)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
 // Resident memory of the process in bytes.
 double ResidentBytes()
 {

@@ -106,6 +106,14 @@ public:
     QString PlotTitle(int i) const;
     // A fit plot takes the Y scale of its source's plot, and follows it.
     void FollowSourceScale(int i);
+    // The plots' series found in one pass over the store, for work over
+    // every plot (an autoscale of thousands of plots): the series by key,
+    // and how many plots show a fit of each key.
+    struct PlotSeriesIndex {
+        QHash<int, CDataBranch*> series;
+        QHash<int, int> fits;
+    };
+    PlotSeriesIndex MakePlotSeriesIndex() const;
     // The plot's name as listed: with its sensor's name where another plot
     // of the run has the same one.
     QString PlotDisplayName(int i) const;
@@ -337,6 +345,9 @@ public:
     // XY series copied at a cursor grab (no run is live during a drag).
     QVector<double> m_DragXs, m_DragYs;
     mutable std::unordered_map<int, std::unique_ptr<CCurveCache>> m_CurveCache;
+    // Set while a pass over every plot runs: GetPlotBranch and
+    // FollowSourceScale look the series up here instead of in the store.
+    const PlotSeriesIndex* m_pSeriesIndex = nullptr;
 
 public Q_SLOTS:
     void StartRunning();
