@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 const float NoValueF = float(GraphNoValue);
@@ -36,6 +38,93 @@ bool Drawable(float y) { return y != NoValueF; }
 
 // Columns taller than this many pixels are filled rather than stroked.
 constexpr int SpanFillHeight = 3;
+
+// The coverage of a solid 2-pixel line with square caps from (0, 0) to
+// (dx, dy), as the raster engine draws it with antialiasing. A dense
+// curve's joins and short columns repeat a few such shapes thousands of
+// times; blending a kept coverage costs a fraction of stroking the line
+// again. The engine draws a line moved by whole pixels with the same
+// coverage, except one at exactly 45 degrees, which is always stroked.
+struct CStrokeMask {
+    int left = 0, top = 0, width = 0, height = 0;  // relative to the line's start
+    std::vector<uchar> alpha;
+};
+
+class CStrokeMasks
+{
+public:
+    static constexpr int MostDx = 8;
+    static constexpr int MostDy = 1024;
+
+    // Null where the line is to be stroked by the painter.
+    const CStrokeMask* Get(int dx, int dy)
+    {
+        if (std::abs(dx) > MostDx || std::abs(dy) > MostDy || (dx != 0 && std::abs(dx) == std::abs(dy)))
+            return nullptr;
+        const quint64 key = (quint64(quint32(dx)) << 32) | quint32(dy);
+        auto it = m_Masks.find(key);
+        if (it != m_Masks.end())
+            return &it->second;
+        // A bounded store: the shapes of a few windows' curves.
+        if (m_Bytes > MostBytes) {
+            m_Masks.clear();
+            m_Bytes = 0;
+        }
+        const int margin = 4;
+        const int ox = margin - std::min(0, dx), oy = margin - std::min(0, dy);
+        QImage image(std::abs(dx) + 2 * margin + 1, std::abs(dy) + 2 * margin + 1,
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(QPen(Qt::black, 2));
+            p.drawLine(ox, oy, ox + dx, oy + dy);
+        }
+        QRect box;
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(line[x]))
+                    box |= QRect(x, y, 1, 1);
+        }
+        CStrokeMask& m = m_Masks[key];
+        m.left = box.left() - ox;
+        m.top = box.top() - oy;
+        m.width = box.width();
+        m.height = box.height();
+        m.alpha.resize(size_t(m.width) * size_t(m.height));
+        for (int y = 0; y < m.height; ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(box.top() + y));
+            for (int x = 0; x < m.width; ++x)
+                m.alpha[size_t(y) * size_t(m.width) + size_t(x)] = uchar(qAlpha(line[box.left() + x]));
+        }
+        m_Bytes += m.alpha.size() + 64;
+        return &m;
+    }
+
+private:
+    static constexpr size_t MostBytes = size_t(32) << 20;
+    std::unordered_map<quint64, CStrokeMask> m_Masks;
+    size_t m_Bytes = 0;
+};
+
+// Painting runs on the GUI thread only: one store for every window.
+CStrokeMasks& StrokeMasks()
+{
+    static CStrokeMasks masks;
+    return masks;
+}
+
+// x times a / 255 in each 8-bit channel, rounded as the raster engine's
+// blending rounds it.
+inline QRgb ChannelMul(QRgb x, uint a)
+{
+    quint64 t = ((quint64(x) | (quint64(x) << 24)) & 0x00ff00ff00ff00ffULL) * a;
+    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
+    t &= 0x00ff00ff00ff00ffULL;
+    return QRgb(t) | QRgb(t >> 24);
+}
 
 // Fills opaque rectangles straight into the image a raster painter draws
 // on: a curve of a million samples fills a tall 2-pixel span per column,
@@ -69,6 +158,14 @@ public:
             return;
         }
         m_Offset = QPoint(int(t.dx()), int(t.dy()));
+        if (painter.opacity() != 1.0) {
+            m_pImage = nullptr;
+            return;
+        }
+        // Kept coverage is blended as the engine blends a solid pen, on
+        // pixels that need no conversion.
+        m_bStrokes = painter.testRenderHint(QPainter::Antialiasing) &&
+                     (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32_Premultiplied);
         QRect area = clip;
         if (painter.hasClipping()) {
             const QRegion own = painter.clipRegion();
@@ -116,8 +213,44 @@ public:
         }
     }
 
+    // The pen's 2-pixel line from a to b, from its kept coverage; false
+    // where the painter is to stroke it (a shape not kept, or a line that
+    // reaches past the clip, where the engine cuts it).
+    bool Stroke(QPoint a, QPoint b)
+    {
+        if (!m_bStrokes)
+            return false;
+        const CStrokeMask* m = StrokeMasks().Get(b.x() - a.x(), b.y() - a.y());
+        if (!m)
+            return false;
+        const QRect box(a + m_Offset + QPoint(m->left, m->top), QSize(m->width, m->height));
+        bool inside = false;
+        for (const QRect& clip : m_Clips)
+            inside = inside || clip.contains(box);
+        if (!inside)
+            return false;
+        const uint ownAlpha = qAlpha(m_Pixel);
+        for (int y = 0; y < box.height(); ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(m_pBits + qsizetype(box.top() + y) * m_Stride) + box.left();
+            const uchar* cover = m->alpha.data() + size_t(y) * size_t(m->width);
+            for (int x = 0; x < box.width(); ++x) {
+                const uint c = cover[x];
+                if (c == 0)
+                    continue;
+                if (c == 255 && ownAlpha == 255) {
+                    line[x] = m_Pixel;
+                    continue;
+                }
+                const QRgb src = ChannelMul(m_Pixel, c);
+                line[x] = src + ChannelMul(line[x], 255 - qAlpha(src));
+            }
+        }
+        return true;
+    }
+
 private:
     QImage* m_pImage = nullptr;
+    bool m_bStrokes = false;
     uchar* m_pBits = nullptr;
     qsizetype m_Stride = 0;
     QPoint m_Offset;
@@ -1287,7 +1420,7 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
         for (const Op& op : ops) {
             if (op.kind == 1)
                 spans.Fill(QRect(op.a, op.b));
-            else if (op.kind == 2 || !cover.Covers(op.a, op.b))
+            else if ((op.kind == 2 || !cover.Covers(op.a, op.b)) && !spans.Stroke(op.a, op.b))
                 painter.drawLine(op.a, op.b);
         }
     }

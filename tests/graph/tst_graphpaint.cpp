@@ -77,9 +77,9 @@ struct Fixture {
 };
 
 // The per-sample curve rules, drawn sample by sample into an image.
-QImage ReferenceCurve(CGraphWindow* g, int plot, QSize size)
+QImage ReferenceCurve(CGraphWindow* g, int plot, QSize size, QImage::Format format = QImage::Format_RGB32)
 {
-    QImage img(size, QImage::Format_RGB32);
+    QImage img(size, format);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -136,9 +136,9 @@ int ChannelDifference(const QImage& a, const QImage& b)
     return most;
 }
 
-QImage FastCurve(CGraphWindow* g, int plot, QSize size)
+QImage FastCurve(CGraphWindow* g, int plot, QSize size, QImage::Format format = QImage::Format_RGB32)
 {
-    QImage img(size, QImage::Format_RGB32);
+    QImage img(size, format);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -374,6 +374,8 @@ private Q_SLOTS:
         QTest::addColumn<float>("xMax");
         QTest::newRow("dense, whole") << 0 << 0.0f << 100000.0f;
         QTest::newRow("dense, zoomed") << 0 << 50000.0f << 51000.0f;
+        QTest::newRow("dense, 10,000 in view") << 0 << 0.0f << 10000.0f;
+        QTest::newRow("sawtooth, 10,000 in view") << 7 << 30000.0f << 40000.0f;
         QTest::newRow("dense, zoomed to the end") << 0 << 99500.0f << 100500.0f;
         QTest::newRow("gaps") << 1 << 0.0f << 100000.0f;
         QTest::newRow("gaps, zoomed") << 1 << 20000.0f << 20300.0f;
@@ -432,6 +434,17 @@ private Q_SLOTS:
         const QImage fast = FastCurve(f.g, 0, size);
         f.g->m_bRunning = false;
         QCOMPARE(fast, ref);
+        // The other pixel format a window paints on, in a colour of mixed
+        // channels (with every join: one left out may change the last bit
+        // of such a colour, below): the same pixels as the painter's own
+        // strokes.
+        CPlotRecord mixed = f.g->GetPlot(0);
+        mixed.colour = PaletteColor(2);
+        f.g->SetPlot(mixed, 0);
+        f.g->m_bSkipCoveredJoins = false;
+        QCOMPARE(FastCurve(f.g, 0, size, QImage::Format_ARGB32_Premultiplied),
+                 ReferenceCurve(f.g, 0, size, QImage::Format_ARGB32_Premultiplied));
+        f.g->m_bSkipCoveredJoins = true;
         // Joins the spans cover, left out: at most the last bit of a channel
         // where a colour does not blend exactly over itself (dense curves).
         for (int i = 0; i < DefaultPaletteSize && (kind == 0 || kind >= 7); ++i) {
