@@ -14,8 +14,13 @@
 #include <QPainterPath>
 #include <QToolBar>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <unordered_map>
 #include <vector>
@@ -229,18 +234,42 @@ public:
             inside = inside || clip.contains(box);
         if (!inside)
             return false;
-        const uint ownAlpha = qAlpha(m_Pixel);
+        // The pen is opaque: a pixel becomes colour x c + pixel x (255 - c),
+        // which leaves it as it is where c is 0 and gives the colour where
+        // c is 255.
         for (int y = 0; y < box.height(); ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(m_pBits + qsizetype(box.top() + y) * m_Stride) + box.left();
             const uchar* cover = m->alpha.data() + size_t(y) * size_t(m->width);
-            for (int x = 0; x < box.width(); ++x) {
+            int x = 0;
+#if defined(__SSE2__)
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(int(m_Pixel)), zero);
+            const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(0x80);
+            // The same rounding as ChannelMul, eight channels at a time.
+            auto mul = [&](__m128i v, __m128i a) {
+                __m128i t = _mm_mullo_epi16(v, a);
+                t = _mm_add_epi16(t, _mm_srli_epi16(t, 8));
+                return _mm_srli_epi16(_mm_add_epi16(t, half), 8);
+            };
+            for (; x + 4 <= box.width(); x += 4) {
+                quint32 four;
+                std::memcpy(&four, cover + x, 4);
+                if (four == 0)
+                    continue;
+                const __m128i c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(four)), zero);
+                const __m128i pairs = _mm_unpacklo_epi16(c, c);
+                const __m128i cLo = _mm_unpacklo_epi32(pairs, pairs), cHi = _mm_unpackhi_epi32(pairs, pairs);
+                __m128i* at = reinterpret_cast<__m128i*>(line + x);
+                const __m128i d = _mm_loadu_si128(at);
+                const __m128i lo = _mm_add_epi16(mul(colour, cLo), mul(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, cLo)));
+                const __m128i hi = _mm_add_epi16(mul(colour, cHi), mul(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, cHi)));
+                _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
+            }
+#endif
+            for (; x < box.width(); ++x) {
                 const uint c = cover[x];
                 if (c == 0)
                     continue;
-                if (c == 255 && ownAlpha == 255) {
-                    line[x] = m_Pixel;
-                    continue;
-                }
                 const QRgb src = ChannelMul(m_Pixel, c);
                 line[x] = src + ChannelMul(line[x], 255 - qAlpha(src));
             }
@@ -1329,9 +1358,22 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
         }
         return true;
     };
-    // First index in [from, n) whose pixel column is beyond px.
+    // First index in [from, n) whose pixel column is beyond px. Columns of
+    // a dense curve hold about as many samples as the one before: the
+    // search first steps ahead by doubling from that guess, so a column
+    // costs a few look-ups, not a search of the whole rest of the series.
+    int guess = 1;
     auto columnEnd = [&](int from, int px) {
         int a = from, b = n;
+        for (int stride = guess; a < b;) {
+            const int probe = std::min(b, a + stride) - 1;
+            if (pxOf(c->X(probe)) > px) {
+                b = probe;
+                break;
+            }
+            a = probe + 1;
+            stride *= 2;
+        }
         while (a < b) {
             const int mid = a + (b - a) / 2;
             if (pxOf(c->X(mid)) <= px)
@@ -1339,6 +1381,7 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
             else
                 b = mid;
         }
+        guess = std::max(1, a - from);
         return a;
     };
 
