@@ -879,20 +879,51 @@ void CGraphWindow::LayoutPlotRect()
     const int T = TitleBarHeight();
     const int R = width() - 1 - m.right();
     const int B = height() - m.bottom();
-    QImage scratch(1, 1, QImage::Format_ARGB32);
-    QPainter measure(&scratch);
     int leftWidth = 44;
     if (!m_bBusy && !m_Plots.isEmpty() && m_LeftScalePlot >= 0)
-        leftWidth = std::max(44, DrawAxis(measure, QRect(), true, m_LeftScalePlot, true));
+        leftWidth = std::max(44, MeasuredAxisWidth(true, m_LeftScalePlot));
     int rightWidth = 0;
     if (m_Plots.size() >= 2)
-        rightWidth = std::max(44, DrawAxis(measure, QRect(), false, m_RightScalePlot, true));
+        rightWidth = std::max(44, MeasuredAxisWidth(false, m_RightScalePlot));
     int left = L + 1 + leftWidth, right = R - 1 - rightWidth;
     if (m_SourceMode == SourceXYPlot) {
         left += 4;
         right -= 4;
     }
     m_PlotRect = QRect(QPoint(left, T + 44), QPoint(right, B - 40 - 50));
+}
+
+int CGraphWindow::MeasuredAxisWidth(bool left, int plot)
+{
+    // Everything the measurement reads: the scale, the number format, the
+    // plot area's height (the number of ticks) and whether the series is there.
+    QVector<double> key{double(plot), double(m_PlotRect.height()), double(m_SourceMode), double(m_Plots.size())};
+    if (plot >= 0 && plot < m_Plots.size()) {
+        const CPlotRecord& p = m_Plots.at(plot);
+        key << p.key << p.yMin << p.yMax << p.decimals << p.nativePrefix << p.displayPrefix << p.expNotation
+            << (GetPlotBranch(plot) != nullptr);
+    }
+    AxisWidth& kept = m_AxisWidth[left ? 0 : 1];
+    if (kept.key != key) {
+        QImage scratch(1, 1, QImage::Format_ARGB32);
+        QPainter measure(&scratch);
+        kept.width = DrawAxis(measure, QRect(), left, plot, true);
+        kept.key = key;
+    }
+    return kept.width;
+}
+
+bool CGraphWindow::PaintsPlotAreaOnly(QPainter& painter) const
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    const QTransform t = painter.deviceTransform();
+    if (!engine || engine->systemClip().isEmpty() || t.type() > QTransform::TxTranslate ||
+        t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy()))
+        return false;
+    const QRect painted = engine->systemClip().boundingRect().translated(-int(t.dx()), -int(t.dy()));
+    // The right band's minor marks reach into the plot area's last column.
+    const QRect inner(m_PlotRect.topLeft(), QPoint(m_PlotRect.right() - 1, m_PlotRect.bottom()));
+    return inner.contains(painted);
 }
 
 void CGraphWindow::PaintContents(QPainter& painter)
@@ -902,12 +933,18 @@ void CGraphWindow::PaintContents(QPainter& painter)
     const int T = TitleBarHeight();
     const int R = width() - 1 - m.right();
     const int B = height() - m.bottom();
-    painter.fillRect(QRect(QPoint(L, B - 39), QPoint(R, B)), g_GraphStripColour);
     const QRect graph(QPoint(L, T), QPoint(R, B - 40));
     LayoutPlotRect();
-    painter.fillRect(QRect(QPoint(m_PlotRect.left(), T), QPoint(m_PlotRect.right(), m_PlotRect.top())),
-                     g_GraphTitleBandColour);
+    // A paint inside the plot area (a live frame) leaves the bands, titles
+    // and strips as they are shown: of the axes only the grid is drawn.
+    m_bGridOnly = PaintsPlotAreaOnly(painter);
+    if (!m_bGridOnly) {
+        painter.fillRect(QRect(QPoint(L, B - 39), QPoint(R, B)), g_GraphStripColour);
+        painter.fillRect(QRect(QPoint(m_PlotRect.left(), T), QPoint(m_PlotRect.right(), m_PlotRect.top())),
+                         g_GraphTitleBandColour);
+    }
     DrawGraph(painter, graph);
+    m_bGridOnly = false;
 }
 
 void CGraphWindow::DrawGraph(QPainter& painter, const QRect& graph)
@@ -915,7 +952,8 @@ void CGraphWindow::DrawGraph(QPainter& painter, const QRect& graph)
     painter.fillRect(m_PlotRect, Qt::white);
     DrawAxes(painter, graph);
     DrawXAxisArea(painter, graph);
-    DrawAxisTitles(&painter);
+    if (!m_bGridOnly)
+        DrawAxisTitles(&painter);
     if (m_SourceMode == SourceTime || m_SourceMode == SourceXYPlot) {
         DrawPlotArea(painter);
         if (m_bDrawOverlays) {
@@ -963,18 +1001,17 @@ void CGraphWindow::GrabPixmap()
 
 void CGraphWindow::DrawAxes(QPainter& painter, const QRect& graph)
 {
-    QImage scratch(1, 1, QImage::Format_ARGB32);
-    QPainter measure(&scratch);
     if (m_Plots.isEmpty()) {
         DrawAxis(painter, QRect(graph.topLeft(), QPoint(graph.left() + 44, graph.bottom())), true, -1, false);
         return;
     }
     int lw = 44;
     if (!m_bBusy && m_LeftScalePlot >= 0)
-        lw = std::max(44, DrawAxis(measure, QRect(), true, m_LeftScalePlot, true));
+        lw = std::max(44, MeasuredAxisWidth(true, m_LeftScalePlot));
     DrawAxis(painter, QRect(graph.topLeft(), QPoint(graph.left() + lw, graph.bottom())), true, m_LeftScalePlot, false);
-    if (m_Plots.size() >= 2) {
-        const int rw = std::max(44, DrawAxis(measure, QRect(), false, m_RightScalePlot, true));
+    // Only the left band draws grid lines.
+    if (m_Plots.size() >= 2 && !m_bGridOnly) {
+        const int rw = std::max(44, MeasuredAxisWidth(false, m_RightScalePlot));
         DrawAxis(painter, QRect(QPoint(graph.right() - rw, graph.top()), graph.bottomRight()), false,
                  m_RightScalePlot, false);
     }
@@ -996,7 +1033,8 @@ int CGraphWindow::DrawAxis(QPainter& painter, const QRect& band, bool left, int 
     float lo = std::min(rec.yMin, rec.yMax), hi = std::max(rec.yMin, rec.yMax);
     const QFontMetrics fm(painter.font());
     const int maxTicks = (m_PlotRect.bottom() - m_PlotRect.top()) / (fm.height() + 5);
-    if (!measure) {
+    const bool grid = !measure && m_bGridOnly;
+    if (!measure && !grid) {
         painter.fillRect(band, rec.colour);
         if (series)
             painter.drawPixmap(band.left() + 2, band.top() + 4, GetKindIcon(series->m_SeriesKind));
@@ -1029,7 +1067,8 @@ int CGraphWindow::DrawAxis(QPainter& painter, const QRect& band, bool left, int 
                     v = 0.0f;
                 widest = std::max(widest, fm.horizontalAdvance(FormatNumber(v, d, true, rec.expNotation)) + 9);
             } else {
-                DrawAxisTicks(&painter, short(py), v, left, short(d), rec.expNotation, band);
+                if (!grid)
+                    DrawAxisTicks(&painter, short(py), v, left, short(d), rec.expNotation, band);
                 if (left && m_bShowGrid) {
                     painter.setRenderHint(QPainter::Antialiasing, false);
                     painter.setPen(MajorGridColour);
@@ -1046,13 +1085,14 @@ int CGraphWindow::DrawAxis(QPainter& painter, const QRect& band, bool left, int 
                 const int m = int(mid);
                 if (left) {
                     painter.setPen(QColor(160, 160, 164));
-                    painter.drawLine(band.right() - 1, m, band.right() - 3, m);
+                    if (!grid)
+                        painter.drawLine(band.right() - 1, m, band.right() - 3, m);
                     if (m_bShowGrid) {
                         painter.setRenderHint(QPainter::Antialiasing, false);
                         painter.drawLine(pr.left(), m, pr.right(), m);
                         painter.setRenderHint(QPainter::Antialiasing, true);
                     }
-                } else {
+                } else if (!grid) {
                     painter.drawLine(band.left(), m, band.left() + 2, m);
                 }
             }
@@ -1127,7 +1167,9 @@ void CGraphWindow::DrawXAxisArea(QPainter& painter, const QRect& graph)
 {
     const QRect& pr = m_PlotRect;
     const QRect band(QPoint(graph.left(), pr.bottom() + 1), graph.bottomRight());
-    painter.fillRect(band, m_XAxisRecord.key != -1 ? m_XAxisRecord.colour : XBandColour);
+    const bool grid = m_bGridOnly;
+    if (!grid)
+        painter.fillRect(band, m_XAxisRecord.key != -1 ? m_XAxisRecord.colour : XBandColour);
     painter.setFont(GraphFont());
     painter.setPen(Qt::black);
     QVector<double> ticks;
@@ -1138,7 +1180,8 @@ void CGraphWindow::DrawXAxisArea(QPainter& painter, const QRect& graph)
         for (int i = 0; i <= 10; ++i)
             ticks.append(i);
     } else {
-        if (m_XAxisRecord.key == -1) {
+        if (grid) {
+        } else if (m_XAxisRecord.key == -1) {
             painter.drawPixmap(graph.left() + 2, pr.bottom() + 5, QPixmap(QStringLiteral(":/images/Setup/watch-Icon.png")));
         } else if (const CDataBranch* xs = m_pDataManager ? m_pDataManager->GetBranch(m_XAxisRecord.key) : nullptr) {
             if (xs->m_SeriesKind >= 0)
@@ -1172,7 +1215,8 @@ void CGraphWindow::DrawXAxisArea(QPainter& painter, const QRect& graph)
         const int px = ValueToPixelX(float(t), m_XMin, m_XMax, pr);
         const int spacing = ValueToPixelX(float(t + step), m_XMin, m_XMax, pr) - px;
         if (px >= pr.left() && px < pr.right()) {
-            DrawXScale(&painter, short(px), float(t), short(std::max(-32000, std::min(32000, spacing))), pr);
+            if (!grid)
+                DrawXScale(&painter, short(px), float(t), short(std::max(-32000, std::min(32000, spacing))), pr);
             if (m_bShowGrid) {
                 painter.setRenderHint(QPainter::Antialiasing, false);
                 painter.setPen(XGridColour);
@@ -1182,7 +1226,7 @@ void CGraphWindow::DrawXAxisArea(QPainter& painter, const QRect& graph)
         }
         const double mid = px - spacing * 0.5;
         if (mid > pr.left() && mid < pr.right()) {
-            if (m_SourceMode != SourceTimingSeries) {
+            if (m_SourceMode != SourceTimingSeries && !grid) {
                 painter.setPen(XTickColour);
                 painter.drawLine(int(mid), pr.bottom() + 2, int(mid), pr.bottom() + 4);
             }
@@ -1194,7 +1238,7 @@ void CGraphWindow::DrawXAxisArea(QPainter& painter, const QRect& graph)
             }
         }
     }
-    if (m_Plots.isEmpty())
+    if (m_Plots.isEmpty() || grid)
         return;
     QString title;
     if (m_SourceMode == SourceXYPlot) {

@@ -819,7 +819,16 @@ void CGraphWindow::OnVideoPlaybackStop()
 
 void CGraphWindow::closeEvent(QCloseEvent* event) { CloseTrackedWindow(event, m_bRunning); }
 
-void CGraphWindow::changeEvent(QEvent* event) { QMdiSubWindow::changeEvent(event); }
+void CGraphWindow::changeEvent(QEvent* event)
+{
+    QMdiSubWindow::changeEvent(event);
+    // Numbers and titles may take other widths: the bands are measured again.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange) {
+        for (AxisWidth& a : m_AxisWidth)
+            a.key.clear();
+        update();
+    }
+}
 
 int CGraphWindow::BandHeight() const { return ToolBarHeight; }
 

@@ -458,6 +458,49 @@ private Q_SLOTS:
         }
     }
 
+    // The band widths are measured once and kept between paints; each change
+    // they depend on measures them again: the layout and the picture are
+    // those of a window that never painted the old state.
+    void keptAxisWidths_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("Y range") << 0;
+        QTest::newRow("size") << 1;
+        QTest::newRow("font") << 2;
+        QTest::newRow("language") << 3;
+    }
+    void keptAxisWidths()
+    {
+        QFETCH(int, change);
+        auto apply = [change](CGraphWindow* g) {
+            for (int i = 0; i < g->GetPlotCount() && change == 0; ++i) {
+                CPlotRecord r = g->GetPlot(i);
+                r.yMax = 123456.0f;
+                g->SetPlot(r, i);
+            }
+            if (change == 1)
+                g->resize(700, 260);
+        };
+        const QList<QVector<double>> series{Ramp(50, 0, 0.2), Ramp(50, 5, -0.1)};
+        Fixture kept(series);
+        const QRect before = kept.g->m_PlotRect;
+        apply(kept.g);
+        if (change >= 2) {
+            // A width measured in the old font or language, then the event.
+            for (auto& w : kept.g->m_AxisWidth)
+                w.width = 300;
+            QEvent event(change == 2 ? QEvent::FontChange : QEvent::LanguageChange);
+            QCoreApplication::sendEvent(kept.g, &event);
+        }
+        const QImage shown = kept.Image();
+        Fixture fresh(series);
+        apply(fresh.g);
+        QCOMPARE(shown, fresh.Image());
+        QCOMPARE(kept.g->m_PlotRect, fresh.g->m_PlotRect);
+        if (change < 2)
+            QVERIFY(kept.g->m_PlotRect != before);
+    }
+
     // A live frame where the view stayed draws only the new columns onto
     // what the window shows, and the result is the whole paint of the same
     // data; any change of the view paints the whole window.
