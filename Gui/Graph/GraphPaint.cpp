@@ -53,6 +53,7 @@ constexpr int SpanFillHeight = 3;
 struct CStrokeMask {
     int left = 0, top = 0, width = 0, height = 0;  // relative to the line's start
     std::vector<uchar> alpha;
+    std::vector<std::pair<int, int>> rows;  // each row's covered columns [first, end)
 };
 
 class CStrokeMasks
@@ -99,10 +100,19 @@ public:
         m.width = box.width();
         m.height = box.height();
         m.alpha.resize(size_t(m.width) * size_t(m.height));
+        m.rows.assign(size_t(m.height), {0, 0});
         for (int y = 0; y < m.height; ++y) {
             const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(box.top() + y));
-            for (int x = 0; x < m.width; ++x)
-                m.alpha[size_t(y) * size_t(m.width) + size_t(x)] = uchar(qAlpha(line[box.left() + x]));
+            int first = m.width, end = 0;
+            for (int x = 0; x < m.width; ++x) {
+                const uchar a = uchar(qAlpha(line[box.left() + x]));
+                m.alpha[size_t(y) * size_t(m.width) + size_t(x)] = a;
+                if (a) {
+                    first = std::min(first, x);
+                    end = x + 1;
+                }
+            }
+            m.rows[size_t(y)] = {std::min(first, end), end};
         }
         m_Bytes += m.alpha.size() + 64;
         return &m;
@@ -240,7 +250,8 @@ public:
         for (int y = 0; y < box.height(); ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(m_pBits + qsizetype(box.top() + y) * m_Stride) + box.left();
             const uchar* cover = m->alpha.data() + size_t(y) * size_t(m->width);
-            int x = 0;
+            int x = m->rows[size_t(y)].first;
+            const int end = m->rows[size_t(y)].second;
 #if defined(__SSE2__)
             const __m128i zero = _mm_setzero_si128();
             const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(int(m_Pixel)), zero);
@@ -251,7 +262,7 @@ public:
                 t = _mm_add_epi16(t, _mm_srli_epi16(t, 8));
                 return _mm_srli_epi16(_mm_add_epi16(t, half), 8);
             };
-            for (; x + 4 <= box.width(); x += 4) {
+            for (; x + 4 <= end; x += 4) {
                 quint32 four;
                 std::memcpy(&four, cover + x, 4);
                 if (four == 0)
@@ -266,7 +277,7 @@ public:
                 _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
             }
 #endif
-            for (; x < box.width(); ++x) {
+            for (; x < end; ++x) {
                 const uint c = cover[x];
                 if (c == 0)
                     continue;
@@ -617,7 +628,8 @@ const CCurveCache* CGraphWindow::CachedSeries(int key, bool refresh) const
 
 // ---- Mapping ----
 
-int CGraphWindow::PixelClamp(double v)
+namespace {
+inline int ClampPixel(double v)
 {
     if (!std::isfinite(v))
         return -32000;
@@ -628,12 +640,20 @@ int CGraphWindow::PixelClamp(double v)
     return int(std::trunc(v));
 }
 
-int CGraphWindow::ValueToPixelX(float value, float min, float max, const QRect& area)
+inline int PixelX(float value, float min, float max, const QRect& area)
 {
     const double span = double(max) - double(min);
     if (span == 0.0)
         return -32000;
-    return PixelClamp(area.left() + (double(value) - min) / span * (area.right() - area.left()));
+    return ClampPixel(area.left() + (double(value) - min) / span * (area.right() - area.left()));
+}
+}  // namespace
+
+int CGraphWindow::PixelClamp(double v) { return ClampPixel(v); }
+
+int CGraphWindow::ValueToPixelX(float value, float min, float max, const QRect& area)
+{
+    return PixelX(value, min, max, area);
 }
 
 int CGraphWindow::ValueToPixelY(float value, float min, float max, const QRect& area)
@@ -1268,7 +1288,7 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
     const int count = c->Count();
     const int n = last < 0 || last > count ? count : last;
     const QRect& pr = m_PlotRect;
-    auto pxOf = [&](float x) { return ValueToPixelX(x, m_XMin, m_XMax, pr); };
+    auto pxOf = [&](float x) { return PixelX(x, m_XMin, m_XMax, pr); };
     auto pyOf = [&](float y) { return ValueToPixelY(y, rec.yMin, rec.yMax, pr); };
     const float y0 = count > 0 ? c->y.at(0) : 0.0f;
     QPoint prev(pxOf(count > 0 ? c->X(0) : 0.0f),
