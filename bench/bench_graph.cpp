@@ -28,6 +28,18 @@
 
 namespace {
 constexpr int Plots = 8;
+
+// A store with its signal hub and the workspace that windows take them from.
+struct StoreSetUp {
+    StoreSetUp()
+    {
+        base.m_pSignals = &hub;
+        base.SetDataStore(&store);
+    }
+    CSciventaSignals hub;
+    CDataManager store;
+    CWorkspaceBase base;
+};
 constexpr int Samples = 1000000;
 
 struct Fixture {
@@ -293,11 +305,8 @@ BENCHMARK(BM_PlainNearestPoint)->Unit(benchmark::kMillisecond);
 void BM_ManySeriesGraph(benchmark::State& state)
 {
     const int count = int(state.range(0));
-    CSciventaSignals hub;
-    CDataManager store;
-    CWorkspaceBase base;
-    base.m_pSignals = &hub;
-    base.SetDataStore(&store);
+    StoreSetUp set;
+    CDataManager& store = set.store;
     CDataFolder* run = store.CreateFolder();
     QList<int> keys;
     std::vector<double> xs(50), ys(50);
@@ -313,7 +322,7 @@ void BM_ManySeriesGraph(benchmark::State& state)
     }
     QImage image(600, 500, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        auto* w = new CGraphWindow(&base, Qt::SubWindow);
+        auto* w = new CGraphWindow(&set.base, Qt::SubWindow);
         w->resize(600, 500);
         w->AddBranchPlots(keys);
         w->render(&image);
@@ -346,11 +355,9 @@ void BM_BytesPerStoredValue(benchmark::State& state)
     constexpr int Batch = 2000;
     double perValue = 0.0;
     for (auto _ : state) {
-        CSciventaSignals hub;
-        CDataManager store;
-        CWorkspaceBase base;
-        base.m_pSignals = &hub;
-        base.SetDataStore(&store);
+        StoreSetUp set;
+        CDataManager& store = set.store;
+        CWorkspaceBase& base = set.base;
         CDataFolder* run = store.CreateFolder();
         const int key = store.CreateBranch(2, 1.0 / Rate, 0, 0, run->m_Id);
         run->AddKey(key);
