@@ -20,6 +20,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <unistd.h>
 #include <chrono>
 #include <thread>
@@ -27,6 +28,18 @@
 
 namespace {
 constexpr int Plots = 8;
+
+// A store with its signal hub and the workspace that windows take them from.
+struct StoreSetUp {
+    StoreSetUp()
+    {
+        base.m_pSignals = &hub;
+        base.SetDataStore(&store);
+    }
+    CSciventaSignals hub;
+    CDataManager store;
+    CWorkspaceBase base;
+};
 constexpr int Samples = 1000000;
 
 struct Fixture {
@@ -70,6 +83,17 @@ Fixture& TheFixture()
 Fixture& SmallFixture()
 {
     static Fixture* f = new Fixture(1000);
+    return *f;
+}
+
+// 8 x 10,000 and 8 x 100,000 samples: between the two above, where a curve
+// has more samples than the plot area has pixel columns.
+Fixture& SizedFixture(int samples)
+{
+    static std::map<int, Fixture*> made;
+    Fixture*& f = made[samples];
+    if (!f)
+        f = new Fixture(samples);
     return *f;
 }
 
@@ -198,7 +222,11 @@ void PaintFrames(benchmark::State& state, Fixture& f)
 }
 void BM_PaintLong(benchmark::State& state) { PaintFrames(state, TheFixture()); }
 void BM_PaintShort(benchmark::State& state) { PaintFrames(state, SmallFixture()); }
+void BM_Paint10k(benchmark::State& state) { PaintFrames(state, SizedFixture(10000)); }
+void BM_Paint100k(benchmark::State& state) { PaintFrames(state, SizedFixture(100000)); }
 BENCHMARK(BM_PaintShort)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Paint10k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Paint100k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintLong)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The window's first copy of a series whose X is time (not the sample
@@ -215,7 +243,7 @@ void BM_CurveCacheTimeX(benchmark::State& state)
     for (auto _ : state) {
         CCurveCache c;
         c.Append(xs, ys);
-        benchmark::DoNotOptimize(c.x.constData());
+        benchmark::DoNotOptimize(c.x.size());
     }
     state.SetComplexityN(n);
 }
@@ -272,6 +300,37 @@ void BM_PlainNearestPoint(benchmark::State& state)
 }
 BENCHMARK(BM_PlainNearestPoint)->Unit(benchmark::kMillisecond);
 
+// A graph of many short series, as a mobile file of thousands of series
+// opens: the plots added (which fits them to their data) and drawn once.
+void BM_ManySeriesGraph(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    StoreSetUp set;
+    CDataManager& store = set.store;
+    CDataFolder* run = store.CreateFolder();
+    QList<int> keys;
+    std::vector<double> xs(50), ys(50);
+    for (int s = 0; s < count; ++s) {
+        for (int i = 0; i < 50; ++i) {
+            xs[i] = i;
+            ys[i] = std::sin(i * 0.1 + s);
+        }
+        const int key = store.CreateBranch(2, 0.01, s % 8, 0, run->m_Id);
+        store.GetBranch(key)->AddSamples(xs.data(), ys.data(), 50);
+        run->AddKey(key);
+        keys.append(key);
+    }
+    QImage image(600, 500, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        auto* w = new CGraphWindow(&set.base, Qt::SubWindow);
+        w->resize(600, 500);
+        w->AddBranchPlots(keys);
+        w->render(&image);
+        delete w;
+    }
+}
+BENCHMARK(BM_ManySeriesGraph)->Arg(400)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
 // Resident memory of the process in bytes.
 double ResidentBytes()
 {
@@ -296,11 +355,9 @@ void BM_BytesPerStoredValue(benchmark::State& state)
     constexpr int Batch = 2000;
     double perValue = 0.0;
     for (auto _ : state) {
-        CSciventaSignals hub;
-        CDataManager store;
-        CWorkspaceBase base;
-        base.m_pSignals = &hub;
-        base.SetDataStore(&store);
+        StoreSetUp set;
+        CDataManager& store = set.store;
+        CWorkspaceBase& base = set.base;
         CDataFolder* run = store.CreateFolder();
         const int key = store.CreateBranch(2, 1.0 / Rate, 0, 0, run->m_Id);
         run->AddKey(key);

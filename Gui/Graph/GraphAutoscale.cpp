@@ -249,9 +249,14 @@ void CGraphWindow::AutoscaleX(bool live)
 
 void CGraphWindow::DoAutoscale(bool live)
 {
+    // Each plot's series is found once, not once per plot for every plot.
+    const PlotSeriesIndex index = MakePlotSeriesIndex();
+    const PlotSeriesIndex* outer = m_pSeriesIndex;
+    m_pSeriesIndex = &index;
     for (int i = 0; i < m_Plots.size(); ++i)
         if (m_Plots.at(i).autoScale && m_Plots.at(i).visible)
             AutoscaleY(short(i));
     if (m_XAxisRecord.autoScale && !m_Plots.isEmpty())
         AutoscaleX(live);
+    m_pSeriesIndex = outer;
 }

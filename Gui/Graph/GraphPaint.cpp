@@ -14,9 +14,16 @@
 #include <QPainterPath>
 #include <QToolBar>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 const float NoValueF = float(GraphNoValue);
@@ -36,6 +43,103 @@ bool Drawable(float y) { return y != NoValueF; }
 
 // Columns taller than this many pixels are filled rather than stroked.
 constexpr int SpanFillHeight = 3;
+
+// The coverage of a solid 2-pixel line with square caps from (0, 0) to
+// (dx, dy), as the raster engine draws it with antialiasing. A dense
+// curve's joins and short columns repeat a few such shapes thousands of
+// times; blending a kept coverage costs a fraction of stroking the line
+// again. The engine draws a line moved by whole pixels with the same
+// coverage, except one at exactly 45 degrees, which is always stroked.
+struct CStrokeMask {
+    int left = 0, top = 0, width = 0, height = 0;  // relative to the line's start
+    std::vector<uchar> alpha;
+    std::vector<std::pair<int, int>> rows;  // each row's covered columns [first, end)
+};
+
+class CStrokeMasks
+{
+public:
+    static constexpr int MostDx = 8;
+    static constexpr int MostDy = 1024;
+
+    // Null where the line is to be stroked by the painter.
+    const CStrokeMask* Get(int dx, int dy)
+    {
+        if (std::abs(dx) > MostDx || std::abs(dy) > MostDy || (dx != 0 && std::abs(dx) == std::abs(dy)))
+            return nullptr;
+        const quint64 key = (quint64(quint32(dx)) << 32) | quint32(dy);
+        auto it = m_Masks.find(key);
+        if (it != m_Masks.end())
+            return &it->second;
+        // A bounded store: the shapes of a few windows' curves.
+        if (m_Bytes > MostBytes) {
+            m_Masks.clear();
+            m_Bytes = 0;
+        }
+        const int margin = 4;
+        const int ox = margin - std::min(0, dx), oy = margin - std::min(0, dy);
+        QImage image(std::abs(dx) + 2 * margin + 1, std::abs(dy) + 2 * margin + 1,
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(QPen(Qt::black, 2));
+            p.drawLine(ox, oy, ox + dx, oy + dy);
+        }
+        QRect box;
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(line[x]))
+                    box |= QRect(x, y, 1, 1);
+        }
+        CStrokeMask& m = m_Masks[key];
+        m.left = box.left() - ox;
+        m.top = box.top() - oy;
+        m.width = box.width();
+        m.height = box.height();
+        m.alpha.resize(size_t(m.width) * size_t(m.height));
+        m.rows.assign(size_t(m.height), {0, 0});
+        for (int y = 0; y < m.height; ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(box.top() + y));
+            int first = m.width, end = 0;
+            for (int x = 0; x < m.width; ++x) {
+                const uchar a = uchar(qAlpha(line[box.left() + x]));
+                m.alpha[size_t(y) * size_t(m.width) + size_t(x)] = a;
+                if (a) {
+                    first = std::min(first, x);
+                    end = x + 1;
+                }
+            }
+            m.rows[size_t(y)] = {std::min(first, end), end};
+        }
+        m_Bytes += m.alpha.size() + 64;
+        return &m;
+    }
+
+private:
+    static constexpr size_t MostBytes = size_t(32) << 20;
+    std::unordered_map<quint64, CStrokeMask> m_Masks;
+    size_t m_Bytes = 0;
+};
+
+// Painting runs on the GUI thread only: one store for every window.
+CStrokeMasks& StrokeMasks()
+{
+    static CStrokeMasks masks;
+    return masks;
+}
+
+// x times a / 255 in each 8-bit channel, rounded as the raster engine's
+// blending rounds it.
+inline QRgb ChannelMul(QRgb x, uint a)
+{
+    quint64 t = ((quint64(x) | (quint64(x) << 24)) & 0x00ff00ff00ff00ffULL) * a;
+    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
+    t &= 0x00ff00ff00ff00ffULL;
+    return QRgb(t) | QRgb(t >> 24);
+}
 
 // Fills opaque rectangles straight into the image a raster painter draws
 // on: a curve of a million samples fills a tall 2-pixel span per column,
@@ -69,6 +173,14 @@ public:
             return;
         }
         m_Offset = QPoint(int(t.dx()), int(t.dy()));
+        if (painter.opacity() != 1.0) {
+            m_pImage = nullptr;
+            return;
+        }
+        // Kept coverage is blended as the engine blends a solid pen, on
+        // pixels that need no conversion.
+        m_bStrokes = painter.testRenderHint(QPainter::Antialiasing) &&
+                     (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32_Premultiplied);
         QRect area = clip;
         if (painter.hasClipping()) {
             const QRegion own = painter.clipRegion();
@@ -116,8 +228,69 @@ public:
         }
     }
 
+    // The pen's 2-pixel line from a to b, from its kept coverage; false
+    // where the painter is to stroke it (a shape not kept, or a line that
+    // reaches past the clip, where the engine cuts it).
+    bool Stroke(QPoint a, QPoint b)
+    {
+        if (!m_bStrokes)
+            return false;
+        const CStrokeMask* m = StrokeMasks().Get(b.x() - a.x(), b.y() - a.y());
+        if (!m)
+            return false;
+        const QRect box(a + m_Offset + QPoint(m->left, m->top), QSize(m->width, m->height));
+        bool inside = false;
+        for (const QRect& clip : m_Clips)
+            inside = inside || clip.contains(box);
+        if (!inside)
+            return false;
+        // The pen is opaque: a pixel becomes colour x c + pixel x (255 - c),
+        // which leaves it as it is where c is 0 and gives the colour where
+        // c is 255.
+        for (int y = 0; y < box.height(); ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(m_pBits + qsizetype(box.top() + y) * m_Stride) + box.left();
+            const uchar* cover = m->alpha.data() + size_t(y) * size_t(m->width);
+            int x = m->rows[size_t(y)].first;
+            const int end = m->rows[size_t(y)].second;
+#if defined(__SSE2__)
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(int(m_Pixel)), zero);
+            const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(0x80);
+            // The same rounding as ChannelMul, eight channels at a time.
+            auto mul = [&](__m128i v, __m128i a) {
+                __m128i t = _mm_mullo_epi16(v, a);
+                t = _mm_add_epi16(t, _mm_srli_epi16(t, 8));
+                return _mm_srli_epi16(_mm_add_epi16(t, half), 8);
+            };
+            for (; x + 4 <= end; x += 4) {
+                quint32 four;
+                std::memcpy(&four, cover + x, 4);
+                if (four == 0)
+                    continue;
+                const __m128i c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(four)), zero);
+                const __m128i pairs = _mm_unpacklo_epi16(c, c);
+                const __m128i cLo = _mm_unpacklo_epi32(pairs, pairs), cHi = _mm_unpackhi_epi32(pairs, pairs);
+                __m128i* at = reinterpret_cast<__m128i*>(line + x);
+                const __m128i d = _mm_loadu_si128(at);
+                const __m128i lo = _mm_add_epi16(mul(colour, cLo), mul(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, cLo)));
+                const __m128i hi = _mm_add_epi16(mul(colour, cHi), mul(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, cHi)));
+                _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
+            }
+#endif
+            for (; x < end; ++x) {
+                const uint c = cover[x];
+                if (c == 0)
+                    continue;
+                const QRgb src = ChannelMul(m_Pixel, c);
+                line[x] = src + ChannelMul(line[x], 255 - qAlpha(src));
+            }
+        }
+        return true;
+    }
+
 private:
     QImage* m_pImage = nullptr;
+    bool m_bStrokes = false;
     uchar* m_pBits = nullptr;
     qsizetype m_Stride = 0;
     QPoint m_Offset;
@@ -264,71 +437,87 @@ void CCurveCache::Clear()
 void CCurveCache::Append(const QVector<double>& xs, const QVector<double>& ys)
 {
     const int n = std::min(xs.size(), ys.size());
-    // Room for `more` samples, grown by a quarter again so a live series
-    // does not copy its cache every frame, nor keep much unused room. Asked
-    // for what is still to come: asking the whole batch at every sample
-    // would copy the list once per sample.
-    auto makeRoom = [](QVector<float>& v, int more) {
-        if (v.capacity() < v.size() + more)
-            v.reserve(std::max(v.size() + more, v.size() + v.size() / 4));
-    };
-    makeRoom(y, n);
-    for (int i = 0; i < n; ++i) {
-        const double dx = xs.at(i);
-        const float fx = float(dx), fy = float(ys.at(i));
-        const int idx = y.size();
-        if (idx > 0 && !(fx >= lastX))
-            sorted = false;
-        if (linearX) {
-            if (idx == 0) {
-                x0 = dx;
-            } else if (dx != x0 + idx) {
-                // X is not the sample number after all: the list is made.
-                x.reserve(std::max(y.capacity(), idx + n - i));
-                for (int j = 0; j < idx; ++j)
-                    x.append(float(x0 + j));
-                linearX = false;
+    if (n == 0)
+        return;
+    const int start = y.size();
+    const double* px = xs.constData();
+    const double* py = ys.constData();
+    // X is kept as its first value plus the sample number while it is that.
+    int i = 0;
+    if (linearX) {
+        if (start == 0)
+            x0 = px[0];
+        while (i < n && px[i] == x0 + (start + i))
+            ++i;
+        if (i < n) {
+            // X is not the sample number after all: the list is made.
+            x.AppendMany(start + i, [this](int j) { return float(x0 + j); });
+            linearX = false;
+        }
+    }
+    if (!linearX)
+        x.AppendMany(n - i, [px, i](int k) { return float(px[i + k]); });
+    if (sorted) {
+        for (int k = 0; k < n && sorted; ++k) {
+            const float fx = float(px[k]);
+            if (start + k > 0 && !(fx >= lastX))
+                sorted = false;
+            lastX = fx;
+        }
+    }
+    lastX = float(px[n - 1]);
+    y.AppendMany(n, [py](int k) { return float(py[k]); });
+
+    // The blocks: each block of 16 new samples is scanned once and goes
+    // into the three levels as one value.
+    const int end = start + n;
+    for (int l = 0; l < Levels; ++l) {
+        while (level[l].min.size() <= ((end - 1) >> BlockShift(l))) {
+            level[l].min.append(0.0f);
+            level[l].max.append(-1.0f);  // empty: max < min
+            level[l].odd.append(0);
+        }
+    }
+    const int size0 = 1 << BlockShift(0);
+    for (int a = start; a < end;) {
+        const int e = std::min(end, (a | (size0 - 1)) + 1);
+        float lo = 0.0f, hi = -1.0f;
+        bool any = false, odd = false;
+        for (int k = a; k < e; ++k) {
+            const float fy = float(py[k - start]);
+            if (!Drawable(fy))
+                continue;
+            if (!std::isfinite(fy)) {
+                odd = true;
+                continue;
             }
+            lo = any ? std::min(lo, fy) : fy;
+            hi = any ? std::max(hi, fy) : fy;
+            any = true;
         }
-        if (!linearX) {
-            makeRoom(x, n - i);
-            x.append(fx);
-        }
-        lastX = fx;
-        y.append(fy);
-        for (int l = 0; l < Levels; ++l) {
-            if ((idx >> BlockShift(l)) >= level[l].min.size()) {
-                level[l].min.append(0.0f);
-                level[l].max.append(-1.0f);  // empty: max < min
-                level[l].odd.append(0);
-            }
-        }
-        if (!Drawable(fy))
-            continue;
-        if (!std::isfinite(fy)) {
-            for (int l = 0; l < Levels; ++l)
-                level[l].odd[idx >> BlockShift(l)] = 1;
-            anyOdd = true;
-            continue;
-        }
-        for (int l = 0; l < Levels; ++l) {
-            const int b = idx >> BlockShift(l);
-            float& lo = level[l].min[b];
-            float& hi = level[l].max[b];
-            if (hi < lo) {
-                lo = hi = fy;
+        for (int l = 0; l < Levels && (any || odd); ++l) {
+            const int b = a >> BlockShift(l);
+            if (odd)
+                level[l].odd[b] = 1;
+            if (!any)
+                continue;
+            float& blo = level[l].min[b];
+            float& bhi = level[l].max[b];
+            if (bhi < blo) {
+                blo = lo;
+                bhi = hi;
             } else {
-                lo = std::min(lo, fy);
-                hi = std::max(hi, fy);
+                blo = std::min(blo, lo);
+                bhi = std::max(bhi, hi);
             }
         }
-        if (!anyValue) {
-            allMin = allMax = fy;
+        anyOdd |= odd;
+        if (any) {
+            allMin = anyValue ? std::min(allMin, lo) : lo;
+            allMax = anyValue ? std::max(allMax, hi) : hi;
             anyValue = true;
-        } else {
-            allMin = std::min(allMin, fy);
-            allMax = std::max(allMax, fy);
         }
+        a = e;
     }
 }
 
@@ -339,16 +528,21 @@ bool CCurveCache::Range(int from, int to, float* lo, float* hi, bool* odd) const
     float l = std::numeric_limits<float>::infinity(), h = -l;  // values are finite
     bool anyOdd = false;
     auto samples = [&](int a, int b) {
-        const float* v = y.constData();
-        for (; a < b; ++a) {
-            if (!Drawable(v[a]))
-                continue;
-            if (!std::isfinite(v[a])) {
-                anyOdd = true;
-                continue;
+        while (a < b) {
+            int run = 0;
+            const float* v = y.Run(a, &run);
+            run = std::min(run, b - a);
+            for (int k = 0; k < run; ++k) {
+                if (!Drawable(v[k]))
+                    continue;
+                if (!std::isfinite(v[k])) {
+                    anyOdd = true;
+                    continue;
+                }
+                l = std::min(l, v[k]);
+                h = std::max(h, v[k]);
             }
-            l = std::min(l, v[a]);
-            h = std::max(h, v[a]);
+            a += run;
         }
     };
     // Blocks of level `lv` covering [a, b), both on that level's boundaries.
@@ -358,15 +552,20 @@ bool CCurveCache::Range(int from, int to, float* lo, float* hi, bool* odd) const
             return;
         }
         const Level& L = level[lv];
-        const float* mins = L.min.constData();
-        const float* maxs = L.max.constData();
-        const char* odds = L.odd.constData();
-        for (int k = a >> BlockShift(lv), e = b >> BlockShift(lv); k < e; ++k) {
-            anyOdd |= odds[k] != 0;
-            if (maxs[k] >= mins[k]) {
-                l = std::min(l, mins[k]);
-                h = std::max(h, maxs[k]);
+        for (int k = a >> BlockShift(lv), e = b >> BlockShift(lv); k < e;) {
+            int run = 0;
+            const float* mins = L.min.Run(k, &run);
+            const float* maxs = &L.max.at(k);
+            const char* odds = &L.odd.at(k);
+            run = std::min(run, e - k);
+            for (int j = 0; j < run; ++j) {
+                anyOdd |= odds[j] != 0;
+                if (maxs[j] >= mins[j]) {
+                    l = std::min(l, mins[j]);
+                    h = std::max(h, maxs[j]);
+                }
             }
+            k += run;
         }
     };
     // Up the levels while a whole block of the next one fits, then down.
@@ -408,18 +607,29 @@ const CCurveCache* CGraphWindow::CachedSeries(int key, bool refresh) const
     CCurveCache* c = slot.get();
     if (refresh)
         c->Clear();
-    QVector<double> xs, ys;
-    if (store->AppendTo(key, c->Count(), &xs, &ys) < 0) {
+    // Read in blocks up to where the series stood at the start: the copy
+    // in flight stays small however long the series is.
+    const CDataBranch* series = store->GetBranch(key);
+    if (!series) {
         m_CurveCache.erase(key);
         return nullptr;
     }
-    c->Append(xs, ys);
+    const int end = series->Count();
+    constexpr int Block = 1 << 16;
+    QVector<double> xs, ys;
+    while (c->Count() < end) {
+        const int got = store->CopyRange(key, c->Count(), std::min(Block, end - c->Count()), &xs, &ys);
+        if (got <= 0)
+            break;
+        c->Append(xs, ys);
+    }
     return c;
 }
 
 // ---- Mapping ----
 
-int CGraphWindow::PixelClamp(double v)
+namespace {
+inline int ClampPixel(double v)
 {
     if (!std::isfinite(v))
         return -32000;
@@ -430,12 +640,20 @@ int CGraphWindow::PixelClamp(double v)
     return int(std::trunc(v));
 }
 
-int CGraphWindow::ValueToPixelX(float value, float min, float max, const QRect& area)
+inline int PixelX(float value, float min, float max, const QRect& area)
 {
     const double span = double(max) - double(min);
     if (span == 0.0)
         return -32000;
-    return PixelClamp(area.left() + (double(value) - min) / span * (area.right() - area.left()));
+    return ClampPixel(area.left() + (double(value) - min) / span * (area.right() - area.left()));
+}
+}  // namespace
+
+int CGraphWindow::PixelClamp(double v) { return ClampPixel(v); }
+
+int CGraphWindow::ValueToPixelX(float value, float min, float max, const QRect& area)
+{
+    return PixelX(value, min, max, area);
 }
 
 int CGraphWindow::ValueToPixelY(float value, float min, float max, const QRect& area)
@@ -681,20 +899,51 @@ void CGraphWindow::LayoutPlotRect()
     const int T = TitleBarHeight();
     const int R = width() - 1 - m.right();
     const int B = height() - m.bottom();
-    QImage scratch(1, 1, QImage::Format_ARGB32);
-    QPainter measure(&scratch);
     int leftWidth = 44;
     if (!m_bBusy && !m_Plots.isEmpty() && m_LeftScalePlot >= 0)
-        leftWidth = std::max(44, DrawAxis(measure, QRect(), true, m_LeftScalePlot, true));
+        leftWidth = std::max(44, MeasuredAxisWidth(true, m_LeftScalePlot));
     int rightWidth = 0;
     if (m_Plots.size() >= 2)
-        rightWidth = std::max(44, DrawAxis(measure, QRect(), false, m_RightScalePlot, true));
+        rightWidth = std::max(44, MeasuredAxisWidth(false, m_RightScalePlot));
     int left = L + 1 + leftWidth, right = R - 1 - rightWidth;
     if (m_SourceMode == SourceXYPlot) {
         left += 4;
         right -= 4;
     }
     m_PlotRect = QRect(QPoint(left, T + 44), QPoint(right, B - 40 - 50));
+}
+
+int CGraphWindow::MeasuredAxisWidth(bool left, int plot)
+{
+    // Everything the measurement reads: the scale, the number format, the
+    // plot area's height (the number of ticks) and whether the series is there.
+    QVector<double> key{double(plot), double(m_PlotRect.height()), double(m_SourceMode), double(m_Plots.size())};
+    if (plot >= 0 && plot < m_Plots.size()) {
+        const CPlotRecord& p = m_Plots.at(plot);
+        key << p.key << p.yMin << p.yMax << p.decimals << p.nativePrefix << p.displayPrefix << p.expNotation
+            << (GetPlotBranch(plot) != nullptr);
+    }
+    AxisWidth& kept = m_AxisWidth[left ? 0 : 1];
+    if (kept.key != key) {
+        QImage scratch(1, 1, QImage::Format_ARGB32);
+        QPainter measure(&scratch);
+        kept.width = DrawAxis(measure, QRect(), left, plot, true);
+        kept.key = key;
+    }
+    return kept.width;
+}
+
+bool CGraphWindow::PaintsPlotAreaOnly(QPainter& painter) const
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    const QTransform t = painter.deviceTransform();
+    if (!engine || engine->systemClip().isEmpty() || t.type() > QTransform::TxTranslate ||
+        t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy()))
+        return false;
+    const QRect painted = engine->systemClip().boundingRect().translated(-int(t.dx()), -int(t.dy()));
+    // The right band's minor marks reach into the plot area's last column.
+    const QRect inner(m_PlotRect.topLeft(), QPoint(m_PlotRect.right() - 1, m_PlotRect.bottom()));
+    return inner.contains(painted);
 }
 
 void CGraphWindow::PaintContents(QPainter& painter)
@@ -704,12 +953,18 @@ void CGraphWindow::PaintContents(QPainter& painter)
     const int T = TitleBarHeight();
     const int R = width() - 1 - m.right();
     const int B = height() - m.bottom();
-    painter.fillRect(QRect(QPoint(L, B - 39), QPoint(R, B)), g_GraphStripColour);
     const QRect graph(QPoint(L, T), QPoint(R, B - 40));
     LayoutPlotRect();
-    painter.fillRect(QRect(QPoint(m_PlotRect.left(), T), QPoint(m_PlotRect.right(), m_PlotRect.top())),
-                     g_GraphTitleBandColour);
+    // A paint inside the plot area (a live frame) leaves the bands, titles
+    // and strips as they are shown: of the axes only the grid is drawn.
+    m_bGridOnly = PaintsPlotAreaOnly(painter);
+    if (!m_bGridOnly) {
+        painter.fillRect(QRect(QPoint(L, B - 39), QPoint(R, B)), g_GraphStripColour);
+        painter.fillRect(QRect(QPoint(m_PlotRect.left(), T), QPoint(m_PlotRect.right(), m_PlotRect.top())),
+                         g_GraphTitleBandColour);
+    }
     DrawGraph(painter, graph);
+    m_bGridOnly = false;
 }
 
 void CGraphWindow::DrawGraph(QPainter& painter, const QRect& graph)
@@ -717,7 +972,8 @@ void CGraphWindow::DrawGraph(QPainter& painter, const QRect& graph)
     painter.fillRect(m_PlotRect, Qt::white);
     DrawAxes(painter, graph);
     DrawXAxisArea(painter, graph);
-    DrawAxisTitles(&painter);
+    if (!m_bGridOnly)
+        DrawAxisTitles(&painter);
     if (m_SourceMode == SourceTime || m_SourceMode == SourceXYPlot) {
         DrawPlotArea(painter);
         if (m_bDrawOverlays) {
@@ -765,18 +1021,17 @@ void CGraphWindow::GrabPixmap()
 
 void CGraphWindow::DrawAxes(QPainter& painter, const QRect& graph)
 {
-    QImage scratch(1, 1, QImage::Format_ARGB32);
-    QPainter measure(&scratch);
     if (m_Plots.isEmpty()) {
         DrawAxis(painter, QRect(graph.topLeft(), QPoint(graph.left() + 44, graph.bottom())), true, -1, false);
         return;
     }
     int lw = 44;
     if (!m_bBusy && m_LeftScalePlot >= 0)
-        lw = std::max(44, DrawAxis(measure, QRect(), true, m_LeftScalePlot, true));
+        lw = std::max(44, MeasuredAxisWidth(true, m_LeftScalePlot));
     DrawAxis(painter, QRect(graph.topLeft(), QPoint(graph.left() + lw, graph.bottom())), true, m_LeftScalePlot, false);
-    if (m_Plots.size() >= 2) {
-        const int rw = std::max(44, DrawAxis(measure, QRect(), false, m_RightScalePlot, true));
+    // Only the left band draws grid lines.
+    if (m_Plots.size() >= 2 && !m_bGridOnly) {
+        const int rw = std::max(44, MeasuredAxisWidth(false, m_RightScalePlot));
         DrawAxis(painter, QRect(QPoint(graph.right() - rw, graph.top()), graph.bottomRight()), false,
                  m_RightScalePlot, false);
     }
@@ -798,7 +1053,8 @@ int CGraphWindow::DrawAxis(QPainter& painter, const QRect& band, bool left, int 
     float lo = std::min(rec.yMin, rec.yMax), hi = std::max(rec.yMin, rec.yMax);
     const QFontMetrics fm(painter.font());
     const int maxTicks = (m_PlotRect.bottom() - m_PlotRect.top()) / (fm.height() + 5);
-    if (!measure) {
+    const bool grid = !measure && m_bGridOnly;
+    if (!measure && !grid) {
         painter.fillRect(band, rec.colour);
         if (series)
             painter.drawPixmap(band.left() + 2, band.top() + 4, GetKindIcon(series->m_SeriesKind));
@@ -831,7 +1087,8 @@ int CGraphWindow::DrawAxis(QPainter& painter, const QRect& band, bool left, int 
                     v = 0.0f;
                 widest = std::max(widest, fm.horizontalAdvance(FormatNumber(v, d, true, rec.expNotation)) + 9);
             } else {
-                DrawAxisTicks(&painter, short(py), v, left, short(d), rec.expNotation, band);
+                if (!grid)
+                    DrawAxisTicks(&painter, short(py), v, left, short(d), rec.expNotation, band);
                 if (left && m_bShowGrid) {
                     painter.setRenderHint(QPainter::Antialiasing, false);
                     painter.setPen(MajorGridColour);
@@ -848,13 +1105,14 @@ int CGraphWindow::DrawAxis(QPainter& painter, const QRect& band, bool left, int 
                 const int m = int(mid);
                 if (left) {
                     painter.setPen(QColor(160, 160, 164));
-                    painter.drawLine(band.right() - 1, m, band.right() - 3, m);
+                    if (!grid)
+                        painter.drawLine(band.right() - 1, m, band.right() - 3, m);
                     if (m_bShowGrid) {
                         painter.setRenderHint(QPainter::Antialiasing, false);
                         painter.drawLine(pr.left(), m, pr.right(), m);
                         painter.setRenderHint(QPainter::Antialiasing, true);
                     }
-                } else {
+                } else if (!grid) {
                     painter.drawLine(band.left(), m, band.left() + 2, m);
                 }
             }
@@ -929,7 +1187,9 @@ void CGraphWindow::DrawXAxisArea(QPainter& painter, const QRect& graph)
 {
     const QRect& pr = m_PlotRect;
     const QRect band(QPoint(graph.left(), pr.bottom() + 1), graph.bottomRight());
-    painter.fillRect(band, m_XAxisRecord.key != -1 ? m_XAxisRecord.colour : XBandColour);
+    const bool grid = m_bGridOnly;
+    if (!grid)
+        painter.fillRect(band, m_XAxisRecord.key != -1 ? m_XAxisRecord.colour : XBandColour);
     painter.setFont(GraphFont());
     painter.setPen(Qt::black);
     QVector<double> ticks;
@@ -940,7 +1200,8 @@ void CGraphWindow::DrawXAxisArea(QPainter& painter, const QRect& graph)
         for (int i = 0; i <= 10; ++i)
             ticks.append(i);
     } else {
-        if (m_XAxisRecord.key == -1) {
+        if (grid) {
+        } else if (m_XAxisRecord.key == -1) {
             painter.drawPixmap(graph.left() + 2, pr.bottom() + 5, QPixmap(QStringLiteral(":/images/Setup/watch-Icon.png")));
         } else if (const CDataBranch* xs = m_pDataManager ? m_pDataManager->GetBranch(m_XAxisRecord.key) : nullptr) {
             if (xs->m_SeriesKind >= 0)
@@ -974,7 +1235,8 @@ void CGraphWindow::DrawXAxisArea(QPainter& painter, const QRect& graph)
         const int px = ValueToPixelX(float(t), m_XMin, m_XMax, pr);
         const int spacing = ValueToPixelX(float(t + step), m_XMin, m_XMax, pr) - px;
         if (px >= pr.left() && px < pr.right()) {
-            DrawXScale(&painter, short(px), float(t), short(std::max(-32000, std::min(32000, spacing))), pr);
+            if (!grid)
+                DrawXScale(&painter, short(px), float(t), short(std::max(-32000, std::min(32000, spacing))), pr);
             if (m_bShowGrid) {
                 painter.setRenderHint(QPainter::Antialiasing, false);
                 painter.setPen(XGridColour);
@@ -984,7 +1246,7 @@ void CGraphWindow::DrawXAxisArea(QPainter& painter, const QRect& graph)
         }
         const double mid = px - spacing * 0.5;
         if (mid > pr.left() && mid < pr.right()) {
-            if (m_SourceMode != SourceTimingSeries) {
+            if (m_SourceMode != SourceTimingSeries && !grid) {
                 painter.setPen(XTickColour);
                 painter.drawLine(int(mid), pr.bottom() + 2, int(mid), pr.bottom() + 4);
             }
@@ -996,7 +1258,7 @@ void CGraphWindow::DrawXAxisArea(QPainter& painter, const QRect& graph)
             }
         }
     }
-    if (m_Plots.isEmpty())
+    if (m_Plots.isEmpty() || grid)
         return;
     QString title;
     if (m_SourceMode == SourceXYPlot) {
@@ -1026,7 +1288,7 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
     const int count = c->Count();
     const int n = last < 0 || last > count ? count : last;
     const QRect& pr = m_PlotRect;
-    auto pxOf = [&](float x) { return ValueToPixelX(x, m_XMin, m_XMax, pr); };
+    auto pxOf = [&](float x) { return PixelX(x, m_XMin, m_XMax, pr); };
     auto pyOf = [&](float y) { return ValueToPixelY(y, rec.yMin, rec.yMax, pr); };
     const float y0 = count > 0 ? c->y.at(0) : 0.0f;
     QPoint prev(pxOf(count > 0 ? c->X(0) : 0.0f),
@@ -1160,9 +1422,22 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
         }
         return true;
     };
-    // First index in [from, n) whose pixel column is beyond px.
+    // First index in [from, n) whose pixel column is beyond px. Columns of
+    // a dense curve hold about as many samples as the one before: the
+    // search first steps ahead by doubling from that guess, so a column
+    // costs a few look-ups, not a search of the whole rest of the series.
+    int guess = 1;
     auto columnEnd = [&](int from, int px) {
         int a = from, b = n;
+        for (int stride = guess; a < b;) {
+            const int probe = std::min(b, a + stride) - 1;
+            if (pxOf(c->X(probe)) > px) {
+                b = probe;
+                break;
+            }
+            a = probe + 1;
+            stride *= 2;
+        }
         while (a < b) {
             const int mid = a + (b - a) / 2;
             if (pxOf(c->X(mid)) <= px)
@@ -1170,6 +1445,7 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
             else
                 b = mid;
         }
+        guess = std::max(1, a - from);
         return a;
     };
 
@@ -1251,7 +1527,7 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
         for (const Op& op : ops) {
             if (op.kind == 1)
                 spans.Fill(QRect(op.a, op.b));
-            else if (op.kind == 2 || !cover.Covers(op.a, op.b))
+            else if ((op.kind == 2 || !cover.Covers(op.a, op.b)) && !spans.Stroke(op.a, op.b))
                 painter.drawLine(op.a, op.b);
         }
     }

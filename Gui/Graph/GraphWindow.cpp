@@ -11,6 +11,7 @@
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Data/SeriesNames.h"
+#include "Core/Data/StoreLock.h"
 #include "Core/Protocols/ProtocolTables.h"
 #include "Gui/Graph/GraphToolIcons.h"
 
@@ -171,11 +172,36 @@ void CGraphWindow::SetPlot(const CPlotRecord& record, int i)
     FollowSourceScale(i);
 }
 
+CGraphWindow::PlotSeriesIndex CGraphWindow::MakePlotSeriesIndex() const
+{
+    PlotSeriesIndex index;
+    if (CDataManager* store = Store()) {
+        CStoreLock lock(store->m_Branches.Mutex());
+        const QList<CDataBranch*>& all = store->m_Branches.LockedList();
+        index.series.reserve(all.size());
+        // The first of equal keys, as the store's own look-up finds it.
+        for (CDataBranch* b : all)
+            if (b && !index.series.contains(b->m_Key))
+                index.series.insert(b->m_Key, b);
+    }
+    for (const CPlotRecord& p : m_Plots) {
+        const CDataBranch* b = index.series.value(p.key);
+        if (b && b->m_SeriesKind == MathFunctionKind2)
+            ++index.fits[b->m_FunctionSourceKey];
+    }
+    return index;
+}
+
 void CGraphWindow::FollowSourceScale(int i)
 {
-    CDataManager* store = Store();
-    if (!store)
+    if (!Store() || i < 0 || i >= m_Plots.size())
         return;
+    // Without an index of a pass over all plots, one of its own: one pass
+    // over the store instead of a look-up for every plot.
+    PlotSeriesIndex own;
+    if (!m_pSeriesIndex)
+        own = MakePlotSeriesIndex();
+    const PlotSeriesIndex& index = m_pSeriesIndex ? *m_pSeriesIndex : own;
     // A fit lies on its data only on the data's own Y scale.
     const auto take = [this](int fit, int source) {
         CPlotRecord& f = m_Plots[fit];
@@ -188,16 +214,20 @@ void CGraphWindow::FollowSourceScale(int i)
         f.displayPrefix = s.displayPrefix;
     };
     const auto sourceOf = [&](int plot) {
-        const CDataBranch* b = store->GetBranch(m_Plots.at(plot).key);
+        const CDataBranch* b = index.series.value(m_Plots.at(plot).key);
         return b && b->m_SeriesKind == MathFunctionKind2 ? b->m_FunctionSourceKey : -1;
     };
     const int source = sourceOf(i);
+    const int key = m_Plots.at(i).key;
+    // Neither a fit nor the source of a plotted one: nothing follows.
+    if (source < 0 && (key == -1 || index.fits.value(key) == 0))
+        return;
     for (int k = 0; k < m_Plots.size(); ++k) {
         if (k == i)
             continue;
         if (source >= 0 && m_Plots.at(k).key == source)
             take(i, k);
-        else if (sourceOf(k) == m_Plots.at(i).key && m_Plots.at(i).key != -1)
+        else if (key != -1 && sourceOf(k) == key)
             take(k, i);
     }
 }
@@ -205,7 +235,9 @@ void CGraphWindow::FollowSourceScale(int i)
 CDataBranch* CGraphWindow::GetPlotBranch(int i) const
 {
     const int key = i >= 0 && i < m_Plots.size() ? m_Plots.at(i).key : -1;
-    return key != -1 && Store() ? Store()->GetBranch(key) : nullptr;
+    if (key == -1 || !Store())
+        return nullptr;
+    return m_pSeriesIndex ? m_pSeriesIndex->series.value(key) : Store()->GetBranch(key);
 }
 
 CDataBranch* CGraphWindow::FindLongestPlotBranch() const
@@ -787,7 +819,16 @@ void CGraphWindow::OnVideoPlaybackStop()
 
 void CGraphWindow::closeEvent(QCloseEvent* event) { CloseTrackedWindow(event, m_bRunning); }
 
-void CGraphWindow::changeEvent(QEvent* event) { QMdiSubWindow::changeEvent(event); }
+void CGraphWindow::changeEvent(QEvent* event)
+{
+    QMdiSubWindow::changeEvent(event);
+    // Numbers and titles may take other widths: the bands are measured again.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange) {
+        for (AxisWidth& a : m_AxisWidth)
+            a.key.clear();
+        update();
+    }
+}
 
 int CGraphWindow::BandHeight() const { return ToolBarHeight; }
 

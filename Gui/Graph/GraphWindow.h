@@ -106,6 +106,14 @@ public:
     QString PlotTitle(int i) const;
     // A fit plot takes the Y scale of its source's plot, and follows it.
     void FollowSourceScale(int i);
+    // The plots' series found in one pass over the store, for work over
+    // every plot (an autoscale of thousands of plots): the series by key,
+    // and how many plots show a fit of each key.
+    struct PlotSeriesIndex {
+        QHash<int, CDataBranch*> series;
+        QHash<int, int> fits;
+    };
+    PlotSeriesIndex MakePlotSeriesIndex() const;
     // The plot's name as listed: with its sensor's name where another plot
     // of the run has the same one.
     QString PlotDisplayName(int i) const;
@@ -337,6 +345,19 @@ public:
     // XY series copied at a cursor grab (no run is live during a drag).
     QVector<double> m_DragXs, m_DragYs;
     mutable std::unordered_map<int, std::unique_ptr<CCurveCache>> m_CurveCache;
+    // The measured widths of the left and right Y bands, with what each was
+    // measured for; a font or language change measures again.
+    struct AxisWidth {
+        QVector<double> key;
+        int width = 0;
+    };
+    AxisWidth m_AxisWidth[2];
+    // Set for a paint that lies inside the plot area (a live frame): the
+    // axes draw only their grid lines there, the bands around stay as shown.
+    bool m_bGridOnly = false;
+    // Set while a pass over every plot runs: GetPlotBranch and
+    // FollowSourceScale look the series up here instead of in the store.
+    const PlotSeriesIndex* m_pSeriesIndex = nullptr;
 
 public Q_SLOTS:
     void StartRunning();
@@ -402,5 +423,10 @@ private:
     void AppendComboItems(const QString& text);
     // Plot rectangle of the layout (the drawing issue measures the axes).
     void LayoutPlotRect();
+    // The width a Y band needs for its numbers (DrawAxis measuring), kept
+    // while the scale, the plot area's height and the font stay the same.
+    int MeasuredAxisWidth(bool left, int plot);
+    // Whether the painter paints only inside the plot area (bands excluded).
+    bool PaintsPlotAreaOnly(QPainter& painter) const;
     int BandHeight() const;
 };

@@ -77,9 +77,9 @@ struct Fixture {
 };
 
 // The per-sample curve rules, drawn sample by sample into an image.
-QImage ReferenceCurve(CGraphWindow* g, int plot, QSize size)
+QImage ReferenceCurve(CGraphWindow* g, int plot, QSize size, QImage::Format format = QImage::Format_RGB32)
 {
-    QImage img(size, QImage::Format_RGB32);
+    QImage img(size, format);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -136,9 +136,9 @@ int ChannelDifference(const QImage& a, const QImage& b)
     return most;
 }
 
-QImage FastCurve(CGraphWindow* g, int plot, QSize size)
+QImage FastCurve(CGraphWindow* g, int plot, QSize size, QImage::Format format = QImage::Format_RGB32)
 {
-    QImage img(size, QImage::Format_RGB32);
+    QImage img(size, format);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -374,6 +374,8 @@ private Q_SLOTS:
         QTest::addColumn<float>("xMax");
         QTest::newRow("dense, whole") << 0 << 0.0f << 100000.0f;
         QTest::newRow("dense, zoomed") << 0 << 50000.0f << 51000.0f;
+        QTest::newRow("dense, 10,000 in view") << 0 << 0.0f << 10000.0f;
+        QTest::newRow("sawtooth, 10,000 in view") << 7 << 30000.0f << 40000.0f;
         QTest::newRow("dense, zoomed to the end") << 0 << 99500.0f << 100500.0f;
         QTest::newRow("gaps") << 1 << 0.0f << 100000.0f;
         QTest::newRow("gaps, zoomed") << 1 << 20000.0f << 20300.0f;
@@ -432,6 +434,17 @@ private Q_SLOTS:
         const QImage fast = FastCurve(f.g, 0, size);
         f.g->m_bRunning = false;
         QCOMPARE(fast, ref);
+        // The other pixel format a window paints on, in a colour of mixed
+        // channels (with every join: one left out may change the last bit
+        // of such a colour, below): the same pixels as the painter's own
+        // strokes.
+        CPlotRecord mixed = f.g->GetPlot(0);
+        mixed.colour = PaletteColor(2);
+        f.g->SetPlot(mixed, 0);
+        f.g->m_bSkipCoveredJoins = false;
+        QCOMPARE(FastCurve(f.g, 0, size, QImage::Format_ARGB32_Premultiplied),
+                 ReferenceCurve(f.g, 0, size, QImage::Format_ARGB32_Premultiplied));
+        f.g->m_bSkipCoveredJoins = true;
         // Joins the spans cover, left out: at most the last bit of a channel
         // where a colour does not blend exactly over itself (dense curves).
         for (int i = 0; i < DefaultPaletteSize && (kind == 0 || kind >= 7); ++i) {
@@ -443,6 +456,49 @@ private Q_SLOTS:
             f.g->m_bSkipCoveredJoins = true;
             QVERIFY2(ChannelDifference(all, FastCurve(f.g, 0, size)) <= 1, qPrintable(r.colour.name()));
         }
+    }
+
+    // The band widths are measured once and kept between paints; each change
+    // they depend on measures them again: the layout and the picture are
+    // those of a window that never painted the old state.
+    void keptAxisWidths_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("Y range") << 0;
+        QTest::newRow("size") << 1;
+        QTest::newRow("font") << 2;
+        QTest::newRow("language") << 3;
+    }
+    void keptAxisWidths()
+    {
+        QFETCH(int, change);
+        auto apply = [change](CGraphWindow* g) {
+            for (int i = 0; i < g->GetPlotCount() && change == 0; ++i) {
+                CPlotRecord r = g->GetPlot(i);
+                r.yMax = 123456.0f;
+                g->SetPlot(r, i);
+            }
+            if (change == 1)
+                g->resize(700, 260);
+        };
+        const QList<QVector<double>> series{Ramp(50, 0, 0.2), Ramp(50, 5, -0.1)};
+        Fixture kept(series);
+        const QRect before = kept.g->m_PlotRect;
+        apply(kept.g);
+        if (change >= 2) {
+            // A width measured in the old font or language, then the event.
+            for (auto& w : kept.g->m_AxisWidth)
+                w.width = 300;
+            QEvent event(change == 2 ? QEvent::FontChange : QEvent::LanguageChange);
+            QCoreApplication::sendEvent(kept.g, &event);
+        }
+        const QImage shown = kept.Image();
+        Fixture fresh(series);
+        apply(fresh.g);
+        QCOMPARE(shown, fresh.Image());
+        QCOMPARE(kept.g->m_PlotRect, fresh.g->m_PlotRect);
+        if (change < 2)
+            QVERIFY(kept.g->m_PlotRect != before);
     }
 
     // A live frame where the view stayed draws only the new columns onto

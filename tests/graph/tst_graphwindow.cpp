@@ -897,6 +897,42 @@ private Q_SLOTS:
         QCOMPARE(g->GetPlotCount(), 2);
     }
 
+    // A fit keeps its source's Y scale, wherever either stands among many
+    // plots: after an autoscale of them all and after a change of the
+    // source's range alone.
+    void fitFollowsSourceScale_data()
+    {
+        QTest::addColumn<bool>("fitFirst");
+        QTest::newRow("fit after its source") << false;
+        QTest::newRow("fit before its source") << true;
+    }
+    void fitFollowsSourceScale()
+    {
+        QFETCH(bool, fitFirst);
+        GraphTestWorkspace ws;
+        CDataFolder* run = ws.store.CreateFolder();
+        QList<int> keys;
+        for (int i = 0; i < 6; ++i)
+            keys.append(ws.AddSeries(run, 2, Range(i, i + 1, 10)));
+        const int src = ws.AddSeries(run, 2, Range(2, 10, 10));
+        const int fit = ws.AddSeries(nullptr, MathFunctionKind2, Range(-50, 50, 10), "f", "V");
+        ws.store.GetBranch(fit)->m_FunctionSourceKey = src;
+        keys.insert(3, fitFirst ? fit : src);
+        keys.append(fitFirst ? src : fit);
+        CGraphWindow* g = ws.CreateGraphWindow();
+        g->AddBranchPlots(keys);
+        const int s = keys.indexOf(src), f = keys.indexOf(fit);
+        QVERIFY(qFuzzyCompare(g->GetPlot(s).yMin, 1.4f) && qFuzzyCompare(g->GetPlot(s).yMax, 13.0f));
+        QCOMPARE(g->GetPlot(f).yMin, g->GetPlot(s).yMin);
+        QCOMPARE(g->GetPlot(f).yMax, g->GetPlot(s).yMax);
+        QVERIFY(!g->GetPlot(f).autoScale);
+        g->SetAxisRange(short(s), -3.0f, 30.0f, false);
+        QCOMPARE(g->GetPlot(f).yMin, -3.0f);
+        QCOMPARE(g->GetPlot(f).yMax, 30.0f);
+        // The other plots keep their own scales.
+        QVERIFY(qFuzzyCompare(g->GetPlot(0).yMax, 1.3f));
+    }
+
     // Activation: gaining the active flag makes the window current, also
     // when it comes maximized.
     void activation_data()
