@@ -3029,6 +3029,10 @@
         <source>the player shows no picture of it</source>
         <translation>přehrávač z něj nezobrazuje žádný obraz</translation>
     </message>
+    <message>
+        <source>The tracked object was lost at frame %1 (%2 s). The positions before it are kept; the rest can be tracked by hand (Tracking Mode Manual).</source>
+        <translation>Sledovaný objekt byl ztracen ve snímku %1 (%2 s). Polohy před ním zůstávají; zbytek lze sledovat ručně (režim sledování ručně).</translation>
+    </message>
 </context>
 <context>
     <name>CVideoDecoder</name>
@@ -3396,6 +3400,10 @@
     <message>
         <source>6</source>
         <translation>6</translation>
+    </message>
+    <message>
+        <source>Series: %1</source>
+        <translation>Datová řada: %1</translation>
     </message>
 </context>
 <context>

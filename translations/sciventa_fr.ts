@@ -3023,6 +3023,10 @@
         <source>the player shows no picture of it</source>
         <translation>le lecteur n&apos;en affiche aucune image</translation>
     </message>
+    <message>
+        <source>The tracked object was lost at frame %1 (%2 s). The positions before it are kept; the rest can be tracked by hand (Tracking Mode Manual).</source>
+        <translation>L&apos;objet suivi a été perdu à l&apos;image %1 (%2 s). Les positions précédentes sont conservées ; la suite peut être suivie à la main (mode de suivi manuel).</translation>
+    </message>
 </context>
 <context>
     <name>CVideoDecoder</name>
@@ -3389,6 +3393,10 @@
     <message>
         <source>6</source>
         <translation>6</translation>
+    </message>
+    <message>
+        <source>Series: %1</source>
+        <translation>Série de données : %1</translation>
     </message>
 </context>
 <context>
@@ -4577,17 +4585,17 @@
     <name>VideoModule</name>
     <message>
         <source>the file does not exist</source>
-        <translation>le fichier n'existe pas</translation>
+        <translation>le fichier n&apos;existe pas</translation>
     </message>
     <message>
         <source>the file is not a Sciventa4 video part</source>
-        <translation>le fichier n'est pas un module vidéo de Sciventa4</translation>
+        <translation>le fichier n&apos;est pas un module vidéo de Sciventa4</translation>
     </message>
     <message>
         <source>The video part could not be loaded from %1: %2
 Video windows, the camera and video recording are not available.</source>
-        <translation>Le module vidéo n'a pas pu être chargé depuis %1 : %2
-Les fenêtres vidéo, la caméra et l'enregistrement vidéo ne sont pas disponibles.</translation>
+        <translation>Le module vidéo n&apos;a pas pu être chargé depuis %1 : %2
+Les fenêtres vidéo, la caméra et l&apos;enregistrement vidéo ne sont pas disponibles.</translation>
     </message>
 </context>
 <context>

@@ -3029,6 +3029,10 @@
         <source>the player shows no picture of it</source>
         <translation>odtwarzacz nie pokazuje z niego żadnego obrazu</translation>
     </message>
+    <message>
+        <source>The tracked object was lost at frame %1 (%2 s). The positions before it are kept; the rest can be tracked by hand (Tracking Mode Manual).</source>
+        <translation>Śledzony obiekt zgubiono w klatce %1 (%2 s). Położenia przed nią zostają zachowane; resztę można śledzić ręcznie (tryb śledzenia ręczny).</translation>
+    </message>
 </context>
 <context>
     <name>CVideoDecoder</name>
@@ -3396,6 +3400,10 @@
     <message>
         <source>6</source>
         <translation>6</translation>
+    </message>
+    <message>
+        <source>Series: %1</source>
+        <translation>Seria danych: %1</translation>
     </message>
 </context>
 <context>
