@@ -5,7 +5,8 @@
 // around the position predicted from the last two and converts only that
 // part of the frame; the whole frame only when the match there is poor (counter
 // "whole_frame": such steps). The whole-frame search is timed beside it, and
-// counter "mismatches" counts frames where the two disagree.
+// counter "mismatches" counts frames where the two disagree (every tenth frame
+// is compared).
 #include "App/Base/SciventaSignals.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/DataManager.h"
@@ -132,6 +133,7 @@ void TrackStep(benchmark::State& state, bool windowed)
     tracker.SetTemplate(clip.templ);
     const cv::Mat T = VideoTracking::ImageToMat(clip.templ, CV_8UC4);
     int mismatches = 0;
+    int step = 0;
     for (auto _ : state) {
         if (!cap.read(bgr)) {
             cap.open(clip.path);
@@ -149,7 +151,9 @@ void TrackStep(benchmark::State& state, bool windowed)
         }
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        if (windowed) {
+        // The whole-frame search costs a hundred steps: every tenth frame is
+        // checked against it.
+        if (windowed && ++step % 10 == 0) {
             QPoint whole;
             VideoTracking::MatchWhole(VideoTracking::ImageToMat(frame, CV_8UC4), T, &whole);
             mismatches += whole != best;
