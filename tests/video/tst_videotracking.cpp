@@ -122,7 +122,7 @@ private Q_SLOTS:
             QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at(origin.x() + 40, origin.y()));
             QCOMPARE(w->m_nDragMode, 2);
             const QPoint target = origin + c.first;
-            const QPoint wp = w->ImageToWidget(target.x(), target.y()) + QPoint(w->contentsMargins().left(), w->contentsMargins().top());
+            const QPoint wp = w->ImageToWidget(target.x(), target.y()) + label;
             QMouseEvent turn(QEvent::MouseMove, wp, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(w, &turn);
             QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, wp);
@@ -358,10 +358,10 @@ private Q_SLOTS:
         QSignalSpy stops(&ws.hub, SIGNAL(VideoAnalysisStop()));
         w->OnStartTrack();
         m_pFake->Deliver();
-        const QPoint m(w->contentsMargins().left(), w->contentsMargins().top());
+        const QPoint label = w->m_pVideoLabel->pos();
         for (int i = 0; i < m_Frames.size(); ++i) {
             QCOMPARE(w->m_nShownFrame, qint64(i));
-            QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->ImageToWidget(50, 60) + m);
+            QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->ImageToWidget(50, 60) + label);
             m_pFake->Deliver();
         }
         QVERIFY(!w->m_bTracking);
