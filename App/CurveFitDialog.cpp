@@ -3,7 +3,9 @@
 #include "App/Modal.h"
 #include "App/WindowsManager.h"
 #include "Core/Data/DataBranch.h"
+#include "Core/Data/DataFolder.h"
 #include "Core/Data/DataManager.h"
+#include "Core/Data/SeriesNames.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -54,6 +56,10 @@ void Ui_CurveFitDialog::setupUi(QDialog* dialog)
     label_2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     label_2->setMinimumSize(100, 0);
     label_2->setFont(bold);
+    seriesLabel = new QLabel(dialog);
+    seriesLabel->setObjectName(QStringLiteral("seriesLabel"));
+    seriesLabel->setGeometry(30, 16, 430, 20);
+    seriesLabel->setFont(bold);
     retranslateUi(dialog);
     QMetaObject::connectSlotsByName(dialog);
 }
@@ -95,6 +101,21 @@ void CurveFitDialog::Init()
     connect(m_pUi->cancelButton, SIGNAL(clicked()), this, SLOT(onCancel()));
     connect(m_pUi->curveFitCombo, SIGNAL(activated(int)), this, SLOT(curveComboChanged(int)));
     m_pUi->orderCombo->setEnabled(false);
+    m_pUi->seriesLabel->setText(SeriesText());
+}
+
+QString CurveFitDialog::SeriesText() const
+{
+    int first = -1, last = -1, xKey = -1;
+    const int key = m_pWindowsManager ? m_pWindowsManager->GetCursorRange(&first, &last, &xKey) : -1;
+    CDataManager* store = m_pWindowsManager ? m_pWindowsManager->m_Functions.DataManager() : nullptr;
+    const CDataBranch* series = store && key != -1 ? store->GetBranch(key) : nullptr;
+    if (!series)
+        return tr("Please select plot.");
+    QString name = SeriesNames::Display(store, series, series->m_Name);
+    if (const CDataFolder* run = store->FindFolderOfBranch(key))
+        name += QStringLiteral(", ") + run->m_Name;
+    return tr("Series: %1").arg(name);
 }
 
 void CurveFitDialog::curveComboChanged(int index)

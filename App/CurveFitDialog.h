@@ -15,6 +15,8 @@ struct Ui_CurveFitDialog
     QLabel* label;
     QComboBox* orderCombo;
     QLabel* label_2;
+    // Names the series the fit is for.
+    QLabel* seriesLabel;
 
     void setupUi(QDialog* dialog);
     void retranslateUi(QDialog* dialog);
@@ -30,6 +32,8 @@ public:
     ~CurveFitDialog() override;
 
     void Init();
+    // "Series: ..." for the graph's selected plot, or the request to select one.
+    QString SeriesText() const;
 
     Ui_CurveFitDialog* m_pUi;
 

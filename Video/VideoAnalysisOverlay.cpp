@@ -3,6 +3,7 @@
 
 #include "App/Base/Helpers.h"
 #include "App/Base/SciventaSignals.h"
+#include "App/Window/Modal.h"
 #include "App/Window/MultiAction.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/DataManager.h"
@@ -14,6 +15,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <cmath>
 
@@ -21,29 +23,47 @@ namespace {
 constexpr int VideoTrackKind = 0x5002;
 }
 
-QPoint CVideoAnlysisWindow::Margins() const
-{
-    const QMargins m = contentsMargins();
-    return QPoint(m.left(), m.top());
-}
-
-QPoint CVideoAnlysisWindow::ImageToWidget(int x, int y) const
-{
-    const int fw = m_CurrentFrame.width();
-    const int fh = m_CurrentFrame.height();
-    if (fw < 1 || fh < 1 || !m_pVideoLabel)
-        return QPoint(x, y);
-    return QPoint(int(double(x) / fw * m_pVideoLabel->width()), int(double(y) / fh * m_pVideoLabel->height()));
-}
-
-QPoint CVideoAnlysisWindow::WidgetToImage(int x, int y) const
+QRectF CVideoAnlysisWindow::PictureRect() const
 {
     const int fw = m_CurrentFrame.width();
     const int fh = m_CurrentFrame.height();
     if (fw < 1 || fh < 1 || !m_pVideoLabel || m_pVideoLabel->width() < 1 || m_pVideoLabel->height() < 1)
-        return QPoint(x, y);
-    return QPoint(int(double(x) / m_pVideoLabel->width() * fw), int(double(y) / m_pVideoLabel->height() * fh));
+        return QRectF();
+    const double lw = m_pVideoLabel->width();
+    const double lh = m_pVideoLabel->height();
+    const double scale = std::min(lw / fw, lh / fh);
+    const double w = fw * scale;
+    const double h = fh * scale;
+    return QRectF((lw - w) / 2, (lh - h) / 2, w, h);
 }
+
+QPointF CVideoAnlysisWindow::ImageToWidgetF(double x, double y) const
+{
+    const QRectF r = PictureRect();
+    if (r.isEmpty())
+        return QPointF(x, y);
+    return QPointF(r.left() + x * r.width() / m_CurrentFrame.width(), r.top() + y * r.height() / m_CurrentFrame.height());
+}
+
+QPoint CVideoAnlysisWindow::ImageToWidget(int x, int y) const
+{
+    if (PictureRect().isEmpty())
+        return QPoint(x, y);
+    const QPointF p = ImageToWidgetF(x + 0.5, y + 0.5);
+    return QPoint(int(std::floor(p.x())), int(std::floor(p.y())));
+}
+
+QPoint CVideoAnlysisWindow::WidgetToImage(int x, int y) const
+{
+    const QRectF r = PictureRect();
+    if (r.isEmpty())
+        return QPoint(x, y);
+    // The centre of the label pixel decides which image pixel it shows.
+    return QPoint(int(std::floor((x + 0.5 - r.left()) * m_CurrentFrame.width() / r.width())),
+                  int(std::floor((y + 0.5 - r.top()) * m_CurrentFrame.height() / r.height())));
+}
+
+QPoint CVideoAnlysisWindow::LabelPoint(const QPoint& p) const { return m_pVideoLabel ? p - m_pVideoLabel->pos() : p; }
 
 QPointF CVideoAnlysisWindow::PixelToAxis(double x, double y) const
 {
@@ -52,8 +72,7 @@ QPointF CVideoAnlysisWindow::PixelToAxis(double x, double y) const
 
 bool CVideoAnlysisWindow::InActiveArea(const QPoint& p) const
 {
-    const QMargins m = contentsMargins();
-    return p.x() >= m.left() && p.y() >= m.top() && p.x() <= width() - 1 - m.right() && p.y() <= height() - 82;
+    return m_pVideoLabel && m_pVideoLabel->geometry().contains(p);
 }
 
 bool CVideoAnlysisWindow::OnOriginHandle(const QPoint& q) const
@@ -75,13 +94,15 @@ void CVideoAnlysisWindow::mousePressEvent(QMouseEvent* event)
     const QPoint p = event->localPos().toPoint();
     if (!InActiveArea(p) || !m_pVideoLabel)
         return;
-    const QPoint lp = p - m_pVideoLabel->pos();
+    // Every point of a drag is kept in the label's pixels, where the picture
+    // is drawn, and mapped to the image once.
+    const QPoint lp = LabelPoint(p);
     const QPoint q = WidgetToImage(lp.x(), lp.y());
     const bool origin = OnOriginHandle(q);
     bool manualClick = false;
     if (m_nEditMode == 3) {
         m_nDragMode = 3;
-        m_PressPoint = m_LastPoint = p;
+        m_PressPoint = m_LastPoint = lp;
         m_bObjectDragMoved = false;
         manualClick = m_bTracking;
     } else if (m_bTracking) {
@@ -93,14 +114,11 @@ void CVideoAnlysisWindow::mousePressEvent(QMouseEvent* event)
             m_nDragMode = 2;
         else
             return;
-        m_PressPoint = m_LastPoint = p;
+        m_PressPoint = m_LastPoint = lp;
         SetModified();
     }
-    if (manualClick && m_nTrackMode == 1) {
-        const QPoint mp = p - Margins();
-        const QPoint image = WidgetToImage(mp.x(), mp.y());
-        ManualTrackClick(image.x(), image.y());
-    }
+    if (manualClick && m_nTrackMode == 1)
+        ManualTrackClick(q.x(), q.y());
 }
 
 void CVideoAnlysisWindow::mouseMoveEvent(QMouseEvent* event)
@@ -112,20 +130,15 @@ void CVideoAnlysisWindow::mouseMoveEvent(QMouseEvent* event)
         CSciventaWindow::mouseMoveEvent(event);
         return;
     }
+    const QPoint lp = LabelPoint(p);
+    if (m_nDragMode == 0 || lp == m_LastPoint)
+        return;
+    const QPoint q = WidgetToImage(lp.x(), lp.y());
     switch (m_nDragMode) {
-    case 1: {
-        if (p == m_LastPoint)
-            return;
-        const QPoint lp = p - m_pVideoLabel->pos();
-        m_AxisOrigin = WidgetToImage(lp.x(), lp.y());
-        m_LastPoint = p;
+    case 1:
+        m_AxisOrigin = q;
         break;
-    }
     case 2: {
-        const QPoint mp = p - Margins();
-        const QPoint q = WidgetToImage(mp.x(), mp.y());
-        if (q == m_LastPoint)
-            return;
         const double dy = q.y() - m_AxisOrigin.y();
         const double dx = m_AxisOrigin.x() - q.x();
         // Onto the origin itself there is no direction: the angle stays.
@@ -135,22 +148,18 @@ void CVideoAnlysisWindow::mouseMoveEvent(QMouseEvent* event)
                 angle = dy > 0 ? 80.0 : -45.0;
             m_dAxisAngle = qBound(-45.0, angle, 80.0);
         }
-        m_LastPoint = q;
         break;
     }
-    case 3: {
-        if (p == m_LastPoint)
-            return;
-        const QPoint c = 2 * p - m_LastPoint;
-        m_ObjectRect = QRect(QPoint(qMin(m_PressPoint.x(), c.x()), qMin(m_PressPoint.y(), c.y())),
-                             QPoint(qMax(m_PressPoint.x(), c.x()), qMax(m_PressPoint.y(), c.y())));
-        m_LastPoint = p;
+    case 3:
+        // The free corner is the pointer itself.
+        m_ObjectRect = QRect(QPoint(qMin(m_PressPoint.x(), lp.x()), qMin(m_PressPoint.y(), lp.y())),
+                             QPoint(qMax(m_PressPoint.x(), lp.x()), qMax(m_PressPoint.y(), lp.y())));
         m_bObjectDragMoved = true;
         break;
-    }
     default:
         return;
     }
+    m_LastPoint = lp;
     RedrawVideo();
 }
 
@@ -160,10 +169,8 @@ void CVideoAnlysisWindow::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (m_nDragMode == 3 && m_bObjectDragMoved) {
         // A click without a drag cuts nothing: the matcher refuses an empty template.
-        const QPoint m = Margins();
-        const QPoint tl = m_ObjectRect.topLeft() - m;
-        const QPoint br = m_ObjectRect.bottomRight() - m;
-        QRect r(WidgetToImage(tl.x(), tl.y()), WidgetToImage(br.x(), br.y()));
+        QRect r(WidgetToImage(m_ObjectRect.left(), m_ObjectRect.top()),
+                WidgetToImage(m_ObjectRect.right(), m_ObjectRect.bottom()));
         if (!m_CurrentFrame.isNull()) {
             // A rectangle beyond the frame would make a template the matcher refuses.
             r = r.intersected(m_CurrentFrame.rect());
@@ -172,6 +179,7 @@ void CVideoAnlysisWindow::mouseReleaseEvent(QMouseEvent* event)
                 m_TemplateImage = m_CurrentFrame.copy(r);
                 m_bTemplateValid = true;
             }
+            m_nDragMode = 0;
             RedrawVideo();
             repaint();
         } else {
@@ -188,7 +196,7 @@ void CVideoAnlysisWindow::UpdateCursor(const QPoint& p)
 {
     if (!m_pVideoLabel)
         return;
-    const QPoint lp = p - m_pVideoLabel->pos();
+    const QPoint lp = LabelPoint(p);
     const QPoint q = WidgetToImage(lp.x(), lp.y());
     Qt::CursorShape shape;
     if (m_nEditMode == 3)
@@ -209,20 +217,20 @@ void CVideoAnlysisWindow::DrawAxes(QImage& picture)
         return;
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(PictureRect());
     p.setPen(QPen(Qt::yellow, 1));
     p.setBrush(Qt::NoBrush);
     const float a = float(3.14159 * m_dAxisAngle / 180);
     const double t = std::tan(a);
-    const QPoint O = ImageToWidget(m_AxisOrigin.x(), m_AxisOrigin.y());
-    const double sx = double(picture.width()) / m_CurrentFrame.width();
-    const double sy = double(picture.height()) / m_CurrentFrame.height();
     const int ox = m_AxisOrigin.x();
     const int oy = m_AxisOrigin.y();
-    p.drawLine(QPoint(int((ox - int(oy * t)) * sx), 0), O);
-    p.drawLine(O, QPoint(picture.width(), int((oy - int((m_CurrentFrame.width() - ox) * t)) * sy)));
+    const QPointF O = ImageToWidgetF(ox + 0.5, oy + 0.5);
+    // The Y half-axis up to the picture's top edge, the X half-axis to its right edge.
+    p.drawLine(ImageToWidgetF(ox + 0.5 - oy * t, 0), O);
+    p.drawLine(O, ImageToWidgetF(m_CurrentFrame.width(), oy + 0.5 - (m_CurrentFrame.width() - ox) * t));
     p.setFont(QFont(QStringLiteral("Helvetica"), 9, 75));
-    p.drawText(QPoint(O.x(), O.y() + 13), QStringLiteral("(0,0), ") + FormatNumber(m_dAxisAngle, 1, false, false) +
-                                              QChar(0x00B0));
+    p.drawText(QPointF(O.x(), O.y() + 13), QStringLiteral("(0,0), ") + FormatNumber(m_dAxisAngle, 1, false, false) +
+                                               QChar(0x00B0));
 }
 
 void CVideoAnlysisWindow::DrawPositionReadout(QImage& picture)
@@ -232,20 +240,20 @@ void CVideoAnlysisWindow::DrawPositionReadout(QImage& picture)
     p.setPen(QPen(QColor(0, 220, 0, 255), 2));
     const int w = m_ObjectRect.right() - m_ObjectRect.left() + 1;
     const int h = m_ObjectRect.bottom() - m_ObjectRect.top() + 1;
-    const QPoint A = ImageToWidget(m_ObjectPos.x(), m_ObjectPos.y());
-    const QPoint B = ImageToWidget(m_ObjectPos.x() + w, m_ObjectPos.y() + h);
+    const QPointF A = ImageToWidgetF(m_ObjectPos.x(), m_ObjectPos.y());
+    const QPointF B = ImageToWidgetF(m_ObjectPos.x() + w, m_ObjectPos.y() + h);
     QPoint marked = m_ObjectPos;
     if (m_nTrackMode == 0) {
-        p.drawRect(QRect(A, QPoint(B.x() - 1, B.y() - 1)));
+        p.drawRect(QRectF(A, B));
         marked += QPoint(w / 2, h / 2);
     }
-    const QPoint C = ImageToWidget(marked.x(), marked.y());
-    p.drawLine(C.x() - 5, C.y(), C.x() + 5, C.y());
-    p.drawLine(C.x(), C.y() - 5, C.x(), C.y() + 5);
+    const QPointF C = ImageToWidgetF(marked.x() + 0.5, marked.y() + 0.5);
+    p.drawLine(QPointF(C.x() - 5, C.y()), QPointF(C.x() + 5, C.y()));
+    p.drawLine(QPointF(C.x(), C.y() - 5), QPointF(C.x(), C.y() + 5));
     p.setFont(QFont(QStringLiteral("Helvetica"), 9, 75));
     const QString text = QStringLiteral("(") + FormatNumber(m_dObjectX, 0) + QStringLiteral(",") +
                          FormatNumber(m_dObjectY, 0) + QStringLiteral(")");
-    p.drawText(m_nTrackMode == 0 ? QPoint(B.x(), B.y() + 13) : QPoint(C.x() + 5, C.y() + 13), text);
+    p.drawText(m_nTrackMode == 0 ? QPointF(B.x(), B.y() + 13) : QPointF(C.x() + 5, C.y() + 13), text);
 }
 
 void CVideoAnlysisWindow::DrawTrail(QImage& picture)
@@ -286,7 +294,7 @@ void CVideoAnlysisWindow::OnStartTrack()
 {
     m_nEditMode = 0;
     if (m_bTracking) {
-        StopPlayerAndNotify();
+        StopPlayerAndNotify(m_bTrackLost);
         const QIcon normal = VideoIcon(QStringLiteral("://images/Video/Tracking_Normal.png"));
         m_pStartTrackAction->SetNormalIcon(normal);
         m_pStartTrackAction->SetPressedIcon(normal);
@@ -298,7 +306,11 @@ void CVideoAnlysisWindow::OnStartTrack()
     if (!m_pMediaPlayer || !m_pMediaPlayer->IsVideoAvailable())
         return;
     m_bTracking = true;
-    m_bHaveTrackPos = false;
+    m_bTrackLost = false;
+    if (!m_pTracker)
+        m_pTracker = std::make_unique<VideoTracking::Tracker>();
+    if (m_nTrackMode == 0)
+        m_pTracker->SetTemplate(m_TemplateImage);
     m_pMediaPlayer->SetPosition(0);
     m_pPlayerSurface->m_nFrameStamp = 0;
     m_nShownFrame = 0;
@@ -336,8 +348,11 @@ void CVideoAnlysisWindow::CreateDataSets()
     ++g_nVideoAnalysisRunCount;
     run->m_Name = tr("Video Analysis ") + FormatNumber(g_nVideoAnalysisRunCount, 0, false, false);
     if (m_nTrackFolderId >= 0) {
-        m_nTrackXKey = store->CreateBranch(VideoTrackKind, 1.0, 0, 0, m_nTrackFolderId);
-        m_nTrackYKey = store->CreateBranch(VideoTrackKind, 1.0, 0, 0, m_nTrackFolderId);
+        // A sample's X is its frame number and the series' period the
+        // clip's frame period, so its time reads in the clip's seconds.
+        const double period = m_dFrameRate > 0.0 && std::isfinite(m_dFrameRate) ? 1.0 / m_dFrameRate : 1.0;
+        m_nTrackXKey = store->CreateBranch(VideoTrackKind, period, 0, 0, m_nTrackFolderId);
+        m_nTrackYKey = store->CreateBranch(VideoTrackKind, period, 0, 0, m_nTrackFolderId);
         if (m_nTrackXKey >= 0)
             run->AddKey(m_nTrackXKey);
         if (m_nTrackYKey >= 0)
@@ -354,19 +369,41 @@ void CVideoAnlysisWindow::CreateDataSets()
 
 QImage CVideoAnlysisWindow::TrackTemplate(const QImage& frame, const QImage& templ)
 {
-    const cv::Mat F = VideoTracking::ImageToMat(frame, CV_8UC4);
-    const cv::Mat T = VideoTracking::ImageToMat(templ, CV_8UC4);
-    QPoint best;
-    if (VideoTracking::MatchAround(F, T, m_ObjectPos, m_bHaveTrackPos, &best)) {
-        m_ObjectPos = best;
-        m_bHaveTrackPos = true;
-        const QPoint centre = best + QPoint((m_ObjectRect.right() - m_ObjectRect.left() + 1) / 2,
-                                            (m_ObjectRect.bottom() - m_ObjectRect.top() + 1) / 2);
-        const QPointF axis = PixelToAxis(centre.x(), centre.y());
-        m_dObjectX = axis.x();
-        m_dObjectY = axis.y();
+    if (!m_pTracker) {
+        m_pTracker = std::make_unique<VideoTracking::Tracker>();
+        m_pTracker->SetTemplate(templ);
     }
-    return frame.copy();
+    QPoint best;
+    double mismatch = 0.0;
+    // The player's own frame, never the picture the window draws over it.
+    if (m_pTracker->Step(frame, &best, &mismatch)) {
+        m_bTrackLost = mismatch > VideoTracking::LostMismatch;
+        if (!m_bTrackLost) {
+            m_ObjectPos = best;
+            const QPoint centre = best + QPoint((m_ObjectRect.right() - m_ObjectRect.left() + 1) / 2,
+                                                (m_ObjectRect.bottom() - m_ObjectRect.top() + 1) / 2);
+            const QPointF axis = PixelToAxis(centre.x(), centre.y());
+            m_dObjectX = axis.x();
+            m_dObjectY = axis.y();
+        }
+    }
+    return frame;
+}
+
+void CVideoAnlysisWindow::TrackLost(qint64 frame)
+{
+    // The player holds the frame where the object was lost, for the user to see.
+    m_bTrackLost = true;
+    OnStartTrack();
+    const double seconds = m_dFrameRate > 0.0 ? double(frame) / m_dFrameRate : 0.0;
+    const QString text = tr("The tracked object was lost at frame %1 (%2 s). The positions before it are kept; "
+                            "the rest can be tracked by hand (Tracking Mode Manual).")
+                             .arg(frame + 1)
+                             .arg(FormatNumber(seconds, 2, false, false));
+    // Told once the frame handler has finished, not from inside it.
+    QTimer::singleShot(0, this, [this, text] {
+        Modal::Ask(this, tr("Video Analysis"), text, QMessageBox::Ok, QMessageBox::NoButton, QMessageBox::Warning);
+    });
 }
 
 void CVideoAnlysisWindow::AddPositionSample(qint64 frame)

@@ -98,6 +98,10 @@ void CVideoAnlysisWindow::StartLoadedVideo(const QString& path, qint64 count, do
     m_ObjectRect = QRect(QPoint(0, 0), QPoint(-1, -1));
     m_bTemplateValid = false;
     m_Trail.clear();
+    // The camera's source panel has nothing to do with a file and would
+    // cover the picture.
+    if (m_bSourcePanelVisible)
+        OnSourceSetup();
 }
 
 void CVideoAnlysisWindow::OnPlayerframeArrived(QImage image, qint64 f)
@@ -107,7 +111,10 @@ void CVideoAnlysisWindow::OnPlayerframeArrived(QImage image, qint64 f)
     if (m_bTracking && m_nTrackMode == 0) {
         m_CurrentFrame = TrackTemplate(image, m_TemplateImage);
         m_nShownFrame = f;
-        AddPositionSample(f);
+        if (m_bTrackLost)
+            TrackLost(f);
+        else
+            AddPositionSample(f);
     } else {
         m_CurrentFrame = image.copy();
     }
@@ -276,10 +283,13 @@ void CVideoAnlysisWindow::onCheckVideoAvailable()
     }
 }
 
-void CVideoAnlysisWindow::StopPlayerAndNotify()
+void CVideoAnlysisWindow::StopPlayerAndNotify(bool holdFrame)
 {
     m_bTracking = false;
-    m_pMediaPlayer->Stop();
+    if (holdFrame)
+        m_pMediaPlayer->Pause();
+    else
+        m_pMediaPlayer->Stop();
     if (CSciventaSignals* hub = Signals())
         hub->SignalVideoAnalysisStop();
 }

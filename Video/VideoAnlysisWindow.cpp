@@ -9,6 +9,7 @@
 #include "Video/VideoImageLabel.h"
 #include "Video/VideoPlayer.h"
 #include "Video/VideoSurface.h"
+#include "Video/VideoTracking.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -270,9 +271,14 @@ void CVideoAnlysisWindow::RedrawVideo()
     const QSize S = m_pVideoLabel->size();
     if (m_CurrentFrame.isNull() || S.width() <= 0 || S.height() <= 0)
         return;
-    QImage F = m_CurrentFrame.scaled(S, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (F.format() != QImage::Format_ARGB32 && F.format() != QImage::Format_RGB32)
-        F = F.convertToFormat(QImage::Format_ARGB32);
+    // The frame keeps its aspect ratio: black bars fill the rest of the label.
+    QImage F(S, QImage::Format_RGB32);
+    F.fill(Qt::black);
+    {
+        QPainter p(&F);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(PictureRect(), m_CurrentFrame);
+    }
     if (m_bShowAxes)
         DrawAxes(F);
     if (m_bTracking)
@@ -284,7 +290,7 @@ void CVideoAnlysisWindow::RedrawVideo()
         DrawObjectRect(&F);
     if (m_TemplateImage.width() > 0 && m_TemplateImage.height() > 0 && m_bTemplateValid) {
         QPainter p(&F);
-        p.drawImage(0, 0, m_TemplateImage);
+        p.drawImage(PictureRect().topLeft(), m_TemplateImage);
     }
     m_pVideoLabel->setPixmap(QPixmap::fromImage(F));
 }
@@ -294,8 +300,9 @@ void CVideoAnlysisWindow::DrawObjectRect(QImage* picture)
     QPainter p(picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::red));
-    const QMargins m = contentsMargins();
-    p.drawRect(m_ObjectRect.translated(-m.left(), -m.top()));
+    // Held in the label's pixels while it is drawn: where the pointer went.
+    const QRect& r = m_ObjectRect;
+    p.drawRect(QRectF(r.left() + 0.5, r.top() + 0.5, r.right() - r.left(), r.bottom() - r.top()));
 }
 
 void CVideoAnlysisWindow::DrawSourcePanel(QImage* picture)

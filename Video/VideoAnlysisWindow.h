@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <QRect>
 #include <functional>
+#include <memory>
 
 class CDataFolder;
 class CDataManager;
@@ -22,6 +23,9 @@ class QLabel;
 class QSlider;
 class QToolBar;
 class QTimer;
+namespace VideoTracking {
+class Tracker;
+}
 
 // The video-analysis window: plays a video in step with the data of its run,
 // lays axes over it and tracks an object into two position series of a new
@@ -65,19 +69,29 @@ public:
     // Waits in a local event loop; false when the window was deleted meanwhile.
     bool WaitMs(int ms);
 
+    // Where the frame is drawn in the video label: as large as fits with its
+    // own aspect ratio, centred. The drawing and every pointer mapping use it.
+    QRectF PictureRect() const;
+    // The label pixel on which the centre of an image pixel is drawn.
     QPoint ImageToWidget(int x, int y) const;
+    QPointF ImageToWidgetF(double x, double y) const;
+    // The image pixel drawn under a label pixel.
     QPoint WidgetToImage(int x, int y) const;
     QPointF PixelToAxis(double x, double y) const;
 
     void StepForward();
     void StepBack();
     void SetSliderValue(qint64 frame);
-    void StopPlayerAndNotify();
+    // Ends tracking; `holdFrame` pauses on the frame shown instead of stopping.
+    void StopPlayerAndNotify(bool holdFrame = false);
     void ClearMedia();
     QImage TrackTemplate(const QImage& frame, const QImage& templ);
     void CreateDataSets();
     void AddPositionSample(qint64 frame);
     void ManualTrackClick(int x, int y);
+    // Automatic tracking ends at a frame where the object is no longer
+    // found; the samples before it stay and the user is told.
+    void TrackLost(qint64 frame);
 
     // A test plays through a player of its own; null restores CVideoFilePlayer.
     using PlayerFactory = std::function<IVideoPlayer*(QObject* parent)>;
@@ -184,7 +198,9 @@ public:
 
     // The frame on screen (its number), and the last position tracking found.
     qint64 m_nShownFrame = 0;
-    bool m_bHaveTrackPos = false;
+    std::unique_ptr<VideoTracking::Tracker> m_pTracker;
+    // The last automatic step found nothing like the object.
+    bool m_bTrackLost = false;
 
 public Q_SLOTS:
     void OnOpenVideo();
@@ -259,7 +275,8 @@ private:
     bool OnOriginHandle(const QPoint& q) const;
     bool OnAngleHandle(const QPoint& q) const;
     void UpdateCursor(const QPoint& windowPoint);
-    QPoint Margins() const;
+    // A window point in the video label's own pixels.
+    QPoint LabelPoint(const QPoint& windowPoint) const;
 
     static int s_nNextInstance;
     static int s_nWindowCount;

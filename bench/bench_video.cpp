@@ -1,9 +1,12 @@
-// The automatic tracking step on a 720p clip against reading the frame with
+// The automatic tracking step against reading the frame with
 // cv::VideoCapture and with the player's own decoder (decode and conversion
-// to the window's 32-bit image): the step searches a window around the last position
-// (template plus its size on each side, the whole frame when the match
-// touches the window's edge); the whole-frame search is timed beside it.
-// Counter "mismatches": frames where the two searches disagree.
+// to the window's 32-bit image), each for a frame size and an OpenCV thread
+// count given as arguments (width, height, threads). The step searches
+// around the position predicted from the last two and converts only that
+// part of the frame; the whole frame only when the match there is poor (counter
+// "whole_frame": such steps). The whole-frame search is timed beside it, and
+// counter "mismatches" counts frames where the two disagree (every tenth frame
+// is compared).
 #include "App/Base/SciventaSignals.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/DataManager.h"
@@ -25,11 +28,11 @@
 #include <opencv2/videoio.hpp>
 
 #include <chrono>
+#include <map>
+#include <memory>
 #include <random>
 
 namespace {
-constexpr int Width = 1280;
-constexpr int Height = 720;
 constexpr int Frames = 300;
 constexpr int Object = 48;
 
@@ -37,12 +40,12 @@ struct Clip {
     QTemporaryDir dir;
     std::string path;
     QImage templ;
-    Clip()
+    Clip(int width, int height)
     {
         path = QDir(dir.path()).filePath(QStringLiteral("bench.avi")).toStdString();
-        cv::VideoWriter writer(path, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 30.0, cv::Size(Width, Height));
+        cv::VideoWriter writer(path, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 30.0, cv::Size(width, height));
         std::mt19937 rng(11);
-        cv::Mat background(Height, Width, CV_8UC3);
+        cv::Mat background(height, width, CV_8UC3);
         cv::randu(background, cv::Scalar(60, 60, 60), cv::Scalar(200, 200, 200));
         cv::GaussianBlur(background, background, cv::Size(5, 5), 0);
         int x = 100, y = 100;
@@ -51,8 +54,8 @@ struct Clip {
             cv::rectangle(f, cv::Rect(x, y, Object, Object), cv::Scalar(30, 30, 220), cv::FILLED);
             cv::circle(f, cv::Point(x + Object / 2, y + Object / 2), Object / 4, cv::Scalar(240, 240, 40), cv::FILLED);
             writer.write(f);
-            x = std::clamp(x + int(rng() % 17) - 8, 0, Width - Object);
-            y = std::clamp(y + int(rng() % 17) - 8, 0, Height - Object);
+            x = std::clamp(x + int(rng() % 17) - 8, 0, width - Object);
+            y = std::clamp(y + int(rng() % 17) - 8, 0, height - Object);
         }
         writer.release();
         cv::VideoCapture cap(path);
@@ -68,20 +71,27 @@ struct Clip {
     }
 };
 
-Clip& TheClip()
+// One clip per frame size, made on first use; the OpenCV thread count of the
+// benchmark's third argument.
+Clip& TheClip(const benchmark::State& state)
 {
-    static Clip clip;
-    return clip;
+    static std::map<std::pair<int, int>, std::unique_ptr<Clip>> clips;
+    cv::setNumThreads(int(state.range(2)));
+    auto& clip = clips[{int(state.range(0)), int(state.range(1))}];
+    if (!clip)
+        clip = std::make_unique<Clip>(int(state.range(0)), int(state.range(1)));
+    return *clip;
 }
 
 void BM_ReadFrame(benchmark::State& state)
 {
-    cv::VideoCapture cap(TheClip().path);
+    Clip& clip = TheClip(state);
+    cv::VideoCapture cap(clip.path);
     cv::Mat frame;
     for (auto _ : state) {
         if (!cap.read(frame)) {
             state.PauseTiming();
-            cap.open(TheClip().path);
+            cap.open(clip.path);
             state.ResumeTiming();
             cap.read(frame);
         }
@@ -92,7 +102,7 @@ void BM_ReadFrame(benchmark::State& state)
 void BM_DecodeFrame(benchmark::State& state)
 {
     CVideoDecoder decoder;
-    const QString path = QString::fromStdString(TheClip().path);
+    const QString path = QString::fromStdString(TheClip(state).path);
     if (!decoder.Open(path)) {
         state.SkipWithError("the clip does not open");
         return;
@@ -111,46 +121,61 @@ void BM_DecodeFrame(benchmark::State& state)
     }
 }
 
-// One tracking step as the window makes it: both images to matrices, then
-// the search. Only the step is timed; reading and converting the frame to
-// the player's image format are not.
+// One tracking step as the window makes it on the player's 32-bit frame.
+// Only the step is timed; reading and converting the frame to the player's
+// image format are not.
 void TrackStep(benchmark::State& state, bool windowed)
 {
-    cv::VideoCapture cap(TheClip().path);
+    Clip& clip = TheClip(state);
+    cv::VideoCapture cap(clip.path);
     cv::Mat bgr;
-    QPoint last;
-    bool have = false;
+    VideoTracking::Tracker tracker;
+    tracker.SetTemplate(clip.templ);
+    const cv::Mat T = VideoTracking::ImageToMat(clip.templ, CV_8UC4);
     int mismatches = 0;
+    int step = 0;
     for (auto _ : state) {
         if (!cap.read(bgr)) {
-            cap.open(TheClip().path);
+            cap.open(clip.path);
             cap.read(bgr);
-            have = false;
+            tracker.Restart();
         }
         const QImage frame = Clip::ToImage(bgr);
-        const auto start = std::chrono::steady_clock::now();
-        const cv::Mat F = VideoTracking::ImageToMat(frame, CV_8UC4);
-        const cv::Mat T = VideoTracking::ImageToMat(TheClip().templ, CV_8UC4);
         QPoint best;
-        if (windowed)
-            VideoTracking::MatchAround(F, T, last, have, &best);
-        else
-            VideoTracking::MatchWhole(F, T, &best);
+        const auto start = std::chrono::steady_clock::now();
+        if (windowed) {
+            double mismatch = 0.0;
+            tracker.Step(frame, &best, &mismatch);
+        } else {
+            VideoTracking::MatchWhole(VideoTracking::ImageToMat(frame, CV_8UC4), T, &best);
+        }
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        if (windowed) {
+        // The whole-frame search costs a hundred steps: every tenth frame is
+        // checked against it.
+        if (windowed && ++step % 10 == 0) {
             QPoint whole;
-            VideoTracking::MatchWhole(F, T, &whole);
+            VideoTracking::MatchWhole(VideoTracking::ImageToMat(frame, CV_8UC4), T, &whole);
             mismatches += whole != best;
         }
-        last = best;
-        have = true;
     }
     state.counters["mismatches"] = mismatches;
+    if (windowed)
+        state.counters["whole_frame"] = tracker.WholeFrameSearches();
 }
 
-void BM_TrackAroundLast(benchmark::State& state) { TrackStep(state, true); }
+void BM_TrackAroundPrediction(benchmark::State& state) { TrackStep(state, true); }
 void BM_TrackWholeFrame(benchmark::State& state) { TrackStep(state, false); }
+
+// Frame sizes and OpenCV thread counts: 720p and 1080p, one thread and four.
+void Sizes(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"width", "height", "threads"});
+    for (int threads : {1, 4}) {
+        b->Args({1280, 720, threads});
+        b->Args({1920, 1080, threads});
+    }
+}
 }  // namespace
 
 // The camera recording against its frame period of 1/15 s (counter
@@ -240,10 +265,10 @@ void BM_GuiPerGrabbedFrame(benchmark::State& state)
 
 BENCHMARK(BM_WriteFrame1080)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_GuiPerGrabbedFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK(BM_ReadFrame)->Unit(benchmark::kMillisecond)->Iterations(Frames);
-BENCHMARK(BM_DecodeFrame)->Unit(benchmark::kMillisecond)->Iterations(Frames);
-BENCHMARK(BM_TrackAroundLast)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Frames);
-BENCHMARK(BM_TrackWholeFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Frames);
+BENCHMARK(BM_ReadFrame)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(Frames);
+BENCHMARK(BM_DecodeFrame)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(Frames);
+BENCHMARK(BM_TrackAroundPrediction)->Apply(Sizes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Frames);
+BENCHMARK(BM_TrackWholeFrame)->Apply(Sizes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Frames);
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -3039,6 +3039,10 @@
         <source>The video %1 could not be copied beside the project: %2</source>
         <translation>Das Video %1 konnte nicht neben das Projekt kopiert werden: %2</translation>
     </message>
+    <message>
+        <source>The tracked object was lost at frame %1 (%2 s). The positions before it are kept; the rest can be tracked by hand (Tracking Mode Manual).</source>
+        <translation>Das verfolgte Objekt ging bei Bild %1 (%2 s) verloren. Die Positionen davor bleiben erhalten; den Rest können Sie von Hand verfolgen (Verfolgungsmodus Manuell).</translation>
+    </message>
 </context>
 <context>
     <name>CVideoDecoder</name>
@@ -3409,6 +3413,10 @@
     <message>
         <source>6</source>
         <translation>6</translation>
+    </message>
+    <message>
+        <source>Series: %1</source>
+        <translation>Datenreihe: %1</translation>
     </message>
 </context>
 <context>

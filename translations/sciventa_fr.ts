@@ -3039,6 +3039,10 @@
         <source>The video %1 could not be copied beside the project: %2</source>
         <translation>La vidéo %1 n&apos;a pas pu être copiée à côté du projet : %2</translation>
     </message>
+    <message>
+        <source>The tracked object was lost at frame %1 (%2 s). The positions before it are kept; the rest can be tracked by hand (Tracking Mode Manual).</source>
+        <translation>L&apos;objet suivi a été perdu à l&apos;image %1 (%2 s). Les positions précédentes sont conservées ; la suite peut être suivie à la main (mode de suivi manuel).</translation>
+    </message>
 </context>
 <context>
     <name>CVideoDecoder</name>
@@ -3409,6 +3413,10 @@
     <message>
         <source>6</source>
         <translation>6</translation>
+    </message>
+    <message>
+        <source>Series: %1</source>
+        <translation>Série de données : %1</translation>
     </message>
 </context>
 <context>

@@ -3045,6 +3045,10 @@
         <source>The video %1 could not be copied beside the project: %2</source>
         <translation>Vaizdo įrašo %1 nepavyko nukopijuoti šalia projekto: %2</translation>
     </message>
+    <message>
+        <source>The tracked object was lost at frame %1 (%2 s). The positions before it are kept; the rest can be tracked by hand (Tracking Mode Manual).</source>
+        <translation>Sekamas objektas prarastas ties kadru %1 (%2 s). Ankstesnės padėtys išsaugotos; likusią dalį galima sekti rankiniu būdu (sekimo režimas rankinis).</translation>
+    </message>
 </context>
 <context>
     <name>CVideoDecoder</name>
@@ -3416,6 +3420,10 @@
     <message>
         <source>6</source>
         <translation>6</translation>
+    </message>
+    <message>
+        <source>Series: %1</source>
+        <translation>Duomenų seka: %1</translation>
     </message>
 </context>
 <context>

@@ -3045,6 +3045,10 @@
         <source>The video %1 could not be copied beside the project: %2</source>
         <translation>Video %1 sa nepodarilo skopírovať vedľa projektu: %2</translation>
     </message>
+    <message>
+        <source>The tracked object was lost at frame %1 (%2 s). The positions before it are kept; the rest can be tracked by hand (Tracking Mode Manual).</source>
+        <translation>Sledovaný objekt sa stratil v snímke %1 (%2 s). Polohy pred ňou zostávajú; zvyšok možno sledovať ručne (režim sledovania ručne).</translation>
+    </message>
 </context>
 <context>
     <name>CVideoDecoder</name>
@@ -3416,6 +3420,10 @@
     <message>
         <source>6</source>
         <translation>6</translation>
+    </message>
+    <message>
+        <source>Series: %1</source>
+        <translation>Dátový rad: %1</translation>
     </message>
 </context>
 <context>

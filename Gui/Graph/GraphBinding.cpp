@@ -269,7 +269,11 @@ void CGraphWindow::NewFunctionData(int key, int sourceKey, int xKey)
     if (!b)
         return;
     CPlotRecord rec = MakePlotRecord(PlotSource::AnalysisResult, b, QString());
-    rec.colour = PaletteColor(m_Plots.size() % DefaultPaletteSize);
+    // A colour no curve of the window shows, kept by the series too so the
+    // table and the history show it alike.
+    rec.colour = UnusedPaletteColour();
+    if (CDataBranch* series = Store()->GetBranch(key))
+        series->m_Color = rec.colour;
     Q_UNUSED(sourceKey);
     m_Plots.append(rec);
     const int last = m_Plots.size() - 1;

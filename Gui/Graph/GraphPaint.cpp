@@ -1149,9 +1149,9 @@ void CGraphWindow::DrawAxisTitles(QPainter* painter)
     painter->setPen(Qt::black);
     if (m_Plots.isEmpty())
         return;
-    painter->drawText(m_PlotRect.left() + 20, m_PlotRect.top() - 14, PlotTitle(m_LeftScalePlot));
+    painter->drawText(m_PlotRect.left() + 20, m_PlotRect.top() - 14, PlotLegend(m_LeftScalePlot));
     if (m_Plots.size() >= 2) {
-        const QString t = PlotTitle(m_RightScalePlot);
+        const QString t = PlotLegend(m_RightScalePlot);
         painter->drawText(m_PlotRect.right() - TextWidth(painter, t) - 20, m_PlotRect.top() - 14, t);
     }
 }

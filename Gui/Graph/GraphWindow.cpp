@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cmath>
 
 const QColor g_GraphStripColour(192, 192, 192);
@@ -292,6 +293,22 @@ QString CGraphWindow::PlotTitle(int i) const
     return name + QLatin1Char('(') + UnitPrefixName(qint16(p.displayPrefix)) + p.unit + QLatin1Char(')');
 }
 
+QString CGraphWindow::PlotLegend(int i) const
+{
+    const QString fit = SeriesNames::FitText(GetPlotBranch(i));
+    return fit.isEmpty() ? PlotTitle(i) : PlotTitle(i) + QStringLiteral("  ") + fit;
+}
+
+QColor CGraphWindow::UnusedPaletteColour() const
+{
+    for (int c = 0; c < DefaultPaletteSize; ++c) {
+        const QColor& colour = PaletteColor(c);
+        if (std::none_of(m_Plots.begin(), m_Plots.end(), [&](const CPlotRecord& p) { return p.colour == colour; }))
+            return colour;
+    }
+    return PaletteColor(m_Plots.size());
+}
+
 void CGraphWindow::RemovePlot(int i)
 {
     if (i < 0 || i >= m_Plots.size())
@@ -440,7 +457,7 @@ void CGraphWindow::UpdateAxisTitles()
         // A fit names its equation and quality where it is listed.
         const QString fit = SeriesNames::FitText(GetPlotBranch(i));
         for (QComboBox* c : {m_pLeftScaleCombo, m_pRightScaleCombo, m_pXScaleCombo}) {
-            c->addItem(title);
+            c->addItem(PlotLegend(i));
             if (!fit.isEmpty())
                 c->setItemData(c->count() - 1, title + QLatin1Char('\n') + fit, Qt::ToolTipRole);
         }

@@ -104,6 +104,11 @@ public:
     void GetPlotKeys(QList<int>* keys) const;
     // The plot title: name, then "(" prefix unit ")" when there is a unit.
     QString PlotTitle(int i) const;
+    // The title with a fit's equation and quality after it, as the selectors
+    // and the axis titles show it.
+    QString PlotLegend(int i) const;
+    // The first palette colour no plot of the window shows.
+    QColor UnusedPaletteColour() const;
     // A fit plot takes the Y scale of its source's plot, and follows it.
     void FollowSourceScale(int i);
     // The plots' series found in one pass over the store, for work over

@@ -652,28 +652,37 @@ void CFullSetupWindow::UncheckMeasurement(int row, int measurement, bool on)
 
 // ---- Duration, combos, X axis, readings ----
 
+double CFullSetupWindow::RunSeconds(int rate, int count) const
+{
+    CSetupInfo* setup = m_pSetupWindow ? m_pSetupWindow->GetSetupInfo() : nullptr;
+    ILogger* logger = ActiveLogger();
+    if (!setup || !logger || !g_pLogicManager)
+        return -1.0;
+    const int type = static_cast<int>(logger->GetLoggerType());
+    const SamplePeriodRecord period =
+        g_pLogicManager->GetSamplePeriodInfo(short(rate), short(setup->CountChannels()), quint16(type));
+    return double(count) * period.m_Period;
+}
+
 void CFullSetupWindow::updateDurationLabel()
 {
     CSetupInfo* setup = m_pSetupWindow ? m_pSetupWindow->GetSetupInfo() : nullptr;
     ILogger* logger = ActiveLogger();
     if (!setup || setup->m_nSampleCount < 0 || !logger || !g_pLogicManager)
         return;
-    if (setup->m_nRateIndex == -1) {
-        // Manual sampling has no duration to show.
-        m_pUi->DurationLabel->clear();
-        if (m_pSetupWindow->m_pMinimalSetupWindow)
-            m_pSetupWindow->m_pMinimalSetupWindow->m_pDurationLabel->clear();
-        return;
-    }
-    const int type = static_cast<int>(logger->GetLoggerType());
-    const SamplePeriodRecord period = g_pLogicManager->GetSamplePeriodInfo(
-        short(setup->m_nRateIndex), short(setup->CountChannels()), quint16(type));
-    const float seconds = static_cast<float>(setup->m_nSampleCount * period.m_Period);
-    const QString text = SetupLists::DurationText(seconds);
+    // Only a rate and a count the lists offer make a duration; anything else
+    // would tell of a run nobody can start.
+    const bool offered = setup->m_nRateIndex != -1 && m_pSetupWindow->m_RateCodes.contains(setup->m_nRateIndex) &&
+                         m_pSetupWindow->m_SampleCounts.contains(setup->m_nSampleCount);
+    const QString text = offered ? SetupLists::DurationText(static_cast<float>(
+                                       RunSeconds(setup->m_nRateIndex, setup->m_nSampleCount)))
+                                 : QString();
     m_pUi->DurationLabel->setText(text);
     if (m_pSetupWindow->m_pMinimalSetupWindow)
         m_pSetupWindow->m_pMinimalSetupWindow->m_pDurationLabel->setText(text);
 }
+
+void CFullSetupWindow::ForgetFirstFill() { g_bRatesFilledOnce = false; }
 
 void CFullSetupWindow::FillRateCombos()
 {
@@ -686,33 +695,50 @@ void CFullSetupWindow::FillRateCombos()
     rate->clear();
     samples->clear();
     const QList<int>& codes = m_pSetupWindow->m_RateCodes;
+    const QList<int>& counts = m_pSetupWindow->m_SampleCounts;
     if (codes.isEmpty())
         return;
     rate->addItems(m_pSetupWindow->m_RateTexts);
     samples->addItems(m_pSetupWindow->m_SampleCountTexts);
     CSetupInfo* setup = m_pSetupWindow->GetSetupInfo();
     int r = setup->m_nRateIndex, c = setup->m_nSampleCount;
+    bool fromLogger = false;
     if (!g_bRatesFilledOnce) {
         g_bRatesFilledOnce = true;
         const CSetupListsRecord reported = m_pSetupWindow->ReportedSetup();
         r = reported.m_nRateIndex;
         c = reported.m_nSampleCount;
+        fromLogger = true;
+    }
+    // Sampling mode, rate and count are taken together or not at all: one
+    // of them replaced alone makes a set-up nobody chose.
+    bool fits = (r == -1 || codes.contains(r)) && counts.contains(c);
+    if (fits && fromLogger && r != -1) {
+        const double seconds = RunSeconds(r, c);
+        fits = seconds >= 0.0 && seconds <= LongestRestoredRun;
+    }
+    if (!fits) {
+        r = codes.first();
+        for (int code : codes) {
+            // The shared rate lies above the fastest plain one.
+            auto distance = [](int k) { return std::abs((k == SetupLists::SharedRateCode ? 13 : k) - DefaultRateCode); };
+            if (distance(code) < distance(r))
+                r = code;
+        }
+        c = counts.value(DefaultCountIndex, counts.value(0));
     }
     if (r == -1) {
         m_pUi->SamplingTypeCombo->setCurrentIndex(0);
         emit m_pUi->SamplingTypeCombo->activated(0);
     } else {
+        const int index = codes.indexOf(r);
+        // The rate first, so the sampling type takes it.
+        rate->setCurrentIndex(index);
         m_pUi->SamplingTypeCombo->setCurrentIndex(1);
         emit m_pUi->SamplingTypeCombo->activated(1);
-        if (!codes.contains(r))
-            r = codes.first();
-        const int index = r == SetupLists::SharedRateCode ? rate->count() - 1 : codes.indexOf(r);
-        rate->setCurrentIndex(index);
         emit rate->activated(index);
     }
-    int countIndex = m_pSetupWindow->m_SampleCounts.indexOf(c);
-    if (countIndex < 0)
-        countIndex = 4;
+    const int countIndex = counts.indexOf(c);
     samples->setCurrentIndex(countIndex);
     emit samples->activated(countIndex);
 }

@@ -50,6 +50,19 @@ public:
 
     void FillRateCombos();
     int SelectedRateCode() const;
+    // The next fill takes the logger's own set-up again, as at program start.
+    static void ForgetFirstFill();
+    // Seconds a run of `count` samples at `rate` takes on the active logger
+    // with the set-up's channels; negative without a logger.
+    double RunSeconds(int rate, int count) const;
+    // The set-up shown when what is restored does not fit: automatic
+    // sampling at 10 samples per second (or the offered rate nearest to it)
+    // and the fifth sample count.
+    static constexpr int DefaultRateCode = 6;
+    static constexpr int DefaultCountIndex = 4;
+    // A logger's own set-up that would run longer than this is not taken
+    // over at program start.
+    static constexpr double LongestRestoredRun = 31.0 * 86400.0;
 
     void InsertRow(int row);
     void CreatePortCell(int row);

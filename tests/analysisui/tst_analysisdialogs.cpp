@@ -2,6 +2,7 @@
 #include "App/BusyDialog.h"
 #include "App/Base/CoreAccess.h"
 #include "App/Base/SciventaSignals.h"
+#include "App/Base/Helpers.h"
 #include "App/CurveFitDialog.h"
 #include "App/FunctionsDialog.h"
 #include "App/MainWindow.h"
@@ -805,6 +806,7 @@ void TestAnalysisDialogs::curveFit()
     d.Init();
     QCOMPARE(d.size(), QSize(487, 222));
     QVERIFY(!d.m_pUi->orderCombo->isEnabled());
+    QCOMPARE(d.m_pUi->seriesLabel->text(), QStringLiteral("Please select plot."));
     // No plot: the box, the dialog open.
     d.setResult(-7);
     d.onOK();
@@ -830,9 +832,10 @@ void TestAnalysisDialogs::curveFit()
     QCOMPARE(Rows().size(), 2);
     QCOMPARE(announced.size(), 2);
     QCOMPARE(announced[1], (QList<QVariant>{Rows()[1].m_NewKey, key, -1}));
-    // Linear at once: a straight line through the series.
+    // Linear at once: a straight line through the series, which it names.
     CurveFitDialog e(&Ws());
     e.Init();
+    QCOMPARE(e.m_pUi->seriesLabel->text(), QStringLiteral("Series: Y, %1").arg(m_pRun->m_Name));
     e.onOK();
     QCOMPARE(Rows().size(), 3);
 }
@@ -848,6 +851,8 @@ void TestAnalysisDialogs::fitOnItsSourceScale()
     PlaceCursor(key, 2, 6, -1, {key});
     CGraphWindow* graph = Ws().m_pCurrentGraphWindow;
     graph->AutoscaleY(0);
+    // The data drawn in the palette colour a second curve would take.
+    graph->m_Plots[0].colour = PaletteColor(1);
     QVERIFY(QMetaObject::invokeMethod(&Ws(), "onLinearCurveFitFunc"));
     QCOMPARE(Rows().size(), 1);
     const CDataBranch* fit = Store().GetBranch(Rows()[0].m_NewKey);
@@ -855,6 +860,9 @@ void TestAnalysisDialogs::fitOnItsSourceScale()
     if (graph->m_Plots.size() == 1)  // the shell's graph may not be the current one
         graph->NewFunctionData(fit->m_Key, key, -1);
     QCOMPARE(graph->m_Plots.size(), 2);
+    // A colour of its own, which the series keeps too.
+    QVERIFY(graph->m_Plots.at(1).colour != graph->m_Plots.at(0).colour);
+    QCOMPARE(fit->m_Color, graph->m_Plots.at(1).colour);
     const auto sameScale = [&]() {
         const CPlotRecord& s = graph->m_Plots.at(0);
         const CPlotRecord& f = graph->m_Plots.at(1);
@@ -873,6 +881,10 @@ void TestAnalysisDialogs::fitOnItsSourceScale()
     graph->UpdateAxisTitles();
     const QString tip = graph->m_pRightScaleCombo->itemData(1, Qt::ToolTipRole).toString();
     QVERIFY2(tip.contains(fit->m_ResultText), qPrintable(tip));
+    // Listed with it, without a hover: in the selectors and the axis title.
+    QVERIFY(graph->m_pRightScaleCombo->itemText(1).endsWith(fit->m_ResultText));
+    QVERIFY(graph->PlotLegend(1).endsWith(fit->m_ResultText));
+    QVERIFY(!graph->m_pRightScaleCombo->itemText(0).contains(fit->m_ResultText));
     QVERIFY(graph->m_pRightScaleCombo->itemData(0, Qt::ToolTipRole).toString().isEmpty());
     graph->m_pRightScaleCombo->setCurrentIndex(1);
     QCOMPARE(graph->m_pRightScaleCombo->toolTip(), tip);

@@ -158,8 +158,9 @@ private Q_SLOTS:
         QTest::newRow("drop, analysis") << "drop" << int(MathFunctionKind) << "T" << "s" << series << 0 << 0 << 6
                                         << true;
         QTest::newRow("importer, sensor") << "import" << 4 << "T" << "V" << series << 0 << 2 << 6 << true;
-        // A result states its own unit (that of its series).
-        QTest::newRow("analysis result") << "function" << int(MathFunctionKind) << "T" << "s" << PaletteColor(1) << 0
+        // A result states its own unit (that of its series), in the first
+        // palette colour no curve of the window shows.
+        QTest::newRow("analysis result") << "function" << int(MathFunctionKind) << "T" << "s" << PaletteColor(0) << 0
                                          << 0 << 6 << true;
     }
     void recordsBySource()
@@ -887,10 +888,12 @@ private Q_SLOTS:
         const int fn = ws.AddSeries(nullptr, MathFunctionKind2, Range(0, 8, 10), "f", "V");
         CGraphWindow* g = ws.CreateGraphWindow();
         g->AddBranchPlots({src});
+        // The source drawn in the colour the second curve took by its place.
+        g->m_Plots[0].colour = PaletteColor(1);
         emit ws.hub.newFunctionData(fn, src, -1);
         QCOMPARE(g->GetPlotCount(), 2);
         QCOMPARE(g->m_RightScalePlot, 1);
-        QCOMPARE(g->GetPlot(1).colour, PaletteColor(1));
+        QCOMPARE(g->GetPlot(1).colour, PaletteColor(0));
         QCOMPARE(g->GetPlot(1).unit, QStringLiteral("V"));
         // An unknown key adds nothing; another window ignores it.
         emit ws.hub.newFunctionData(999, src, -1);

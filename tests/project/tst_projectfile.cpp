@@ -118,6 +118,11 @@ private slots:
         b2->m_Unit = QStringLiteral("°C");
         b2->m_FunctionSourceKey = 1;
         b2->m_FunctionResultKeys.append(4);
+        // A track of an earlier version: frame numbers at a period of 1.0.
+        const int k3 = ws.m_Store.CreateBranch(0x5002, 1.0, 0, 0, run2->m_Id);
+        run2->AddKey(k3);
+        for (int i = 0; i < 3; ++i)
+            ws.m_Store.GetBranch(k3)->AddSample(i, 10.0 * i);
         QCOMPARE(CProjectSaver::Instance().Save(&ws, first), 0);
 
         CFakeProjectWorkspace back;
@@ -128,7 +133,7 @@ private slots:
         QCOMPARE(CProjectLoader::Instance().m_FileName, first);
         QCOMPARE(back.m_Resets, 1);
         QCOMPARE(back.m_Store.GetFolderCount(), 2);
-        QCOMPARE(back.m_Store.m_Branches.count(), 2);
+        QCOMPARE(back.m_Store.m_Branches.count(), 3);
         const CDataFolder* f = back.m_Store.GetFolderAt(0);
         QCOMPARE(f->m_Name, QStringLiteral("Run 1"));
         QCOMPARE(f->m_FrameMarks.size(), 1);
@@ -145,10 +150,14 @@ private slots:
         QVERIFY(b->m_Color.isValid());
         QCOMPARE(back.m_Store.GetBranch(k2)->m_Unit, QStringLiteral("°C"));
         QCOMPARE(back.m_Store.GetBranch(k2)->m_FunctionResultKeys.copy(), QList<int>{4});
+        // It opens as it was stored: its period and its times untouched.
+        const CDataBranch* track = back.m_Store.GetBranch(k3);
+        QCOMPARE(track->m_Rate, 1.0);
+        QCOMPARE(track->m_XValues.copy(), (QList<double>{0.0, 1.0, 2.0}));
         QCOMPARE(back.m_Windows.size(), 2);
         QCOMPARE(back.m_Windows.at(0).m_W, 300);
         // Next number past every loaded key and id (9 and 4 are only links).
-        QCOMPARE(back.m_Store.m_NextId.load(), k2 + 1);
+        QCOMPARE(back.m_Store.m_NextId.load(), k3 + 1);
 
         QCOMPARE(CProjectSaver::Instance().Save(&back, second), 0);
         QCOMPARE(WithoutSaveTime(ReadFile(second)), WithoutSaveTime(ReadFile(first)));

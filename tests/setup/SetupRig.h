@@ -66,12 +66,12 @@ struct SetupRig {
     QTableWidget* Table() { return Full()->Table(); }
     const CSensorInfo& Catalogue() const { return logic->m_SensorInfo; }
     // The logger reports these (port code, kind) pairs; then the report arrives.
-    void ReportPorts(const QList<QPair<int, int>>& ports)
+    void ReportPorts(const QList<QPair<int, int>>& ports, int rate = 9, int count = 100)
     {
         CSetupListsRecord record;
         record.m_PortEntries = ports;
-        record.m_nRateIndex = 9;
-        record.m_nSampleCount = 100;
+        record.m_nRateIndex = rate;
+        record.m_nSampleCount = count;
         // As the logic manager copies it from the logger (a re-plugged logger
         // brings its own detection mode into the set-up).
         record.m_bAutoDetection = logger.IsAutoDetectOn();
@@ -79,12 +79,12 @@ struct SetupRig {
         controller->updateSetupWindow(1);
     }
     // The logger reports these kinds on ports 1, 2, ...
-    void Report(const QList<int>& kinds)
+    void Report(const QList<int>& kinds, int rate = 9, int count = 100)
     {
         QList<QPair<int, int>> ports;
         for (int i = 0; i < kinds.size(); ++i)
             ports.append(qMakePair(i + 1, kinds.at(i)));
-        ReportPorts(ports);
+        ReportPorts(ports, rate, count);
     }
     int Kind(int row) { return Setup()->GetSelectedSensor(row) ? Setup()->GetSelectedSensor(row)->m_nSensorKind : -1; }
     template <class T>

@@ -189,6 +189,61 @@ private Q_SLOTS:
             rig.Full()->grab().save(qEnvironmentVariable("SV_SETUP_SCREENSHOT"));
     }
 
+    // What the logger reports at program start is shown whole or not at all:
+    // a rate or count its lists do not offer, or a run longer than a month,
+    // gives the default set-up in all three, and the duration shown is
+    // always that of the rate and count shown.
+    void restoredSetup_data()
+    {
+        QTest::addColumn<double>("type");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<double>("period");  // the logger's seconds per sample
+        QTest::addColumn<int>("shownRate");  // -1: manual sampling
+        QTest::addColumn<int>("shownCount");
+        QTest::newRow("as chosen") << 70.0 << 9 << 1000 << 0.01 << 9 << 1000;
+        QTest::newRow("manual") << 70.0 << -1 << 100 << 0.01 << -1 << 100;
+        QTest::newRow("a month") << 70.0 << 0 << 500 << 3600.0 << 0 << 500;
+        QTest::newRow("rate not offered") << 70.0 << 40 << 100 << 0.01 << 6 << 200;
+        QTest::newRow("count not offered") << 70.0 << 9 << 123 << 0.01 << 6 << 200;
+        QTest::newRow("count beyond the link device's") << 12.0 << 9 << 250000 << 0.01 << 6 << 200;
+        QTest::newRow("every hour, 250000 samples") << 70.0 << 0 << 250000 << 3600.0 << 6 << 200;
+        QTest::newRow("manual, count not offered") << 70.0 << -1 << 7 << 0.01 << 6 << 200;
+    }
+    void restoredSetup()
+    {
+        QFETCH(double, type);
+        QFETCH(int, rate);
+        QFETCH(int, count);
+        QFETCH(double, period);
+        QFETCH(int, shownRate);
+        QFETCH(int, shownCount);
+        Rig rig(type);
+        rig.logger.m_Period.m_Period = period;
+        const int kind = KindWithMeasurements(rig.logic->m_SensorInfo, 1);
+        CFullSetupWindow::ForgetFirstFill();
+        rig.Report({kind}, rate, count);
+        QVERIFY2(rig.controller->m_RateCodes.contains(6) && rig.controller->m_RateCodes.contains(9),
+                 "the sensor offers 10 and 100 samples per second");
+        Ui::CFullSetupWindow* ui = rig.Full()->m_pUi;
+        QCOMPARE(ui->SamplingTypeCombo->currentIndex(), shownRate == -1 ? 0 : 1);
+        QCOMPARE(rig.Setup()->m_nRateIndex, shownRate);
+        if (shownRate != -1)
+            QCOMPARE(rig.Full()->SelectedRateCode(), shownRate);
+        QCOMPARE(rig.Setup()->m_nSampleCount, shownCount);
+        QCOMPARE(rig.controller->m_SampleCounts.value(ui->DurationComboBox->currentIndex()), shownCount);
+        if (type == 70.0)
+            QCOMPARE(ui->DurationLabel->text(),
+                     shownRate == -1 ? QString() : SetupLists::DurationText(float(shownCount * period)));
+        // The user's own choice later stays whatever it lasts.
+        rig.controller->samplingTypeChanged(1);
+        rig.controller->rateChanged(0);
+        rig.controller->durationChanged(rig.controller->m_SampleCounts.size() - 1);
+        rig.Full()->FillRateCombos();
+        QCOMPARE(rig.Setup()->m_nRateIndex, rig.controller->m_RateCodes.first());
+        QCOMPARE(rig.Setup()->m_nSampleCount, rig.controller->m_SampleCounts.last());
+    }
+
     // Manual detection: eight rows, and a later report keeps the user's rows.
     void manualDetection()
     {

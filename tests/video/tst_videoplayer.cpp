@@ -672,7 +672,6 @@ private Q_SLOTS:
         VideoTestWorkspace ws;
         CVideoAnlysisWindow* w = ws.NewWindow();
         QVERIFY(OpenThroughCommand(w, path));
-        const QPoint m(w->contentsMargins().left(), w->contentsMargins().top());
         QPoint offset;
         if (manual) {
             w->m_pTrackModeAction->setChecked(false);
@@ -686,12 +685,10 @@ private Q_SLOTS:
             const QPoint label = w->m_pVideoLabel->pos();
             const QPoint tl = w->ImageToWidget(c.x() - half, c.y() - half) + label;
             const QPoint br = w->ImageToWidget(c.x() + half, c.y() + half) + label;
-            // The rectangle grows twice as fast as the pointer moves: half way is enough.
-            const QPoint half_way = tl + (br - tl) / 2;
             QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, tl);
-            QMouseEvent move(QEvent::MouseMove, half_way, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, br, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(w, &move);
-            QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, half_way);
+            QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, br);
             w->OnSetObject();
             QVERIFY(w->m_bTemplateValid);
             QVERIFY2(w->m_ObjectRect.contains(QRect(c - QPoint(Radius, Radius), QSize(2 * Radius + 1, 2 * Radius + 1))),
@@ -710,11 +707,9 @@ private Q_SLOTS:
             for (int i = 0; i < Frames; ++i) {
                 QVERIFY(StepSettled(w));
                 QCOMPARE(w->m_nShownFrame, qint64(i));
-                // The window point inside the ball's centre pixel.
-                const double sx = w->m_pVideoLabel->width() / double(Width);
-                const double sy = w->m_pVideoLabel->height() / double(Height);
-                const QPoint at(int(std::ceil((BallAt(i).x() + 0.25) * sx)), int(std::ceil((BallAt(i).y() + 0.25) * sy)));
-                QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at + m);
+                // The window point on the ball's centre pixel.
+                const QPoint at = w->ImageToWidget(BallAt(i).x(), BallAt(i).y()) + w->m_pVideoLabel->pos();
+                QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
             }
         }
         QTRY_VERIFY2_WITH_TIMEOUT(!w->m_bTracking, qPrintable(QStringLiteral("still tracking at frame %1")

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <random>
+
 class TestVideoTracking : public QObject
 {
     Q_OBJECT
@@ -20,7 +22,9 @@ private:
     QString m_Clip;
     QList<QPoint> m_Truth;
     QList<QImage> m_Frames;
+    QList<QImage> m_CleanFrames;
     FakePlayer* m_pFake = nullptr;
+    QStringList m_Messages;
     static constexpr int Square = 16;
 
     CVideoAnlysisWindow* Loaded(VideoTestWorkspace& ws, const QString& clip) { return LoadedWindow(ws, &m_pFake, clip); }
@@ -43,14 +47,24 @@ private Q_SLOTS:
     {
         m_Clip = m_Dir.filePath(QStringLiteral("track.avi"));
         m_Truth = MakeClip(m_Clip, 30, 320, 240, Square, 5);
-        m_Frames = DecodeClip(m_Clip);
+        m_Frames = m_CleanFrames = DecodeClip(m_Clip);
         QCOMPARE(m_Frames.size(), 30);
         CVideoAnlysisWindow::SetPlayerFactory([this](QObject* parent) {
             m_pFake = new FakePlayer(parent);
             m_pFake->m_Frames = m_Frames;
             return m_pFake;
         });
-        Modal::SetResponder([](QDialog*) { return int(QMessageBox::Ok); });
+        Modal::SetResponder([this](QDialog* d) {
+            if (auto* box = qobject_cast<QMessageBox*>(d))
+                m_Messages.append(box->text());
+            return int(QMessageBox::Ok);
+        });
+    }
+    // A test that plays a clip of its own leaves the shared one for the next.
+    void init()
+    {
+        m_Messages.clear();
+        m_Frames = m_CleanFrames;
     }
 
     void pixelToAxis_data()
@@ -108,7 +122,7 @@ private Q_SLOTS:
             QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at(origin.x() + 40, origin.y()));
             QCOMPARE(w->m_nDragMode, 2);
             const QPoint target = origin + c.first;
-            const QPoint wp = w->ImageToWidget(target.x(), target.y()) + QPoint(w->contentsMargins().left(), w->contentsMargins().top());
+            const QPoint wp = w->ImageToWidget(target.x(), target.y()) + label;
             QMouseEvent turn(QEvent::MouseMove, wp, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(w, &turn);
             QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, wp);
@@ -128,6 +142,132 @@ private Q_SLOTS:
         QVERIFY(w->m_CurrentFrame.rect().contains(w->m_ObjectRect));
         QCOMPARE(w->m_ObjectRect.topLeft(), QPoint(0, 0));
         QCOMPARE(w->m_TemplateImage.size(), w->m_ObjectRect.size());
+    }
+
+    // The box drawn during the drag lies under the pointer, and the rectangle
+    // kept is the image pixels the pointer went over, at any window size and
+    // with the bars beside or above the picture. The square is found in the
+    // label's own picture, as a user sees it.
+    void selectionFollowsPointer_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("as fitted") << QSize();
+        QTest::newRow("wide: bars left and right") << QSize(1000, 420);
+        QTest::newRow("tall: bars above and below") << QSize(520, 760);
+    }
+    void selectionFollowsPointer()
+    {
+        QFETCH(QSize, size);
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = Loaded(ws, m_Clip);
+        if (size.isValid())
+            w->resize(size);
+        w->m_bShowAxes = false;
+        w->RedrawVideo();
+        const QImage shown = w->m_pVideoLabel->pixmap()->toImage();
+        // The square's green rim, drawn in the label.
+        QRect square;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb c = shown.pixel(x, y);
+                if (qGreen(c) > 150 && qRed(c) < 90 && qBlue(c) < 90)
+                    square |= QRect(x, y, 1, 1);
+            }
+        QVERIFY(square.width() > Square);
+        const QPoint label = w->m_pVideoLabel->pos();
+        w->OnSetObject();
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, square.topLeft() + label);
+        for (const QPoint& to : {square.center(), square.bottomRight()}) {
+            QMouseEvent move(QEvent::MouseMove, to + label, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &move);
+            const QImage drawn = w->m_pVideoLabel->pixmap()->toImage();
+            for (const QPoint& corner : {square.topLeft(), to}) {
+                const QRgb c = drawn.pixel(corner);
+                QVERIFY2(qRed(c) > 150 && qGreen(c) < 80 && qBlue(c) < 100, qPrintable(QStringLiteral("no box at %1,%2: %3")
+                                                                     .arg(corner.x()).arg(corner.y()).arg(c, 0, 16)));
+            }
+        }
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, square.bottomRight() + label);
+        const QRect truth(m_Truth[0], QSize(Square, Square));
+        const QRect got = w->m_ObjectRect;
+        QVERIFY2(qAbs(got.left() - truth.left()) <= 1 && qAbs(got.top() - truth.top()) <= 1 &&
+                     qAbs(got.right() - truth.right()) <= 1 && qAbs(got.bottom() - truth.bottom()) <= 1,
+                 qPrintable(QStringLiteral("kept %1,%2 %3x%4 for %5,%6 %7x%8")
+                                .arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height())
+                                .arg(truth.x()).arg(truth.y()).arg(truth.width()).arg(truth.height())));
+        QCOMPARE(w->m_TemplateImage, w->m_CurrentFrame.copy(got));
+    }
+
+    // A clip in which the square moves right and then goes behind a grey
+    // post or out of the frame: tracking ends at the frame where it is lost,
+    // keeps every sample before it and tells the user.
+    void lostObject_data()
+    {
+        QTest::addColumn<bool>("post");
+        QTest::addColumn<int>("firstHidden");  // first frame of which part is hidden
+        QTest::addColumn<int>("allHidden");    // first frame that hides all of it
+        QTest::newRow("behind a post") << true << 21 << 23;
+        QTest::newRow("out of the frame") << false << 36 << 38;
+    }
+    void lostObject()
+    {
+        QFETCH(bool, post);
+        QFETCH(int, firstHidden);
+        QFETCH(int, allHidden);
+        const int width = 320, height = 240, frames = 42;
+        const QString clip = m_Dir.filePath(post ? QStringLiteral("post.avi") : QStringLiteral("away.avi"));
+        QList<QPoint> truth;
+        {
+            cv::VideoWriter writer(clip.toStdString(), cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 25.0,
+                                   cv::Size(width, height));
+            std::mt19937 rng(3);
+            cv::Mat background(height, width, CV_8UC3);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    background.at<cv::Vec3b>(y, x) =
+                        cv::Vec3b(uchar(100 + rng() % 80), uchar(120 + rng() % 80), uchar(140 + rng() % 60));
+            cv::GaussianBlur(background, background, cv::Size(3, 3), 0);
+            for (int i = 0; i < frames; ++i) {
+                cv::Mat f = background.clone();
+                const QPoint p(20 + 8 * i, 100);
+                cv::rectangle(f, cv::Rect(p.x(), p.y(), Square, Square), cv::Scalar(20, 200, 30), cv::FILLED);
+                cv::rectangle(f, cv::Rect(p.x() + 4, p.y() + 4, Square - 8, Square - 8), cv::Scalar(250, 20, 20),
+                              cv::FILLED);
+                if (post)
+                    cv::rectangle(f, cv::Rect(200, 0, 40, height), cv::Scalar(128, 128, 128), cv::FILLED);
+                writer.write(f);
+                truth.append(p);
+            }
+        }
+        m_Frames = DecodeClip(clip);
+        QCOMPARE(m_Frames.size(), frames);
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = Loaded(ws, clip);
+        w->m_ObjectRect = QRect(truth[0], QSize(Square, Square));
+        w->m_TemplateImage = w->m_CurrentFrame.copy(w->m_ObjectRect);
+        w->m_bTemplateValid = true;
+        QSignalSpy stops(&ws.hub, SIGNAL(VideoAnalysisStop()));
+        w->OnStartTrack();
+        m_pFake->PlayToEnd();
+        QVERIFY(!w->m_bTracking);
+        QCOMPARE(stops.count(), 1);
+        CDataBranch* x = ws.store.GetBranch(w->m_nTrackXKey);
+        CDataBranch* y = ws.store.GetBranch(w->m_nTrackYKey);
+        const int kept = x->Count();
+        QVERIFY2(kept >= firstHidden && kept <= allHidden, qPrintable(QString::number(kept)));
+        QCOMPARE(y->Count(), kept);
+        for (int i = 0; i < kept; ++i) {
+            const QPoint centre = truth[i] + QPoint(Square / 2, Square / 2);
+            const QPointF axis = w->PixelToAxis(centre.x(), centre.y());
+            QVERIFY2(qAbs(x->GetValue(i) - axis.x()) <= 2.0 && qAbs(y->GetValue(i) - axis.y()) <= 2.0,
+                     qPrintable(QStringLiteral("frame %1").arg(i)));
+        }
+        // The frame where it was lost stays on screen, as the player gave it.
+        QCOMPARE(w->m_nShownFrame, qint64(kept));
+        QCOMPARE(w->m_CurrentFrame, m_Frames.at(kept));
+        QTRY_COMPARE(m_Messages.size(), 1);
+        QVERIFY2(m_Messages.first().contains(QStringLiteral("lost at frame %1 ").arg(kept + 1)),
+                 qPrintable(m_Messages.first()));
     }
 
     void screenshot()
@@ -171,10 +311,16 @@ private Q_SLOTS:
         QCOMPARE(y->m_Name, QStringLiteral("Y Position"));
         QCOMPARE(w->m_Trail.size(), m_Frames.size());
         QCOMPARE(ws.newRuns, 1);
+        // Sample i lies at i / frame rate seconds: X counts frames, the
+        // series' period is the clip's frame period.
+        QCOMPARE(w->m_dFrameRate, 25.0);
+        QCOMPARE(x->m_Rate, 1.0 / 25.0);
+        QCOMPARE(y->m_Rate, 1.0 / 25.0);
         for (int i = 0; i < m_Frames.size(); ++i) {
             const QPoint centre = m_Truth[i] + QPoint(w->m_ObjectRect.width() / 2, w->m_ObjectRect.height() / 2);
             const QPointF axis = w->PixelToAxis(centre.x(), centre.y());
             QCOMPARE(x->GetTime(i), double(i));
+            QCOMPARE(x->GetTime(i) * x->m_Rate, i / 25.0);
             QVERIFY2(qAbs(x->GetValue(i) - axis.x()) <= 1.0 && qAbs(y->GetValue(i) - axis.y()) <= 1.0,
                      qPrintable(QStringLiteral("frame %1").arg(i)));
         }
@@ -212,10 +358,10 @@ private Q_SLOTS:
         QSignalSpy stops(&ws.hub, SIGNAL(VideoAnalysisStop()));
         w->OnStartTrack();
         m_pFake->Deliver();
-        const QPoint m(w->contentsMargins().left(), w->contentsMargins().top());
+        const QPoint label = w->m_pVideoLabel->pos();
         for (int i = 0; i < m_Frames.size(); ++i) {
             QCOMPARE(w->m_nShownFrame, qint64(i));
-            QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->ImageToWidget(50, 60) + m);
+            QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->ImageToWidget(50, 60) + label);
             m_pFake->Deliver();
         }
         QVERIFY(!w->m_bTracking);

@@ -70,6 +70,23 @@ private Q_SLOTS:
         QCOMPARE(stops.count(), 2);
     }
 
+    // A file opened while the camera's source panel is up hides the panel:
+    // it would cover the picture.
+    void openingHidesSourcePanel()
+    {
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = ws.NewWindow();
+        w->OnSourceSetup();
+        QVERIFY(w->m_bSourcePanelVisible);
+        QVERIFY(w->LoadVideoFile(m_Clip));
+        m_pFake->Deliver();
+        QTRY_COMPARE(w->m_nPlayState, 1);
+        QVERIFY(!w->m_bSourcePanelVisible);
+        QVERIFY(!w->m_pVideoSourceCombo->isVisible() && !w->m_pAudioSourceCombo->isVisible());
+        w->UpdateButtons();
+        QVERIFY(!w->m_pSourceSetupAction->isChecked());
+    }
+
     void refusedLoads_data()
     {
         QTest::addColumn<QString>("name");
