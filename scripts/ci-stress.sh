@@ -47,7 +47,6 @@ for dir in "$work/src/build/test" "$work/src/build/asan"; do
   if [ -n "$last" ]; then
     echo "ci-stress: slowest tests in ${dir##*/}"
     awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3 }
-         /^"[^"]*" end time:/ { }
          /^Test time = / { printf "%8.2f s  %s\n", $4, name }' "$last" | sort -rn | head -10
   fi
 done
