@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTest>

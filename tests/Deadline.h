@@ -156,8 +156,9 @@ inline void Shorten(double fraction)
 
 // What bounds a program wait in a stretch of a test: the line (the logger's
 // answer, a timer), or computing (a closing link waits for the parser to take
-// what arrived), where the sanitizer's whole slowdown counts.
-enum class Bound { Line, Computing };
+// what arrived), where the sanitizer's whole slowdown counts. Exact: no
+// stretch, for a test that checks the lengths of the periods themselves.
+enum class Bound { Line, Computing, Exact };
 
 // The program's periods at `fraction` of their real length, stretched for
 // this machine, until the object goes; then as they were.
@@ -168,6 +169,8 @@ public:
     {
         if (bound == Bound::Computing)
             Timing::SetScale(fraction * kSanitizerScale * std::min(kLoadCap, LoadScale()));
+        else if (bound == Bound::Exact)
+            Timing::SetScale(fraction);
         else
             Shorten(fraction);
     }

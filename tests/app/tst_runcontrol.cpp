@@ -193,7 +193,7 @@ void TestRunControl::stateMachine()
     QFETCH(bool, connected);
     QFETCH(QStringList, events);
 
-    Deadline::ScopedPeriods periods(1.0);  // the real periods
+    Deadline::ScopedPeriods periods(1.0, Deadline::Bound::Exact);
     BoxRecorder boxes;
     Shell s;
     // The shell has no measurements, so the periodic action update would turn
