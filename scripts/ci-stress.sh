@@ -36,12 +36,13 @@ end=$(date +%s)
 grep -E '^(== |setup:|[0-9]+% tests passed|The following tests FAILED|[[:space:]]+[0-9]+ - )' "$log" || true
 
 # Where the time went: the slowest build steps of each stage (.ninja_log:
-# start, end in ms, mtime, output) and the slowest tests (ctest's last log).
+# start, end in ms, mtime, output, command hash; a step with several outputs
+# once) and the slowest tests (ctest's last log).
 for dir in "$work/src/build/test" "$work/src/build/asan"; do
   [ -d "$dir" ] || continue
   if [ -f "$dir/.ninja_log" ]; then
     echo "ci-stress: slowest build steps in ${dir##*/}"
-    awk -F'\t' '!/^#/ { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' "$dir/.ninja_log" | sort -rn | head -10
+    awk -F'\t' '!/^#/ && !seen[$5]++ { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' "$dir/.ninja_log" | sort -rn | head -10
   fi
   last="$(ls "$dir"/Testing/Temporary/LastTest*.log 2>/dev/null | head -1 || true)"
   if [ -n "$last" ]; then
