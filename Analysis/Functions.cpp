@@ -312,11 +312,6 @@ CDataBranch* CFunctions::OneInput(CDataBranch* g1, bool time, int first, int las
     return CreateResultBranch(g1->m_Key, rx, rv, name, name, dt, g1->m_Unit, time ? 0 : g1->m_UnitPrefix, MathKind);
 }
 
-namespace {
-const char* const TooFew = QT_TRANSLATE_NOOP("CFunctions", "Too few samples.");
-const char* const InvalidValues = QT_TRANSLATE_NOOP("CFunctions", "Invalid values.");
-}  // namespace
-
 CDataBranch* CFunctions::Absolute(CDataBranch* g1, double a, double b, int first, int last, const QString& name)
 {
     return OneInput(g1, false, first, last, name, Rule::None, nullptr, TooFew, [=](double v, double* out) {

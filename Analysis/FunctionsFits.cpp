@@ -13,9 +13,6 @@ using namespace AnalysisDetail;
 
 namespace {
 
-const char* const TooFew = QT_TRANSLATE_NOOP("CFunctions", "Too few samples.");
-const char* const InvalidValues = QT_TRANSLATE_NOOP("CFunctions", "Invalid values.");
-
 bool AllFinite(const RangeCopy& r, double dt)
 {
     for (int i = r.first; i <= r.last; ++i)

@@ -3,11 +3,16 @@
 #include "Core/Data/DataBranch.h"
 
 #include <QList>
+#include <QtGlobal>
 #include <climits>
 #include <cmath>
 #include <vector>
 
 namespace AnalysisDetail {
+
+// The refusals most operations share.
+const char* const TooFew = QT_TRANSLATE_NOOP("CFunctions", "Too few samples.");
+const char* const InvalidValues = QT_TRANSLATE_NOOP("CFunctions", "Invalid values.");
 
 // Samples first..last of a series, both lists copied under one lock each.
 // `first` and `last` are normalised against the value count first; an empty

@@ -15,8 +15,6 @@ using namespace AnalysisDetail;
 
 namespace {
 
-const char* const TooFew = QT_TRANSLATE_NOOP("CFunctions", "Too few samples.");
-
 // Walks the range for extrema (maxima, or minima when `upper` is false) and
 // calls accept(c, r) for each accepted candidate c, r being the previous
 // accepted one (-1000 before the first). The shape test's lower bound is

@@ -11,7 +11,7 @@
 #include <memory>
 
 namespace {
-constexpr int kOnlineTrace = 43;
+constexpr int kClientTrace = 43;
 
 QString TooLargeText()
 {
@@ -91,7 +91,7 @@ void CXmlRpcClient::Call(const QString& method, const QVariantList& params, Answ
 void CXmlRpcClient::Post(const QByteArray& method, const QByteArray& body, AnswerFn onAnswer, FailureFn onFailure)
 {
     // Only the method's name is traced: bodies carry passwords and readings.
-    Trace(method.constData(), kOnlineTrace);
+    Trace(method.constData(), kClientTrace);
 
     // One call, one request on a connection of its own, never sent twice;
     // a redirect is an answer like any other, never followed, so a call

@@ -34,6 +34,23 @@ set -e
 end=$(date +%s)
 
 grep -E '^(== |setup:|[0-9]+% tests passed|The following tests FAILED|[[:space:]]+[0-9]+ - )' "$log" || true
+
+# Where the time went: the slowest build steps of each stage (.ninja_log:
+# start, end in ms, mtime, output, command hash; a step with several outputs
+# once) and the slowest tests (ctest's last log).
+for dir in "$work/src/build/test" "$work/src/build/asan"; do
+  [ -d "$dir" ] || continue
+  if [ -f "$dir/.ninja_log" ]; then
+    echo "ci-stress: slowest build steps in ${dir##*/}"
+    awk -F'\t' '!/^#/ && !seen[$5]++ { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' "$dir/.ninja_log" | sort -rn | head -10
+  fi
+  last="$(ls "$dir"/Testing/Temporary/LastTest*.log 2>/dev/null | head -1 || true)"
+  if [ -n "$last" ]; then
+    echo "ci-stress: slowest tests in ${dir##*/}"
+    awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3 }
+         /^Test time = / { printf "%8.2f s  %s\n", $4, name }' "$last" | sort -rn | head -10
+  fi
+done
 printf 'ci-stress: whole run %d min %02d s, load %s\n' $(((end - start) / 60)) $(((end - start) % 60)) \
   "$(cut -d' ' -f1-3 /proc/loadavg)"
 if [ "$rc" -eq 0 ]; then

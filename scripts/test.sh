@@ -3,8 +3,9 @@
 # build, then, under AddressSanitizer + UndefinedBehaviorSanitizer, the tests
 # labelled "sanitize" (parsers, file readers, the data store, threads; see
 # tests/CMakeLists.txt). SV_SANITIZE_ALL=1 runs every test in both stages.
-# The build makes the program, the tests and the simulators; benchmarks
-# (scripts/bench.sh) and fuzz targets (fuzz/*run_fuzz.sh) are not part of it.
+# The normal stage also builds the benchmarks and compiles the fuzz entries
+# (neither runs here: scripts/bench.sh, fuzz/*run_fuzz.sh), so that they keep
+# building.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 t0=$(date +%s)
@@ -41,7 +42,7 @@ run_stage() {
 }
 
 status=0
-run_stage normal "$root/build/test" all "" -- -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
+run_stage normal "$root/build/test" all "" -- -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSV_BUILD_BENCH=ON || status=1
 if [ "${SV_SANITIZE_ALL:-0}" = 1 ]; then
   run_stage sanitizer "$root/build/asan" all "" -- -DCMAKE_BUILD_TYPE=Debug -DSV_SANITIZE=address || status=1
 else

@@ -1,15 +1,32 @@
 #pragma once
-// Deadlines for waits in tests. A test waits for an event or a state, never
-// for a fixed time; the deadline is a bound far above the idle time, there
-// only so that a hang fails instead of stalling the suite. On a busy or
-// small machine, and under a sanitizer, everything takes longer, so every
-// deadline is stretched by one factor: the sanitizer's slowdown times the
-// machine's load per usable core. A missed deadline names what was awaited.
+// Time in tests, one way for every test program (included first in each
+// source by sv_add_qtest). Two kinds of wait, stretched differently:
 //
-// Every test program includes this header first (sv_add_qtest), so the
-// timeouts of QTRY_VERIFY, QTRY_COMPARE and their _WITH_TIMEOUT forms are
-// stretched the same way.
+// - A deadline is a bound far above the idle time, there only so that a hang
+//   fails instead of stalling the suite; it is reached only on a fault. On a
+//   busy or small machine, and under a sanitizer, everything takes longer,
+//   so a deadline is stretched by the sanitizer's slowdown times the load per
+//   usable core (Deadline::Ms, SV_WAIT_FOR, every QTRY_ timeout). A missed
+//   deadline names what was awaited.
+//
+// - A period is spent in full every time: the program's own periods
+//   (acknowledgement waits, checks, pauses; App/Base/Timing.h) and the quiet
+//   windows in which nothing may happen. Each factor on them lengthens the
+//   whole test, so their stretch is small and capped (Deadline::Stretch):
+//   most of a period is spent waiting, not computing, so a sanitizer earns
+//   an allowance of 2-3 rather than the 10-25 a deadline gets. Past a load of
+//   3 per core, or a stretch of 4 in all, the waits are already far above any
+//   scheduling latency, and a test pinned to one busy core (whose load per
+//   core reads as the whole machine's) would otherwise take several times
+//   its idle length.
+//
+// Tests shorten the program's periods with Shorten or a ScopedPeriods, which
+// stretch them with the machine so a wait keeps its proportion to the answer
+// it waits for. A quiet window measured in the program's periods is
+// QuietPeriods (those periods are already stretched); one in the test's own
+// milliseconds is Quiet.
 
+#include "App/Base/Timing.h"
 #include "SanitizerScale.h"
 
 #include <QByteArray>
@@ -21,6 +38,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 
@@ -91,18 +109,78 @@ inline bool WaitFor(const std::function<bool()>& done, int idleMs, const char* a
                      awaited);
             return false;
         }
-        QTest::qWait(5);
+        QTest::qWait(clock.elapsed() < 350 ? 5 : 50);
     }
     return true;
 }
 
-// A bounded window for a negative check ("nothing more arrives", "no second
-// end"): there is no event to await when the point is that none comes, so it
-// waits the window stretched for this machine, as late as a fault would show.
+#if defined(SV_SANITIZED_BUILD) && defined(SV_THREAD_SANITIZED)
+constexpr double kSanitizerAllowance = 3.0;
+#elif defined(SV_SANITIZED_BUILD)
+constexpr double kSanitizerAllowance = 2.0;
+#else
+constexpr double kSanitizerAllowance = 1.0;
+#endif
+constexpr double kLoadCap = 3.0;
+constexpr double kStretchCap = 4.0;
+
+// The small, capped factor periods and quiet windows are stretched by.
+inline double Stretch()
+{
+    return std::min(kStretchCap, kSanitizerAllowance * std::min(kLoadCap, LoadScale()));
+}
+
+// A quiet window for a negative check ("nothing more arrives", "no second
+// end"): there is no event to await when the point is that none comes, so
+// the window of `idleMs` is spent in full, stretched a little for this
+// machine.
 inline void Quiet(int idleMs)
 {
-    QTest::qWait(Ms(idleMs));
+    QTest::qWait(int(std::ceil(idleMs * Stretch())));
 }
+
+// A quiet window of `programMs` in the program's own (shortened, already
+// stretched) time, so it is not stretched again.
+inline void QuietPeriods(int programMs)
+{
+    QTest::qWait(Timing::Ms(programMs));
+}
+
+// The program's periods at `fraction` of their real length, stretched for
+// this machine. For a whole test program (initTestCase); within a test
+// function use ScopedPeriods.
+inline void Shorten(double fraction)
+{
+    Timing::SetScale(fraction * Stretch());
+}
+
+// What bounds a program wait in a stretch of a test: the line (the logger's
+// answer, a timer), or computing (a closing link waits for the parser to take
+// what arrived), where the sanitizer's whole slowdown counts. Exact: no
+// stretch, for a test that checks the lengths of the periods themselves.
+enum class Bound { Line, Computing, Exact };
+
+// The program's periods at `fraction` of their real length, stretched for
+// this machine, until the object goes; then as they were.
+class ScopedPeriods
+{
+public:
+    explicit ScopedPeriods(double fraction, Bound bound = Bound::Line) : m_Restore(Timing::Scale())
+    {
+        if (bound == Bound::Computing)
+            Timing::SetScale(fraction * kSanitizerScale * std::min(kLoadCap, LoadScale()));
+        else if (bound == Bound::Exact)
+            Timing::SetScale(fraction);
+        else
+            Shorten(fraction);
+    }
+    ~ScopedPeriods() { Timing::SetScale(m_Restore); }
+    ScopedPeriods(const ScopedPeriods&) = delete;
+    ScopedPeriods& operator=(const ScopedPeriods&) = delete;
+
+private:
+    double m_Restore;
+};
 
 }  // namespace Deadline
 
@@ -112,17 +190,40 @@ inline void Quiet(int idleMs)
     QVERIFY2(Deadline::WaitFor([&] { return bool(done); }, (idleMs), (awaited)),                           \
              qPrintable(QStringLiteral("still awaiting %1 (%2)").arg(QLatin1String(awaited), QLatin1String(#done))))
 
-// The QTRY_ macros wait for their expression with the stretched deadline.
-// Qt's own form waits twice as long again after a miss, only to say whether
-// a longer deadline would have done: on a busy machine that turns a 2-minute
-// miss into a 6-minute stall that the test runner kills as a hang, without
-// a word about what was awaited. Here a miss fails at its deadline.
-#undef QTRY_IMPL
-#define QTRY_IMPL(expr, timeout)                                                                            \
-    const int qt_test_timeoutValue = Deadline::Ms(timeout);                                                 \
-    const int qt_test_step = qt_test_timeoutValue < 350 ? qt_test_timeoutValue / 7 + 1 : 50;               \
-    {                                                                                                       \
-        QTRY_LOOP_IMPL((expr), qt_test_timeoutValue, qt_test_step);                                         \
-    }                                                                                                       \
-    if (!(expr))                                                                                            \
-        qWarning("Deadline of %d ms passed while awaiting %s", qt_test_timeoutValue, #expr);
+// Waits for a condition with a stretched deadline, then checks it as
+// QVERIFY/QCOMPARE do. Unlike Qt's own QTRY_ forms, which wait twice as long
+// again after a miss only to say whether a longer deadline would have done
+// (on a busy machine a 2-minute miss becomes a 6-minute stall that the test
+// runner kills as a hang, without a word about what was awaited), a miss
+// fails at its deadline and names the expression.
+#define SV_TRY_VERIFY2_WITH_TIMEOUT(expr, messageExpression, idleMs)                                        \
+    do {                                                                                                    \
+        Deadline::WaitFor([&]() -> bool { return bool(expr); }, (idleMs), #expr);                           \
+        QVERIFY2(expr, messageExpression);                                                                  \
+    } while (false)
+#define SV_TRY_VERIFY_WITH_TIMEOUT(expr, idleMs)                                                            \
+    do {                                                                                                    \
+        Deadline::WaitFor([&]() -> bool { return bool(expr); }, (idleMs), #expr);                           \
+        QVERIFY(expr);                                                                                      \
+    } while (false)
+#define SV_TRY_COMPARE_WITH_TIMEOUT(expr, expected, idleMs)                                                 \
+    do {                                                                                                    \
+        Deadline::WaitFor([&]() -> bool { return bool((expr) == (expected)); }, (idleMs),                   \
+                          #expr " == " #expected);                                                          \
+        QCOMPARE(expr, expected);                                                                           \
+    } while (false)
+
+// The QTRY_ spellings are these, with Qt's default of 5 s on an idle machine.
+#undef QTRY_VERIFY2_WITH_TIMEOUT
+#undef QTRY_VERIFY2
+#undef QTRY_VERIFY_WITH_TIMEOUT
+#undef QTRY_VERIFY
+#undef QTRY_COMPARE_WITH_TIMEOUT
+#undef QTRY_COMPARE
+#define QTRY_VERIFY2_WITH_TIMEOUT(expr, messageExpression, timeout)                                         \
+    SV_TRY_VERIFY2_WITH_TIMEOUT(expr, messageExpression, timeout)
+#define QTRY_VERIFY2(expr, messageExpression) SV_TRY_VERIFY2_WITH_TIMEOUT(expr, messageExpression, 5000)
+#define QTRY_VERIFY_WITH_TIMEOUT(expr, timeout) SV_TRY_VERIFY_WITH_TIMEOUT(expr, timeout)
+#define QTRY_VERIFY(expr) SV_TRY_VERIFY_WITH_TIMEOUT(expr, 5000)
+#define QTRY_COMPARE_WITH_TIMEOUT(expr, expected, timeout) SV_TRY_COMPARE_WITH_TIMEOUT(expr, expected, timeout)
+#define QTRY_COMPARE(expr, expected) SV_TRY_COMPARE_WITH_TIMEOUT(expr, expected, 5000)

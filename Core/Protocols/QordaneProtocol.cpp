@@ -13,7 +13,7 @@
 using namespace Qordane;
 
 namespace {
-constexpr int TraceQordane = 21;
+constexpr int TraceQordaneProtocol = 21;
 constexpr int StopDelayMs = 100;
 }  // namespace
 
@@ -51,7 +51,7 @@ Catalogue CQordaneProtocol::CatalogueFn() const
 
 void CQordaneProtocol::SendTraced(const QByteArray& frame, const char* name)
 {
-    Trace(name, TraceQordane);
+    Trace(name, TraceQordaneProtocol);
     if (frame.size() == 4)
         SendFixedFrame(reinterpret_cast<const unsigned char*>(frame.constData()));
     else
@@ -66,7 +66,7 @@ void CQordaneProtocol::RunReq()
 void CQordaneProtocol::StopReq(int)
 {
     // The reason only tells the trace reader who asked; it is not sent.
-    Trace("StopReq", TraceQordane);
+    Trace("StopReq", TraceQordaneProtocol);
     QThread::msleep(unsigned(Timing::Ms(StopDelayMs)));
     SendFixedFrame(reinterpret_cast<const unsigned char*>(Frame(OpStop).constData()));
 }
@@ -170,7 +170,7 @@ bool CQordaneProtocol::HandShakeRes(const quint8* payload)
     Handshake h;
     const bool ok = ParseHandshake(payload, &h);
     if (!ok) {
-        Trace("HandShakeRes: equal references - handshake refused", TraceQordane);
+        Trace("HandShakeRes: equal references - handshake refused", TraceQordaneProtocol);
         return false;
     }
     m_TriggerType = 0;

@@ -12,7 +12,7 @@
 using namespace Tallyon;
 
 namespace {
-constexpr int TraceTallyon = 40;
+constexpr int TraceTallyonProtocol = 40;
 constexpr int FirstTallyonKind = 70;
 }  // namespace
 
@@ -103,7 +103,7 @@ QVector<Port> CTallyonProtocol::PortList() const
 
 void CTallyonProtocol::SendTraced(const QByteArray& frame, const char* name)
 {
-    Trace(name, TraceTallyon);
+    Trace(name, TraceTallyonProtocol);
     SendFrame(frame);
 }
 
@@ -134,9 +134,9 @@ void CTallyonProtocol::RunReq()
     m_ExpectedPackets = r.m_ExpectedPackets;
     m_RunPacketSamples = r.m_SamplesPerPacket;
     m_RunSampleTotal = setup.m_SampleCount & 0xFFFFFF;  // what the frame carries
-    Trace("RunReq", TraceTallyon);
+    Trace("RunReq", TraceTallyonProtocol);
     Trace(QString::asprintf("PacketSize %d NumberOfSample %d RateCode  %d", r.m_SamplesPerPacket,
-                            setup.m_SampleCount, r.m_RateWord).toLatin1().constData(), TraceTallyon);
+                            setup.m_SampleCount, r.m_RateWord).toLatin1().constData(), TraceTallyonProtocol);
     SendFrame(r.m_Frame);
 }
 
@@ -161,7 +161,7 @@ void CTallyonProtocol::SendLogReq() { SendTraced(FixedFrame(OpSendLog), "SendLog
 
 void CTallyonProtocol::HelloReq()
 {
-    Trace(QString("HelloReq to port:%1").arg(PortName()).toLocal8Bit().constData(), TraceTallyon);
+    Trace(QString("HelloReq to port:%1").arg(PortName()).toLocal8Bit().constData(), TraceTallyonProtocol);
     SendFrame(HelloFrame(QDateTime::currentDateTime()));
 }
 

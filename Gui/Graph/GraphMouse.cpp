@@ -14,7 +14,7 @@
 #include <cmath>
 
 namespace {
-const float NoValueF = float(GraphNoValue);
+const float NoMouseValueF = float(GraphNoValue);
 // A point's nearest whole pixel.
 QPoint EventPoint(const QMouseEvent* e) { return e->localPos().toPoint(); }
 }  // namespace
@@ -422,7 +422,7 @@ void CGraphWindow::DragCursor(int x, int y)
             return;
         const float v = FindNearestPointXY(m_DragXs, m_DragYs, xv, yv, &k);
         k = std::max(0, std::min(k, n - 1));
-        if (v == NoValueF) {
+        if (v == NoMouseValueF) {
             cx = 0.0f;
         } else {
             cy = v;
@@ -435,7 +435,7 @@ void CGraphWindow::DragCursor(int x, int y)
             return;
         int found = k;
         const float v = FindSampleIndexForX(b, xv, &found, xv - 3.0f > 0.0f ? std::trunc(xv - 3.0f) : 0.0f);
-        if (v == NoValueF && found == k)
+        if (v == NoMouseValueF && found == k)
             return;
         k = std::max(0, std::min(found, n - 1));
         cy = float(b->GetValue(k));
@@ -503,7 +503,7 @@ void CGraphWindow::ErasePredictionPoints(int x, int y)
     for (int ci = 0; ci < m_Predictions.size(); ++ci) {
         const CPredictionCurve& c = m_Predictions.at(ci);
         for (int i = 0; i < c.xValues.size() && i < c.yValues.size(); ++i) {
-            if (c.yValues.at(i) == NoValueF)
+            if (c.yValues.at(i) == NoMouseValueF)
                 continue;
             const int dx = std::abs(ValueToPixelX(c.xValues.at(i), m_XMin, m_XMax, m_PlotRect) - x);
             const int dy = std::abs(ValueToPixelY(c.yValues.at(i), c.style.yMin, c.style.yMax, m_PlotRect) - y);

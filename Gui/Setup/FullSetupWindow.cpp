@@ -30,13 +30,6 @@ const int ColumnWidths[CFullSetupWindow::ColumnCount] = {45, 140, 80, 80, 240, 5
 // The first fill in the process shows what the logger itself was set to.
 bool g_bRatesFilledOnce = false;
 
-const CSensorRecord* RecordOf(int kind)
-{
-    if (!g_pLogicManager || kind < 0 || kind >= SensorKindCount)
-        return nullptr;
-    return &g_pLogicManager->m_SensorInfo.m_Sensors[kind];
-}
-
 ILogger* ActiveLogger() { return g_pLogicManager ? g_pLogicManager->GetActiveLogger() : nullptr; }
 double ActiveType()
 {
@@ -206,7 +199,7 @@ void CFullSetupWindow::ClearRows()
 
 void CFullSetupWindow::SetRowHeightForKind(int row, int kind)
 {
-    const CSensorRecord* record = RecordOf(kind);
+    const CSensorRecord* record = SetupRecordOf(kind);
     const int count = record ? record->m_MeasurementCount : 0;
     Table()->setRowHeight(row, std::max(RowHeight, MeasurementHeight * count));
 }
@@ -305,7 +298,7 @@ void CFullSetupWindow::UpdateRangeCell(int row, int kind)
 void CFullSetupWindow::CreateIconCell(int row)
 {
     auto* cell = new FullSetupIconColumn(row, nullptr);
-    const CSensorRecord* record = RecordOf(SensorIdAtRow(row));
+    const CSensorRecord* record = SetupRecordOf(SensorIdAtRow(row));
     cell->SetIcon(record ? record->Icon() : QPixmap());
     Table()->setCellWidget(row, IconColumn, cell);
     Table()->horizontalHeader()->resizeSection(IconColumn, m_SectionWidths[IconColumn]);
@@ -314,7 +307,7 @@ void CFullSetupWindow::CreateIconCell(int row)
 void CFullSetupWindow::UpdateIconCell(int row, int kind)
 {
     if (auto* cell = Cell<FullSetupIconColumn>(row, IconColumn)) {
-        const CSensorRecord* record = RecordOf(kind);
+        const CSensorRecord* record = SetupRecordOf(kind);
         cell->SetIcon(record ? record->Icon() : QPixmap());
     }
 }
@@ -327,7 +320,7 @@ void CFullSetupWindow::CreateMeasurementsCell(int row)
     const QTableWidgetItem* reading = Table()->item(row, ReadingColumn);
     cell->SetBackground(reading ? reading->background().color() : RowColor(row));
     const int kind = SensorIdAtRow(row);
-    const CSensorRecord* record = RecordOf(kind);
+    const CSensorRecord* record = SetupRecordOf(kind);
     CSetupInfo* setup = m_pSetupWindow ? m_pSetupWindow->GetSetupInfo() : nullptr;
     if (record && kind != 0 && record->m_SampleFormat != SetupLists::AnyFormatCode) {
         for (int m = 0; m < record->m_MeasurementCount && m < MaxMeasurements; ++m) {
@@ -357,7 +350,7 @@ void CFullSetupWindow::UpdateMeasurementsCell(int row, int kind)
     if (!cell)
         return;
     cell->ClearSelection();
-    const CSensorRecord* record = RecordOf(kind);
+    const CSensorRecord* record = SetupRecordOf(kind);
     if (!record || kind == 0 || record->m_SampleFormat == SetupLists::AnyFormatCode)
         return;
     for (int m = 0; m < record->m_MeasurementCount && m < MaxMeasurements; ++m) {
@@ -444,7 +437,7 @@ void CFullSetupWindow::CreateScaleCell(int row)
     auto* cell = new FullSetupSensorScaleColumn(row);
     cell->ConnectSignals();
     const int kind = SensorIdAtRow(row);
-    const CSensorRecord* record = RecordOf(kind);
+    const CSensorRecord* record = SetupRecordOf(kind);
     SetItemColor(row, ScaleColumn, kind != 0 ? m_ActiveCellColor : RowColor(row));
     cell->setEnabled(kind != 0);
     if (kind != 0 && record) {
@@ -466,7 +459,7 @@ void CFullSetupWindow::UpdateScaleCell(int row, int kind, int measurement)
         return;
     SetItemColor(row, ScaleColumn, kind != 0 ? m_ActiveCellColor : RowColor(row));
     cell->setEnabled(kind != 0);
-    const CSensorRecord* record = RecordOf(kind);
+    const CSensorRecord* record = SetupRecordOf(kind);
     if (kind == 0 || !record || measurement < 0 || measurement >= MaxMeasurements)
         return;
     cell->SetMeasurement(measurement);
@@ -482,7 +475,7 @@ void CFullSetupWindow::CreateZeroCell(int row)
     auto* cell = new FullSetupSetZeroColumn(row, m_pSetupWindow);
     cell->ConnectSignals();
     const int kind = SensorIdAtRow(row);
-    const CSensorRecord* record = RecordOf(kind);
+    const CSensorRecord* record = SetupRecordOf(kind);
     SetItemColor(row, ReadingColumn, kind != 0 ? m_ActiveCellColor : RowColor(row));
     cell->setEnabled(kind != 0 && record && record->m_CanZero);
     connect(cell, SIGNAL(zeroModified(bool,double,int,int)), m_pSetupWindow, SLOT(zeroChanged(bool,double,int,int)));
@@ -497,7 +490,7 @@ void CFullSetupWindow::UpdateZeroCell(int row, int kind, int measurement)
     auto* cell = Cell<FullSetupSetZeroColumn>(row, ReadingColumn);
     if (!cell)
         return;
-    const CSensorRecord* record = RecordOf(kind);
+    const CSensorRecord* record = SetupRecordOf(kind);
     cell->setEnabled(record && kind != 0 && record->m_CanZero);
     SetItemColor(row, ReadingColumn, kind != 0 ? m_ActiveCellColor : RowColor(row));
     cell->SetMeasurement(measurement);
@@ -508,7 +501,7 @@ void CFullSetupWindow::UpdateZeroCell(int row, int kind, int measurement)
 void CFullSetupWindow::CreateTriggerCell(int row)
 {
     const int kind = SensorIdAtRow(row);
-    const CSensorRecord* record = RecordOf(kind);
+    const CSensorRecord* record = SetupRecordOf(kind);
     auto* cell = new FullSetupTriggerColumn(row, kind, m_pSetupWindow);
     cell->InitDialog();
     cell->setEnabled(kind != 0 && record && record->m_CanTrigger);
@@ -522,7 +515,7 @@ void CFullSetupWindow::CreateTriggerCell(int row)
 void CFullSetupWindow::UpdateTriggerCell(int row, int kind)
 {
     if (auto* cell = Cell<FullSetupTriggerColumn>(row, TriggerColumn)) {
-        const CSensorRecord* record = RecordOf(kind);
+        const CSensorRecord* record = SetupRecordOf(kind);
         cell->SetSensor(kind);
         cell->setEnabled(kind != 0 && record && record->m_CanTrigger);
     }
@@ -531,7 +524,7 @@ void CFullSetupWindow::UpdateTriggerCell(int row, int kind)
 void CFullSetupWindow::CreateCalibrateCell(int row)
 {
     const int kind = SensorIdAtRow(row);
-    const CSensorRecord* record = RecordOf(kind);
+    const CSensorRecord* record = SetupRecordOf(kind);
     auto* cell = new FullSetupCalibrateColumn(row, m_pSetupWindow);
     if (g_pLogicManager && kind > 0 && kind < SensorKindCount)
         cell->SetCalibrationValues(g_pLogicManager->m_SensorsCalibration.Values(kind));
@@ -554,7 +547,7 @@ void CFullSetupWindow::UpdateCalibrateCell(int row, int kind)
     auto* cell = Cell<FullSetupCalibrateColumn>(row, CalibrateColumn);
     if (!cell)
         return;
-    const CSensorRecord* record = RecordOf(kind);
+    const CSensorRecord* record = SetupRecordOf(kind);
     if (g_pLogicManager && kind > 0 && kind < SensorKindCount)
         cell->SetCalibrationValues(g_pLogicManager->m_SensorsCalibration.Values(kind));
     const bool calibratable = kind != 0 && record && record->m_CalibrationType != 0;
@@ -601,7 +594,7 @@ void CFullSetupWindow::RebuildFromSetup()
     for (int r = 0; r < ports; ++r)
         InsertRow(r);
     for (int r = 0; r < ports; ++r) {
-        const CSensorRecord* record = RecordOf(reported.m_PortEntries.at(r).second);
+        const CSensorRecord* record = SetupRecordOf(reported.m_PortEntries.at(r).second);
         CreateRowCells(r, !record || record->m_SampleFormat != SetupLists::AnyFormatCode);
     }
     if (CSciventaSignals* hub = Signals())
@@ -628,7 +621,7 @@ void CFullSetupWindow::SetRowMeasurementsActive(int row, int kind, bool checkFir
     if (!cell)
         return;
     cell->ClearSelection();
-    const CSensorRecord* record = RecordOf(kind);
+    const CSensorRecord* record = SetupRecordOf(kind);
     if (record && kind != 0 && record->m_SampleFormat != SetupLists::AnyFormatCode) {
         for (int m = 0; m < record->m_MeasurementCount && m < MaxMeasurements; ++m)
             cell->BuildSetButtons(m, MeasurementText(record->m_Measurements[m]));
@@ -770,7 +763,7 @@ void CFullSetupWindow::updateXAxisCombo()
     int current = 0;
     for (int i = 0; i < setup->m_SelectedSensorList.size(); ++i) {
         const CSelectedSensor* sensor = setup->m_SelectedSensorList.at(i);
-        const CSensorRecord* record = sensor ? RecordOf(sensor->m_nSensorKind) : nullptr;
+        const CSensorRecord* record = sensor ? SetupRecordOf(sensor->m_nSensorKind) : nullptr;
         if (!record || sensor->m_nSensorKind == 0)
             continue;
         for (int m = 0; m < sensor->m_Measurements.size() && m < MaxMeasurements; ++m) {

@@ -33,14 +33,14 @@
 
 #include <cmath>
 
-namespace {
-const CSensorRecord* RecordOf(int kind)
+const CSensorRecord* SetupRecordOf(int kind)
 {
     if (!g_pLogicManager || kind < 0 || kind >= SensorKindCount)
         return nullptr;
     return &g_pLogicManager->m_SensorInfo.m_Sensors[kind];
 }
 
+namespace {
 double ActiveLoggerType()
 {
     ILogger* logger = g_pLogicManager ? g_pLogicManager->GetActiveLogger() : nullptr;
@@ -179,7 +179,7 @@ void FullSetupSensorNameColumn::SetupCombo()
 void FullSetupSensorNameColumn::SetSensorNames(const QStringList& names, bool keepAllKinds)
 {
     m_SensorNames = names;
-    const CSensorRecord* none = RecordOf(0);
+    const CSensorRecord* none = SetupRecordOf(0);
     const QString noneName = none ? none->m_Name : names.value(0);
     const double type = ActiveLoggerType();
     // Every row of a rebuild asks for the same list: the last one is kept.
@@ -217,7 +217,7 @@ void FullSetupSensorNameColumn::SetSensorId(int kind)
 void FullSetupSensorNameColumn::SetFixedSensor(int kind)
 {
     m_SensorId = kind;
-    const CSensorRecord* record = RecordOf(kind);
+    const CSensorRecord* record = SetupRecordOf(kind);
     m_pFixedLabel->setText(record ? record->m_Name : QString());
     m_pCombo->hide();
     m_pFixedLabel->show();
@@ -263,7 +263,7 @@ void FullSetupSensorRangeColumn::Fill(int sensorKind)
 
 void FullSetupSensorRangeColumn::FillForKind()
 {
-    const CSensorRecord* record = RecordOf(m_SensorKind);
+    const CSensorRecord* record = SetupRecordOf(m_SensorKind);
     const int n = record ? std::min<int>(record->m_RangeCount, MaxRangeChoices) : 0;
     if (n <= 1) {
         m_pRangeLabel->show();
@@ -697,7 +697,7 @@ void FullSetupSetZeroColumn::SetDisabled(bool disabled)
 namespace {
 bool CanTrigger(int kind)
 {
-    const CSensorRecord* record = RecordOf(kind);
+    const CSensorRecord* record = SetupRecordOf(kind);
     return record && record->m_CanTrigger;
 }
 }  // namespace

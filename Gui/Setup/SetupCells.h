@@ -26,6 +26,11 @@ class QRadioButton;
 class QSignalMapper;
 class QTableWidget;
 class QVBoxLayout;
+class CSensorRecord;
+
+// The catalogue record of sensor kind `kind`, or null (no logic manager, a
+// kind out of range); the set-up window and its cells share it.
+const CSensorRecord* SetupRecordOf(int kind);
 
 // Cells of the full set-up table. The table owns them; the window finds a
 // cell again by row and column. GUI thread only.

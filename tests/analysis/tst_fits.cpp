@@ -215,8 +215,7 @@ void TestFits::powerPrefixedUnit()
 {
     CAnalysisFixture fx;
     const int milli = fx.MilliKind();
-    if (milli < 0)
-        QSKIP("no sensor kind measures in milli units");
+    QVERIFY2(milli >= 0, "no sensor kind measures in milli units");
     QVector<double> x{0, 1, 2, 3, 4}, v{1};
     for (int i = 1; i < 5; ++i)
         v.append(0.002 * x[i] * x[i]);

@@ -93,8 +93,7 @@ void TestStatistics::milliKindIsScaled()
 {
     CAnalysisFixture fx;
     const int milli = fx.MilliKind();
-    if (milli < 0)
-        QSKIP("no sensor kind measures in milli units");
+    QVERIFY2(milli >= 0, "no sensor kind measures in milli units");
     const int key = fx.Series({0, 1, 2}, {0.001, 0.002, 0.004}, 1.0, "P", "mV", 2, milli);
     const CStatisticsInfo s = fx.m_Functions->CalculateStatistics(key, 0, -1);
     QVERIFY(Near(s.sum, 7));

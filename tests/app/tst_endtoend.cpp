@@ -107,7 +107,7 @@ private Q_SLOTS:
 void TestEndToEnd::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    Timing::SetScale(0.2);
+    Deadline::Shorten(0.2);
     Modal::SetResponder([](QDialog*) { return int(QMessageBox::Ok); });
 }
 
@@ -203,7 +203,7 @@ void TestEndToEnd::silentLoggerMidRunIsAskedAboutOnce()
     w.m_WindowsManager.OnRun();
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(w.m_pRunButton->m_State, int(RunIdle), 10000);
-    Deadline::Quiet(Timing::Ms(1000));  // no second end
+    Deadline::QuietPeriods(1000);  // no second end
     QCOMPARE(ended.count(), 1);
     QCOMPARE(asked, QStringList{question});
     QStringList messages;

@@ -861,8 +861,7 @@ void TestLayout::textsFit()
     QFETCH(int, language);
     QFETCH(QString, code);
     QFETCH(int, window);
-    if (!Switch(Language(language), code))
-        QSKIP("the translation file holds no translations");
+    QVERIFY2(Switch(Language(language), code), "the translation file holds no translations");
     const QStringList problems = m_pShell->Open(Windows[window].open);
     // With SV_LAYOUT_GRABS set, the workspace as each row leaves it, for a person to look at.
     if (!Shell::ScreenshotDir().isEmpty()) {

@@ -37,11 +37,6 @@ struct RecordingDevices : FakeDevices {
     static void Ready(CVideoAnlysisWindow* w) { w->m_bBusy = false; }
 };
 
-struct RealPeriods {
-    RealPeriods() { Timing::SetScale(1.0); }
-    ~RealPeriods() { Timing::SetScale(0.01); }
-};
-
 struct Shell {
     FakeRunCommands commands;
     MainWindow w;
@@ -198,7 +193,7 @@ void TestRunControl::stateMachine()
     QFETCH(bool, connected);
     QFETCH(QStringList, events);
 
-    RealPeriods periods;
+    Deadline::ScopedPeriods periods(1.0, Deadline::Bound::Exact);
     BoxRecorder boxes;
     Shell s;
     // The shell has no measurements, so the periodic action update would turn

@@ -42,7 +42,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        Timing::SetScale(0.2);
+        Deadline::Shorten(0.2);
         Modal::SetResponder([](QDialog*) { return int(QMessageBox::Ok); });
     }
     void setupAgainstTheSimulator();

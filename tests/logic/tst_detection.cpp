@@ -91,7 +91,7 @@ private:
 void TestDetection::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    Timing::SetScale(0.1);
+    Deadline::Shorten(0.1);
 }
 
 void TestDetection::cleanupTestCase()
@@ -551,7 +551,7 @@ void TestDetection::silentPortIsGivenUp()
     QTRY_COMPARE_WITH_TIMEOUT(probesSeen(), probes, kWaitMs);
     QVERIFY(!logger->IsPortOpen());
     QVERIFY(!logger->IsLoggerConnected());
-    Deadline::Quiet(Timing::Ms(500));  // no second end: the machine stays stopped
+    Deadline::QuietPeriods(500);  // no second end: the machine stays stopped
     QCOMPARE(ended.count(), 1);
 }
 
@@ -570,7 +570,7 @@ void TestDetection::bootloaderAnswerEndsInBootloaderState()
     QCOMPARE(int(manager.DetectionState()), int(DETECTION_BOOTLOADER));
     QVERIFY(manager.Face()->IsLoggerOnFirmwareUpdate());
     QVERIFY(manager.Face()->IsLoggerConnected());
-    Deadline::Quiet(Timing::Ms(500));  // no end and no second bootloader report follow
+    Deadline::QuietPeriods(500);  // no end and no second bootloader report follow
     QCOMPARE(ended.count(), 0);
     QCOMPARE(bootloader.count(), 1);
 }

@@ -14,7 +14,6 @@
 #include "fakes/CatalogueKinds.h"
 #include "fakes/FakePortEnumerator.h"
 #include "fakes/HubSpy.h"
-#include "ProgramTiming.h"
 #include "protocols/TallyonFixtures.h"
 #include "sim/QordaneSim.h"
 #include "sim/TallyonSim.h"
@@ -99,7 +98,7 @@ private:
 void TestPlugEvents::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    ProgramTiming::Shorten(0.1);
+    Deadline::Shorten(0.1);
 }
 
 void TestPlugEvents::cleanupTestCase()
@@ -197,7 +196,7 @@ void TestPlugEvents::arrivalStartsDetection()
     CHubSpy ended(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
     m_pPorts->Plug(port);
     if (type == 0.0) {
-        ProgramTiming::Quiet(2000);  // no detection starts for a port of no logger
+        Deadline::QuietPeriods(2000);  // no detection starts for a port of no logger
         QCOMPARE(started.count(), 0);
         QVERIFY(!m_pLogic->m_pActiveLogger);
         QVERIFY(m_pSim->ReceivedFrames().isEmpty());
@@ -218,7 +217,7 @@ void TestPlugEvents::arrivalWhileConnectedIsIgnored()
     QVERIFY(link.Start());
     CHubSpy started(m_pHub.get(), SIGNAL(LoggerStartDetection()));
     m_pPorts->Plug(LinkDevice(link.SlavePath()));
-    ProgramTiming::Quiet(2000);  // no detection starts while a logger is connected
+    Deadline::QuietPeriods(2000);  // no detection starts while a logger is connected
     QCOMPARE(started.count(), 0);
     QVERIFY(link.ReceivedFrames().isEmpty());
     QCOMPARE(m_pLogic->m_pActiveLogger, m_pLogic->GetLogger(70));
@@ -236,7 +235,7 @@ void TestPlugEvents::tallyonRemovalLeavesConnectedLinkDevice()
     // A Tallyon port with the same device number leaves: not the link device's port.
     CHubSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
     RemoveFromWorker(TallyonUsb(QString("/dev/ttyACM%1").arg(PortIds::GetComNumber(link.SlavePath()))));
-    ProgramTiming::Quiet(1000);  // no loss follows
+    Deadline::QuietPeriods(1000);  // no loss follows
     QCOMPARE(lost.count(), 0);
     QVERIFY(m_pLogic->IsLoggerConnected());
     // Its own port leaving closes it, whatever the number.
@@ -258,7 +257,7 @@ void TestPlugEvents::unplugMidRunKeepsEverySample()
     m_pSim->HangUpAfterPackets(5);
     // The closing link waits a bounded time for the parser to store what
     // arrived; a sanitized parser needs its whole slowdown for that.
-    ProgramTiming::CComputeBound parserBound(0.1);
+    Deadline::ScopedPeriods parserBound(0.1, Deadline::Bound::Computing);
 
     CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
     CHubSpy lost(m_pHub.get(), SIGNAL(LoggerDisconnected()));
@@ -269,7 +268,7 @@ void TestPlugEvents::unplugMidRunKeepsEverySample()
     // The line hangs up and the port leaves the list: two reports of one loss.
     QVERIFY(m_pPorts->Unplug(m_pSim->SlavePath()));
     QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, kWaitMs);
-    ProgramTiming::Quiet(1000);  // the second report of the same loss counts nothing
+    Deadline::QuietPeriods(1000);  // the second report of the same loss counts nothing
     QCOMPARE(lost.count(), 1);
     QCOMPARE(ended.count(), 1);
     QCOMPARE(started.count(), 0);  // nothing keeps searching for it
@@ -356,7 +355,7 @@ void TestPlugEvents::removals()
         QVERIFY(!m_pLogic->IsLoggerConnected());
         QVERIFY(!m_pLogic->m_pTallyonManager->IsOpen());
     } else {
-        ProgramTiming::Quiet(1000);  // no loss follows
+        Deadline::QuietPeriods(1000);  // no loss follows
         QCOMPARE(lost.count(), 0);
         QVERIFY(m_pLogic->IsLoggerConnected());
     }
@@ -415,7 +414,7 @@ void TestPlugEvents::firmwareUpdateThroughTheBootloader()
         m_pSim->ClearReceived();
         m_pPorts->Plug(port);
         QTRY_VERIFY_WITH_TIMEOUT(!m_pSim->ReceivedFrames().isEmpty(), kWaitMs);  // asked who it is
-        ProgramTiming::Quiet(6000);  // no bootloader frame follows
+        Deadline::QuietPeriods(6000);  // no bootloader frame follows
         for (const QByteArray& f : m_pSim->ReceivedFrames())
             QVERIFY(quint8(f.at(3)) < 0xF0);
         QCOMPARE(finished.count(), 0);
@@ -440,7 +439,8 @@ void TestPlugEvents::firmwareUpdateThroughTheBootloader()
         QCOMPARE(messages.last().at(0).toString(), QStringLiteral("Firmware update"));
         QVERIFY(m_pLogic->IsLoggerConnected());
         // The watchdog was stopped: no failure follows.
-        QTest::qWait(Timing::Ms(CDeviceDetectionManager::WatchdogMs) + Deadline::Ms(300));
+        Deadline::QuietPeriods(CDeviceDetectionManager::WatchdogMs);
+        Deadline::Quiet(300);
         for (const QList<QVariant>& m : messages)
             QVERIFY(!m.at(1).toString().startsWith("There was a problem"));
         for (const QList<QVariant>& s : progress)
@@ -510,7 +510,7 @@ void TestPlugEvents::portReappearingDuringDetection()
     QTRY_VERIFY_WITH_TIMEOUT(m_pLogic->IsLoggerRunning(), kWaitMs);
 
     m_pLogic->StartLoggersDetection();
-    ProgramTiming::Quiet(3000);  // the detection leaves the running logger alone
+    Deadline::QuietPeriods(3000);  // the detection leaves the running logger alone
     QVERIFY(m_pLogic->IsLoggerRunning());
     QVERIFY(m_pLogic->IsLoggerConnected());
     QCOMPARE(int(manager->m_nChannels), 2);
@@ -544,7 +544,7 @@ void TestPlugEvents::oneDisconnectionPerLoss()
     QVERIFY(m_pPorts->Unplug(port.portName));
     RemoveFromWorker(port);
     QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), kWaitMs);
-    ProgramTiming::Quiet(1000);  // one loss, not one per report
+    Deadline::QuietPeriods(1000);  // one loss, not one per report
     QCOMPARE(lost.count(), 1);
     QVERIFY(!m_pLogic->IsLoggerConnected());
     QVERIFY(!m_pLogic->m_pTallyonManager->IsPortOpen());

@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QPrinter*)

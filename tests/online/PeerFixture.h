@@ -1,4 +1,6 @@
 #pragma once
+#include "tests/Deadline.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>

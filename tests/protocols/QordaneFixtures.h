@@ -4,6 +4,7 @@
 #include "Core/Data/SetupInfo.h"
 #include "Core/Protocols/QordaneFrames.h"
 #include "Core/Sensors/SensorInfo.h"
+#include "tests/Deadline.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

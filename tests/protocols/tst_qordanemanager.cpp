@@ -165,7 +165,7 @@ private:
 void TestQordaneManager::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    Timing::SetScale(0.2);
+    Deadline::Shorten(0.2);
     m_pHub = std::make_unique<CSciventaSignals>();
     CoreAccess::SetSignals(m_pHub.get());
 }
@@ -279,7 +279,7 @@ void TestQordaneManager::RunToEnd(int samples)
     QVERIFY2(newData.count() >= 1 && newData.count() <= samples, qPrintable(QString::number(newData.count())));
     // The host stops the device, which ends its stream.
     QTRY_VERIFY_WITH_TIMEOUT(!m_pSim->IsStreaming(), 5000);
-    Deadline::Quiet(Timing::Ms(300));  // no second end
+    Deadline::QuietPeriods(300);  // no second end
     QCOMPARE(ended.count(), 1);
 }
 
@@ -565,7 +565,7 @@ void TestQordaneManager::statusPollNeverAnswered()
     m_pSim->ClearReceived();
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(CountOpcode(m_pSim->ReceivedFrames(), 0x04), 9, 10000);
-    Deadline::Quiet(Timing::Ms(1500));  // no tenth try, nothing else
+    Deadline::QuietPeriods(1500);  // no tenth try, nothing else
     const QList<QByteArray> frames = m_pSim->ReceivedFrames();
     QCOMPARE(Opcodes(frames), QVector<uint8_t>(9, 0x04).toList());
     QVERIFY(!m_pManager->IsLoggerRunning());
@@ -586,7 +586,7 @@ void TestQordaneManager::unacknowledgedCommands()
     logger->SendCmd(stop, false);
     logger->SendCmd(autoDetect, true);
     QTRY_COMPARE_WITH_TIMEOUT(CountOpcode(m_pSim->ReceivedFrames(), 0x0A), 8, 10000);
-    Deadline::Quiet(Timing::Ms(1500));  // no further sends
+    Deadline::QuietPeriods(1500);  // no further sends
     // Four sends each, the stop once between them.
     QCOMPARE(Opcodes(m_pSim->ReceivedFrames()),
              (QList<uint8_t>{0x0A, 0x0A, 0x0A, 0x0A, 0x02, 0x0A, 0x0A, 0x0A, 0x0A}));
@@ -636,7 +636,7 @@ void TestQordaneManager::manualSamplesAreRecorded()
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!logger->IsLoggerRunning(), 5000);
     // The stop's acknowledgement announces no second end.
-    Deadline::Quiet(Timing::Ms(500));
+    Deadline::QuietPeriods(500);
     QCOMPARE(ended.count(), 1);
     QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), 0x03), 3);
     QVERIFY(FixedFramesExact(m_pSim->ReceivedFrames()));
@@ -706,7 +706,7 @@ void TestQordaneManager::countEndedRunStopsAtMostNineTimes()
     m_pSim->SetStopAckDelayMs(300);
     m_pSim->ClearReceived();
     RunToEnd(samples);
-    Deadline::Quiet(Timing::Ms(1500));  // the Stop's resends while its acknowledgement is late
+    Deadline::QuietPeriods(1500);  // the Stop's resends while its acknowledgement is late
     CompareRows(0, samples);
     const int stops = CountOpcode(m_pSim->ReceivedFrames(), 0x02);
     QVERIFY2(stops >= 1 && stops <= 9, qPrintable(QString::number(stops)));
@@ -732,7 +732,7 @@ void TestQordaneManager::runAcknowledgementLost()
     CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
-    Deadline::Quiet(Timing::Ms(500));  // no second end
+    Deadline::QuietPeriods(500);  // no second end
     m_pSim->DropAck(0x01, 0);
     QCOMPARE(ended.count(), 1);
     CompareRows(0, 150, 100);

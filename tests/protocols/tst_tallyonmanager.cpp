@@ -12,7 +12,6 @@
 #include "fakes/FakePortEnumerator.h"
 #include "fakes/HubSpy.h"
 #include "fakes/RowLog.h"
-#include "ProgramTiming.h"
 #include "protocols/TallyonFixtures.h"
 #include "sim/TallyonSim.h"
 
@@ -161,7 +160,7 @@ private:
 void TestTallyonManager::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    ProgramTiming::Shorten(0.2);
+    Deadline::Shorten(0.2);
     m_pCatalogue = MakeCatalogue();
     m_pCatalogue->m_Sensors[Plain].m_ZeroOffset = 2048;
     m_pCatalogue->m_Sensors[Timer].m_SensorId = 0x4A;  // a photogate
@@ -321,7 +320,7 @@ void TestTallyonManager::stopEndsARunAndJumpsTheQueue()
     QVERIFY(!logger->IsLoggerRunning());
 
     // None of the dropped Status commands goes out later either.
-    ProgramTiming::Quiet(500);
+    Deadline::QuietPeriods(500);
     QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), OpStatus), 0);
 
     // A Run the Stop drops from the queue still ends, once; a Stop with no
@@ -334,7 +333,7 @@ void TestTallyonManager::stopEndsARunAndJumpsTheQueue()
     // Both Stops went out; on a busy machine an acknowledgement may come
     // late and cost a resend, which must end nothing either.
     QTRY_VERIFY_WITH_TIMEOUT(CountOpcode(m_pSim->ReceivedFrames(), OpStop) >= 2, 5000);
-    ProgramTiming::Quiet(500);  // no third end
+    Deadline::QuietPeriods(500);  // no third end
     QCOMPARE(ended.count(), 2);
     QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), OpRun), 0);
 }
@@ -380,11 +379,7 @@ void TestTallyonManager::lateRunAcknowledgement()
     // The answer's lateness is measured against the manager's wait: both at
     // their real lengths (stretched with the machine's load), so that a busy
     // machine's latencies stay far from the edges of the wait.
-    ProgramTiming::Shorten(1.0);
-    struct RestoreScale
-    {
-        ~RestoreScale() { ProgramTiming::Shorten(0.2); }
-    } restore;
+    Deadline::ScopedPeriods periods(1.0);
     m_pSim->ClearReceived();
     m_pSim->SetReplyDelayMs(Timing::Ms(delayMs));
     m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
@@ -619,7 +614,7 @@ void TestTallyonManager::runAcknowledgementLostOrLate()
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 10000);
     // The late answers and the resends they cost come after the end; none
     // may end the run again.
-    ProgramTiming::Quiet(2000);
+    Deadline::QuietPeriods(2000);
     m_pSim->DropAck(OpRun, 0);
     m_pSim->SetReplyDelayMs(0);
     const auto second = m_pSim->Rows();
@@ -672,7 +667,7 @@ void TestTallyonManager::stopKeepsEveryRowAndEndsOnce()
     logger->SendCmd(Command(LoggerCommandCode::Stop), true);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_pSim->IsStreaming(), 5000);
-    ProgramTiming::Quiet(1500);  // the late Stop acknowledgement ends nothing more
+    Deadline::QuietPeriods(1500);  // the late Stop acknowledgement ends nothing more
     QCOMPARE(ended.count(), 1);
     QVERIFY(!logger->IsLoggerRunning());
     const auto sent = m_pSim->Rows();
@@ -717,7 +712,7 @@ void TestTallyonManager::loggerSilentDuringARun()
     m_pSetup->m_nSampleCount = 100;
     logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 10000);
-    ProgramTiming::Quiet(500);  // no third end
+    Deadline::QuietPeriods(500);  // no third end
     QCOMPARE(ended.count(), 2);
     const auto runs = m_pManager->Runs();
     QCOMPARE(runs.size(), 2);
@@ -749,7 +744,7 @@ void TestTallyonManager::bluetoothLoggerSilentEarlyInARun()
     QCOMPARE(ended.count(), 1);
     QCOMPARE(m_pManager->Rows().size(), 3);
     QVERIFY(SameRows(m_pManager->Rows(), m_pSim->Rows()));
-    ProgramTiming::Quiet(1000);  // no second loss
+    Deadline::QuietPeriods(1000);  // no second loss
     QCOMPARE(lost.count(), 1);
 }
 
@@ -868,7 +863,7 @@ void TestTallyonManager::faultyLineKeepsEveryRowInPlace()
         break;
     }
     QTRY_VERIFY_WITH_TIMEOUT(!m_pSim->IsStreaming(), 5000);
-    ProgramTiming::Quiet(500);  // nothing more may come
+    Deadline::QuietPeriods(500);  // nothing more may come
     QCOMPARE(ended.count(), mode == RunMode::Snapshot || mode == RunMode::Download ? 0 : 1);
     QCOMPARE(finished.count(), mode == RunMode::Download ? 1 : 0);
     QCOMPARE(detected.count(), 0);

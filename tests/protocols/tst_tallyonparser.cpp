@@ -513,7 +513,7 @@ void TestTallyonParser::keepAliveReportsSilentBluetoothLogger()
     // The checks' period is stretched with the machine's load: the feeding
     // below must come more often than seven checks, however late this
     // thread gets to run again.
-    Timing::SetScale(0.01 * Deadline::Scale());
+    Deadline::ScopedPeriods periods(0.01);
     CProbeHandler& h = *m_pHandler;
     h.m_bBluetoothPort = true;
     // A stream of status answers keeps it alive, through many checks.
@@ -529,7 +529,6 @@ void TestTallyonParser::keepAliveReportsSilentBluetoothLogger()
     QTRY_COMPARE_WITH_TIMEOUT(h.m_nLost.load(), 1, 5000);
     Deadline::Quiet(50);  // five more checks report nothing more
     QCOMPARE(h.m_nLost.load(), 1);
-    Timing::SetScale(1.0);
 }
 
 void TestTallyonParser::endToEndOverPseudoTerminal()

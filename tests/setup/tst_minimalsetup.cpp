@@ -88,15 +88,6 @@ void Prepare(T& widget, SetupRig& rig, int width)
     // Shown, so that each resize reaches the widget at once.
     widget.show();
 }
-
-void SaveShot(QWidget* widget, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("SV_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QVERIFY(widget->grab().save(QDir(dir).filePath(name)));
-}
 }  // namespace
 
 class TestMinimalSetup : public QObject
@@ -523,36 +514,6 @@ private Q_SLOTS:
         bubble.resize(800, 40);
         QCOMPARE(bubble.Form()->measurementLabel->text(), full);
         QCOMPARE(bubble.Form()->measurementLabel->geometry(), QRect(80, 12, 690, 15));
-    }
-
-    // Pictures for a person to look at, only when asked for.
-    void screenshots()
-    {
-        if (qEnvironmentVariableIsEmpty("SV_SCREENSHOT_DIR"))
-            QSKIP("set SV_SCREENSHOT_DIR to save the pictures");
-        SetupRig rig(70.0);
-        const Kinds k = FindKinds(rig.Catalogue());
-        const int third = KindWithMeasurements(rig.Catalogue(), 3);
-        rig.ReportPorts({qMakePair(1, k.two), qMakePair(2, third), qMakePair(7, k.one)});
-        Enable(rig.Setup(), {"11", "101", "1"});
-        rig.Setup()->GetSelectedSensor(1)->GetMeasurement(2)->m_bZero = true;
-        rig.Setup()->m_nTriggerRow = 0;
-        rig.controller->SetMode(0);
-        CMinimalSetupWindow* w = rig.controller->m_pMinimalSetupWindow;
-        w->resize(380, 520);
-        w->RebuildSummaryRows();
-        QTest::qWait(50);
-        SaveShot(w, QStringLiteral("minimal-setup.png"));
-
-        rig.controller->SetMode(1);
-        auto* zero = rig.Cell<FullSetupSetZeroColumn>(0, CFullSetupWindow::ReadingColumn);
-        zero->setReading(21.5);
-        auto* scale = rig.Cell<FullSetupSensorScaleColumn>(0, CFullSetupWindow::ScaleColumn);
-        scale->SetScaleType(1);
-        rig.Cell<FullSetupTriggerColumn>(0, CFullSetupWindow::TriggerColumn)->RadioButton()->click();
-        rig.Cell<FullSetupPenStyleColumn>(0, CFullSetupWindow::PlotColumn)->SetPenStyle(1);
-        QTest::qWait(50);
-        SaveShot(rig.Full(), QStringLiteral("full-setup-row.png"));
     }
 };
 

@@ -305,8 +305,7 @@ private Q_SLOTS:
         QFETCH(bool, checked);
         const Kinds& k = TheKinds();
         const int kind = accepted == "nolevels" ? k.noLevels : accepted == "notrigger" ? k.noTrigger : k.levels;
-        if (kind < 0)
-            QSKIP("no such kind in the catalogue");
+        QVERIFY2(kind >= 0, "no such kind in the catalogue");
         SetupRig rig(70.0);
         rig.Report({kind, k.levels});
         auto* cell = rig.Cell<FullSetupTriggerColumn>(0, Column::TriggerColumn);
@@ -453,8 +452,7 @@ private Q_SLOTS:
     // branch, and the row sends a trigger-off change.
     void triggerWithoutLevels()
     {
-        if (TheKinds().noLevels < 0)
-            QSKIP("every trigger source has levels here");
+        QVERIFY2(TheKinds().noLevels >= 0, "every trigger source has levels here");
         SetupRig rig(70.0);
         rig.Report({TheKinds().noLevels});
         auto* cell = rig.Cell<FullSetupTriggerColumn>(0, Column::TriggerColumn);
@@ -494,8 +492,7 @@ private Q_SLOTS:
         auto kindOf = [&k](const QString& name) {
             return name == "levels" ? k.levels : name == "notrigger" ? k.noTrigger : k.noLevels;
         };
-        if (kinds.contains("nolevels") && k.noLevels < 0)
-            QSKIP("every trigger source has levels here");
+        QVERIFY2(!kinds.contains("nolevels") || k.noLevels >= 0, "every trigger source has levels here");
         SetupRig rig(70.0);
         rig.Report({kindOf(kinds.first()), kindOf(kinds.first())});
         auto* early = rig.Cell<FullSetupTriggerColumn>(0, Column::TriggerColumn);

@@ -1,5 +1,6 @@
 #pragma once
 #include "Core/Protocols/SerialPort.h"
+#include "tests/Deadline.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -5,6 +5,7 @@
 #include "Video/VideoAnlysisWindow.h"
 #include "Video/VideoPlayer.h"
 #include "Video/VideoSurface.h"
+#include "tests/Deadline.h"
 
 #include <QAbstractVideoSurface>
 #include <QImage>
