@@ -58,7 +58,36 @@ QextSerialEnumerator::~QextSerialEnumerator()
 
 void QextSerialEnumerator::ReportRemoved(const QextPortInfo& port)
 {
-    Q_EMIT deviceRemoved(port);
+    Announce(port, false);
+}
+
+void QextSerialEnumerator::Announce(const QextPortInfo& port, bool arrived)
+{
+    if (QThread::currentThread() != thread()) {
+        {
+            QMutexLocker lock(&m_HandOverMutex);
+            m_HandedOver.append(qMakePair(port, arrived));
+        }
+        // One call per report, so reports keep their order and their number.
+        QMetaObject::invokeMethod(this, "AnnounceHandedOver", Qt::QueuedConnection);
+        return;
+    }
+    if (arrived)
+        Q_EMIT deviceDiscovered(port);
+    else
+        Q_EMIT deviceRemoved(port);
+}
+
+void QextSerialEnumerator::AnnounceHandedOver()
+{
+    QPair<QextPortInfo, bool> next;
+    {
+        QMutexLocker lock(&m_HandOverMutex);
+        if (m_HandedOver.isEmpty())
+            return;
+        next = m_HandedOver.takeFirst();
+    }
+    Announce(next.first, next.second);
 }
 
 QextSerialEnumerator* QextSerialEnumerator::Instance()

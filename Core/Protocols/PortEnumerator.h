@@ -2,7 +2,9 @@
 #include <QFuture>
 #include <QList>
 #include <QMetaType>
+#include <QMutex>
 #include <QObject>
+#include <QPair>
 #include <QString>
 
 #include <memory>
@@ -37,8 +39,8 @@ public:
     // the enumerator lives in.
     virtual void setUpNotifications() {}
 
-    // Emits deviceRemoved from any thread: receivers in other threads get it
-    // queued. The Tallyon keep-alive watchdog reports a silent logger so.
+    // Reports a removal from any thread. The Tallyon keep-alive watchdog
+    // reports a silent logger so.
     void ReportRemoved(const QextPortInfo& port);
 
     // The installed enumerator, else the system one (made on first use,
@@ -50,6 +52,20 @@ public:
 Q_SIGNALS:
     void deviceDiscovered(const QextPortInfo& port);
     void deviceRemoved(const QextPortInfo& port);
+
+protected:
+    // Emits deviceDiscovered (arrived) or deviceRemoved, always on the
+    // enumerator's thread. From another thread the record is handed over
+    // under a lock and announced there: a queued signal would copy it on the
+    // reporting thread inside the toolkit, out of sight of the race checker,
+    // which then takes every read of that copy by a receiver for a race.
+    void Announce(const QextPortInfo& port, bool arrived);
+
+private:
+    Q_INVOKABLE void AnnounceHandedOver();
+
+    QMutex m_HandOverMutex;
+    QList<QPair<QextPortInfo, bool>> m_HandedOver;
 };
 
 // Tells that the port list may have changed: its descriptor becomes readable

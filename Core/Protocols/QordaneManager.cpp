@@ -536,6 +536,7 @@ double CQordaneManager::GetChannelReading(int channel, int)
     // The device has eight channels; any other has no reading.
     if (channel < 0 || channel >= Channels)
         return 0.0;
+    QMutexLocker lock(&m_ReadingsMutex);
     return double(m_ChannelReadings[channel]);
 }
 

@@ -155,7 +155,10 @@ void CQordaneProtocol::StatusRes(const quint8* payload)
     m_LoggerSampleCount = r.m_SampleCount;
     m_DeviceRateCode = r.m_RateCode;
     m_Current.m_RateKey = r.m_RateCode;
-    std::copy(std::begin(r.m_Readings), std::end(r.m_Readings), std::begin(m_ChannelReadings));
+    {
+        QMutexLocker lock(&m_ReadingsMutex);
+        std::copy(std::begin(r.m_Readings), std::end(r.m_Readings), std::begin(m_ChannelReadings));
+    }
     m_TimingCode = r.m_TimingCode;
     m_GateCount = r.m_GateCount;
     m_FlagWidth = r.m_FlagWidth;

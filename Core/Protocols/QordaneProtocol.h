@@ -7,6 +7,7 @@
 #include "Core/Protocols/SerialPort.h"
 
 #include <QDateTime>
+#include <QMutex>
 #include <atomic>
 
 class CLogicManager;
@@ -75,7 +76,10 @@ public:
     quint8 m_FlagWidth = 0;
     quint8 m_GateDistance = 0;
     qint32 m_SnapshotReadings[Channels] = {};
+    // Refilled by each status answer on the parser thread (the status
+    // poller asks on its own), read by the GUI's conversions: under the lock.
     qint32 m_ChannelReadings[Channels] = {};
+    mutable QMutex m_ReadingsMutex;
     qint32 m_DataEntryMode = 0;
     double m_FirmwareVersion = 0.0;
     double m_SecondVersion = 0.0;

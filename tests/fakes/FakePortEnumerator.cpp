@@ -40,7 +40,7 @@ void CFakePortEnumerator::SetPorts(const QList<QextPortInfo>& ports)
 void CFakePortEnumerator::Plug(const QextPortInfo& port)
 {
     AddPort(port);
-    Q_EMIT deviceDiscovered(port);
+    Announce(port, true);
 }
 
 bool CFakePortEnumerator::Unplug(const QString& path)
@@ -58,7 +58,7 @@ bool CFakePortEnumerator::Unplug(const QString& path)
         }
     }
     if (found)
-        Q_EMIT deviceRemoved(gone);
+        Announce(gone, false);
     return found;
 }
 

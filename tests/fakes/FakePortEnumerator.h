@@ -22,7 +22,8 @@ public:
     void AddPort(const QextPortInfo& port);
     void AddPort(const QString& path, int vendor, int product) { AddPort(Port(path, vendor, product)); }
     void SetPorts(const QList<QextPortInfo>& ports);
-    // Listed, then announced (deviceDiscovered).
+    // Listed, then announced (deviceDiscovered); on the caller's thread when
+    // that is the enumerator's, so the handler has run when this returns.
     void Plug(const QextPortInfo& port);
     // Unlisted, then announced (deviceRemoved); false when no such port.
     bool Unplug(const QString& path);

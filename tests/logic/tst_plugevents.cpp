@@ -5,6 +5,7 @@
 #include "App/Base/CoreAccess.h"
 #include "App/Base/SciventaSignals.h"
 #include "App/Base/Timing.h"
+#include "App/Base/Trace.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/DeviceDetectionManager.h"
@@ -93,6 +94,8 @@ private:
     std::unique_ptr<CSetupInfo> m_pSetup;
     std::unique_ptr<CLogicManager> m_pLogic;
     std::unique_ptr<CTallyonSim> m_pSim;
+    // Ports opened for probing, counted from the trace while a test asks for it.
+    QAtomicInt m_nProbes = 0;
 };
 
 void TestPlugEvents::initTestCase()
@@ -123,6 +126,7 @@ void TestPlugEvents::init()
 
 void TestPlugEvents::cleanup()
 {
+    SetTraceSink(nullptr);
     if (m_pLogic)
         m_pLogic->ExitLogicManager();
     m_pLogic.reset();
@@ -488,9 +492,16 @@ void TestPlugEvents::exitWhileAPlugEventWaits()
 // The logger's port reappears on the port list while a detection probes it,
 // and later an enumeration asks for a detection while the logger runs:
 // neither starts a second detection, so the connected logger keeps its
-// channel table and its run, and gets no goodbye.
+// channel table and its run, and gets no goodbye. The port is opened for
+// probing once; its probe may repeat the Hello at the later probe ticks
+// while the late answer is on its way, so Hellos are not what is counted.
 void TestPlugEvents::portReappearingDuringDetection()
 {
+    m_nProbes = 0;
+    SetTraceSink([this](const QString& line, const QString&) {
+        if (line.endsWith(QLatin1String("CheckDeviceOnComPort")))
+            m_nProbes.fetchAndAddOrdered(1);
+    });
     const QVector<int> kinds = UseTwoPlainSensors();
     QVERIFY(!kinds.isEmpty());
     const QextPortInfo port = TallyonUsb(m_pSim->SlavePath());
@@ -517,13 +528,10 @@ void TestPlugEvents::portReappearingDuringDetection()
     QCOMPARE(manager->m_Channels[0].m_SensorKind, kinds[0]);
     QCOMPARE(m_pLogic->GetConnectedLoggerType(), TallyonLoggerType);
     int goodbyes = 0;
-    int hellos = 0;
-    for (const QByteArray& f : m_pSim->ReceivedFrames()) {
+    for (const QByteArray& f : m_pSim->ReceivedFrames())
         goodbyes += uint8_t(f[3]) == 0x0B ? 1 : 0;
-        hellos += uint8_t(f[3]) == 0x08 ? 1 : 0;
-    }
     QCOMPARE(goodbyes, 0);
-    QCOMPARE(hellos, 1);
+    QCOMPARE(m_nProbes.loadAcquire(), 1);
     QVERIFY(m_pSim->IsStreaming());
 }
 
