@@ -38,17 +38,19 @@ grep -E '^(== |setup:|[0-9]+% tests passed|The following tests FAILED|[[:space:]
 # Where the time went: the slowest build steps of each stage (.ninja_log:
 # start, end in ms, mtime, output, command hash; a step with several outputs
 # once) and the slowest tests (ctest's last log).
+# (sed rather than head: head would close the pipe early and, under
+# pipefail, a late write of sort would end the script.)
 for dir in "$work/src/build/test" "$work/src/build/asan"; do
   [ -d "$dir" ] || continue
   if [ -f "$dir/.ninja_log" ]; then
     echo "ci-stress: slowest build steps in ${dir##*/}"
-    awk -F'\t' '!/^#/ && !seen[$5]++ { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' "$dir/.ninja_log" | sort -rn | head -10
+    awk -F'\t' '!/^#/ && !seen[$5]++ { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' "$dir/.ninja_log" | sort -rn | sed -n 1,10p
   fi
   last="$(ls "$dir"/Testing/Temporary/LastTest*.log 2>/dev/null | head -1 || true)"
   if [ -n "$last" ]; then
     echo "ci-stress: slowest tests in ${dir##*/}"
     awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3 }
-         /^Test time = / { printf "%8.2f s  %s\n", $4, name }' "$last" | sort -rn | head -10
+         /^Test time = / { printf "%8.2f s  %s\n", $4, name }' "$last" | sort -rn | sed -n 1,10p
   fi
 done
 printf 'ci-stress: whole run %d min %02d s, load %s\n' $(((end - start) / 60)) $(((end - start) % 60)) \
