@@ -7,6 +7,7 @@
 #include "VideoTestKit.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QDataStream>
 #include <QLabel>
 #include <QMimeData>
