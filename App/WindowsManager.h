@@ -1,6 +1,7 @@
 #pragma once
 #include "Analysis/Functions.h"
 #include "App/Window/WorkspaceBase.h"
+#include "Gui/Analysis/AnalysisHost.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -26,8 +27,8 @@ class cnoteswindow;
 // The multi-document workspace and main controller: it owns the hub, the
 // history window, the set-up controller and the analysis object, creates,
 // finds, places and closes the data windows, and runs the run button's state
-// machine.
-class CWindowsManager : public CWorkspaceBase
+// machine. It is the analysis dialogs' host.
+class CWindowsManager : public CWorkspaceBase, public IAnalysisHost
 {
     Q_OBJECT
 public:
@@ -98,12 +99,12 @@ public:
     // Tests put in their own; null gives back the logic manager's.
     void SetRunCommands(CRunCommands* commands);
 
-    // The current graph window's selected plot with its cursor samples and
-    // X-axis key; -1 (outputs untouched) without a graph window or a plot.
-    int GetCursorRange(int* first, int* last, int* xKey) const;
-    // Announces a computed series: its history row under the source's, then
-    // the hub's newFunctionData (new key, source key, third).
-    void AnnounceFunctionResult(int sourceKey, int newKey, int third, bool deletable, bool expand);
+    // What the analysis dialogs use (IAnalysisHost).
+    CFunctions& Functions() override { return m_Functions; }
+    int GetCursorRange(int* first, int* last, int* xKey) const override;
+    void GetPlotKeys(QList<int>* keys) const override;
+    CSetupInfo* GetSetupInfo() const override;
+    void AnnounceFunctionResult(int sourceKey, int newKey, int third, bool deletable, bool expand) override;
 
     void MakeCurrentWindow(CSciventaWindow* window) override;
     void SelectOtherWindow(CSciventaWindow* closing) override;

@@ -3,11 +3,7 @@
 #include "App/WindowsManager.h"
 
 #include "App/AboutDialog.h"
-#include "App/AverageDialog.h"
 #include "App/CosmarionDialog.h"
-#include "App/CurveFitDialog.h"
-#include "App/FunctionsDialog.h"
-#include "App/StatisticsDialog.h"
 #include "Core/Data/DataBranch.h"
 #include "App/Base/CoreAccess.h"
 #include "App/Base/SciventaSignals.h"
@@ -17,6 +13,10 @@
 #include "App/Base/Constants.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
+#include "Gui/Analysis/AverageDialog.h"
+#include "Gui/Analysis/CurveFitDialog.h"
+#include "Gui/Analysis/FunctionsDialog.h"
+#include "Gui/Analysis/StatisticsDialog.h"
 #include "Gui/Graph/GraphWindow.h"
 #include "Gui/History/HistoryWindow.h"
 #include "Gui/Notes/NotesWindow.h"
@@ -378,6 +378,17 @@ int CWindowsManager::GetCursorRange(int* first, int* last, int* xKey) const
     return m_pCurrentGraphWindow->GetCursorRange(first, last, xKey);
 }
 
+void CWindowsManager::GetPlotKeys(QList<int>* keys) const
+{
+    if (m_pCurrentGraphWindow)
+        m_pCurrentGraphWindow->GetPlotKeys(keys);
+}
+
+CSetupInfo* CWindowsManager::GetSetupInfo() const
+{
+    return m_pSetupWindow ? m_pSetupWindow->GetSetupInfo() : nullptr;
+}
+
 void CWindowsManager::AnnounceFunctionResult(int sourceKey, int newKey, int third, bool deletable, bool expand)
 {
     if (m_pHistoryWindow) {
@@ -391,14 +402,14 @@ void CWindowsManager::AnnounceFunctionResult(int sourceKey, int newKey, int thir
 
 void CWindowsManager::onCurveFitFunc()
 {
-    CurveFitDialog dialog(this);
+    CurveFitDialog dialog(this, this);
     dialog.Init();
     Modal::Exec(&dialog);
 }
 
 void CWindowsManager::onMathFunc()
 {
-    FunctionsDialog dialog(this);
+    FunctionsDialog dialog(this, this);
     dialog.Init();
     Modal::Exec(&dialog);
 }
@@ -419,7 +430,7 @@ void CWindowsManager::onStatisticsFunc()
         Modal::About(this, tr("Error"), tr("Please select plot."));
         return;
     }
-    StatisticsDialog dialog(this);
+    StatisticsDialog dialog(this, this);
     dialog.StartCalculation(key, first, last);
     Modal::Exec(&dialog);
 }
@@ -432,7 +443,7 @@ void CWindowsManager::onAveragingFunc()
         Modal::About(this, tr("Error"), tr("Please select plot."));
         return;
     }
-    AverageDialog dialog(this);
+    AverageDialog dialog(this, this);
     dialog.Init(key, first, last);
     Modal::Exec(&dialog);
 }

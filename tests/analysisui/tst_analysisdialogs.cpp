@@ -1,18 +1,18 @@
-#include "App/AverageDialog.h"
-#include "App/BusyDialog.h"
 #include "App/Base/CoreAccess.h"
 #include "App/Base/SciventaSignals.h"
 #include "App/Base/Helpers.h"
-#include "App/CurveFitDialog.h"
-#include "App/FunctionsDialog.h"
 #include "App/MainWindow.h"
 #include "App/Modal.h"
-#include "App/StatisticsDialog.h"
 #include "App/WindowsManager.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataFolder.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
+#include "Gui/Analysis/AverageDialog.h"
+#include "Gui/Analysis/BusyDialog.h"
+#include "Gui/Analysis/CurveFitDialog.h"
+#include "Gui/Analysis/FunctionsDialog.h"
+#include "Gui/Analysis/StatisticsDialog.h"
 #include "Gui/Graph/GraphExport.h"
 #include "Gui/Graph/GraphPropertiesDialog.h"
 #include "Gui/Graph/GraphWindow.h"
@@ -249,7 +249,7 @@ void TestAnalysisDialogs::inputListsFollowTheFunction()
     const int key = AddSeries("Voltage", "V", {1, 2, 3});
     PlaceCursor(-1, -1, -1, -1, {key});
     AddSensor("Temperature", "C", "0");
-    FunctionsDialog d(&Ws());
+    FunctionsDialog d(&Ws(), &Ws());
     d.Init();
     auto texts = [&](QComboBox* c) {
         QStringList t;
@@ -286,7 +286,7 @@ void TestAnalysisDialogs::preselectionFromTheGraph()
     const int k = AddSeries("K", "", {1, 2, 3});
     const int x = AddSeries("X", "", {1, 2, 3});
     PlaceCursor(k, 0, 2, x, {a, k, x});
-    FunctionsDialog d(&Ws());
+    FunctionsDialog d(&Ws(), &Ws());
     d.Init();
     QCOMPARE(d.m_pUi->G1_Combo->currentIndex(), 1);
     QCOMPARE(d.m_pUi->G2_Combo->currentIndex(), 2);
@@ -297,7 +297,7 @@ void TestAnalysisDialogs::preselectionFromTheGraph()
     QCOMPARE(d.m_pUi->FunctionNameEdit->text(), QStringLiteral("abs(K)"));
     // No selected plot and a time X axis: the first items.
     PlaceCursor(-1, -1, -1, -1, {a, k, x});
-    FunctionsDialog e(&Ws());
+    FunctionsDialog e(&Ws(), &Ws());
     e.Init();
     QCOMPARE(e.m_pUi->G1_Combo->currentIndex(), 0);
     QCOMPARE(e.m_pUi->G2_Combo->currentIndex(), 0);
@@ -367,7 +367,7 @@ void TestAnalysisDialogs::resultNames()
     const int distance = AddSeries("Distance", "m", two);
     PlaceCursor(speed, -1, -1, distance, {speed, distance});
     QSignalSpy announced(Ws().m_pSignals, SIGNAL(newFunctionData(int,int,int)));
-    FunctionsDialog d(&Ws());
+    FunctionsDialog d(&Ws(), &Ws());
     d.Init();
     d.m_pUi->FunctionCombo->setCurrentIndex(id);
     d.functionComboChanged(id);
@@ -415,7 +415,7 @@ void TestAnalysisDialogs::derivativeOfTheSelectedPlot()
     const int x = AddSeries("Distance", "m", load);
     PlaceCursor(mass, -1, -1, x, {other, mass, x});
     QSignalSpy announced(Ws().m_pSignals, SIGNAL(newFunctionData(int,int,int)));
-    FunctionsDialog d(&Ws());
+    FunctionsDialog d(&Ws(), &Ws());
     d.Init();
     // Every rebuild of the lists keeps the plot as G1 and the X axis as G2,
     // also when the new function offers time axes ahead of them.
@@ -500,7 +500,7 @@ void TestAnalysisDialogs::okComputesNow()
     PlaceCursor(speed, -1, -1, distance, {speed, distance});
     QSignalSpy announced(Ws().m_pSignals, SIGNAL(newFunctionData(int,int,int)));
     {
-        FunctionsDialog d(&Ws());
+        FunctionsDialog d(&Ws(), &Ws());
         d.Init();
         d.m_pUi->FunctionCombo->setCurrentIndex(1);
         d.functionComboChanged(1);
@@ -525,7 +525,7 @@ void TestAnalysisDialogs::okComputesNow()
         wave.append(std::sin(i * 0.5));
     const int w = AddSeries("Wave", "V", wave);
     PlaceCursor(w, -1, -1, -1, {w});
-    FunctionsDialog s(&Ws());
+    FunctionsDialog s(&Ws(), &Ws());
     s.Init();
     s.m_pUi->FunctionCombo->setCurrentIndex(11);
     s.functionComboChanged(11);
@@ -566,7 +566,7 @@ void TestAnalysisDialogs::spectrumOffTheGuiThread()
         return int(QDialog::Rejected);
     };
     const auto runSpectrum = [&]() {
-        FunctionsDialog d(&Ws());
+        FunctionsDialog d(&Ws(), &Ws());
         d.Init();
         d.m_pUi->FunctionCombo->setCurrentIndex(AnalysisFunction::Spectrum);
         d.functionComboChanged(AnalysisFunction::Spectrum);
@@ -655,7 +655,7 @@ void TestAnalysisDialogs::twoSensorsOfOneKind()
     column.m_Unit = "g";
     QCOMPARE(header2.ColumnTitle(&column), yText + QStringLiteral("(g)"));
     // The function dialog's input lists.
-    FunctionsDialog d(&Ws());
+    FunctionsDialog d(&Ws(), &Ws());
     d.Init();
     QStringList items;
     for (int i = 0; i < d.m_pUi->G1_Combo->count(); ++i)
@@ -678,7 +678,7 @@ void TestAnalysisDialogs::okRegistersLiveFunctions()
     PlaceCursor(-1, -1, -1, -1, {stored});
     AddSensor("Temperature", "C", "01");
     auto open = [&](int row, int g1, int g2) {
-        auto* d = new FunctionsDialog(&Ws());
+        auto* d = new FunctionsDialog(&Ws(), &Ws());
         d->Init();
         d->m_pUi->FunctionCombo->setCurrentIndex(row);
         d->functionComboChanged(row);
@@ -725,7 +725,7 @@ void TestAnalysisDialogs::okRefusesBadInput()
 {
     const int speed = AddSeries("Speed", "m/s", {1, 2, 3});
     PlaceCursor(speed, -1, -1, -1, {speed});
-    FunctionsDialog d(&Ws());
+    FunctionsDialog d(&Ws(), &Ws());
     d.Init();
     for (const QString& bad : {QStringLiteral("abc"), QStringLiteral("inf"), QStringLiteral("nan"), QString()}) {
         d.setResult(-7);
@@ -749,7 +749,7 @@ void TestAnalysisDialogs::resetAndEmptyLists()
 {
     {
         // Neither a plot nor a sensor: nothing to read, OK disabled.
-        FunctionsDialog d(&Ws());
+        FunctionsDialog d(&Ws(), &Ws());
         d.Init();
         QCOMPARE(d.m_pUi->G1_Combo->count(), 0);
         QVERIFY(!d.m_pUi->OkButton->isEnabled());
@@ -759,7 +759,7 @@ void TestAnalysisDialogs::resetAndEmptyLists()
     CLogicManager* logic = CoreAccess::LogicManager();
     logic->m_OnLineFunctions.AddFunction(1, -1, 0, -1, 0, 0xFF, 0, -1, "x", "", 0, 21, 1, 1, 0, -1, -1, 0, 0);
     AddSensor("Temperature", "C", "0");
-    FunctionsDialog d(&Ws());
+    FunctionsDialog d(&Ws(), &Ws());
     d.Init();
     QVERIFY(d.m_pUi->OkButton->isEnabled());
     d.m_pUi->FunctionCombo->setCurrentIndex(4);
@@ -782,7 +782,7 @@ void TestAnalysisDialogs::resetAndEmptyLists()
 void TestAnalysisDialogs::folderWalkEndsOnDamage()
 {
     const int source = AddSeries("S", "", {1, 2, 3});
-    FunctionsDialog d(&Ws());
+    FunctionsDialog d(&Ws(), &Ws());
     CDataBranch* derived = Store().GetBranch(Store().CreateBranch(0x5000, 1.0, -1, -1, source));
     QCOMPARE(d.getFolderKey(derived->m_Key), m_pRun->m_Id);
     // A loop of parents and a missing parent end the walk with no folder.
@@ -802,7 +802,7 @@ void TestAnalysisDialogs::curveFit()
         cubic.append(0.5 * i * i * i - i + 2);
     const int key = AddSeries("Y", "m", cubic);
     QSignalSpy announced(Ws().m_pSignals, SIGNAL(newFunctionData(int,int,int)));
-    CurveFitDialog d(&Ws());
+    CurveFitDialog d(&Ws(), &Ws());
     d.Init();
     QCOMPARE(d.size(), QSize(487, 222));
     QVERIFY(!d.m_pUi->orderCombo->isEnabled());
@@ -833,7 +833,7 @@ void TestAnalysisDialogs::curveFit()
     QCOMPARE(announced.size(), 2);
     QCOMPARE(announced[1], (QList<QVariant>{Rows()[1].m_NewKey, key, -1}));
     // Linear at once: a straight line through the series, which it names.
-    CurveFitDialog e(&Ws());
+    CurveFitDialog e(&Ws(), &Ws());
     e.Init();
     QCOMPARE(e.m_pUi->seriesLabel->text(), QStringLiteral("Series: Y, %1").arg(m_pRun->m_Name));
     e.onOK();
@@ -930,7 +930,7 @@ void TestAnalysisDialogs::averaging()
         v.append(i);
     const int key = AddSeries("Voltage", "V", v);
     QSignalSpy announced(Ws().m_pSignals, SIGNAL(newFunctionData(int,int,int)));
-    AverageDialog d(&Ws());
+    AverageDialog d(&Ws(), &Ws());
     d.Init(key, first, last);
     QCOMPARE(d.size(), QSize(400, 300));
     QCOMPARE(d.m_pUi->nameEdit->text(), QStringLiteral("Average(Voltage)"));
@@ -966,14 +966,14 @@ void TestAnalysisDialogs::statistics()
     QSignalSpy paused(Ws().m_pSignals, SIGNAL(UserStopKeepAliveTimer()));
     {
         const int empty = AddSeries("Empty", "N", {});
-        StatisticsDialog none(&Ws());
+        StatisticsDialog none(&Ws(), &Ws());
         none.StartCalculation(empty, -1, -1);
-        StatisticsDialog missing(&Ws());
+        StatisticsDialog missing(&Ws(), &Ws());
         missing.StartCalculation(9999, -1, -1);
         QTRY_VERIFY(none.m_Watcher.isFinished() && missing.m_Watcher.isFinished());
     }
     QCOMPARE(paused.size(), 0);
-    StatisticsDialog d(&Ws());
+    StatisticsDialog d(&Ws(), &Ws());
     d.StartCalculation(key, -1, -1);
     QCOMPARE(paused.size(), 1);
     QVERIFY(!d.m_pUi->progressBar->isHidden());
@@ -1007,7 +1007,7 @@ void TestAnalysisDialogs::statisticsClosedEarly()
     for (int round = 0; round < 3; ++round) {
         const int key = AddSeries("Big", "V", v);
         {
-            StatisticsDialog d(&Ws());
+            StatisticsDialog d(&Ws(), &Ws());
             d.StartCalculation(key, -1, -1);
             d.onClose();
         }
@@ -1086,14 +1086,14 @@ void TestAnalysisDialogs::grabs()
     PlaceCursor(key, -1, -1, -1, {key});
     AddSensor("Temperature", "C", "0");
     QDir().mkpath(SV_ARTEFACT_DIR);
-    FunctionsDialog f(&Ws());
+    FunctionsDialog f(&Ws(), &Ws());
     f.Init();
-    CurveFitDialog c(&Ws());
+    CurveFitDialog c(&Ws(), &Ws());
     c.Init();
-    StatisticsDialog s(&Ws());
+    StatisticsDialog s(&Ws(), &Ws());
     s.StartCalculation(key, -1, -1);
     QTRY_VERIFY(s.m_pUi->progressBar->isHidden());
-    AverageDialog a(&Ws());
+    AverageDialog a(&Ws(), &Ws());
     a.Init(key, -1, -1);
     for (QDialog* d : std::initializer_list<QDialog*>{&f, &c, &s, &a}) {
         d->show();

@@ -1,9 +1,7 @@
-#include "App/AverageDialog.h"
 #include "App/Base/CoreAccess.h"
 #include "App/CosmarionDialog.h"
 #include "App/MainWindow.h"
 #include "App/Modal.h"
-#include "App/StatisticsDialog.h"
 #include "App/Startup.h"
 #include "App/Window/TextFit.h"
 #include "App/WindowsManager.h"
@@ -12,6 +10,8 @@
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
 #include "Core/Sensors/SensorInfo.h"
+#include "Gui/Analysis/AverageDialog.h"
+#include "Gui/Analysis/StatisticsDialog.h"
 #include "Gui/Graph/GraphWindow.h"
 #include "Gui/History/HistoryWindow.h"
 #include "Gui/Setup/FullSetupWindow.h"
@@ -603,7 +603,7 @@ const WindowRow Windows[] = {
     {"statistics dialog",
      [](Shell& s) {
          s.PlaceCursors();
-         StatisticsDialog dialog(&s.Ws());
+         StatisticsDialog dialog(&s.Ws(), &s.Ws());
          dialog.StartCalculation(s.m_SeriesKey, 1, 6);
          QTRY_VERIFY(dialog.m_pUi->progressBar->isHidden());
          Modal::Exec(&dialog);

@@ -1,8 +1,9 @@
-#include "App/AverageDialog.h"
+#include "Gui/Analysis/AverageDialog.h"
 
-#include "App/WindowsManager.h"
+#include "Analysis/Functions.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataManager.h"
+#include "Gui/Analysis/AnalysisHost.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -88,8 +89,8 @@ void Ui_AverageDialog::retranslateUi(QDialog* dialog)
     OKButton->setText(AverageDialog::tr("OK"));
 }
 
-AverageDialog::AverageDialog(QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui_AverageDialog), m_pWindowsManager(qobject_cast<CWindowsManager*>(parent))
+AverageDialog::AverageDialog(QWidget* parent, IAnalysisHost* host)
+    : QDialog(parent), m_pUi(new Ui_AverageDialog), m_pWindowsManager(host)
 {
     m_pUi->setupUi(this);
     setFixedSize(size());
@@ -113,7 +114,7 @@ void AverageDialog::Init(int key, int first, int last)
     connect(m_pUi->highRadioButton, SIGNAL(clicked()), this, SLOT(onHigh()));
     connect(m_pUi->customRadioButton, SIGNAL(clicked()), this, SLOT(onCustom()));
     m_pUi->pointsCombo->setEnabled(false);
-    CDataManager* store = m_pWindowsManager ? m_pWindowsManager->m_Functions.DataManager() : nullptr;
+    CDataManager* store = m_pWindowsManager ? m_pWindowsManager->Functions().DataManager() : nullptr;
     const CDataBranch* series = store ? store->GetBranch(key) : nullptr;
     // The name is plain text, shown and stored as it stands.
     m_pUi->nameEdit->setText(QStringLiteral("%1(%2)").arg(tr("Average"), series ? series->m_Name : QString()));
@@ -153,7 +154,7 @@ void AverageDialog::onOK()
     done(0);
     if (!m_pWindowsManager)
         return;
-    CFunctions& functions = m_pWindowsManager->m_Functions;
+    CFunctions& functions = m_pWindowsManager->Functions();
     CDataManager* store = functions.DataManager();
     CDataBranch* source = store ? store->GetBranch(m_nKey) : nullptr;
     if (!source)

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QFutureWatcher>
 
-class CWindowsManager;
+class IAnalysisHost;
 class QGridLayout;
 class QLabel;
 class QProgressBar;
@@ -49,7 +49,8 @@ class StatisticsDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit StatisticsDialog(QWidget* parent);
+    // `host` is the workspace the dialog reads and adds series to.
+    StatisticsDialog(QWidget* parent, IAnalysisHost* host);
     ~StatisticsDialog() override;
 
     // Copies the range here, on the GUI thread, so the task reads only its
@@ -65,5 +66,5 @@ public Q_SLOTS:
     void onClose();
 
 private:
-    CWindowsManager* m_pWindowsManager;
+    IAnalysisHost* m_pWindowsManager;
 };

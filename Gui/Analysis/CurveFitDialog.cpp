@@ -1,11 +1,12 @@
-#include "App/CurveFitDialog.h"
+#include "Gui/Analysis/CurveFitDialog.h"
 
-#include "App/Modal.h"
-#include "App/WindowsManager.h"
+#include "Analysis/Functions.h"
+#include "App/Window/Modal.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataFolder.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Data/SeriesNames.h"
+#include "Gui/Analysis/AnalysisHost.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -83,8 +84,8 @@ void Ui_CurveFitDialog::retranslateUi(QDialog* dialog)
     label_2->setText(CurveFitDialog::tr("Order :"));
 }
 
-CurveFitDialog::CurveFitDialog(QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui_CurveFitDialog), m_pWindowsManager(qobject_cast<CWindowsManager*>(parent))
+CurveFitDialog::CurveFitDialog(QWidget* parent, IAnalysisHost* host)
+    : QDialog(parent), m_pUi(new Ui_CurveFitDialog), m_pWindowsManager(host)
 {
     m_pUi->setupUi(this);
     setFixedSize(size());
@@ -108,7 +109,7 @@ QString CurveFitDialog::SeriesText() const
 {
     int first = -1, last = -1, xKey = -1;
     const int key = m_pWindowsManager ? m_pWindowsManager->GetCursorRange(&first, &last, &xKey) : -1;
-    CDataManager* store = m_pWindowsManager ? m_pWindowsManager->m_Functions.DataManager() : nullptr;
+    CDataManager* store = m_pWindowsManager ? m_pWindowsManager->Functions().DataManager() : nullptr;
     const CDataBranch* series = store && key != -1 ? store->GetBranch(key) : nullptr;
     if (!series)
         return tr("Please select plot.");
@@ -137,7 +138,7 @@ void CurveFitDialog::onOK()
         Modal::About(this, tr("Error"), tr("Please select plot."));
         return;
     }
-    CFunctions& functions = m_pWindowsManager->m_Functions;
+    CFunctions& functions = m_pWindowsManager->Functions();
     CDataManager* store = functions.DataManager();
     CDataBranch* series = store ? store->GetBranch(key) : nullptr;
     static const short ids[] = {AnalysisFunction::LinearFit, -1, AnalysisFunction::PowerFit,

@@ -1,7 +1,7 @@
 #pragma once
 #include <QDialog>
 
-class CWindowsManager;
+class IAnalysisHost;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -28,7 +28,8 @@ class CurveFitDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit CurveFitDialog(QWidget* parent);
+    // `host` is the workspace the dialog reads and adds series to.
+    CurveFitDialog(QWidget* parent, IAnalysisHost* host);
     ~CurveFitDialog() override;
 
     void Init();
@@ -43,5 +44,5 @@ public Q_SLOTS:
     void onCancel();
 
 private:
-    CWindowsManager* m_pWindowsManager;
+    IAnalysisHost* m_pWindowsManager;
 };

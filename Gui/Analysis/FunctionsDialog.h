@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-class CWindowsManager;
+class IAnalysisHost;
 class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
@@ -76,7 +76,8 @@ class FunctionsDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit FunctionsDialog(QWidget* parent);
+    // `host` is the workspace the dialog reads and adds series to.
+    FunctionsDialog(QWidget* parent, IAnalysisHost* host);
     ~FunctionsDialog() override;
 
     void Init();
@@ -90,7 +91,7 @@ public:
     static bool FunctionFlag(AnalysisFunctionId id) { return FunctionCatalogue::FunctionFlag(id); }
 
     Ui_FunctionsDialog* m_pUi;
-    CWindowsManager* m_pWindowsManager;
+    IAnalysisHost* m_pWindowsManager;
     QList<qint16> m_FunctionIds;
     QStringList m_Descriptions;
     QString m_ResultName, m_G1Name, m_G1Unit, m_G2Name, m_G2Unit;

@@ -1,7 +1,7 @@
 #pragma once
 #include <QDialog>
 
-class CWindowsManager;
+class IAnalysisHost;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -42,7 +42,8 @@ class AverageDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit AverageDialog(QWidget* parent);
+    // `host` is the workspace the dialog reads and adds series to.
+    AverageDialog(QWidget* parent, IAnalysisHost* host);
     ~AverageDialog() override;
 
     void Init(int key, int first, int last);
@@ -62,7 +63,7 @@ public Q_SLOTS:
 private:
     void SetLevel(int window, int points);
 
-    CWindowsManager* m_pWindowsManager;
+    IAnalysisHost* m_pWindowsManager;
     int m_nKey = -1;
     int m_nFirst = -1;
     int m_nLast = -1;

@@ -1,7 +1,7 @@
-#include "App/StatisticsDialog.h"
+#include "Gui/Analysis/StatisticsDialog.h"
 
 #include "App/Base/Trace.h"
-#include "App/WindowsManager.h"
+#include "Gui/Analysis/AnalysisHost.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -85,8 +85,8 @@ void Ui_StatisticsDialog::retranslateUi(QDialog* dialog)
     closeButton->setText(StatisticsDialog::tr("Close"));
 }
 
-StatisticsDialog::StatisticsDialog(QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui_StatisticsDialog), m_pWindowsManager(qobject_cast<CWindowsManager*>(parent))
+StatisticsDialog::StatisticsDialog(QWidget* parent, IAnalysisHost* host)
+    : QDialog(parent), m_pUi(new Ui_StatisticsDialog), m_pWindowsManager(host)
 {
     m_pUi->setupUi(this);
     m_pUi->progressBar->setMinimum(0);
@@ -109,7 +109,7 @@ void StatisticsDialog::StartCalculation(int key, int first, int last)
     connect(&m_Watcher, SIGNAL(finished()), this, SLOT(ResultReady()));
     CStatisticsRange range;
     if (m_pWindowsManager)
-        range = m_pWindowsManager->m_Functions.BeginStatistics(key, first, last);
+        range = m_pWindowsManager->Functions().BeginStatistics(key, first, last);
     m_Watcher.setFuture(QtConcurrent::run([range]() { return CFunctions::StatisticsOf(range); }));
 }
 

@@ -1,10 +1,9 @@
-#include "App/FunctionsDialog.h"
+#include "Gui/Analysis/FunctionsDialog.h"
 
+#include "Analysis/Functions.h"
 #include "App/Base/CoreAccess.h"
 #include "App/Base/Helpers.h"
-#include "App/BusyDialog.h"
-#include "App/Modal.h"
-#include "App/WindowsManager.h"
+#include "App/Window/Modal.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataFolder.h"
 #include "Core/Data/DataManager.h"
@@ -12,8 +11,8 @@
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
 #include "Core/Sensors/SensorInfo.h"
-#include "Gui/Graph/GraphWindow.h"
-#include "Gui/Setup/SetupWindow.h"
+#include "Gui/Analysis/AnalysisHost.h"
+#include "Gui/Analysis/BusyDialog.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -159,8 +158,8 @@ void Ui_FunctionsDialog::retranslateUi(QDialog* dialog)
     OkButton->setText(FunctionsDialog::tr("Ok"));
 }
 
-FunctionsDialog::FunctionsDialog(QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui_FunctionsDialog), m_pWindowsManager(qobject_cast<CWindowsManager*>(parent))
+FunctionsDialog::FunctionsDialog(QWidget* parent, IAnalysisHost* host)
+    : QDialog(parent), m_pUi(new Ui_FunctionsDialog), m_pWindowsManager(host)
 {
     m_pUi->setupUi(this);
 }
@@ -310,8 +309,8 @@ void FunctionsDialog::FillInputCombos()
         g2->addItem(text);
     };
     QList<int> keys;
-    if (m_pWindowsManager && m_pWindowsManager->m_pCurrentGraphWindow)
-        m_pWindowsManager->m_pCurrentGraphWindow->GetPlotKeys(&keys);
+    if (m_pWindowsManager)
+        m_pWindowsManager->GetPlotKeys(&keys);
     const int id = m_FunctionIds.value(m_pUi->FunctionCombo->currentIndex(), -1);
     const bool times = FunctionFlag(AnalysisFunctionId(id));
     CDataManager* store = m_pWindowsManager ? m_pWindowsManager->DataStore() : nullptr;
@@ -327,9 +326,7 @@ void FunctionsDialog::FillInputCombos()
                 {FunctionInputEntry::StoredTime, key, -1, -1, -1});
         add(QStringLiteral("%1: %2").arg(folderName, seriesName), {FunctionInputEntry::StoredValues, key, -1, -1, -1});
     }
-    CSetupInfo* setup = m_pWindowsManager && m_pWindowsManager->m_pSetupWindow
-                            ? m_pWindowsManager->m_pSetupWindow->GetSetupInfo()
-                            : nullptr;
+    CSetupInfo* setup = m_pWindowsManager ? m_pWindowsManager->GetSetupInfo() : nullptr;
     if (setup) {
         for (int j = 0; j < setup->m_SelectedSensorList.size(); ++j) {
             const CSelectedSensor* sensor = setup->m_SelectedSensorList.at(j);
@@ -374,9 +371,7 @@ void FunctionsDialog::Describe(const FunctionInputEntry* entry, QString* name, Q
         }
         return;
     }
-    CSetupInfo* setup = m_pWindowsManager && m_pWindowsManager->m_pSetupWindow
-                            ? m_pWindowsManager->m_pSetupWindow->GetSetupInfo()
-                            : nullptr;
+    CSetupInfo* setup = m_pWindowsManager ? m_pWindowsManager->GetSetupInfo() : nullptr;
     const CSelectedSensor* sensor = setup ? setup->GetSelectedSensor(entry->m_SensorIndex) : nullptr;
     if (!sensor)
         return;
@@ -639,7 +634,7 @@ void FunctionsDialog::CalculateNow(bool g1Time, bool g2Time, double a, double b,
     m_G2Key = g2 ? g2->m_Key : -1;
     const qint16 id = m_FunctionIds.value(m_pUi->FunctionCombo->currentIndex(), -1);
     if (m_pWindowsManager) {
-        CFunctions& functions = m_pWindowsManager->m_Functions;
+        CFunctions& functions = m_pWindowsManager->Functions();
         if (id == AnalysisFunction::Spectrum) {
             CDataManager* store = functions.DataManager();
             CDataBranch* series = store ? store->GetBranch(m_G1Key) : nullptr;
