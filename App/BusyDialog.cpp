@@ -1,6 +1,6 @@
 #include "App/BusyDialog.h"
 
-#include "App/Modal.h"
+#include "App/Window/Modal.h"
 
 #include <QProgressBar>
 #include <QPushButton>

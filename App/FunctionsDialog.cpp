@@ -3,7 +3,7 @@
 #include "App/Base/CoreAccess.h"
 #include "App/Base/Helpers.h"
 #include "App/BusyDialog.h"
-#include "App/Modal.h"
+#include "App/Window/Modal.h"
 #include "App/WindowsManager.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataFolder.h"
@@ -321,7 +321,7 @@ void FunctionsDialog::FillInputCombos()
             continue;
         const CDataFolder* folder = store->GetFolder(getFolderKey(key));
         const QString folderName = folder ? folder->m_Name : QString();
-        const QString seriesName = SeriesNames::Display(store, series, series->m_Name);
+        const QString seriesName = SeriesNames::Display(store, m_pWindowsManager->Catalogue(), series, series->m_Name);
         if (times)
             add(QStringLiteral("%1(%2): %3").arg(folderName, seriesName, tr("Time")),
                 {FunctionInputEntry::StoredTime, key, -1, -1, -1});

@@ -1,7 +1,7 @@
 #include "Gui/Notes/NotesWindow.h"
 
 #include "App/Base/Pictures.h"
-#include "App/Modal.h"
+#include "App/Window/Modal.h"
 #include "Gui/Notes/NotesTextEdit.h"
 #include "ui_cnoteswindow.h"
 

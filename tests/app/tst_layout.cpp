@@ -2,7 +2,7 @@
 #include "App/Base/CoreAccess.h"
 #include "App/CosmarionDialog.h"
 #include "App/MainWindow.h"
-#include "App/Modal.h"
+#include "App/Window/Modal.h"
 #include "App/StatisticsDialog.h"
 #include "App/Startup.h"
 #include "App/Window/TextFit.h"
