@@ -7,7 +7,7 @@
 #include "App/Base/Trace.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Logic/LogicManager.h"
-#include "Core/Sensors/SampleConverter.h"
+#include "Core/Data/SampleConverter.h"
 #include "Core/Sensors/SensorInfo.h"
 
 #include <QMutex>
@@ -132,7 +132,7 @@ double CFunctions::KindFactor(int seriesKind) const
     if (seriesKind < 0 || seriesKind >= SensorKindCount)
         return 1.0;
     CDataManager* store = DataManager();
-    CLogicManager* logic = store && store->m_pLogicManager ? store->m_pLogicManager : g_pLogicManager;
+    const CRunContext* logic = store && store->m_pLogicManager ? store->m_pLogicManager : CRunContext::Current();
     if (!logic || !logic->m_SensorInfo.IsBuilt())
         return 1.0;
     const short code = short(logic->m_SensorInfo.m_Sensors[seriesKind].m_Measurements[0].m_UnitPrefix);

@@ -5,7 +5,7 @@
 #include "App/Base/SciventaSignals.h"
 #include "App/Base/Trace.h"
 #include "Core/Data/DataManager.h"
-#include "Core/Sensors/SampleConverter.h"
+#include "Core/Data/SampleConverter.h"
 
 #include <cfloat>
 #include <cmath>

@@ -25,10 +25,8 @@ void SetLoginChecked(bool checked)
 CosmarionDialog::CosmarionDialog(QWidget* parent, XMLRPC* client)
     : QDialog(parent), m_pUi(new Ui_CosmarionDialog), m_pClient(client)
 {
-    if (!m_pClient) {
-        CLogicManager* logic = CoreAccess::LogicManager();
-        m_pClient = logic ? logic->m_pXmlRpc : nullptr;
-    }
+    if (!m_pClient)
+        m_pClient = XMLRPC::Of(CoreAccess::LogicManager());
     m_pUi->setupUi(this);
     m_pUi->StatusLabel->hide();
     m_nBaseHeight = height();

@@ -6,9 +6,10 @@
 #include "App/Base/SciventaSignals.h"
 #include "App/Base/Timing.h"
 #include "App/CustomRunButton.h"
-#include "App/Modal.h"
+#include "App/Window/Modal.h"
 #include "Core/Logic/LogicManager.h"
 #include "App/Window/CustomRecordButton.h"
+#include "Online/XMLRPC.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -54,6 +55,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_pModelessMessageBox->setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
 
     m_pLogicManager = new CLogicManager(nullptr);
+    m_pLogicManager->m_MakeUpload = &XMLRPC::MakeFor;
 
     setWindowState(Qt::WindowMaximized);
     m_ExperimentMode = 0;

@@ -1,5 +1,5 @@
 #pragma once
-#include "App/MultiAction.h"
+#include "App/Window/MultiAction.h"
 #include "App/MultiLanguage.h"
 #include "App/WindowsManager.h"
 

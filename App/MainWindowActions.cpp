@@ -284,7 +284,7 @@ void MainWindow::updateActions()
     const bool historyEmpty = !wm.m_pHistoryWindow || wm.m_pHistoryWindow->IsEmpty();
     CGraphWindow* graph = wm.m_pCurrentGraphWindow;
     const bool analysis = !busy && graph && graph->IsNotTimingMode();
-    XMLRPC* upload = m_pLogicManager ? m_pLogicManager->m_pXmlRpc : nullptr;
+    XMLRPC* upload = XMLRPC::Of(m_pLogicManager);
 
     auto apply = [&](MultiAction* action) {
         switch (action->GetId()) {

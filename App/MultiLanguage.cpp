@@ -1,7 +1,7 @@
 #include "App/MultiLanguage.h"
 
 #include "App/Base/Paths.h"
-#include "App/Modal.h"
+#include "App/Window/Modal.h"
 
 #include <QAction>
 #include <QSettings>

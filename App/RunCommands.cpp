@@ -85,8 +85,7 @@ void CRunCommands::ClearOnLineFunctions()
 
 static XMLRPC* UploadClient()
 {
-    CLogicManager* logic = CoreAccess::LogicManager();
-    return logic ? logic->m_pXmlRpc : nullptr;
+    return XMLRPC::Of(CoreAccess::LogicManager());
 }
 
 void CRunCommands::StartLiveUpload(const QList<int>& keys)

@@ -6,7 +6,7 @@
 #include "App/Base/Trace.h"
 #include "App/CustomRunButton.h"
 #include "App/MainWindow.h"
-#include "App/Modal.h"
+#include "App/Window/Modal.h"
 #include "App/RunCommands.h"
 #include "Core/Logic/LogicManager.h"
 #include "Core/Protocols/LinkThreads.h"

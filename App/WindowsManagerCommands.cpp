@@ -8,7 +8,7 @@
 #include "App/Base/CoreAccess.h"
 #include "App/Base/SciventaSignals.h"
 #include "App/MainWindow.h"
-#include "App/Modal.h"
+#include "App/Window/Modal.h"
 #include "App/RunCommands.h"
 #include "App/Base/Constants.h"
 #include "Core/Data/SetupInfo.h"
@@ -530,16 +530,15 @@ void CWindowsManager::onUpload2Cosmarion()
     }
     QList<int> keys;
     m_pCurrentGraphWindow->GetPlotKeys(&keys);
-    CLogicManager* logic = CoreAccess::LogicManager();
-    if (logic && logic->m_pXmlRpc)
-        logic->m_pXmlRpc->UploadRecordedRun(keys);
+    if (XMLRPC* client = XMLRPC::Of(CoreAccess::LogicManager()))
+        client->UploadRecordedRun(keys);
 }
 
 void CWindowsManager::onStopUpload2Cosmarion() { m_pRunCommands->StopUpload(); }
 
 void CWindowsManager::onOnlineUpload2Cosmarion()
 {
-    CLogicManager* logic = CoreAccess::LogicManager();
-    if (logic && logic->m_pXmlRpc && logic->m_pXmlRpc->m_bLoggedIn)
-        logic->m_pXmlRpc->m_bLiveUpload = !logic->m_pXmlRpc->m_bLiveUpload;
+    XMLRPC* client = XMLRPC::Of(CoreAccess::LogicManager());
+    if (client && client->m_bLoggedIn)
+        client->m_bLiveUpload = !client->m_bLiveUpload;
 }

@@ -162,6 +162,11 @@ void XMLRPC::WakeWorker()
     m_WorkerWake.wakeAll();
 }
 
+XMLRPC* XMLRPC::Of(const CLogicManager* logic)
+{
+    return logic ? dynamic_cast<XMLRPC*>(logic->m_pUpload) : nullptr;
+}
+
 bool XMLRPC::StopThread()
 {
     m_Queue.m_bActive = false;

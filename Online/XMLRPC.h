@@ -1,5 +1,6 @@
 #pragma once
 #include "App/Base/ThreadWorker.h"
+#include "Core/Logic/UploadService.h"
 #include "Online/DataQueue.h"
 
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <functional>
 
 class CDataManager;
+class CLogicManager;
 class CFileDownLoader;
 class CXmlRpcClient;
 
@@ -20,12 +22,16 @@ class CXmlRpcClient;
 // packet queue and the worker thread that drains it. Lives on the GUI
 // thread; calls are made and replies handled there, only the queue's
 // dispatcher runs on the worker.
-class XMLRPC : public QObject
+class XMLRPC : public QObject, public IUploadService
 {
     Q_OBJECT
 public:
     explicit XMLRPC(QObject* parent = nullptr);
     ~XMLRPC() override;
+    // The client the logic manager keeps (null when it keeps none); the
+    // program hands it MakeFor as the maker.
+    static XMLRPC* Of(const CLogicManager* logic);
+    static IUploadService* MakeFor() { return new XMLRPC(nullptr); }
 
     // The service endpoint: SV_ONLINE_ENDPOINT, else the key "Endpoint" of
     // "SciventaOnline.ini" (written with the default when missing).
@@ -39,7 +45,7 @@ public:
     CDataManager* DataStore() const;
 
     // Lifecycle.
-    bool StopThread();
+    bool StopThread() override;
     bool IsThreadFinished() const { return m_Worker.isFinished(); }
 
     // Login state.

@@ -3,7 +3,7 @@
 // raw read of the same file. And a mobile file of 4,000 series opened the
 // same way.
 #include "App/MainWindow.h"
-#include "App/Modal.h"
+#include "App/Window/Modal.h"
 #include "App/ProjectWorkspace.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataManager.h"

@@ -16,7 +16,7 @@
 #include "App/Base/SciventaSignals.h"
 #include "App/CustomRunButton.h"
 #include "App/MainWindow.h"
-#include "App/Modal.h"
+#include "App/Window/Modal.h"
 #include "App/Startup.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataManager.h"

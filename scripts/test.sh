@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs the tests: every test in a normal
-# build, then, under AddressSanitizer + UndefinedBehaviorSanitizer, the tests
+# Installs what is missing, checks that includes and links go down through
+# the rooms (scripts/check-rooms.py), builds and runs the tests: every test in
+# a normal build, then, under AddressSanitizer + UndefinedBehaviorSanitizer, the tests
 # labelled "sanitize" (parsers, file readers, the data store, threads; see
 # tests/CMakeLists.txt). SV_SANITIZE_ALL=1 runs every test in both stages.
 # The normal stage also builds the benchmarks and compiles the fuzz entries
@@ -40,6 +41,12 @@ run_stage() {
   echo "== $name stage: build $(took "$b0" "$b1"), tests $(took "$b1" "$t1")"
   return "$rc"
 }
+
+# Includes and library links go down through the rooms only (well under a second).
+echo "== rooms"
+r0=$(now)
+python3 "$root/scripts/check-rooms.py"
+times+=("rooms $(took "$r0" "$(now)")")
 
 status=0
 run_stage normal "$root/build/test" all "" -- -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSV_BUILD_BENCH=ON || status=1

@@ -5,7 +5,7 @@
 #include "App/Base/Helpers.h"
 #include "App/Base/SciventaSignals.h"
 #include "Core/Data/SetupInfo.h"
-#include "Core/Logic/LogicManager.h"
+#include "Core/Data/RunContext.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -2,8 +2,8 @@
 #include "App/Base/LockedList.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataFolder.h"
-#include "Core/Protocols/ILogger.h"
-#include "Core/Sensors/SampleConverter.h"
+#include "Core/Data/ILogger.h"
+#include "Core/Data/SampleConverter.h"
 
 #include <QHash>
 #include <QMutex>
@@ -14,7 +14,7 @@
 #include <limits>
 #include <vector>
 
-class CLogicManager;
+class CRunContext;
 class CSetupInfo;
 
 // The data store of the open project: every run and series, the numbers that
@@ -145,7 +145,7 @@ public:
     CSampleConverter m_Converter;
     // Set once before the first run (GUI thread).
     CSetupInfo* m_pSetupInfo = nullptr;
-    CLogicManager* m_pLogicManager = nullptr;
+    CRunContext* m_pLogicManager = nullptr;
     // ---- Parser thread only: working tables of the recording run ----
     qint16 m_TriggerLastReading = 0;
     CLockedList<double> m_ChannelValues[Channels];

@@ -3,7 +3,7 @@
 #include "Core/Data/DataManager.h"
 #include "Core/Data/ProjectFormat.h"
 #include "Core/Data/StoreLock.h"
-#include "Core/Protocols/ProtocolTables.h"
+#include "Core/Data/ProtocolTables.h"
 
 #include <QtEndian>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include "Core/Data/DataManager.h"
 #include "Core/Data/StoreLock.h"
 #include "Core/Data/SetupInfo.h"
-#include "Core/Logic/LogicManager.h"
+#include "Core/Data/RunContext.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -27,14 +27,14 @@ constexpr int kMostNumbersOfRun =
 bool ValidKind(int kind) { return kind >= 0 && kind < SensorKindCount; }
 
 // The conversion window of a kind: 2N + 1 samples for its filter half-width N.
-qint16 WindowOf(const CLogicManager* logic, int kind)
+qint16 WindowOf(const CRunContext* logic, int kind)
 {
     if (!logic || !ValidKind(kind))
         return 1;
     return qint16(2 * logic->m_SensorInfo.m_Sensors[kind].m_StoreFilterHalfWidth + 1);
 }
 
-int MeasurementCount(const CLogicManager* logic, int kind)
+int MeasurementCount(const CRunContext* logic, int kind)
 {
     if (!logic || !ValidKind(kind))
         return 0;
@@ -69,7 +69,7 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
     const bool download = mode == kDownloadMode;
     const bool timing = mode == kTimingMode;
     CSetupInfo* setup = Setup();
-    CLogicManager* logic = m_pLogicManager;
+    CRunContext* logic = m_pLogicManager;
 
     quint8 list[kLoggerListBytes] = {};
     const int listed = std::clamp(download ? logger->GetSensorKinds(list) : logger->GetChannelMap(list),
@@ -280,7 +280,7 @@ bool CDataManager::StoreRows(ILogger* logger, const double* rows, int rowCount, 
     if (!logger || !rows)
         return false;
     LoggerChannelBlock* block = logger->m_pChannelValues;
-    CLogicManager* logic = m_pLogicManager;
+    CRunContext* logic = m_pLogicManager;
     bool pending = false;
     {
         CStoreLock run(&m_RunMutex);

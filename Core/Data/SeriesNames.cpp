@@ -4,10 +4,10 @@
 #include "Core/Data/DataFolder.h"
 #include "Core/Data/DataManager.h"
 #include "App/Base/Constants.h"
-#include "App/Base/CoreAccess.h"
-#include "Core/Logic/LogicManager.h"
 #include "Core/Sensors/SensorInfo.h"
 
+#include <QHash>
+#include <QPair>
 
 namespace SeriesNames {
 
@@ -15,7 +15,7 @@ namespace {
 
 QString SensorName(const CSensorInfo* catalogue, const CDataBranch* series)
 {
-    const int kind = series->m_SeriesKind;
+    const int kind = series ? series->m_SeriesKind : -1;
     if (!catalogue || kind < 0 || kind >= SensorKindCount)
         return QString();
     return catalogue->m_Sensors[kind].m_Name;
@@ -37,36 +37,97 @@ const CDataBranch* Origin(const CDataManager* store, const CDataBranch* series, 
     return nullptr;
 }
 
-}  // namespace
-
-QString Distinction(const CDataManager* store, const CDataBranch* series)
+// Everything the names depend on: each series' identity, parent, kind and
+// texts with its kind's sensor name, and the runs. Equal fingerprints give
+// equal names; working it out is one pass, far less than the names.
+quint64 Fingerprint(const CDataManager* store, const CSensorInfo* catalogue, const QList<CDataBranch*>& series)
 {
-    if (!store || !series)
-        return QString();
-    const CLogicManager* logic = store->m_pLogicManager ? store->m_pLogicManager : g_pLogicManager;
-    const CSensorInfo* catalogue = logic && logic->m_SensorInfo.IsBuilt() ? &logic->m_SensorInfo : nullptr;
-    if (!catalogue)
-        return QString();
-    const CDataFolder* run = nullptr;
-    const QString own = SensorName(catalogue, Origin(store, series, &run));
-    if (own.isEmpty() || !run)
-        return QString();
-    // Any series of the same run, recorded or derived (d(Acceleration) / dt
-    // of X and of Y read alike too), with the same texts from another sensor.
-    for (const CDataBranch* other : store->m_Branches.copy()) {
-        if (!other || other == series || other->m_Name != series->m_Name || other->m_Unit != series->m_Unit)
+    quint64 h = 1469598103934665603ULL;
+    const auto mix = [&h](quint64 v) { h = (h ^ v) * 1099511628211ULL; };
+    mix(quintptr(catalogue));
+    for (const CDataBranch* b : series) {
+        mix(quintptr(b));
+        if (!b)
             continue;
-        const CDataFolder* otherRun = nullptr;
-        const CDataBranch* origin = Origin(store, other, &otherRun);
-        if (otherRun == run && SensorName(catalogue, origin) != own)
-            return own;
+        mix(quint32(b->m_Key));
+        mix(quint32(b->m_ParentKey));
+        mix(quint32(b->m_SeriesKind));
+        mix(qHash(b->m_Name));
+        mix(qHash(b->m_Unit));
+        mix(qHash(SensorName(catalogue, b)));
     }
-    return QString();
+    const int runs = store->GetFolderCount();
+    mix(quint32(runs));
+    for (int i = 0; i < runs; ++i) {
+        const CDataFolder* run = store->GetFolderAt(i);
+        mix(quintptr(run));
+        mix(run ? quint32(run->m_Id) : 0u);
+    }
+    return h;
 }
 
-QString Display(const CDataManager* store, const CDataBranch* series, const QString& text)
+// The names of one store as last worked out.
+struct Names {
+    const CDataManager* store = nullptr;
+    quint64 fingerprint = 0;
+    QHash<const CDataBranch*, QString> distinctions;  // only the series that need one
+};
+
+void Work(const CDataManager* store, const CSensorInfo* catalogue, const QList<CDataBranch*>& series, Names* out)
 {
-    const QString sensor = Distinction(store, series);
+    // Series of one run with the same name and unit read alike, recorded or
+    // derived (d(Acceleration) / dt of X and of Y too): each is told apart by
+    // its sensor when the group holds another sensor's series.
+    using Group = QPair<const CDataFolder*, QPair<QString, QString>>;
+    struct Member {
+        const CDataBranch* series;
+        QString sensor;
+    };
+    QHash<Group, QList<Member>> groups;
+    for (const CDataBranch* b : series) {
+        if (!b)
+            continue;
+        const CDataFolder* run = nullptr;
+        const CDataBranch* origin = Origin(store, b, &run);
+        if (run)
+            groups[Group(run, qMakePair(b->m_Name, b->m_Unit))].append({b, SensorName(catalogue, origin)});
+    }
+    out->distinctions.clear();
+    for (const QList<Member>& group : qAsConst(groups)) {
+        if (group.size() < 2)
+            continue;
+        bool mixed = false;
+        for (const Member& m : group)
+            mixed = mixed || m.sensor != group.first().sensor;
+        if (!mixed)
+            continue;
+        for (const Member& m : group)
+            if (!m.sensor.isEmpty())
+                out->distinctions.insert(m.series, m.sensor);
+    }
+}
+
+}  // namespace
+
+QString Distinction(const CDataManager* store, const CSensorInfo* catalogue, const CDataBranch* series)
+{
+    if (!store || !series || !catalogue || !catalogue->IsBuilt())
+        return QString();
+    thread_local Names names;
+    const QList<CDataBranch*> all = store->m_Branches.copy();
+    const quint64 fingerprint = Fingerprint(store, catalogue, all);
+    if (names.store != store || names.fingerprint != fingerprint) {
+        Work(store, catalogue, all, &names);
+        names.store = store;
+        names.fingerprint = fingerprint;
+    }
+    return names.distinctions.value(series);
+}
+
+QString Display(const CDataManager* store, const CSensorInfo* catalogue, const CDataBranch* series,
+                const QString& text)
+{
+    const QString sensor = Distinction(store, catalogue, series);
     return sensor.isEmpty() ? text : sensor + QStringLiteral(": ") + text;
 }
 

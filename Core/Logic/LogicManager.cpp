@@ -8,10 +8,7 @@
 #include "App/Base/SciventaSignals.h"
 #include "App/Base/Trace.h"
 #include "Core/Data/SetupInfo.h"
-#include "Online/XMLRPC.h"
 
-#include <QEventLoop>
-#include <QTimer>
 #include <QtConcurrent>
 
 namespace {
@@ -38,6 +35,7 @@ CLogicManager::CLogicManager(QObject* parent) : QObject(parent)
     }
 
     g_pLogicManager = this;
+    CRunContext::SetCurrent(this);
     m_DataManager.m_pLogicManager = this;
     m_DataManager.m_Converter.m_pLogicManager = this;
     m_pTallyonManager = nullptr;
@@ -66,10 +64,10 @@ CLogicManager::~CLogicManager()
     m_pTallyonManager = nullptr;
     delete m_pQordaneManager;
     m_pQordaneManager = nullptr;
-    if (m_pXmlRpc) {
-        m_pXmlRpc->StopThread();
-        delete m_pXmlRpc;
-        m_pXmlRpc = nullptr;
+    if (m_pUpload) {
+        m_pUpload->StopThread();
+        delete m_pUpload;
+        m_pUpload = nullptr;
     }
     if (m_pOwnedSetupInfo) {
         if (CoreAccess::SetupInfo() == m_pOwnedSetupInfo)
@@ -79,6 +77,8 @@ CLogicManager::~CLogicManager()
     }
     if (g_pLogicManager == this)
         g_pLogicManager = nullptr;
+    if (CRunContext::Current() == this)
+        CRunContext::SetCurrent(nullptr);
 }
 
 void CLogicManager::CreateLoggers()
@@ -93,11 +93,13 @@ void CLogicManager::CreateLoggers()
         m_pDetectionManager = new CDeviceDetectionManager(this, nullptr);
     }
     // One upload client: a second call replaces it, stopping the old worker first.
-    if (m_pXmlRpc) {
-        m_pXmlRpc->StopThread();
-        delete m_pXmlRpc;
+    if (m_pUpload) {
+        m_pUpload->StopThread();
+        delete m_pUpload;
+        m_pUpload = nullptr;
     }
-    m_pXmlRpc = new XMLRPC(nullptr);
+    if (m_MakeUpload)
+        m_pUpload = m_MakeUpload();
 }
 
 void CLogicManager::StartLoggersDetection()
@@ -155,15 +157,8 @@ void CLogicManager::ExitLogicManager()
     for (ILogger* logger : m_Loggers)
         if (logger)
             logger->CloseManager();
-    if (m_pXmlRpc)
-        m_pXmlRpc->StopThread();
-}
-
-void CLogicManager::Wait(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    if (m_pUpload)
+        m_pUpload->StopThread();
 }
 
 ILogger* CLogicManager::GetActiveLogger()
@@ -295,218 +290,18 @@ void CLogicManager::ResetCalibrations(ILogger* logger)
 }
 
 // ---------------------------------------------------------------------------
-// User requests and logger commands
+// User requests
 
 namespace {
-// Traces the command's name; true when there is a logger to command.
-bool BeginCommand(ILogger* logger, const char* trace)
-{
-    Trace(trace, kLogicTrace);
-    return logger != nullptr;
-}
-
-LoggerCommand Record(LoggerCommandCode code)
-{
-    LoggerCommand command;
-    command.m_Command = quint8(code);
-    return command;
-}
-
-// A command that carries nothing but its code.
-void SendPlain(ILogger* logger, const char* trace, LoggerCommandCode code, bool wake)
-{
-    if (BeginCommand(logger, trace))
-        logger->SendCmd(Record(code), wake);
-}
-
-// A command that carries one byte field.
-void SendByte(ILogger* logger, const char* trace, LoggerCommandCode code, quint8 LoggerCommand::*field,
-              quint8 value, bool wake)
-{
-    if (!BeginCommand(logger, trace))
-        return;
-    LoggerCommand command = Record(code);
-    command.*field = value;
-    logger->SendCmd(command, wake);
-}
-
-constexpr int kNotesBlocks = 35;
 // The set-up record's trigger levels: 65 raw counts from 4095 down to 0.
 constexpr int kTriggerLevels = 65;
 }  // namespace
-
-void CLogicManager::StatusCmd(ILogger* logger, bool wake)
-{
-    SendPlain(logger, "Cmd StatusCmd", LoggerCommandCode::Status, wake);
-}
-
-void CLogicManager::RunCmd(ILogger* logger, bool wake)
-{
-    SendPlain(logger, "Cmd RunCmd", LoggerCommandCode::Run, wake);
-}
-
-void CLogicManager::GetNotesCmd(ILogger* logger, bool wake)
-{
-    SendPlain(logger, "Cmd GetNotesCmd", LoggerCommandCode::GetNotes, wake);
-}
-
-void CLogicManager::SetupCmd(ILogger* logger, bool wake)
-{
-    if (!BeginCommand(logger, "Cmd SetupCmd"))
-        return;
-    // Without a set-up record there is nothing to send.
-    const CSetupInfo* setup = CoreAccess::SetupInfo();
-    if (!setup)
-        return;
-    const int n = setup->CountActiveSensors();
-    LoggerCommand command = Record(LoggerCommandCode::Setup);
-    command.m_SensorCount = quint8(n);
-    command.m_ChannelCount = quint16(n);
-    command.m_RateCode = quint16(logger->RateIndexToDeviceCode(setup->m_nRateIndex, quint8(n)));
-    command.m_SampleCountCode = logger->SampleCountToCode(setup->m_nSampleCount);
-    command.m_SampleCount = quint16(setup->m_nSampleCount);
-    command.m_TriggerType = quint16(setup->m_nTriggerType);
-    command.m_TriggerValue = quint16(setup->m_nTriggerValue);
-    command.m_TriggerRow = quint16(setup->m_nTriggerRow);
-    command.m_Mode = setup->m_bAutoDetection ? 1 : 0;
-    command.m_TimingMode = CoreAccess::ExperimentMode() == 1 ? 1 : 0;
-    logger->SendCmd(command, wake);
-}
-
-void CLogicManager::SendDownloadCmd(ILogger* logger, bool wake)
-{
-    SendPlain(logger, "Cmd SendDownloadCmd", LoggerCommandCode::Download, wake);
-}
-
-void CLogicManager::StopCmd(ILogger* logger, bool wake)
-{
-    SendPlain(logger, "Cmd StopCmd", LoggerCommandCode::Stop, wake);
-}
-
-void CLogicManager::LogClearCmd(ILogger* logger, bool wake)
-{
-    SendPlain(logger, "Cmd LogClearCmd", LoggerCommandCode::LogClear, wake);
-}
-
-void CLogicManager::GetLastExperimentNumberToQueu(ILogger* logger, bool wake)
-{
-    SendPlain(logger, "Cmd GetLastExperimentNumberToQueu", LoggerCommandCode::GetLastExperimentNumber, wake);
-}
 
 void CLogicManager::SelectiveFetchToQueu(ILogger* logger, int unused, bool wake)
 {
     Q_UNUSED(unused);
     SendByte(logger, "Cmd SelectiveFetchToQueu", LoggerCommandCode::SelectiveFetch, &LoggerCommand::m_FetchIndex,
              quint8(m_DataManager.m_FetchNumber.load()), wake);
-}
-
-void CLogicManager::UpdateNotesCmd(ILogger* logger, bool wake)
-{
-    if (!BeginCommand(logger, "Cmd UpdateNotesCmd"))
-        return;
-    LoggerCommand command = Record(LoggerCommandCode::UpdateNotes);
-    for (int block = 0; block < kNotesBlocks; ++block) {
-        command.m_NotesBlock = quint8(block);
-        logger->SendCmd(command, wake);
-    }
-}
-
-void CLogicManager::GetStatusByteToQueu(ILogger* logger, bool wake)
-{
-    SendPlain(logger, "Cmd GetStatusByteToQueu", LoggerCommandCode::GetStatusByte, wake);
-}
-
-void CLogicManager::GetTimingParametersCmd(ILogger* logger, bool wake)
-{
-    SendPlain(logger, "Cmd GetTimingParametersCmd", LoggerCommandCode::GetTimingParameters, wake);
-}
-
-void CLogicManager::SetTimingParametersCmd(ILogger* logger, const quint8* params, bool wake)
-{
-    if (!BeginCommand(logger, "Cmd SetTimingParametersCmd"))
-        return;
-    LoggerCommand command = Record(LoggerCommandCode::SetTimingParameters);
-    if (params) {
-        command.m_TimingParameters[0] = params[0] == 12 ? 1 : 0;
-        for (int i = 1; i < 4; ++i)
-            command.m_TimingParameters[i] = params[i];
-    }
-    logger->SendCmd(command, wake);
-}
-
-void CLogicManager::TimingRunCmd(ILogger* logger, bool wake)
-{
-    if (!BeginCommand(logger, "Cmd TimingRunCmd"))
-        return;
-    // The gate-event count of the new run starts before its first event.
-    if (logger->m_pChannelValues)
-        logger->m_pChannelValues->m_Started = -1;
-    logger->SendCmd(Record(LoggerCommandCode::TimingRun), wake);
-}
-
-void CLogicManager::SendLoggerRenameCmd(ILogger* logger, const QString& unused, bool wake)
-{
-    Q_UNUSED(unused);
-    SendPlain(logger, "Cmd SendLoggerRenameCmd", LoggerCommandCode::Rename, wake);
-}
-
-void CLogicManager::ManualSampleToQueu(ILogger* logger, bool wake)
-{
-    SendPlain(logger, "Cmd ManualSampleToQueu", LoggerCommandCode::ManualSample, wake);
-}
-
-void CLogicManager::SnapshotCmd(ILogger* logger, bool wake)
-{
-    SendPlain(logger, "Cmd SnapshotCmd", LoggerCommandCode::Snapshot, wake);
-}
-
-void CLogicManager::SetInputModeCmd(ILogger* logger, quint8 mode, bool wake)
-{
-    SendByte(logger, "Cmd SetInputModeCmd", LoggerCommandCode::SetInputMode, &LoggerCommand::m_Mode, mode, wake);
-}
-
-void CLogicManager::SendSetAutoDetectCmd(ILogger* logger, quint8 mode, bool wake)
-{
-    SendByte(logger, "Cmd SendSetAutoDetectCmd", LoggerCommandCode::SetAutoDetect, &LoggerCommand::m_Mode, mode,
-             wake);
-}
-
-void CLogicManager::SendLoggerSetAverageWindowCmd(ILogger* logger, quint8 window, bool wake)
-{
-    SendByte(logger, "Cmd SendLoggerSetAverageWindowCmd", LoggerCommandCode::SetAverageWindow,
-             &LoggerCommand::m_AverageWindow, window, wake);
-}
-
-void CLogicManager::SendLoggerUploadFirmwareCmd(ILogger* logger, bool wake)
-{
-    if (!BeginCommand(logger, "Cmd SendLoggerUploadFirmwareCmd") || !logger->IsLoggerConnected())
-        return;
-    LoggerCommand command = Record(LoggerCommandCode::UploadFirmware);
-    command.m_FirmwareAddress = 0;
-    command.m_FirmwareState = 1;
-    logger->SendCmd(command, wake);
-}
-
-void CLogicManager::SendSetSensorRange(ILogger* logger, bool wake)
-{
-    // The Tallyon request takes port and range from the set-up record.
-    SendPlain(logger, "Cmd SendSetSensorRange", LoggerCommandCode::SetSensorRange, wake);
-}
-
-void CLogicManager::SendSetCalibration(ILogger* logger, bool wake)
-{
-    SendPlain(logger, "Cmd SendSetCalibration", LoggerCommandCode::SetCalibration, wake);
-}
-
-void CLogicManager::SendWriteSensorId(ILogger* logger, bool wake)
-{
-    if (!BeginCommand(logger, "Cmd SendWriteSensorId"))
-        return;
-    int v[6] = {0, 0, 0, 0, 0, 0};
-    logger->GetVersionInfo(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
-    // Only firmware with a minor number above 7 knows the request.
-    if (v[0] > 0 && v[1] > 7)
-        logger->SendCmd(Record(LoggerCommandCode::WriteSensorId), wake);
 }
 
 void CLogicManager::ExecuteLoggerCmd(int code)
@@ -568,18 +363,6 @@ void CLogicManager::UpdateSetupInfoToCore()
     // The manager polls the device's status and sends the set-up once it answers.
     m_pQordaneManager->m_PreCommand = quint16(LoggerCommandCode::Setup);
     m_pQordaneManager->SendCmdEx(quint8(LoggerCommandCode::Setup), 250);
-}
-
-SamplePeriodRecord CLogicManager::RunSamplePeriod() const
-{
-    CListLocker lock(&m_RunSamplePeriodMutex);
-    return m_RunSamplePeriod;
-}
-
-void CLogicManager::SetRunSamplePeriod(const SamplePeriodRecord& period)
-{
-    CListLocker lock(&m_RunSamplePeriodMutex);
-    m_RunSamplePeriod = period;
 }
 
 SamplePeriodRecord CLogicManager::GetSamplePeriodInfo(short rateIndex, short channels, quint16 loggerType)

@@ -5,7 +5,7 @@
 #include "App/Base/ThreadWorker.h"
 #include "App/Base/Timing.h"
 #include "App/Base/Trace.h"
-#include "Core/Logic/LogicManager.h"
+#include "Core/Data/RunContext.h"
 #include "Core/Protocols/CyclicBuffer.h"
 #include "Core/Protocols/SerialPort.h"
 #include "Core/Sensors/SensorInfo.h"
@@ -111,7 +111,7 @@ void ReceiveIntoRing(CSerialPort& port, CCyclicBuffer& ring, CThreadWorker& pars
     parserWake.Wake();
 }
 
-const CSensorRecord* CatalogueRow(const CSensorInfo* own, CLogicManager* logic, int kind)
+const CSensorRecord* CatalogueRow(const CSensorInfo* own, CRunContext* logic, int kind)
 {
     const CSensorInfo* info = own;
     if (!info && logic)

@@ -8,7 +8,7 @@
 #include <functional>
 
 class CCyclicBuffer;
-class CLogicManager;
+class CRunContext;
 class CSensorInfo;
 class CSensorRecord;
 class CSerialPort;
@@ -80,7 +80,7 @@ int DataSilenceLimitMs(double samplePeriod, int samplesPerPacket);
 // The catalogue row of a sensor kind for a protocol stack: from its own
 // catalogue when a test gave one, else the logic manager's; null outside
 // the catalogue.
-const CSensorRecord* CatalogueRow(const CSensorInfo* own, CLogicManager* logic, int kind);
+const CSensorRecord* CatalogueRow(const CSensorInfo* own, CRunContext* logic, int kind);
 
 // Lets the parser work through what the ring holds (at most `ms`, scaled)
 // before an unanswered request counts as unanswered; true when

@@ -1,5 +1,5 @@
 #pragma once
-#include "Core/Protocols/ProtocolTables.h"
+#include "Core/Data/ProtocolTables.h"
 
 #include <QByteArray>
 #include <QVector>

@@ -4,7 +4,7 @@
 #include "App/Base/Timing.h"
 #include "App/Base/Trace.h"
 #include "Core/Data/SetupInfo.h"
-#include "Core/Logic/LogicManager.h"
+#include "Core/Data/RunContext.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -38,7 +38,7 @@ DetectionProfile QordaneProfile()
 }
 }  // namespace
 
-CQordaneManager::CQordaneManager(CLogicManager* logic)
+CQordaneManager::CQordaneManager(CRunContext* logic)
     : CQordaneProtocolHandler(logic ? &logic->m_Settings : nullptr, logic),
       CLoggerDetection(QordaneProfile(), &m_DetectionState)
 {
@@ -77,7 +77,7 @@ void CQordaneManager::ExecuteQordaneCmd(quint8 command)
     if (!m_bRunning)
         SendCmdEx(command, PreCommandPeriodMs);
     else if (m_DeviceRateCode == 0)  // manual sampling: each request takes one sample
-        CLogicManager::ManualSampleToQueu(Face(), true);
+        CLoggerCommands::ManualSampleToQueu(Face(), true);
 }
 
 void CQordaneManager::SendCmd(LoggerCommand command, bool wake)
@@ -189,20 +189,20 @@ void CQordaneManager::PreCommandUpdate(quint16 pending)
     Trace("QordanePreCommandGuiUpdate", TraceManager);
     switch (LoggerCommandCode(quint8(pending))) {
     case LoggerCommandCode::Setup:
-        CLogicManager::SetupCmd(Face(), false);
+        CLoggerCommands::SetupCmd(Face(), false);
         StartTxEvent();
         break;
     case LoggerCommandCode::TimingRun:
-        CLogicManager::TimingRunCmd(Face(), false);
+        CLoggerCommands::TimingRunCmd(Face(), false);
         StartTxEvent();
         break;
     case LoggerCommandCode::Run:
         if (m_bConnected)
-            CLogicManager::SetupCmd(Face(), true);
+            CLoggerCommands::SetupCmd(Face(), true);
         if (CoreAccess::ExperimentMode() == 1)
-            CLogicManager::TimingRunCmd(Face(), true);
+            CLoggerCommands::TimingRunCmd(Face(), true);
         else
-            CLogicManager::RunCmd(Face(), true);
+            CLoggerCommands::RunCmd(Face(), true);
         break;
     default:
         break;

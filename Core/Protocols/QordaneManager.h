@@ -15,7 +15,7 @@
 class CQordaneManager : public CQordaneProtocolHandler, public CLoggerDetection, private ILogger
 {
 public:
-    explicit CQordaneManager(CLogicManager* logic);
+    explicit CQordaneManager(CRunContext* logic);
     ~CQordaneManager() override;
 
     // The interface face the logic manager keeps.

@@ -4,7 +4,7 @@
 #include "App/Base/Timing.h"
 #include "App/Base/Trace.h"
 #include "Core/Data/SetupInfo.h"
-#include "Core/Logic/LogicManager.h"
+#include "Core/Data/RunContext.h"
 #include "Core/Protocols/LinkThreads.h"
 #include "Core/Sensors/SensorInfo.h"
 
@@ -17,7 +17,7 @@ constexpr int TraceQordaneProtocol = 21;
 constexpr int StopDelayMs = 100;
 }  // namespace
 
-CQordaneProtocol::CQordaneProtocol(CSettings* settings, CLogicManager* logic)
+CQordaneProtocol::CQordaneProtocol(CSettings* settings, CRunContext* logic)
     : m_pSettings(settings), m_pLogicManager(logic)
 {
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include "Core/Protocols/CyclicBuffer.h"
-#include "Core/Protocols/ILogger.h"
+#include "Core/Data/ILogger.h"
 #include "Core/Protocols/LinkThreads.h"
-#include "Core/Protocols/ProtocolTables.h"
+#include "Core/Data/ProtocolTables.h"
 #include "Core/Protocols/QordaneFrames.h"
 #include "Core/Protocols/SerialPort.h"
 
@@ -10,7 +10,7 @@
 #include <QMutex>
 #include <atomic>
 
-class CLogicManager;
+class CRunContext;
 class CSensorInfo;
 class CSensorRecord;
 class CSettings;
@@ -25,7 +25,7 @@ public:
     static constexpr int Channels = Qordane::Channels;
     static constexpr int ChannelMapSize = CRunChannelHandover::MapSize;  // room for every set-up row
 
-    CQordaneProtocol(CSettings* settings, CLogicManager* logic);
+    CQordaneProtocol(CSettings* settings, CRunContext* logic);
     ~CQordaneProtocol() override;
 
     void RunReq();
@@ -54,7 +54,7 @@ public:
     const CSensorRecord* SensorRecord(int kind) const;
 
     CSettings* m_pSettings = nullptr;
-    CLogicManager* m_pLogicManager = nullptr;
+    CRunContext* m_pLogicManager = nullptr;
     // The catalogue and set-up record in use; null means the program's own.
     const CSensorInfo* m_pSensorInfo = nullptr;
     CSetupInfo* m_pSetupInfo = nullptr;

@@ -6,7 +6,7 @@
 #include "Core/Data/DataManager.h"
 #include "Core/Data/Settings.h"
 #include "Core/Data/SetupInfo.h"
-#include "Core/Logic/LogicManager.h"
+#include "Core/Data/RunContext.h"
 #include "Core/Sensors/SensorInfo.h"
 
 #include <cmath>
@@ -39,7 +39,7 @@ int FrameStartIn(const quint8* p, int n)
 }
 }  // namespace
 
-CQordaneProtocolHandler::CQordaneProtocolHandler(CSettings* settings, CLogicManager* logic)
+CQordaneProtocolHandler::CQordaneProtocolHandler(CSettings* settings, CRunContext* logic)
     : CQordaneProtocol(settings, logic)
 {
 }
@@ -342,7 +342,7 @@ void CQordaneProtocolHandler::BootLoaderHandShake()
     m_bConnected = true;
     // Queued on this device only: the link device's queue sends no image.
     if (m_pLogger)
-        CLogicManager::SendLoggerUploadFirmwareCmd(m_pLogger, true);
+        CLoggerCommands::SendLoggerUploadFirmwareCmd(m_pLogger, true);
 }
 
 void CQordaneProtocolHandler::RunAckHandler()

@@ -41,7 +41,7 @@ enum QordaneDetectionState : quint16 {
 class CQordaneProtocolHandler : public CQordaneProtocol
 {
 public:
-    CQordaneProtocolHandler(CSettings* settings, CLogicManager* logic);
+    CQordaneProtocolHandler(CSettings* settings, CRunContext* logic);
     ~CQordaneProtocolHandler() override;
 
     // One step of the receive state machine: 1 when it consumed bytes or

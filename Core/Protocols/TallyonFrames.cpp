@@ -1,6 +1,6 @@
 #include "Core/Protocols/TallyonFrames.h"
 
-#include "Core/Protocols/ProtocolTables.h"
+#include "Core/Data/ProtocolTables.h"
 
 #include <QDate>
 #include <QTime>

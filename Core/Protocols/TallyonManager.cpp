@@ -4,7 +4,7 @@
 #include "App/Base/SciventaSignals.h"
 #include "App/Base/Timing.h"
 #include "App/Base/Trace.h"
-#include "Core/Logic/LogicManager.h"
+#include "Core/Data/RunContext.h"
 #include "Core/Sensors/SensorInfo.h"
 
 #include <QCoreApplication>
@@ -42,7 +42,7 @@ const DetectionProfile& TallyonProfile()
 }
 }  // namespace
 
-CTallyonManager::CTallyonManager(CLogicManager* logic)
+CTallyonManager::CTallyonManager(CRunContext* logic)
     : CTallyonProtocolHandler(logic ? &logic->m_Settings : nullptr, logic),
       CLoggerDetection(TallyonProfile(), &m_DetectionState)
 {
@@ -242,7 +242,7 @@ bool CTallyonManager::StartRxEvent(int retries)
     const bool guiThread = app && QThread::currentThread() == app->thread();
     for (int i = 0; !m_bPortOpen && i < retries && !m_bStop; ++i) {
         if (guiThread)
-            CLogicManager::Wait(Timing::Ms(OpenRetryMs));
+            CRunContext::Wait(Timing::Ms(OpenRetryMs));
         else
             Pause(OpenRetryMs);
         m_bPortOpen = Open(115200);

@@ -16,7 +16,7 @@
 class CTallyonManager : public CTallyonProtocolHandler, private ILogger, public CLoggerDetection
 {
 public:
-    explicit CTallyonManager(CLogicManager* logic);
+    explicit CTallyonManager(CRunContext* logic);
     ~CTallyonManager() override;
 
     // The interface face the logic manager keeps.

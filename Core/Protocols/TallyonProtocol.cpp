@@ -3,7 +3,7 @@
 #include "App/Base/CoreAccess.h"
 #include "App/Base/Trace.h"
 #include "Core/Data/SetupInfo.h"
-#include "Core/Logic/LogicManager.h"
+#include "Core/Data/RunContext.h"
 #include "Core/Protocols/LinkThreads.h"
 #include "Core/Sensors/SensorInfo.h"
 
@@ -16,7 +16,7 @@ constexpr int TraceTallyonProtocol = 40;
 constexpr int FirstTallyonKind = 70;
 }  // namespace
 
-CTallyonProtocol::CTallyonProtocol(CSettings* settings, CLogicManager* logic)
+CTallyonProtocol::CTallyonProtocol(CSettings* settings, CRunContext* logic)
     : m_pSettings(settings), m_pLogicManager(logic)
 {
     ResetVariables();

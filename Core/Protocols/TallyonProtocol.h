@@ -1,14 +1,14 @@
 #pragma once
 #include "Core/Protocols/CyclicBuffer.h"
-#include "Core/Protocols/ILogger.h"
+#include "Core/Data/ILogger.h"
 #include "Core/Protocols/LinkThreads.h"
-#include "Core/Protocols/ProtocolTables.h"
+#include "Core/Data/ProtocolTables.h"
 #include "Core/Protocols/SerialPort.h"
 #include "Core/Protocols/TallyonFrames.h"
 
 #include <atomic>
 
-class CLogicManager;
+class CRunContext;
 class CSensorInfo;
 class CSensorRecord;
 class CSettings;
@@ -31,7 +31,7 @@ public:
     static constexpr int MaxChannels = MaxLoggerChannels;
     static constexpr int ChannelMapSize = CRunChannelHandover::MapSize;  // room for every set-up row
 
-    CTallyonProtocol(CSettings* settings, CLogicManager* logic);
+    CTallyonProtocol(CSettings* settings, CRunContext* logic);
     ~CTallyonProtocol() override;
 
     void ResetVariables();
@@ -65,7 +65,7 @@ public:
     Tallyon::SensorRecord RequestRecord(int kind) const;
 
     CSettings* m_pSettings = nullptr;
-    CLogicManager* m_pLogicManager = nullptr;
+    CRunContext* m_pLogicManager = nullptr;
     // The catalogue and set-up record in use; null means the program's own
     // (the logic manager's catalogue, CoreAccess::SetupInfo()).
     const CSensorInfo* m_pSensorInfo = nullptr;

@@ -6,7 +6,7 @@
 #include "App/Base/Trace.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Data/SetupInfo.h"
-#include "Core/Logic/LogicManager.h"
+#include "Core/Data/RunContext.h"
 #include "Core/Protocols/LinkThreads.h"
 #include "Core/Protocols/PortEnumerator.h"
 #include "Core/Sensors/SensorInfo.h"
@@ -94,7 +94,7 @@ int FormatWidth(int f)
 }
 }  // namespace
 
-CTallyonProtocolHandler::CTallyonProtocolHandler(CSettings* settings, CLogicManager* logic)
+CTallyonProtocolHandler::CTallyonProtocolHandler(CSettings* settings, CRunContext* logic)
     : CTallyonProtocol(settings, logic)
 {
     m_KeepAliveWorker.SetWorkFunction(&CTallyonProtocolHandler::KeepAliveTimerFun, this);

@@ -44,7 +44,7 @@ enum TallyonParserState : quint16 {
 class CTallyonProtocolHandler : public CTallyonProtocol
 {
 public:
-    CTallyonProtocolHandler(CSettings* settings, CLogicManager* logic);
+    CTallyonProtocolHandler(CSettings* settings, CRunContext* logic);
     ~CTallyonProtocolHandler() override;
 
     // One step of the receive state machine: 1 when it consumed bytes or

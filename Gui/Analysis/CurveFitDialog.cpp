@@ -113,7 +113,7 @@ QString CurveFitDialog::SeriesText() const
     const CDataBranch* series = store && key != -1 ? store->GetBranch(key) : nullptr;
     if (!series)
         return tr("Please select plot.");
-    QString name = SeriesNames::Display(store, series, series->m_Name);
+    QString name = SeriesNames::Display(store, m_pWindowsManager->Catalogue(), series, series->m_Name);
     if (const CDataFolder* run = store->FindFolderOfBranch(key))
         name += QStringLiteral(", ") + run->m_Name;
     return tr("Series: %1").arg(name);

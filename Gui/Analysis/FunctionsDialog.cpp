@@ -320,7 +320,7 @@ void FunctionsDialog::FillInputCombos()
             continue;
         const CDataFolder* folder = store->GetFolder(getFolderKey(key));
         const QString folderName = folder ? folder->m_Name : QString();
-        const QString seriesName = SeriesNames::Display(store, series, series->m_Name);
+        const QString seriesName = SeriesNames::Display(store, m_pWindowsManager->Catalogue(), series, series->m_Name);
         if (times)
             add(QStringLiteral("%1(%2): %3").arg(folderName, seriesName, tr("Time")),
                 {FunctionInputEntry::StoredTime, key, -1, -1, -1});

@@ -12,7 +12,7 @@
 #include "Core/Data/DataManager.h"
 #include "Core/Data/SeriesNames.h"
 #include "Core/Data/StoreLock.h"
-#include "Core/Protocols/ProtocolTables.h"
+#include "Core/Data/ProtocolTables.h"
 #include "Gui/Graph/GraphToolIcons.h"
 
 #include <QAbstractItemView>
@@ -281,7 +281,7 @@ QString CGraphWindow::PlotDisplayName(int i) const
 {
     const CPlotRecord p = GetPlot(i);
     const CDataManager* store = Store();
-    return SeriesNames::Display(store, store ? store->GetBranch(p.key) : nullptr, p.name);
+    return SeriesNames::Display(store, Catalogue(), store ? store->GetBranch(p.key) : nullptr, p.name);
 }
 
 QString CGraphWindow::PlotTitle(int i) const

@@ -154,7 +154,7 @@ QModelIndex CHistoryWindow::insertChild(int parentKey, int seriesKey, bool delet
     const int runId = RunOfKey(parentKey);
     const CDataFolder* run = runId >= 0 ? store->GetFolder(runId) : nullptr;
     editor->SetName(SeriesNames::Display(
-        store, series,
+        store, Catalogue(), series,
         series->m_Unit.isEmpty() ? series->m_Name
                                  : series->m_Name + QStringLiteral(" (") + series->m_Unit + QLatin1Char(')')),
         SeriesNames::FitText(series));

@@ -6,7 +6,7 @@
 #include "App/Window/Modal.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Logic/LogicManager.h"
-#include "Core/Protocols/ILogger.h"
+#include "Core/Data/ILogger.h"
 #include "Core/Sensors/SensorInfo.h"
 #include "Gui/Setup/FullSetupWindow.h"
 #include "Gui/Setup/SetupCells.h"

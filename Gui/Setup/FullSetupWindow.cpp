@@ -6,7 +6,7 @@
 #include "App/Window/WorkspaceBase.h"
 #include "App/Base/CoreAccess.h"
 #include "Core/Logic/LogicManager.h"
-#include "Core/Protocols/ILogger.h"
+#include "Core/Data/ILogger.h"
 #include "Core/Sensors/SensorInfo.h"
 #include "Gui/Setup/MinimalSetupWindow.h"
 #include "Gui/Setup/SetupCells.h"

@@ -4,7 +4,7 @@
 #include "App/Base/SciventaSignals.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Logic/LogicManager.h"
-#include "Core/Protocols/ILogger.h"
+#include "Core/Data/ILogger.h"
 #include "Core/Sensors/SensorInfo.h"
 #include "Gui/Setup/FullSetupWindow.h"
 #include "Gui/Setup/SetupLists.h"

@@ -2,7 +2,7 @@
 
 #include "App/Base/CoreAccess.h"
 #include "Core/Logic/LogicManager.h"
-#include "Core/Protocols/ILogger.h"
+#include "Core/Data/ILogger.h"
 #include "Core/Sensors/SensorInfo.h"
 #include "Gui/Setup/CalibrationDialog.h"
 #include "Gui/Setup/DropCounterCalibration.h"

@@ -7,7 +7,7 @@
 #include "App/Base/Trace.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Logic/LogicManager.h"
-#include "Core/Protocols/ILogger.h"
+#include "Core/Data/ILogger.h"
 #include "Core/Sensors/SensorInfo.h"
 #include "Gui/Setup/SetupLists.h"
 #include "ui_FullSetupWindow.h"

@@ -366,6 +366,6 @@ QString CTableDelegate::ColumnTitle(const CTableColumn* column) const
     if (!column)
         return QString();
     const CDataBranch* series = m_pDataManager ? m_pDataManager->GetBranch(column->m_DataKey) : nullptr;
-    const QString name = SeriesNames::Display(m_pDataManager, series, column->m_Name);
+    const QString name = SeriesNames::Display(m_pDataManager, m_pCatalogue, series, column->m_Name);
     return column->m_Unit.isEmpty() ? name : name + QStringLiteral("(") + column->m_Unit + QStringLiteral(")");
 }

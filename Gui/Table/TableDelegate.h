@@ -7,6 +7,7 @@
 #include <QVector>
 
 class CDataManager;
+class CSensorInfo;
 class CTableColumn;
 
 // Paints and edits the data cells of a table window straight from the store:
@@ -58,6 +59,8 @@ public:
     QFont m_DefaultFont;
     QColor m_BackgroundColor = QColor(238, 238, 238, 255);
     CDataManager* m_pDataManager = nullptr;
+    // Tells apart series of one run that read alike (column titles).
+    const CSensorInfo* m_pCatalogue = nullptr;
     double m_SavedValue = 0.0;
     // "name(unit)" of a column as shown, with the sensor's name where
     // another series of the run has the same name.

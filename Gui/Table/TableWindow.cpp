@@ -205,6 +205,7 @@ void CTableWindow::SetupWindow()
     m_pHeaderDelegate->NewColumnRecord();
     m_pHeaderDelegate->NewTimeColumn();
     m_pHeaderDelegate->m_pDataManager = m_pDataManager;
+    m_pHeaderDelegate->m_pCatalogue = Catalogue();
 
     QTableView* header = m_pUi->tableView_header;
     header->verticalHeader()->hide();

@@ -2,7 +2,7 @@
 #include "App/Base/SciventaSignals.h"
 #include "App/Base/Helpers.h"
 #include "App/MainWindow.h"
-#include "App/Modal.h"
+#include "App/Window/Modal.h"
 #include "App/WindowsManager.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataFolder.h"
@@ -619,8 +619,14 @@ void TestAnalysisDialogs::twoSensorsOfOneKind()
     Ws().m_pHistoryWindow->RebuildFromRuns(false);
     const QString xText = QStringLiteral("Acceleration X: Acceleration");
     const QString yText = QStringLiteral("Acceleration Y: Acceleration");
-    QCOMPARE(SeriesNames::Display(&Store(), Store().GetBranch(x), "Acceleration"), xText);
-    QCOMPARE(SeriesNames::Display(&Store(), Store().GetBranch(force), "Force"), QStringLiteral("Force"));
+    QCOMPARE(SeriesNames::Display(&Store(), Ws().Catalogue(), Store().GetBranch(x), "Acceleration"), xText);
+    QCOMPARE(SeriesNames::Display(&Store(), Ws().Catalogue(), Store().GetBranch(force), "Force"), QStringLiteral("Force"));
+    // The names follow each change of the store: renamed, X reads alone; named back, both are told apart again.
+    Store().GetBranch(y)->m_Name = "Acceleration 2";
+    QCOMPARE(SeriesNames::Display(&Store(), Ws().Catalogue(), Store().GetBranch(x), "Acceleration"),
+             QStringLiteral("Acceleration"));
+    Store().GetBranch(y)->m_Name = "Acceleration";
+    QCOMPARE(SeriesNames::Display(&Store(), Ws().Catalogue(), Store().GetBranch(x), "Acceleration"), xText);
     // The stored names stay.
     QCOMPARE(Store().GetBranch(x)->m_Name, QStringLiteral("Acceleration"));
 
@@ -649,6 +655,7 @@ void TestAnalysisDialogs::twoSensorsOfOneKind()
     // Table column titles.
     CTableDelegate_Header header2;
     header2.m_pDataManager = &Store();
+    header2.m_pCatalogue = Ws().Catalogue();
     CTableColumn column;
     column.m_DataKey = y;
     column.m_Name = "Acceleration";
@@ -665,9 +672,9 @@ void TestAnalysisDialogs::twoSensorsOfOneKind()
     CDataBranch* dx = Ws().m_Functions.Calculate(6, x, false, 0, -1, -1, false, 1, 1, 0, "", "");
     CDataBranch* dy = Ws().m_Functions.Calculate(6, y, false, 0, -1, -1, false, 1, 1, 0, "", "");
     QVERIFY(dx && dy);
-    QCOMPARE(SeriesNames::Display(&Store(), dy, dy->m_Name), "Acceleration Y: " + dy->m_Name);
+    QCOMPARE(SeriesNames::Display(&Store(), Ws().Catalogue(), dy, dy->m_Name), "Acceleration Y: " + dy->m_Name);
     CDataBranch* dforce = Ws().m_Functions.Calculate(6, force, false, 0, -1, -1, false, 1, 1, 0, "", "");
-    QCOMPARE(SeriesNames::Display(&Store(), dforce, dforce->m_Name), dforce->m_Name);
+    QCOMPARE(SeriesNames::Display(&Store(), Ws().Catalogue(), dforce, dforce->m_Name), dforce->m_Name);
 }
 
 void TestAnalysisDialogs::okRegistersLiveFunctions()

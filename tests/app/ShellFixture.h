@@ -2,7 +2,7 @@
 #include "App/Base/SciventaSignals.h"
 #include "App/CustomRunButton.h"
 #include "App/MainWindow.h"
-#include "App/Modal.h"
+#include "App/Window/Modal.h"
 #include "App/RunCommands.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "App/AboutDialog.h"
 #include "App/Base/CoreAccess.h"
 #include "App/MainWindow.h"
-#include "App/Modal.h"
+#include "App/Window/Modal.h"
 #include "Core/Data/ProjectLoader.h"
 #include "Core/Data/ProjectSaver.h"
 #include "Core/Data/SetupInfo.h"
@@ -272,7 +272,7 @@ void TestActions::updateActionsRules()
             wm.CreateVideoAnalysisWindow();
     XMLRPC client;
     client.m_bLoggedIn = has('I');
-    w.m_pLogicManager->m_pXmlRpc = has('C') ? &client : nullptr;
+    w.m_pLogicManager->m_pUpload = has('C') ? &client : nullptr;
 
     w.updateActions();
     QSet<QString> off;
@@ -290,7 +290,7 @@ void TestActions::updateActionsRules()
         auto rank = [](const QString& id) { return id == QLatin1String("lock") ? 1000 : id.toInt(); };
         return rank(a) < rank(b);
     });
-    w.m_pLogicManager->m_pXmlRpc = nullptr;
+    w.m_pLogicManager->m_pUpload = nullptr;
     QCOMPARE(sorted.join(' '), disabled);
     // No measurement enabled in the set-up: the run buttons stay off whatever the logger.
     QVERIFY(!w.m_pRunButton->isEnabled());

@@ -3,7 +3,7 @@
 #include "App/Base/Timing.h"
 #include "App/CustomRunButton.h"
 #include "App/MainWindow.h"
-#include "App/Modal.h"
+#include "App/Window/Modal.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Data/SetupInfo.h"

@@ -1,7 +1,7 @@
 #include "App/Base/CoreAccess.h"
 #include "App/CosmarionDialog.h"
 #include "App/MainWindow.h"
-#include "App/Modal.h"
+#include "App/Window/Modal.h"
 #include "App/Startup.h"
 #include "App/Window/TextFit.h"
 #include "App/WindowsManager.h"

@@ -5,7 +5,7 @@
 #include "App/Base/WhenShown.h"
 #include "App/CustomRunButton.h"
 #include "App/MainWindow.h"
-#include "App/Modal.h"
+#include "App/Window/Modal.h"
 #include "App/Startup.h"
 #include "Core/Logic/LogicManager.h"
 #include "Gui/History/HistoryWindow.h"
@@ -114,7 +114,7 @@ void TestMainWindow::startUpOrder()
     QVERIFY(w.minimumSize() == QSize(500, 500));
 
     StartUp(w);
-    QVERIFY(w.m_pLogicManager->m_pXmlRpc);
+    QVERIFY(XMLRPC::Of(w.m_pLogicManager));
     QMessageBox* box = w.m_pModelessMessageBox;
     QVERIFY(box->isVisible());
     QCOMPARE(box->text(), QStringLiteral("Trying to connect..."));
@@ -164,7 +164,7 @@ void TestMainWindow::exitJoinsWorkersAndDeletesLogicManager()
 {
     MainWindow w;
     StartUp(w);
-    XMLRPC* upload = w.m_pLogicManager->m_pXmlRpc;
+    XMLRPC* upload = XMLRPC::Of(w.m_pLogicManager);
     w.m_pLogicManager->ExitLogicManager();
     QVERIFY(upload->IsThreadFinished());
 

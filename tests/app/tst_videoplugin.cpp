@@ -1,6 +1,6 @@
 #include "App/Base/Timing.h"
 #include "App/MainWindow.h"
-#include "App/Modal.h"
+#include "App/Window/Modal.h"
 #include "App/Window/VideoWindow.h"
 #include "ShellFixture.h"
 

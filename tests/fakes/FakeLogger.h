@@ -1,5 +1,5 @@
 #pragma once
-#include "Core/Protocols/ILogger.h"
+#include "Core/Data/ILogger.h"
 
 #include <QList>
 #include <QMutex>

@@ -102,12 +102,12 @@ void TestLogicManager::constructionPublishesAndConnects()
     {
         CLogicManager lm;
         QCOMPARE(g_pLogicManager, &lm);
-        QCOMPARE(lm.m_DataManager.m_pLogicManager, &lm);
-        QCOMPARE(lm.m_DataManager.m_Converter.m_pLogicManager, &lm);
+        QCOMPARE(lm.m_DataManager.m_pLogicManager, static_cast<CRunContext*>(&lm));
+        QCOMPARE(lm.m_DataManager.m_Converter.m_pLogicManager, static_cast<CRunContext*>(&lm));
         // Until the set-up controller exists the logic manager provides the record.
         QVERIFY(CoreAccess::SetupInfo());
         QVERIFY(!lm.m_EnumerationWatcher.isRunning());
-        QVERIFY(!lm.m_pXmlRpc);
+        QVERIFY(!lm.m_pUpload);
         for (const OnLineFunctionRecord& r : lm.m_OnLineFunctionTable.m_Records)
             QCOMPARE(r.m_FunctionId, qint16(-1));
 
@@ -236,18 +236,18 @@ void TestLogicManager::exitClosesSlotsAndJoinsUploadWorker()
 {
     CLogicManager lm;
     QVERIFY(!lm.GetActiveLogger());
+    lm.m_MakeUpload = &XMLRPC::MakeFor;
     lm.CreateLoggers();
-    XMLRPC* first = lm.m_pXmlRpc;
-    QVERIFY(first);
+    QVERIFY(XMLRPC::Of(&lm));
     lm.CreateLoggers();  // a second call keeps exactly one client
-    QVERIFY(lm.m_pXmlRpc);
+    QVERIFY(XMLRPC::Of(&lm));
     CFakeLogger tallyon, link;
     lm.m_Loggers[0] = &tallyon;
     lm.m_Loggers[1] = &link;
     lm.ExitLogicManager();  // no enumeration ever started: returns at once
     QCOMPARE(tallyon.m_CloseCalls.load(), 1);
     QCOMPARE(link.m_CloseCalls.load(), 1);
-    QVERIFY(lm.m_pXmlRpc->IsThreadFinished());
+    QVERIFY(XMLRPC::Of(&lm)->IsThreadFinished());
     QVERIFY(!lm.m_Loggers[2] && !lm.m_Loggers[3]);
 }
 

@@ -1,4 +1,4 @@
-#include "App/Modal.h"
+#include "App/Window/Modal.h"
 #include "tests/notes/NotesFixture.h"
 
 #include <QAbstractButton>

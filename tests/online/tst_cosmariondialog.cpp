@@ -1,6 +1,6 @@
 #include "App/CosmarionDialog.h"
 #include "App/MainWindow.h"
-#include "App/MultiAction.h"
+#include "App/Window/MultiAction.h"
 #include "app/ShellFixture.h"
 #include "Core/Logic/LogicManager.h"
 #include "Online/XMLRPC.h"
@@ -36,9 +36,10 @@ private:
     XMLRPC* NewClient(const CPeer& peer, const QString& knobs = QString())
     {
         qputenv("SV_ONLINE_ENDPOINT", peer.Url(knobs).toString().toUtf8());
-        delete m_pShell->m_pLogicManager->m_pXmlRpc;
-        m_pShell->m_pLogicManager->m_pXmlRpc = new XMLRPC;
-        return m_pShell->m_pLogicManager->m_pXmlRpc;
+        delete m_pShell->m_pLogicManager->m_pUpload;
+        auto* client = new XMLRPC;
+        m_pShell->m_pLogicManager->m_pUpload = client;
+        return client;
     }
 
     FakeRunCommands m_Commands;
@@ -54,8 +55,8 @@ void TestCosmarionDialog::init()
 
 void TestCosmarionDialog::cleanup()
 {
-    delete m_pShell->m_pLogicManager->m_pXmlRpc;
-    m_pShell->m_pLogicManager->m_pXmlRpc = nullptr;
+    delete m_pShell->m_pLogicManager->m_pUpload;
+    m_pShell->m_pLogicManager->m_pUpload = nullptr;
     delete m_pShell;
     m_pShell = nullptr;
     qunsetenv("SV_ONLINE_ENDPOINT");

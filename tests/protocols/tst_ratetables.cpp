@@ -1,4 +1,4 @@
-#include "Core/Protocols/ProtocolTables.h"
+#include "Core/Data/ProtocolTables.h"
 
 #include <QtTest>
 

@@ -4,7 +4,7 @@
 #include "App/Base/CoreAccess.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
-#include "Core/Sensors/SampleConverter.h"
+#include "Core/Data/SampleConverter.h"
 #include "fakes/FakeLogger.h"
 
 #include <QStandardPaths>

@@ -4,7 +4,7 @@
 #include "App/Base/LockedList.h"
 
 class ILogger;
-class CLogicManager;
+class CRunContext;
 class CSetupInfo;
 class CSelectedSensor;
 class CDataBranch;
@@ -55,7 +55,7 @@ public:
 // kind's calibration, the measurement's limits and the user's zero. Held by
 // value in the data store; it reaches the catalogue, the calibration store,
 // the run's sample period and the active logger through its logic manager
-// (m_pLogicManager, or CoreAccess::LogicManager() while that is null) and the
+// (m_pLogicManager, or CRunContext::Current() while that is null) and the
 // set-up record through CoreAccess::SetupInfo().
 //
 // No lock of its own: conversions for one channel must not run concurrently
@@ -73,7 +73,7 @@ public:
     void ResetVariables();
 
     // A logger has identified itself: the logic manager's A/D full-scale count becomes 4096.
-    void SetConversionLogger(ILogger* logger, CLogicManager* logic);
+    void SetConversionLogger(ILogger* logger, CRunContext* logic);
 
     // Start of a run: state cleared, each mapped channel bound to its series in the newest run.
     void PrepareForRun(ILogger* logger);
@@ -145,7 +145,7 @@ public:
     // the number of events in this sample.
     double EventsPerMinute(short channel, int sampleNumber, float count);
 
-    CLogicManager* m_pLogicManager = nullptr;
+    CRunContext* m_pLogicManager = nullptr;
 
     // Where a finished cuff deflation hands its series for the blood-pressure
     // analysis; called on the GUI thread. Null: nothing runs.
@@ -155,7 +155,7 @@ public:
 private:
     struct State;
     struct Context;
-    CLogicManager* Logic() const;
+    CRunContext* Logic() const;
     const CSensorInfo& Catalogue() const;
     double RawWithTerms(const ChannelTerms& terms, double raw, int sampleNumber, short* sampleShift,
                         short measurement, bool lastMeasurement, bool baseOnly);

@@ -1,12 +1,12 @@
-#include "Core/Sensors/SampleConverter.h"
+#include "Core/Data/SampleConverter.h"
 
 #include "App/Base/CoreAccess.h"
 #include "App/Base/Trace.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Data/SetupInfo.h"
-#include "Core/Logic/LogicManager.h"
-#include "Core/Protocols/ILogger.h"
+#include "Core/Data/RunContext.h"
+#include "Core/Data/ILogger.h"
 #include "Core/Sensors/SensorInfo.h"
 #include "Core/Sensors/SensorsCalibration.h"
 
@@ -319,26 +319,26 @@ void CSampleConverter::SetBloodPressureHandler(BloodPressureHandler handler)
     g_bloodPressureHandler.store(handler);
 }
 
-CLogicManager* CSampleConverter::Logic() const
+CRunContext* CSampleConverter::Logic() const
 {
-    return m_pLogicManager ? m_pLogicManager : CoreAccess::LogicManager();
+    return m_pLogicManager ? m_pLogicManager : CRunContext::Current();
 }
 
 const CSensorInfo& CSampleConverter::Catalogue() const
 {
-    const CLogicManager* logic = Logic();
+    const CRunContext* logic = Logic();
     return logic && logic->m_SensorInfo.IsBuilt() ? logic->m_SensorInfo : StandaloneCatalogue();
 }
 
 double CSampleConverter::Period() const
 {
-    const CLogicManager* logic = Logic();
+    const CRunContext* logic = Logic();
     return logic ? logic->RunSamplePeriod().m_Period : 0.0;
 }
 
 bool CSampleConverter::LoggerRuns() const
 {
-    const CLogicManager* logic = Logic();
+    const CRunContext* logic = Logic();
     return logic && logic->m_pActiveLogger && logic->m_pActiveLogger->IsLoggerRunning();
 }
 
@@ -369,7 +369,7 @@ void CSampleConverter::ResetVariables()
     Trace("Reset Variable", kConverterTraceLevel);
 }
 
-void CSampleConverter::SetConversionLogger(ILogger* logger, CLogicManager* logic)
+void CSampleConverter::SetConversionLogger(ILogger* logger, CRunContext* logic)
 {
     if (!logger || !logic)
         return;
@@ -384,7 +384,7 @@ void CSampleConverter::PrepareForRun(ILogger* logger)
     ResetVariables();
 
     CSetupInfo* setup = CoreAccess::SetupInfo();
-    CLogicManager* logic = Logic();
+    CRunContext* logic = Logic();
     for (int i = 0; i < ConverterChannels; ++i) {
         d->m_RunBranches[i] = nullptr;
         if (i >= count || !setup || !logic)
@@ -443,7 +443,7 @@ void CSampleConverter::PrepareChannel(ILogger* logger, short channel, int setupI
     if (kind < 0 || kind >= SensorKindCount || !ValidChannel(channel))
         return;
     try {
-        const CLogicManager* logic = Logic();
+        const CRunContext* logic = Logic();
         if (logic && logic->m_SensorsCalibration.HasCalibration(kind)) {
             const CalibrationTerms cal = logic->m_SensorsCalibration.Terms(kind);
             t.m_CalibrationType = cal.m_Type;
@@ -657,7 +657,7 @@ double CSampleConverter::KindValue(const Context& c)
         case 2: return L * 0.009869;
         case 3: return L * 10.19784;
         case 4: {
-            const CLogicManager* logic = Logic();
+            const CRunContext* logic = Logic();
             const double diameter = logic ? logic->m_SensorsCalibration.Terms(49).m_Factor : 0.0;
             return ((L * 10.19784 * kPi) * diameter) * diameter / 4000.0f;
         }
@@ -1100,7 +1100,7 @@ double CSampleConverter::RotaryMotion(short measurement, short channel, double r
 {
     State& s = *d;
     const int p = channel;
-    const CLogicManager* logic = Logic();
+    const CRunContext* logic = Logic();
     const double g = Catalogue().m_Sensors[kind].m_Gain;
     const int fullScale = logic && logic->m_nConverterFullScale > 0 ? logic->m_nConverterFullScale : kDefaultFullScale;
     const double dt = Period();
@@ -1190,7 +1190,7 @@ void CSampleConverter::BloodPressureWatch(double pressure, short channel, ILogge
     if (!(pressure < 50 && s.m_CuffInflated[channel]))
         return;
     if (setup && setup->CountChannels() == 1)
-        CLogicManager::StopCmd(logger, true);
+        CLoggerCommands::StopCmd(logger, true);
     s.m_CuffInflated[channel] = false;
 
     CDataBranch* branch = s.m_RunBranches[channel];
@@ -1199,17 +1199,17 @@ void CSampleConverter::BloodPressureWatch(double pressure, short channel, ILogge
     // The analysis makes series and may show a message: it runs on the GUI
     // thread, and finds the series again by key in case it was deleted meanwhile.
     QCoreApplication* app = QCoreApplication::instance();
-    CLogicManager* logic = Logic();
+    CRunContext* logic = Logic();
     if (!app || !logic)
         return;
     const int key = branch->m_Key;
-    QPointer<CLogicManager> guard(logic);
-    QMetaObject::invokeMethod(app, [guard, key] {
+    QPointer<QObject> guard(logic->Guard());
+    QMetaObject::invokeMethod(app, [guard, logic, key] {
         // The workspace registers its analysis object's blood-pressure run.
         const BloodPressureHandler handler = g_bloodPressureHandler.load();
         if (!guard || !handler)
             return;
-        if (CDataBranch* series = guard->m_DataManager.GetBranch(key))
+        if (CDataBranch* series = logic->m_DataManager.GetBranch(key))
             handler(series);
     }, Qt::QueuedConnection);
 }

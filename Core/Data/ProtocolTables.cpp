@@ -1,4 +1,4 @@
-#include "Core/Protocols/ProtocolTables.h"
+#include "Core/Data/ProtocolTables.h"
 
 namespace {
 const int kSampleCounts[CGlobalTable::SampleCountCodes] = {

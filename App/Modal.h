@@ -1,3 +1,0 @@
-#pragma once
-// Moved beside the window base so window libraries reach it.
-#include "App/Window/Modal.h"
