@@ -572,13 +572,13 @@ void CLogicManager::UpdateSetupInfoToCore()
 
 SamplePeriodRecord CLogicManager::RunSamplePeriod() const
 {
-    CListLocker lock(&m_RunSamplePeriodMutex);
+    CLock lock(&m_RunSamplePeriodMutex);
     return m_RunSamplePeriod;
 }
 
 void CLogicManager::SetRunSamplePeriod(const SamplePeriodRecord& period)
 {
-    CListLocker lock(&m_RunSamplePeriodMutex);
+    CLock lock(&m_RunSamplePeriodMutex);
     m_RunSamplePeriod = period;
 }
 
