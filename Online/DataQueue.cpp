@@ -1,8 +1,8 @@
 #include "Online/DataQueue.h"
 
-#include "App/Base/LockedList.h"
+#include "App/Base/HandOver.h"
+#include "App/Base/Lock.h"
 #include "Core/Data/DataManager.h"
-#include "Core/Data/StoreLock.h"
 #include "Online/XMLRPC.h"
 #include "Online/XmlRpcValue.h"
 
@@ -66,7 +66,7 @@ bool CopySeriesValues(const CDataManager& store, int key, int from, int count, Q
 {
     // The series list's lock is held for the copy: a series is unlinked
     // under it before it is freed, so it cannot go away while it is read.
-    CStoreLock lock(store.m_Branches.Mutex());
+    CLock lock(store.m_Branches.Mutex());
     for (CDataBranch* b : store.m_Branches.LockedList()) {
         if (b && b->m_Key == key) {
             b->CopyRange(from, count, nullptr, values);
@@ -78,7 +78,7 @@ bool CopySeriesValues(const CDataManager& store, int key, int from, int count, Q
 
 int SeriesValueCount(const CDataManager& store, int key)
 {
-    CStoreLock lock(store.m_Branches.Mutex());
+    CLock lock(store.m_Branches.Mutex());
     for (CDataBranch* b : store.m_Branches.LockedList())
         if (b && b->m_Key == key)
             return b->Count();
@@ -129,7 +129,7 @@ void CDataQueue::Add(XMLPacket* packet)
 void CDataQueue::Enqueue(XMLPacket* packet)
 {
     {
-        CListLocker lock(&m_ListMutex);
+        CLock lock(&m_ListMutex);
         m_Packets.append(packet);
     }
     m_pOwner->WakeWorker();
@@ -137,7 +137,7 @@ void CDataQueue::Enqueue(XMLPacket* packet)
 
 XMLPacket* CDataQueue::TakeFirst()
 {
-    CListLocker lock(&m_ListMutex);
+    CLock lock(&m_ListMutex);
     return m_Packets.isEmpty() ? nullptr : m_Packets.takeFirst();
 }
 
@@ -145,7 +145,7 @@ void CDataQueue::Clear()
 {
     QList<XMLPacket*> gone;
     {
-        CListLocker lock(&m_ListMutex);
+        CLock lock(&m_ListMutex);
         gone.swap(m_Packets);
     }
     for (XMLPacket* p : gone)
@@ -155,7 +155,7 @@ void CDataQueue::Clear()
 void CDataQueue::Stop()
 {
     {
-        CListLocker lock(&m_ListMutex);
+        CLock lock(&m_ListMutex);
         // A new session: whatever the worker cuts or has handed over for
         // the old one is dropped. The queue may go on with the next upload;
         // its calls go out after the old session's last one has its answer
@@ -176,25 +176,25 @@ bool CDataQueue::HasWork() const
         return false;
     if (m_bInProgress)
         return true;
-    CListLocker lock(&m_ListMutex);
+    CLock lock(&m_ListMutex);
     return !m_Packets.isEmpty();
 }
 
 int CDataQueue::WaitingCount() const
 {
-    CListLocker lock(&m_ListMutex);
+    CLock lock(&m_ListMutex);
     return m_Packets.size();
 }
 
 void CDataQueue::SetExperimentId(const QString& id)
 {
-    CListLocker lock(&m_ListMutex);
+    CLock lock(&m_ListMutex);
     m_ExperimentId = id;
 }
 
 QString CDataQueue::ExperimentId() const
 {
-    CListLocker lock(&m_ListMutex);
+    CLock lock(&m_ListMutex);
     return m_ExperimentId;
 }
 
@@ -230,11 +230,11 @@ void CDataQueue::Process()
             {
                 // Handed over under the lock that Stop takes: a packet of an
                 // ended session never leaves.
-                CListLocker lock(&m_ListMutex);
+                CLock lock(&m_ListMutex);
                 current = p->m_nSession == m_nSession;
                 if (current) {
                     m_bActive = false;
-                    LockAnnotation::Released(start);  // handed over to the client (DropStale)
+                    HandOver::Released(start);  // handed over to the client (DropStale)
                     emit StartExperiement(start);
                 }
             }
@@ -249,14 +249,14 @@ void CDataQueue::Process()
         case 5: {
             bool current = false;
             {
-                CListLocker lock(&m_ListMutex);
+                CLock lock(&m_ListMutex);
                 current = p->m_nSession == m_nSession;
                 if (current) {
                     if (p->m_bLive)
                         m_bFinishLive = false;
                     m_bInProgress = false;
                     m_bActive = false;
-                    LockAnnotation::Released(p);  // handed over to the client (DropStale)
+                    HandOver::Released(p);  // handed over to the client (DropStale)
                     emit EndExperiement(p);
                 }
             }
@@ -355,7 +355,7 @@ void CDataQueue::CutChunk(XMLDataPacket* p)
     // The chunk's texts are in the body now; the lists go with the packet.
     bool current = false;
     {
-        CListLocker lock(&m_ListMutex);
+        CLock lock(&m_ListMutex);
         current = m_nSession == session && !m_pOwner->Quitting();
         if (current) {
             if (ended || !failure.isEmpty())
@@ -369,7 +369,7 @@ void CDataQueue::CutChunk(XMLDataPacket* p)
                 m_pUnfinished = more;
             }
             m_bActive = false;
-            LockAnnotation::Released(p);  // handed over to the client (DropStale)
+            HandOver::Released(p);  // handed over to the client (DropStale)
             emit SendReading(p);
         }
     }

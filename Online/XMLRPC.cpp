@@ -1,13 +1,13 @@
 #include "Online/XMLRPC.h"
 
 #include "App/Base/CoreAccess.h"
-#include "App/Base/LockedList.h"
+#include "App/Base/HandOver.h"
+#include "App/Base/Lock.h"
 #include "App/Base/Paths.h"
 #include "App/Base/SciventaSignals.h"
 #include "App/Base/Trace.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Data/SetupInfo.h"
-#include "Core/Data/StoreLock.h"
 #include "Core/Logic/LogicManager.h"
 #include "Online/FileDownLoader.h"
 #include "Online/XmlRpcClient.h"
@@ -39,7 +39,7 @@ bool IsWebAddress(const QUrl& url)
 // Series kind and rate index of a stored series, read under the store's lock.
 bool SeriesInfo(const CDataManager& store, int key, int* kind, int* rateIndex)
 {
-    CStoreLock lock(store.m_Branches.Mutex());
+    CLock lock(store.m_Branches.Mutex());
     for (CDataBranch* b : store.m_Branches.LockedList()) {
         if (b && b->m_Key == key) {
             *kind = b->m_SeriesKind;
@@ -74,7 +74,6 @@ XMLRPC::~XMLRPC()
     StopThread();
     // Never abandon a running worker: it would touch a destroyed client.
     m_Worker.wait();
-    LockAnnotation::Acquired(&m_Worker);
     // Packets handed over but not yet taken by their slots belong to an
     // ended session now: delivered, they are only freed.
     ++m_Queue.m_nSession;
@@ -119,8 +118,6 @@ void XMLRPC::ThreadProc(void* self)
 {
     auto* client = static_cast<XMLRPC*>(self);
     client->Run();
-    // Pairs with the destructor's join, which sanitizer builds cannot see.
-    LockAnnotation::Released(&client->m_Worker);
 }
 
 bool XMLRPC::MayProceed() const { return m_bQuit || m_Queue.HasWork(); }
@@ -345,7 +342,7 @@ bool XMLRPC::DropStale(Packet* packet) const
 {
     // The packet was filled on the queue's thread and handed over through the
     // queued connection (released there, before the emit).
-    LockAnnotation::Acquired(packet);
+    HandOver::Acquired(packet);
     if (packet && packet->m_nSession == m_Queue.m_nSession)
         return false;
     delete packet;

@@ -36,7 +36,6 @@ public:
     const QUrl& Endpoint() const { return m_Endpoint; }
     // Time limit of one call, from posting to the whole answer.
     void SetTimeLimit(int ms) { m_nTimeLimitMs = ms; }
-    int TimeLimit() const { return m_nTimeLimitMs; }
 
     // Posts `body` (a written method call); `method` only names the call
     // in traces. Returns at once.

@@ -453,8 +453,6 @@ bool CMediaWriter::Close()
     return ok;
 }
 
-int CMediaWriter::VideoFrames() const { return d->m_nFrames; }
-qint64 CMediaWriter::AudioSamples() const { return d->m_nSamples; }
 QString CMediaWriter::VideoEncoderName() const
 {
     return d->m_pVideo && d->m_pVideo->codec ? QString::fromLatin1(d->m_pVideo->codec->name) : QString();

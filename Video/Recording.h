@@ -331,8 +331,6 @@ public:
     // Flushes the encoders and completes the file.
     bool Close();
 
-    int VideoFrames() const;
-    qint64 AudioSamples() const;
     // The encoders' names ("libx264", "mjpeg", "libmp3lame", "pcm_s16le").
     QString VideoEncoderName() const;
     QString AudioEncoderName() const;

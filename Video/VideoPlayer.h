@@ -72,7 +72,6 @@ public:
     QString ErrorText() const override { return m_Error; }
     void SetVideoOutput(QAbstractVideoSurface* surface) override;
 
-    bool HasSoundOutput() const { return m_pSound != nullptr; }
     // Tests play without the sound device; true restores it.
     static void SetSoundAllowed(bool allowed);
 

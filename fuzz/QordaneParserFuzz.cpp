@@ -55,7 +55,7 @@ void FuzzQordaneParser(const uint8_t* data, size_t size)
     // Each input begins from the state of a fresh handler.
     h->m_pSensorInfo = &catalogue;
     h->Reset();
-    h->ResetParser();
+    h->ToSync();
     h->m_nSensors = 0;
     std::fill(std::begin(h->m_SensorKinds), std::end(h->m_SensorKinds), quint8(0));
     h->m_AdcGain = 1.0;

@@ -43,7 +43,7 @@ void FuzzTallyonParser(const uint8_t* data, size_t size)
     CFuzzHandler* h = &handler;
     h->m_pSensorInfo = &catalogue;
     h->Reset();
-    h->ResetParser();
+    h->ToSync();
     h->ResetVariables();
     h->m_bSnapshot = false;
     h->m_bDownload = false;

@@ -1,4 +1,6 @@
 #pragma once
+#include "App/Base/Lock.h"
+
 #include <QList>
 #include <QMutex>
 #include <QVector>
@@ -7,54 +9,6 @@
 #include <cstring>
 #include <limits>
 #include <type_traits>
-
-#if defined(__SANITIZE_THREAD__)
-extern "C" void __tsan_acquire(void* addr);
-extern "C" void __tsan_release(void* addr);
-#endif
-
-// Qt is not built with ThreadSanitizer, so its mutexes are invisible to it;
-// sanitizer builds report each hand-over themselves to stay free of false
-// alarms. Every lock of a locked list goes through these.
-namespace LockAnnotation {
-inline void Acquired(const void* mutex)
-{
-#if defined(__SANITIZE_THREAD__)
-    __tsan_acquire(const_cast<void*>(mutex));
-#else
-    Q_UNUSED(mutex);
-#endif
-}
-inline void Released(const void* mutex)
-{
-#if defined(__SANITIZE_THREAD__)
-    __tsan_release(const_cast<void*>(mutex));
-#else
-    Q_UNUSED(mutex);
-#endif
-}
-}  // namespace LockAnnotation
-
-// Locks a mutex for a scope, visible to ThreadSanitizer.
-class CListLocker
-{
-public:
-    explicit CListLocker(QMutex* mutex) : m_pMutex(mutex)
-    {
-        m_pMutex->lock();
-        LockAnnotation::Acquired(m_pMutex);
-    }
-    ~CListLocker()
-    {
-        LockAnnotation::Released(m_pMutex);
-        m_pMutex->unlock();
-    }
-    CListLocker(const CListLocker&) = delete;
-    CListLocker& operator=(const CListLocker&) = delete;
-
-private:
-    QMutex* m_pMutex;
-};
 
 // Elements [from, from + count) of a list as a list of its own. A plain
 // QList copy (and mid() of the whole list) shares its data with the
@@ -96,7 +50,7 @@ public:
     // Any thread.
     bool append(const T& value)
     {
-        CListLocker lock(&m_Mutex);
+        CLock lock(&m_Mutex);
         try {
             AppendOne(value);
         } catch (...) {
@@ -107,7 +61,7 @@ public:
     // Any thread: appends a whole list in one lock.
     void append(const QList<T>& values)
     {
-        CListLocker lock(&m_Mutex);
+        CLock lock(&m_Mutex);
         if (m_nRun == 0 && !(m_bRunAllowed && m_List.isEmpty())) {
             try {
                 m_List.append(values);
@@ -127,7 +81,7 @@ public:
     // Any thread.
     void setList(const QList<T>& other)
     {
-        CListLocker lock(&m_Mutex);
+        CLock lock(&m_Mutex);
         try {
             if (!m_List.isSharedWith(other))
                 m_List = other;
@@ -139,14 +93,14 @@ public:
     // Any thread. A copy of the element; T() for an index outside the list.
     T at(int index) const
     {
-        CListLocker lock(&m_Mutex);
+        CLock lock(&m_Mutex);
         return LockedAt(index);
     }
 
     // Any thread.
     void set(int index, const T& value)
     {
-        CListLocker lock(&m_Mutex);
+        CLock lock(&m_Mutex);
         if (index < 0 || index >= LockedCount())
             return;
         try {
@@ -159,7 +113,7 @@ public:
     // Any thread.
     int count() const
     {
-        CListLocker lock(&m_Mutex);
+        CLock lock(&m_Mutex);
         return LockedCount();
     }
     // Any thread.
@@ -168,7 +122,7 @@ public:
     // Any thread.
     bool contains(const T& value) const
     {
-        CListLocker lock(&m_Mutex);
+        CLock lock(&m_Mutex);
         for (int i = 0; i < m_nRun; ++i)
             if (RunValue(i) == value)
                 return true;
@@ -178,7 +132,7 @@ public:
     // Any thread.
     void removeAt(int index)
     {
-        CListLocker lock(&m_Mutex);
+        CLock lock(&m_Mutex);
         if (index < 0 || index >= LockedCount())
             return;
         try {
@@ -191,7 +145,7 @@ public:
     // Any thread: removes the first element equal to the value, if any.
     bool removeOne(const T& value)
     {
-        CListLocker lock(&m_Mutex);
+        CLock lock(&m_Mutex);
         try {
             Materialise();
         } catch (...) {
@@ -203,7 +157,7 @@ public:
     // Any thread.
     void clear()
     {
-        CListLocker lock(&m_Mutex);
+        CLock lock(&m_Mutex);
         m_nRun = 0;
         try {
             m_List.clear();
@@ -216,7 +170,7 @@ public:
     // list. `count` < 0 means "to the end".
     QList<T> copy(int from = 0, int count = -1) const
     {
-        CListLocker lock(&m_Mutex);
+        CLock lock(&m_Mutex);
         const int n = LockedCount();
         if (from < 0)
             from = 0;
@@ -241,7 +195,7 @@ public:
     void KeepArithmeticImplicit()
     {
         static_assert(std::is_same<T, double>::value, "only lists of doubles keep a run implicit");
-        CListLocker lock(&m_Mutex);
+        CLock lock(&m_Mutex);
         m_bRunAllowed = true;
     }
 

@@ -1,5 +1,5 @@
 #include "App/Base/SciventaSignals.h"
-#include "App/Base/LockedList.h"
+#include "App/Base/HandOver.h"
 #include "App/Base/Trace.h"
 
 #include <QMetaMethod>
@@ -33,13 +33,13 @@ void CSciventaSignals::CloseDataBurst()
                                                   std::memory_order_acquire));
     // Posted before the caller's own signal, so it is delivered first; the
     // call already waiting for this burst finds it closed and does nothing.
-    LockAnnotation::Released(this);  // the call crosses Qt's event queue
+    HandOver::Released(this);  // the call crosses Qt's event queue
     QMetaObject::invokeMethod(this, "EmitNewData", Qt::QueuedConnection, Q_ARG(qulonglong, current & kCountMask));
 }
 
 void CSciventaSignals::DeliverDataBurst(uint burst)
 {
-    LockAnnotation::Acquired(this);
+    HandOver::Acquired(this);
     quint64 current = m_PendingData.load(std::memory_order_acquire);
     do {
         if (uint(current >> kCountBits) != burst || (current & kCountMask) == 0)
@@ -54,7 +54,7 @@ void CSciventaSignals::DeliverDataBurst(uint burst)
 // GUI thread a tenth of its time in slot calls).
 void CSciventaSignals::EmitNewData(qulonglong count)
 {
-    LockAnnotation::Acquired(this);
+    HandOver::Acquired(this);
     if (count > 0)
         Q_EMIT LoggerNewDataArrived();
 }
@@ -100,7 +100,7 @@ void CSciventaSignals::SignalLoggerNewDataArrived()
     if ((before & kCountMask) == 0) {
         // First of a burst: one call carries the whole burst.
         const uint burst = uint(before >> kCountBits);
-        LockAnnotation::Released(this);  // the call crosses Qt's event queue
+        HandOver::Released(this);  // the call crosses Qt's event queue
         QMetaObject::invokeMethod(this, "DeliverDataBurst", Qt::QueuedConnection, Q_ARG(uint, burst));
     }
 }

@@ -1,5 +1,5 @@
 #include "Core/Data/DataBranch.h"
-#include "Core/Data/StoreLock.h"
+#include "App/Base/Lock.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -144,8 +144,8 @@ CDataBranch::CDataBranch()
 
 bool CDataBranch::AddSample(double x, double y)
 {
-    CStoreLock lockX(m_XValues.Mutex(), CStoreLock::SpinFirst);
-    CStoreLock lockY(m_YValues.Mutex(), CStoreLock::SpinFirst);
+    CLock lockX(m_XValues.Mutex(), CLock::SpinFirst);
+    CLock lockY(m_YValues.Mutex(), CLock::SpinFirst);
     MakeRoom(1);
     AppendBatch(m_XValues, m_YValues.LockedList(), &x, 1, [&](int) { return y; });
     Prefault();
@@ -154,8 +154,8 @@ bool CDataBranch::AddSample(double x, double y)
 
 void CDataBranch::AddRepeatedSample(double x)
 {
-    CStoreLock lockX(m_XValues.Mutex());
-    CStoreLock lockY(m_YValues.Mutex());
+    CLock lockX(m_XValues.Mutex());
+    CLock lockY(m_YValues.Mutex());
     MakeRoom(1);
     QList<double>& ys = m_YValues.LockedList();
     const double y = ys.isEmpty() ? 0.0 : ys.last();
@@ -219,8 +219,8 @@ void CDataBranch::AddSamples(const double* x, const double* y, int count)
 {
     if (!x || !y || count <= 0)
         return;
-    CStoreLock lockX(m_XValues.Mutex());
-    CStoreLock lockY(m_YValues.Mutex());
+    CLock lockX(m_XValues.Mutex());
+    CLock lockY(m_YValues.Mutex());
     MakeRoom(count);
     AppendBatch(m_XValues, m_YValues.LockedList(), x, count, [y](int i) { return y[i]; });
     Prefault();
@@ -230,8 +230,8 @@ void CDataBranch::AddConvertedSamples(const double* x, const double* y, int coun
 {
     if (!x || !y || count <= 0)
         return;
-    CStoreLock lockX(m_XValues.Mutex(), CStoreLock::SpinFirst);
-    CStoreLock lockY(m_YValues.Mutex(), CStoreLock::SpinFirst);
+    CLock lockX(m_XValues.Mutex(), CLock::SpinFirst);
+    CLock lockY(m_YValues.Mutex(), CLock::SpinFirst);
     MakeRoom(count);
     QList<double>& ys = m_YValues.LockedList();
     double last = ys.isEmpty() ? 0.0 : ys.last();
@@ -245,8 +245,8 @@ void CDataBranch::AddConvertedSamples(const double* x, const double* y, int coun
 
 void CDataBranch::Reserve(int count)
 {
-    CStoreLock lockX(m_XValues.Mutex());
-    CStoreLock lockY(m_YValues.Mutex());
+    CLock lockX(m_XValues.Mutex());
+    CLock lockY(m_YValues.Mutex());
     // An X list that is empty or kept as a run gets no room: the run needs
     // none, and one that breaks its pattern grows as stored values do.
     if (count > KnownRoom(m_YValues.LockedList()))
@@ -291,7 +291,7 @@ double CDataBranch::GetTime(int i) const
 
 int CDataBranch::GetLastTime() const
 {
-    CStoreLock lock(m_XValues.Mutex());
+    CLock lock(m_XValues.Mutex());
     const int n = m_XValues.LockedCount();
     if (n == 0)
         return -1;
@@ -300,8 +300,8 @@ int CDataBranch::GetLastTime() const
 
 int CDataBranch::Count() const
 {
-    CStoreLock lockX(m_XValues.Mutex());
-    CStoreLock lockY(m_YValues.Mutex());
+    CLock lockX(m_XValues.Mutex());
+    CLock lockY(m_YValues.Mutex());
     return std::min(m_XValues.LockedCount(), m_YValues.LockedCount());
 }
 
@@ -342,8 +342,8 @@ void Truncate(QList<double>* out, int size)
 template <typename Out>
 int CopyChunk(const CDataBranch& b, int from, int count, Out* x, Out* y, int* total)
 {
-    CStoreLock lockX(b.m_XValues.Mutex());
-    CStoreLock lockY(b.m_YValues.Mutex());
+    CLock lockX(b.m_XValues.Mutex());
+    CLock lockY(b.m_YValues.Mutex());
     const int n = std::min(b.m_XValues.LockedCount(), b.m_YValues.LockedCount());
     if (total)
         *total = n;

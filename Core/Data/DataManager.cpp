@@ -1,5 +1,5 @@
 #include "Core/Data/DataManager.h"
-#include "Core/Data/StoreLock.h"
+#include "App/Base/Lock.h"
 
 #include "App/Base/CoreAccess.h"
 #include "App/Base/Helpers.h"
@@ -17,7 +17,7 @@ CDataManager::CDataManager() : m_pSetupInfo(CoreAccess::SetupInfo()) {}
 CDataManager::~CDataManager()
 {
     {
-        CStoreLock run(&m_RunMutex);
+        CLock run(&m_RunMutex);
         if (m_pGateSetup)
             m_pGateSetup->WithdrawRunStore(this);
     }
@@ -91,7 +91,7 @@ int CDataManager::FindBranchIndexLocked(int key) const
 
 CDataBranch* CDataManager::GetBranch(int key) const
 {
-    CStoreLock lock(m_Branches.Mutex());
+    CLock lock(m_Branches.Mutex());
     return FindBranchLocked(key);
 }
 
@@ -101,7 +101,7 @@ int CDataManager::AppendByKey(int key, int from, int count, QVector<double>* x, 
     // chases a writer that appends as fast as it copies.
     int end = 0;
     {
-        CStoreLock lock(m_Branches.Mutex());
+        CLock lock(m_Branches.Mutex());
         const CDataBranch* b = FindBranchLocked(key);
         if (!b)
             return -1;
@@ -129,7 +129,7 @@ int CDataManager::AppendByKey(int key, int from, int count, QVector<double>* x, 
             LetWriterIn();
         // Looked up again for every chunk: a deletion between two chunks
         // ends the copy instead of freeing the series under it.
-        CStoreLock lock(m_Branches.Mutex());
+        CLock lock(m_Branches.Mutex());
         const CDataBranch* b = FindBranchLocked(key);
         const int step = b ? b->AppendChunk(from + done, end - from - done, x, y) : 0;
         if (step <= 0)
@@ -171,13 +171,13 @@ int CDataManager::AppendTo(int key, int from, QVector<double>* x, QVector<double
 
 int CDataManager::FindBranchIndex(int key) const
 {
-    CStoreLock lock(m_Branches.Mutex());
+    CLock lock(m_Branches.Mutex());
     return FindBranchIndexLocked(key);
 }
 
 CDataFolder* CDataManager::GetFolder(int id) const
 {
-    CStoreLock lock(m_Folders.Mutex());
+    CLock lock(m_Folders.Mutex());
     for (CDataFolder* f : m_Folders.LockedList())
         if (f && f->m_Id == id)
             return f;
@@ -196,7 +196,7 @@ CDataFolder* CDataManager::GetFolderAt(int i) const
 
 CDataFolder* CDataManager::GetLastFolder() const
 {
-    CStoreLock lock(m_Folders.Mutex());
+    CLock lock(m_Folders.Mutex());
     return m_Folders.LockedList().isEmpty() ? nullptr : m_Folders.LockedList().last();
 }
 
@@ -317,7 +317,7 @@ CDataFolder* CDataManager::CreateFolder()
 void CDataManager::AppendNamedFolder(CDataFolder* folder, bool named)
 {
     const QString name = QObject::tr("Run", "Expriement Folder Name");
-    CStoreLock lock(m_Folders.Mutex());
+    CLock lock(m_Folders.Mutex());
     m_Folders.LockedList().append(folder);
     // Named before the list is released, so no reader sees it half made.
     if (!named)
@@ -388,13 +388,13 @@ void CDataManager::AdoptLoadedBranch(CDataBranch* branch)
 
 bool CDataManager::IsRecordingFolder(int id) const
 {
-    CStoreLock run(&m_RunMutex);
+    CLock run(&m_RunMutex);
     return IsRecordingLocked(id);
 }
 
 bool CDataManager::IsRunLive() const
 {
-    CStoreLock run(&m_RunMutex);
+    CLock run(&m_RunMutex);
     return IsRecordingLocked(m_nRunFolderId);
 }
 
@@ -416,7 +416,7 @@ void CDataManager::DestroyBranch(int key)
 {
     CDataBranch* d = nullptr;
     {
-        CStoreLock lock(m_Branches.Mutex());
+        CLock lock(m_Branches.Mutex());
         QList<CDataBranch*>& list = m_Branches.LockedList();
         const int at = FindBranchIndexLocked(key);
         if (at >= 0) {
@@ -471,13 +471,13 @@ bool CDataManager::DeleteBranchLocked(int key)
 
 bool CDataManager::DeleteBranch(int key)
 {
-    CStoreLock run(&m_RunMutex);
+    CLock run(&m_RunMutex);
     return DeleteBranchLocked(key);
 }
 
 bool CDataManager::DeleteFolder(int id)
 {
-    CStoreLock run(&m_RunMutex);
+    CLock run(&m_RunMutex);
     CDataFolder* folder = GetFolder(id);
     if (!folder)
         return true;
@@ -538,6 +538,6 @@ int CDataManager::RunSeriesKey(int row, int measurement) const
 {
     if (row < 0 || row >= Channels || measurement < 0 || measurement >= RunMeasurements)
         return -1;
-    CStoreLock run(&m_RunMutex);
+    CLock run(&m_RunMutex);
     return m_RunSeries[row][measurement].m_nKey;
 }

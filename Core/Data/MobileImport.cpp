@@ -2,7 +2,7 @@
 
 #include "Core/Data/DataManager.h"
 #include "Core/Data/ProjectFormat.h"
-#include "Core/Data/StoreLock.h"
+#include "App/Base/Lock.h"
 #include "Core/Data/ProtocolTables.h"
 
 #include <QtEndian>
@@ -237,7 +237,7 @@ void CMobileImporter::Commit()
             b->m_RateIndex = s.m_RateIndex;
             b->m_UnitPrefix = s.m_UnitPrefix;
             for (CLockedList<double>* list : {&b->m_XValues, &b->m_YValues}) {
-                CStoreLock lock(list->Mutex());
+                CLock lock(list->Mutex());
                 list->LockedList().swap(list == &b->m_XValues ? s.m_XValues : s.m_YValues);
             }
             ProjectFormat::TrimToShorter(b);

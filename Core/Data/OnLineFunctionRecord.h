@@ -1,5 +1,5 @@
 #pragma once
-#include "Core/Data/StoreLock.h"
+#include "App/Base/Lock.h"
 
 #include <QMutex>
 #include <QString>
@@ -73,20 +73,20 @@ class COnLineFunctionTable
 public:
     int Count() const
     {
-        CStoreLock lock(&m_Mutex);
+        CLock lock(&m_Mutex);
         return m_nCount;
     }
     // Drops every live function at once; the records keep their contents
     // until a registration overwrites them.
     void Clear()
     {
-        CStoreLock lock(&m_Mutex);
+        CLock lock(&m_Mutex);
         m_nCount = 0;
     }
     // No record may keep pointing at a series that is being freed.
     void ForgetSeries(const CDataBranch* series)
     {
-        CStoreLock lock(&m_Mutex);
+        CLock lock(&m_Mutex);
         for (OnLineFunctionRecord& r : m_Records) {
             if (r.m_pG1 == series) {
                 r.m_pG1 = nullptr;

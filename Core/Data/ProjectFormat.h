@@ -1,6 +1,6 @@
 #pragma once
 #include "Core/Data/DataBranch.h"
-#include "Core/Data/StoreLock.h"
+#include "App/Base/Lock.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -14,8 +14,8 @@ constexpr qint16 ArrayValues = 1001;
 // list is cut to the shorter, so no reader indexes past either.
 inline void TrimToShorter(CDataBranch* branch)
 {
-    CStoreLock x(branch->m_XValues.Mutex());
-    CStoreLock y(branch->m_YValues.Mutex());
+    CLock x(branch->m_XValues.Mutex());
+    CLock y(branch->m_YValues.Mutex());
     QList<double>& xs = branch->m_XValues.LockedList();
     QList<double>& ys = branch->m_YValues.LockedList();
     const int n = qMin(xs.size(), ys.size());

@@ -6,7 +6,7 @@
 #include "Core/Data/MobileImport.h"
 #include "Core/Data/ProjectFormat.h"
 #include "Core/Data/ProjectWorkspace.h"
-#include "Core/Data/StoreLock.h"
+#include "App/Base/Lock.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -116,7 +116,7 @@ int ReadArray(QDataStream& s, CLockedList<double>& list)
         return CProjectLoader::Truncated;
     if (count > MaxArrayValues)
         return CProjectLoader::Damaged;
-    CStoreLock lock(list.Mutex());
+    CLock lock(list.Mutex());
     QList<double>& values = list.LockedList();
     const int start = values.size();
     if (count > MaxArrayValues - start)
@@ -473,7 +473,7 @@ int CProjectLoader::ReadProject(QIODevice& device, bool inBackground)
         for (CDataFolder* f : unnumbered) {
             if (!store->TakeNumber(&f->m_Id)) {
                 {
-                    CStoreLock lock(store->m_Folders.Mutex());
+                    CLock lock(store->m_Folders.Mutex());
                     store->m_Folders.LockedList().removeOne(f);
                 }
                 delete f;

@@ -1,6 +1,6 @@
 #include "Core/Data/RunContext.h"
 
-#include "App/Base/LockedList.h"
+#include "App/Base/Lock.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -23,12 +23,12 @@ void CRunContext::Wait(int ms)
 
 SamplePeriodRecord CRunContext::RunSamplePeriod() const
 {
-    CListLocker lock(&m_RunSamplePeriodMutex);
+    CLock lock(&m_RunSamplePeriodMutex);
     return m_RunSamplePeriod;
 }
 
 void CRunContext::SetRunSamplePeriod(const SamplePeriodRecord& period)
 {
-    CListLocker lock(&m_RunSamplePeriodMutex);
+    CLock lock(&m_RunSamplePeriodMutex);
     m_RunSamplePeriod = period;
 }

@@ -3,7 +3,7 @@
 #include "App/Base/SciventaSignals.h"
 #include "App/Base/Trace.h"
 #include "Core/Data/DataManager.h"
-#include "Core/Data/StoreLock.h"
+#include "App/Base/Lock.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Data/RunContext.h"
 
@@ -84,7 +84,7 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
     // and the user is told; the logger's run goes on, so it can be stopped.
     const bool numbered = HasNumbersFor(kMostNumbersOfRun);
     do {  // once; a break leaves the run's lock
-        CStoreLock run(&m_RunMutex);
+        CLock run(&m_RunMutex);
         ClearRunPlan();
         ResetRunTables();
         CDataFolder* folder = numbered ? CreateFolder() : nullptr;
@@ -193,7 +193,7 @@ void CDataManager::CreateRunData(ILogger* logger, quint8 mode)
 
         if (!download && logic) {
             COnLineFunctionTable& table = logic->m_OnLineFunctionTable;
-            CStoreLock functions(&table.m_Mutex);
+            CLock functions(&table.m_Mutex);
             const int count = std::clamp<int>(table.m_nCount, 0, MaxOnLineFunctions);
             for (int k = 0; k < count; ++k) {
                 OnLineFunctionRecord& r = table.m_Records[k];
@@ -264,7 +264,7 @@ void CDataManager::PlaceNextRow(ILogger* logger, int channelCount, qint64 sample
     LoggerChannelBlock* block = logger ? logger->m_pChannelValues : nullptr;
     if (!block || sample < 0 || sample > std::numeric_limits<qint32>::max())
         return;
-    CStoreLock run(&m_RunMutex);
+    CLock run(&m_RunMutex);
     BeginRunRowsLocked(block);
     const int channels = std::clamp(channelCount, 0, int(Channels));
     for (int c = 0; c < channels; ++c)
@@ -283,7 +283,7 @@ bool CDataManager::StoreRows(ILogger* logger, const double* rows, int rowCount, 
     CRunContext* logic = m_pLogicManager;
     bool pending = false;
     {
-        CStoreLock run(&m_RunMutex);
+        CLock run(&m_RunMutex);
         // A set-up without channels when the run began records nothing.
         if (m_pRunFolder && !m_bRunAnyChannel)
             return false;
@@ -413,7 +413,7 @@ void CDataManager::ConvertAndStoreAll(ILogger* logger, int channelCount, const q
     if (!logger || !logger->m_pChannelValues)
         return;
     LoggerChannelBlock* block = logger->m_pChannelValues;
-    CStoreLock run(&m_RunMutex);
+    CLock run(&m_RunMutex);
     const int channels = std::clamp(channelCount, 0, int(Channels));
     for (int c = 0; c < channels; ++c) {
         const int port = channelMap ? channelMap[c] : c;

@@ -1,5 +1,5 @@
 #include "Core/Data/Settings.h"
-#include "Core/Data/StoreLock.h"
+#include "App/Base/Lock.h"
 
 #include "App/Base/Constants.h"
 #include "App/Base/Paths.h"
@@ -49,7 +49,7 @@ void CSettings::Load()
     if (file.status() != QSettings::NoError)
         return;
 
-    CStoreLock lock(&m_Mutex);
+    CLock lock(&m_Mutex);
     for (int port = 0; port < Ports; ++port) {
         m_SensorKind[port] = kinds[port];
         for (int m = 0; m < Measurements; ++m)
@@ -62,7 +62,7 @@ void CSettings::Save()
     int kinds[Ports];
     bool active[Ports][Measurements];
     {
-        CStoreLock lock(&m_Mutex);
+        CLock lock(&m_Mutex);
         for (int port = 0; port < Ports; ++port) {
             kinds[port] = m_SensorKind[port];
             for (int m = 0; m < Measurements; ++m)
@@ -91,7 +91,7 @@ void CSettings::ResetPortLocked(int port)
 
 void CSettings::ResetAll()
 {
-    CStoreLock lock(&m_Mutex);
+    CLock lock(&m_Mutex);
     for (int port = 0; port < Ports; ++port)
         ResetPortLocked(port);
 }
@@ -100,7 +100,7 @@ void CSettings::ResetPort(int port)
 {
     if (!ValidPort(port))
         return;
-    CStoreLock lock(&m_Mutex);
+    CLock lock(&m_Mutex);
     ResetPortLocked(port);
 }
 
@@ -108,7 +108,7 @@ void CSettings::SetActive(int port, int measurement, bool active)
 {
     if (!ValidPort(port) || !ValidMeasurement(measurement))
         return;
-    CStoreLock lock(&m_Mutex);
+    CLock lock(&m_Mutex);
     m_Ports[port][measurement].m_bActive = active;
 }
 
@@ -116,7 +116,7 @@ bool CSettings::IsActive(int port, int measurement) const
 {
     if (!ValidPort(port) || !ValidMeasurement(measurement))
         return false;
-    CStoreLock lock(&m_Mutex);
+    CLock lock(&m_Mutex);
     return m_Ports[port][measurement].m_bActive;
 }
 
@@ -124,7 +124,7 @@ void CSettings::SetSensorKind(int port, int kind)
 {
     if (!ValidPort(port))
         return;
-    CStoreLock lock(&m_Mutex);
+    CLock lock(&m_Mutex);
     m_SensorKind[port] = kind;
 }
 
@@ -132,6 +132,6 @@ int CSettings::GetSensorKind(int port) const
 {
     if (!ValidPort(port))
         return 0;
-    CStoreLock lock(&m_Mutex);
+    CLock lock(&m_Mutex);
     return m_SensorKind[port];
 }

@@ -66,7 +66,7 @@ void CSetupInfo::WithdrawRunStore(const CDataManager* store)
 
 CSetupListsRecord CSetupInfo::LoggerSetup() const
 {
-    CListLocker lock(&m_LoggerSetupMutex);
+    CLock lock(&m_LoggerSetupMutex);
     return m_LoggerSetupList.isEmpty() ? InitSetupRecord() : m_LoggerSetupList.first();
 }
 

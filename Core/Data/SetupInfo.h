@@ -119,7 +119,7 @@ public:
     template <typename Edit>
     void EditLoggerSetup(Edit&& edit)
     {
-        CListLocker lock(&m_LoggerSetupMutex);
+        CLock lock(&m_LoggerSetupMutex);
         if (m_LoggerSetupList.isEmpty())
             m_LoggerSetupList.append(InitSetupRecord());
         edit(m_LoggerSetupList.first());

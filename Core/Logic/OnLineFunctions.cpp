@@ -35,7 +35,7 @@ int CCalculateOnLineFunctions::AddFunction(int g1Kind, int g2Kind, int g1Sensor,
 {
     if (!m_pTable)
         return 0;
-    CStoreLock lock(&m_pTable->m_Mutex);
+    CLock lock(&m_pTable->m_Mutex);
     if (m_pTable->m_nCount >= MaxOnLineFunctions)
         return 0;
     OnLineFunctionRecord& r = m_pTable->m_Records[m_pTable->m_nCount];
@@ -69,7 +69,7 @@ void CCalculateOnLineFunctions::CalculateNewSamples()
 {
     if (!m_pTable)
         return;
-    CStoreLock lock(&m_pTable->m_Mutex);
+    CLock lock(&m_pTable->m_Mutex);
     const int count = std::clamp<int>(m_pTable->m_nCount, 0, MaxOnLineFunctions);
     for (int k = 0; k < count; ++k)
         Calculate(m_pTable->m_Records[k]);

@@ -61,12 +61,6 @@ QList<QextPortInfo> CLoggerDetection::DetectionCandidates() const
     return m_CandidatePorts;
 }
 
-QString CLoggerDetection::CandidatePortName() const
-{
-    QMutexLocker lock(&m_CandidateMutex);
-    return m_CandidatePortName;
-}
-
 bool CLoggerDetection::IsDetectionInProgress() const
 {
     const quint16 s = DetectionState();

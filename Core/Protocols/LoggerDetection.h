@@ -70,7 +70,6 @@ public:
     // Ends the worker (loop and thread); Join waits for its thread.
     void StopDetectionWorker();
     void JoinDetectionWorker();
-    void StopDetectionLoop() { m_DetectionWorker.StopWorking(); }
     bool IsDetectionBusy() const { return m_DetectionWorker.IsBusy(); }
 
     quint16 DetectionState() const { return m_pState->load(); }
@@ -81,9 +80,7 @@ public:
     // Starts a detection unless one is under way or the logger is connected
     // on an open port: a second detection would close and reset it.
     bool BeginDetectionUnlessBusy(bool connected);
-    int DetectionTicks() const { return m_nDetectionTicks.load(); }
     QList<QextPortInfo> DetectionCandidates() const;
-    QString CandidatePortName() const;
 
 protected:
     // The family's candidate search over the enumerator's ports.

@@ -165,11 +165,32 @@ std::unique_ptr<CPortChangeMonitor> CPortChangeMonitor::OpenSystem()
 
 // ---------------------------------------------------------------- system ports
 
-CSystemSerialEnumerator::~CSystemSerialEnumerator() { JoinFirstRead(); }
-
-void CSystemSerialEnumerator::JoinFirstRead()
+namespace {
+class CSystemPortReader : public CPortReader
 {
-    m_FirstRead.waitForFinished();
+public:
+    QList<QextPortInfo> Read() override
+    {
+        QList<QextPortInfo> ports;
+        for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+            ports.append(CSystemSerialEnumerator::MakeRecord(
+                info.systemLocation(), info.portName(), info.description(), info.manufacturer(),
+                info.hasVendorIdentifier() && info.hasProductIdentifier(), info.vendorIdentifier(),
+                info.productIdentifier()));
+        ports.append(CSystemSerialEnumerator::ExtraPorts(qEnvironmentVariable("SV_EXTRA_PORTS")));
+        return ports;
+    }
+};
+}  // namespace
+
+std::shared_ptr<CPortReader> CPortReader::System()
+{
+    return std::make_shared<CSystemPortReader>();
+}
+
+void CSystemSerialEnumerator::UseReader(std::shared_ptr<CPortReader> reader)
+{
+    m_pReader = std::move(reader);
 }
 
 void CSystemSerialEnumerator::UseMonitor(std::unique_ptr<CPortChangeMonitor> monitor)
@@ -178,7 +199,8 @@ void CSystemSerialEnumerator::UseMonitor(std::unique_ptr<CPortChangeMonitor> mon
     m_bMonitorChosen = true;
 }
 
-CSystemSerialEnumerator::CSystemSerialEnumerator(QObject* parent) : QextSerialEnumerator(parent)
+CSystemSerialEnumerator::CSystemSerialEnumerator(QObject* parent)
+    : QextSerialEnumerator(parent), m_pReader(CPortReader::System())
 {
     // A loss reported by a logger's own line (a hang-up) may leave the port
     // listed; forgetting it lets the next poll announce it again, so a logger
@@ -223,13 +245,7 @@ QextPortInfo CSystemSerialEnumerator::MakeRecord(const QString& systemLocation, 
 
 QList<QextPortInfo> CSystemSerialEnumerator::getPorts()
 {
-    QList<QextPortInfo> ports;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        ports.append(MakeRecord(info.systemLocation(), info.portName(), info.description(), info.manufacturer(),
-                                info.hasVendorIdentifier() && info.hasProductIdentifier(), info.vendorIdentifier(),
-                                info.productIdentifier()));
-    ports.append(ExtraPorts(qEnvironmentVariable("SV_EXTRA_PORTS")));
-    return ports;
+    return m_pReader->Read();
 }
 
 namespace {
@@ -275,19 +291,22 @@ void CSystemSerialEnumerator::setUpNotifications()
                 UseMonitor(CPortChangeMonitor::OpenSystem());
             // QSerialPortInfo scans the system's devices, which costs start-up
             // a noticeable share of its time: the first list is read aside and
-            // handed back queued. Changes before it are looked at after it.
+            // handed back as an event. Changes before it are looked at after
+            // it. The read holds the reader, never the enumerator, and the
+            // watcher goes with the enumerator: one destroyed meanwhile is
+            // told nothing.
             auto* watcher = new QFutureWatcher<QList<QextPortInfo>>(this);
             connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
                 TakeFirstList(watcher->result());
                 watcher->deleteLater();
             });
-            m_FirstRead = QtConcurrent::run([this] { return getPorts(); });
+            m_FirstRead = QtConcurrent::run([reader = m_pReader] { return reader->Read(); });
             watcher->setFuture(m_FirstRead);
             // The system's enumerator lives on to the end of the process: a
             // quit soon after start waits for the read rather than leave it
             // running while the process tears down.
             if (QCoreApplication* app = QCoreApplication::instance())
-                connect(app, &QCoreApplication::aboutToQuit, this, &CSystemSerialEnumerator::JoinFirstRead);
+                connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_FirstRead.waitForFinished(); });
             m_pTimer = new QTimer(this);
             connect(m_pTimer, &QTimer::timeout, this, &CSystemSerialEnumerator::Poll);
             if (m_pMonitor) {

@@ -83,13 +83,26 @@ public:
     static std::unique_ptr<CPortChangeMonitor> OpenSystem();
 };
 
+// Where a system enumerator reads its port list. The first read runs on a
+// pool thread and shares the reader, so an enumerator may go while it runs.
+class CPortReader
+{
+public:
+    virtual ~CPortReader() = default;
+    // The ports present now, in a stable order. Called on any thread.
+    virtual QList<QextPortInfo> Read() = 0;
+
+    // QSerialPortInfo's ports and those named in SV_EXTRA_PORTS.
+    static std::shared_ptr<CPortReader> System();
+};
+
 // Lists the ports through QSerialPortInfo and notices changes by comparing
 // the list with the previous one. The list is read again when a device event
 // arrives; where there are no device events, it is read on a timer. Ports
 // named in SV_EXTRA_PORTS raise no device events: they are looked at on the
 // timer, beside the system's events. The first list is read on a pool
-// thread, so start-up does not wait for the system's device scan; changes
-// are announced once it has come.
+// thread, so start-up does not wait for the system's device scan; it comes
+// back as an event, and changes are announced once it has come.
 class CSystemSerialEnumerator : public QextSerialEnumerator
 {
     Q_OBJECT
@@ -97,14 +110,17 @@ public:
     static constexpr int PollMs = 1000;
 
     explicit CSystemSerialEnumerator(QObject* parent = nullptr);
-    ~CSystemSerialEnumerator() override;
     // Chooses the event source before setUpNotifications; null means the
     // timer. Without this call the system's device events are used when
     // they can be had.
     void UseMonitor(std::unique_ptr<CPortChangeMonitor> monitor);
     // Whether changes are noticed from device events (else from the timer).
     bool IsEventDriven() const { return m_pNotifier != nullptr; }
-    QList<QextPortInfo> getPorts() override;
+    // Chooses where the list is read before setUpNotifications; without this
+    // call it is the system's (CPortReader::System).
+    void UseReader(std::shared_ptr<CPortReader> reader);
+    // Reads through the reader; a subclass chooses the reader, not this.
+    QList<QextPortInfo> getPorts() final;
     void setUpNotifications() override;
     // Whether the first list has come, so that changes are compared with it.
     bool HasFirstList() const { return m_bHaveFirstList; }
@@ -125,11 +141,6 @@ private Q_SLOTS:
     void DeviceEvent();
     void TakeFirstList(const QList<QextPortInfo>& ports);
 
-protected:
-    // Waits for the first read to end; a subclass whose getPorts reads its
-    // own members calls it in its destructor.
-    void JoinFirstRead();
-
 private:
     // The list as Poll compares it: with device events, the system's part
     // is read again only after one came.
@@ -142,7 +153,9 @@ private:
     std::unique_ptr<CPortChangeMonitor> m_pMonitor;
     bool m_bMonitorChosen = false;
     QList<QextPortInfo> m_Last;
-    // The first read, off the enumerator's thread; waited for before this goes.
+    std::shared_ptr<CPortReader> m_pReader;
+    // The first read, off the enumerator's thread; it touches only the
+    // reader, so nothing waits for it but the application's quit.
     QFuture<QList<QextPortInfo>> m_FirstRead;
     bool m_bHaveFirstList = false;
     // A change noticed before the first list came: looked at once it has.

@@ -388,7 +388,7 @@ void CQordaneManager::CloseLogger(bool skipGoodBye)
         QMutexLocker lock(&m_CurrentMutex);
         m_CurrentCommand = LoggerCommand();
         Reset();
-        ResetParser();
+        ToSync();
     }
     m_bConnected = false;
     m_bPortOpen = false;

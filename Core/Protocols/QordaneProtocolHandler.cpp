@@ -64,11 +64,6 @@ void CQordaneProtocolHandler::ToSync()
     GoTo(QORDANE_STATE_WAIT_SYNC1, 1);
 }
 
-void CQordaneProtocolHandler::ResetParser()
-{
-    ToSync();
-}
-
 // ---------------------------------------------------------------- acknowledgement
 
 void CQordaneProtocolHandler::CommandAcked()

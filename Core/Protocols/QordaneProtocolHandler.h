@@ -47,7 +47,8 @@ public:
     // One step of the receive state machine: 1 when it consumed bytes or
     // changed state, 0 when the ring holds too few bytes for the state.
     quint32 ParseReceivedData(LoggerCommand* current);
-    void ResetParser();
+    // Back to looking for a frame's first sync byte.
+    void ToSync();
 
     void CommandAcked();
     void ResetAck();
@@ -107,7 +108,6 @@ protected:
 
 private:
     void GoTo(quint16 state, int need);
-    void ToSync();
     void DispatchOpcode(quint8 opcode, LoggerCommand* current);
     void DataPackReceived(const quint8* payload);
     void GateTimesHandler(const quint8* payload, int bytes);

@@ -198,7 +198,7 @@ void CTallyonManager::TallyonTx()
                 // A frame the silent logger left half-sent is no start for
                 // the next one.
                 QMutexLocker parse(&m_ParseMutex);
-                ResetParser();
+                ToSync();
                 StopUnanswered();
             }
         }
@@ -281,7 +281,7 @@ void CTallyonManager::CloseLogger(bool skipGoodBye)
     DrainRing(*this, m_DataWake, m_bStop, LinkDrainMs);
     {
         QMutexLocker parse(&m_ParseMutex);
-        ResetParser();
+        ToSync();
         Reset();
     }
     m_bPortOpen = false;

@@ -128,11 +128,6 @@ void CTallyonProtocolHandler::ToSync()
     GoTo(TALLYON_STATE_WAIT_SYNC1, 1);
 }
 
-void CTallyonProtocolHandler::ResetParser()
-{
-    ToSync();
-}
-
 // ---------------------------------------------------------------- parser
 
 quint32 CTallyonProtocolHandler::ProcessReceivedData()
@@ -753,16 +748,16 @@ void CTallyonProtocolHandler::OpenRunOnData()
 
 void CTallyonProtocolHandler::DataPacketHeader(const quint8* h)
 {
-    if (!m_bSnapshot) {
-        // A packet held back opens the run once it is confirmed.
-        if (m_PacketUse == PacketUse::Store)
-            OpenRunOnData();
-        ++m_PacketCounter;
-    }
     m_SamplesPerPacket = qint16(BE16(h + 4));
     m_nPacketRows = qMax(0, int(m_SamplesPerPacket));
     m_nPacketRowsDone = 0;
-    if (m_bSnapshot || m_PacketUse == PacketUse::Drop)
+    if (m_bSnapshot)
+        return;
+    // A packet held back opens the run once it is confirmed.
+    if (m_PacketUse == PacketUse::Store)
+        OpenRunOnData();
+    ++m_PacketCounter;
+    if (m_PacketUse == PacketUse::Drop)
         return;
     // Each packet's rows go to the sample numbers its index gives them: a
     // lost packet leaves a gap, and the rows after it keep their places.
@@ -1361,7 +1356,7 @@ void CTallyonProtocolHandler::KeepAliveTimerFun(void* self)
         Trace("KeepAliveTimerFun UNIT>>Dissconnected!!!!!!!", TraceTallyon);
         h->CountWarn = 0;
         h->m_KeepAliveWorker.StopWorking();
-        h->ResetParser();
+        h->ToSync();
         h->KeepAliveLost();
     }
 }

@@ -50,7 +50,8 @@ public:
     // One step of the receive state machine: 1 when it consumed bytes or
     // changed state, 0 when the ring holds too few bytes for the state.
     quint32 ProcessReceivedData();
-    void ResetParser();
+    // Back to looking for a frame's first sync byte.
+    void ToSync();
 
     void SignalAck();
     void ResetAck();
@@ -150,7 +151,6 @@ private:
     // Set while DecodeSamples collects rows; StoreRow stores at once otherwise.
     bool m_bCollectRows = false;
 
-    void ToSync();
     void GoTo(quint16 state, int need);
     int PacketChannels() const;
     int ChannelFormat(int channel, bool tableChannels, bool* factoryGain) const;

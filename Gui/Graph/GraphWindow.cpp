@@ -11,7 +11,7 @@
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Data/SeriesNames.h"
-#include "Core/Data/StoreLock.h"
+#include "App/Base/Lock.h"
 #include "Core/Data/ProtocolTables.h"
 #include "Gui/Graph/GraphToolIcons.h"
 
@@ -177,7 +177,7 @@ CGraphWindow::PlotSeriesIndex CGraphWindow::MakePlotSeriesIndex() const
 {
     PlotSeriesIndex index;
     if (CDataManager* store = Store()) {
-        CStoreLock lock(store->m_Branches.Mutex());
+        CLock lock(store->m_Branches.Mutex());
         const QList<CDataBranch*>& all = store->m_Branches.LockedList();
         index.series.reserve(all.size());
         // The first of equal keys, as the store's own look-up finds it.

@@ -50,7 +50,6 @@ public:
     void SetName(const QString& name);
     void SetIcon(const QString& iconPath);
 
-    int RunId() const { return m_RunId; }
     QString Name() const { return m_Name; }
     // The drag's content: the run name, then its keys depth first.
     QList<int> DragKeys() const;
@@ -84,7 +83,6 @@ public:
     void SetRunName(const QString& runName) { m_RunName = runName; }
     void SetIcon(const QPixmap& icon);
 
-    int SeriesKey() const { return m_SeriesKey; }
     QString Name() const { return m_Name; }
     QString RunName() const { return m_RunName; }
     QList<int> DragKeys() const;

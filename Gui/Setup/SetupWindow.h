@@ -52,8 +52,6 @@ public:
     void QueueRequest(int code);
     void ClearRequestBusy() { m_RequestBusy = 0; }
     int RequestBusy() const { return m_RequestBusy; }
-    int QueuedRequests() const { return m_RequestQueue.size(); }
-    bool IsLocked() const { return m_bLocked; }
     void AddSensor(int kind, int row, int portCode);
     void ReplaceSensor(int kind, int row);
     bool IsRateListEmpty() const { return m_RateCodes.isEmpty(); }

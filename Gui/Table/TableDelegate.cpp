@@ -126,7 +126,7 @@ bool CTableDelegate::SampleAt(int listIndex, int row, double* value) const
     if (!b || b->m_XValues.count() == 0)
         return false;
     const qint64 i = row - FirstRowOf(b->GetTime(0));
-    CListLocker lock(b->m_YValues.Mutex());
+    CLock lock(b->m_YValues.Mutex());
     if (i < 0 || i >= b->m_YValues.LockedList().size())
         return false;
     *value = b->m_YValues.LockedList().at(int(i));
@@ -192,7 +192,7 @@ void CTableDelegate::SetCellValue(int key, int row, double value)
     if (cb && cb->m_XValues.count() > 0) {
         CDataBranch* b = const_cast<CDataBranch*>(cb);
         const qint64 i = row - FirstRowOf(b->GetTime(0));
-        CListLocker lock(b->m_YValues.Mutex());
+        CLock lock(b->m_YValues.Mutex());
         if (i >= 0 && i < b->m_YValues.LockedList().size())
             b->m_YValues.LockedList()[int(i)] = value;
     }

@@ -3,9 +3,8 @@
 // Structural checks always hold: the committed files carry exactly the texts
 // the code has, every catalogue lookup is extracted, and whatever is
 // translated keeps its placeholders, accelerators and plural forms.
-// Completeness (nothing unfinished, nothing left equal to its English source
-// unless listed, Russian in Cyrillic) is enforced once translations/complete
-// exists; until then those checks only warn with their counts.
+// So is completeness: nothing unfinished, nothing left equal to its English
+// source unless listed, Russian in Cyrillic.
 #include "Core/Sensors/SensorCatalogueData.h"
 #include "Core/Sensors/SensorInfo.h"
 
@@ -106,8 +105,6 @@ QString TsPath(const QString& dir, const QString& code)
 {
     return QDir(dir).filePath(QStringLiteral("sciventa_") + code + QStringLiteral(".ts"));
 }
-
-bool TranslationsComplete() { return QFile::exists(QDir(TranslationsDir()).filePath(QStringLiteral("complete"))); }
 
 // Plural forms each language's rules ask for.
 int PluralForms(const QString& code)
@@ -339,8 +336,8 @@ void TestTranslations::entries()
         return identicalOk.value(code).contains(source) || identicalOk.value(QStringLiteral("*")).contains(source);
     };
 
-    QStringList faults;      // always fatal
-    QStringList incomplete;  // fatal once the translations are declared complete
+    QStringList faults;
+    QStringList incomplete;
     for (const Message& m : ts.messages) {
         const QString where = m.Key();
         // The extraction reads "\u00B125" as one character far beyond any the
@@ -392,12 +389,8 @@ void TestTranslations::entries()
     }
     if (!faults.isEmpty())
         FAIL_WITH_LIST(faults, code + QStringLiteral(": faulty entries"));
-    if (incomplete.isEmpty())
-        return;
-    if (TranslationsComplete())
+    if (!incomplete.isEmpty())
         FAIL_WITH_LIST(incomplete, code + QStringLiteral(": incomplete entries"));
-    QWARN(qPrintable(QStringLiteral("%1: %2 of %3 entries incomplete (enforced once translations/complete exists)")
-                         .arg(code).arg(incomplete.size()).arg(ts.messages.size())));
 }
 
 void TestTranslations::lreleaseFindsNothingUnfinished()
@@ -420,11 +413,7 @@ void TestTranslations::lreleaseFindsNothingUnfinished()
     const QRegularExpressionMatch i = ignored.match(output);
     if (i.hasMatch())
         unfinished += i.captured(1).toInt();
-    if (unfinished == 0)
-        return;
-    if (TranslationsComplete())
-        QFAIL(qPrintable(output));
-    QWARN(qPrintable(QStringLiteral("%1: lrelease: %2 unfinished").arg(code).arg(unfinished)));
+    QVERIFY2(unfinished == 0, qPrintable(output));
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

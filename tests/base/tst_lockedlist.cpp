@@ -137,12 +137,12 @@ QVector<Doubles> Reads(CLockedList<double>& list)
     for (double v : list.copy(n / 3, n / 2))  // a middle slice, padded below
         reads[2].append(v);
     {
-        CListLocker lock(list.Mutex());
+        CLock lock(list.Mutex());
         reads[3].append(list.LockedCount());
         list.LockedForEach(0, list.LockedCount(), [&](double v) { reads[3].append(v); });
     }
     {
-        CListLocker lock(list.Mutex());
+        CLock lock(list.Mutex());
         for (double v : list.LockedList())  // stores a run as values
             reads[4].append(v);
     }
@@ -212,12 +212,12 @@ void TestLockedList::implicitRunReadsAsAppended()
         single.append(v);
     }
     {
-        CListLocker lock(batch.Mutex());
+        CLock lock(batch.Mutex());
         batch.LockedAppend(values.constData(), values.size());
     }
     asList.append(QList<double>(values.begin(), values.end()));
     for (CLockedList<double>* l : {&single, &batch, &asList}) {
-        CListLocker lock(l->Mutex());
+        CLock lock(l->Mutex());
         QCOMPARE(l->LockedIsImplicit(), staysImplicit);
     }
     const QVector<Doubles> want = Reads(plain);
@@ -263,7 +263,7 @@ void TestLockedList::changesToImplicitRun()
     case 3: both([](CLockedList<double>& l) { QVERIFY(l.removeOne(198.0)); }); break;
     case 4: both([](CLockedList<double>& l) { l.clear(); l.append(5.0); l.append(6.0); }); break;
     case 5: both([](CLockedList<double>& l) { l.setList({1.0, 2.0}); }); break;
-    case 6: both([](CLockedList<double>& l) { CListLocker lock(l.Mutex()); l.LockedTruncate(40); }); break;
+    case 6: both([](CLockedList<double>& l) { CLock lock(l.Mutex()); l.LockedTruncate(40); }); break;
     case 7: both([](CLockedList<double>& l) { QVERIFY(l.contains(198.0) && !l.contains(199.0)); }); break;
     }
     both([](CLockedList<double>& l) {
@@ -311,7 +311,7 @@ void TestLockedList::concurrentReadersOfBreakingRun()
                 letReaderIn();
             for (int j = 0; j < 100; ++j)
                 batch[j] = value(i + j);
-            CListLocker lock(list.Mutex());
+            CLock lock(list.Mutex());
             list.LockedAppend(batch, 100);
         }
         done = true;

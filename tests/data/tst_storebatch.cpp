@@ -171,7 +171,7 @@ void TestStoreBatch::readersOfRunAgree()
             const QList<double> own = b->m_XValues.copy();
             ++series;
             {
-                CListLocker lock(b->m_XValues.Mutex());
+                CLock lock(b->m_XValues.Mutex());
                 if (b->m_XValues.LockedIsImplicit())
                     ++runs;
             }

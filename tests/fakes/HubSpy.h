@@ -1,5 +1,5 @@
 #pragma once
-#include "App/Base/LockedList.h"
+#include "App/Base/HandOver.h"
 #include "App/Base/SciventaSignals.h"
 
 #include <QSignalSpy>
@@ -14,8 +14,8 @@ class CHandOver : public QObject
 {
     Q_OBJECT
 public Q_SLOTS:
-    void Sent() { LockAnnotation::Released(this); }
-    void Taken() { LockAnnotation::Acquired(this); }
+    void Sent() { HandOver::Released(this); }
+    void Taken() { HandOver::Acquired(this); }
 };
 
 // A second hub on the test's (GUI) thread that repeats one signal of the real

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void systemListNoticesArrivalsAndRemovals();
     void systemListReadOnlyOnDeviceEvents();
     void firstListReadAside();
+    void enumeratorGoesDuringFirstRead();
     void simulatedPortsBesideDeviceEvents();
     void portNumbers_data();
     void portNumbers();
@@ -306,12 +307,11 @@ CSocketPairMonitor* GiveSocketMonitor(CSystemSerialEnumerator& enumerator)
     return monitor;
 }
 
-// The system enumerator over a list the test sets, counting its reads.
-class CCountingEnumerator : public CSystemSerialEnumerator
+// A port list the test sets, counting its reads.
+class CCountingReader : public CPortReader
 {
 public:
-    ~CCountingEnumerator() override { JoinFirstRead(); }
-    QList<QextPortInfo> getPorts() override
+    QList<QextPortInfo> Read() override
     {
         ++m_nReads;
         return m_Ports;
@@ -320,22 +320,28 @@ public:
     int m_nReads = 0;
 };
 
-// The system enumerator whose first read waits until the test lets it go,
-// telling which thread it ran on.
-class CHeldFirstRead : public CSystemSerialEnumerator
+// The system enumerator over a CCountingReader.
+class CCountingEnumerator : public CSystemSerialEnumerator
 {
 public:
-    ~CHeldFirstRead() override
-    {
-        m_Release.release();
-        JoinFirstRead();
-    }
-    QList<QextPortInfo> getPorts() override
+    CCountingEnumerator() { UseReader(m_pReader); }
+    std::shared_ptr<CCountingReader> m_pReader = std::make_shared<CCountingReader>();
+    QList<QextPortInfo>& m_Ports = m_pReader->m_Ports;
+    int& m_nReads = m_pReader->m_nReads;
+};
+
+// A port list whose first read waits until the test lets it go, telling
+// which thread it ran on.
+class CHeldFirstRead : public CPortReader
+{
+public:
+    QList<QextPortInfo> Read() override
     {
         if (m_Reads.fetchAndAddOrdered(1) == 0) {
             m_pFirstThread = QThread::currentThread();
             m_Started.release();
             m_Release.acquire();
+            m_Returned.release();
             return m_First;
         }
         return m_Later;
@@ -346,6 +352,7 @@ public:
     QThread* m_pFirstThread = nullptr;
     QSemaphore m_Started;
     QSemaphore m_Release;
+    QSemaphore m_Returned;
 };
 }  // namespace
 
@@ -354,29 +361,53 @@ public:
 // list has come: ports present at the read are not announced, the new one is.
 void TestDetection::firstListReadAside()
 {
-    CHeldFirstRead events;
+    CSystemSerialEnumerator events;
+    auto reader = std::make_shared<CHeldFirstRead>();
+    events.UseReader(reader);
+    // A failed check must not leave the pool thread held.
+    const auto letGo = qScopeGuard([&] { reader->m_Release.release(); });
     CSocketPairMonitor* monitor = GiveSocketMonitor(events);
     QVERIFY(monitor);
     const QextPortInfo present = CFakePortEnumerator::Port("/dev/ttyACM0", 0x0483, 0x5740);
     const QextPortInfo plugged = CFakePortEnumerator::Port("/dev/ttyACM1", 0x0483, 0x5740);
-    events.m_First = {present};
-    events.m_Later = {present, plugged};
+    reader->m_First = {present};
+    reader->m_Later = {present, plugged};
     QSignalSpy arrived(&events, SIGNAL(deviceDiscovered(QextPortInfo)));
     QSignalSpy removed(&events, SIGNAL(deviceRemoved(QextPortInfo)));
     events.setUpNotifications();  // returns with the read still held
-    QVERIFY2(events.m_Started.tryAcquire(1, Timing::Ms(kWaitMs)), "the first read did not start");
-    QVERIFY(events.m_pFirstThread != QThread::currentThread());
+    QVERIFY2(reader->m_Started.tryAcquire(1, Timing::Ms(kWaitMs)), "the first read did not start");
+    QVERIFY(reader->m_pFirstThread != QThread::currentThread());
     QVERIFY(!events.HasFirstList());
 
     QVERIFY(events.IsEventDriven());
     QVERIFY(monitor->Raise());
     QTRY_VERIFY2(!monitor->Waiting(), "the device event was not taken");
     QCOMPARE(arrived.count(), 0);
-    events.m_Release.release();
+    reader->m_Release.release();
     QTRY_COMPARE(arrived.count(), 1);
     QCOMPARE(arrived.first().first().value<QextPortInfo>().portName, plugged.portName);
     QCOMPARE(removed.count(), 0);
-    QCOMPARE(events.m_Reads.loadAcquire(), 2);
+    QCOMPARE(reader->m_Reads.loadAcquire(), 2);
+}
+
+// An enumerator may go while its first read runs: it does not wait for the
+// read, and the list that comes afterwards reaches nothing of it.
+void TestDetection::enumeratorGoesDuringFirstRead()
+{
+    auto reader = std::make_shared<CHeldFirstRead>();
+    const auto letGo = qScopeGuard([&] { reader->m_Release.release(); });
+    reader->m_First = {CFakePortEnumerator::Port("/dev/ttyACM0", 0x0483, 0x5740)};
+    {
+        CSystemSerialEnumerator enumerator;
+        enumerator.UseReader(reader);
+        enumerator.UseMonitor(nullptr);
+        enumerator.setUpNotifications();
+        QVERIFY2(reader->m_Started.tryAcquire(1, Timing::Ms(kWaitMs)), "the first read did not start");
+    }  // gone with the read still held
+    reader->m_Release.release();
+    QVERIFY2(reader->m_Returned.tryAcquire(1, Timing::Ms(kWaitMs)), "the first read did not return");
+    QCoreApplication::processEvents();
+    QCOMPARE(reader->m_Reads.loadAcquire(), 1);
 }
 
 // With device events the list is read once at start and then only after an

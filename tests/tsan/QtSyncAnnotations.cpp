@@ -6,7 +6,9 @@
 // destroyed after QThread::wait, would be reported as a race. The calls our
 // code makes to these (they go through the program's own definitions below,
 // which call Qt's) tell the sanitizer what they synchronise; what Qt does
-// inside stays unseen.
+// inside stays unseen. The program's own scoped lock (CLock) and every
+// QMutexLocker are seen only through these. Hand-overs through Qt's event
+// queue are not: their two sides report themselves (App/Base/HandOver.h).
 #include <QFutureInterfaceBase>
 #include <QFutureWatcherBase>
 #include <QMutex>

@@ -1,16 +1,16 @@
 #pragma once
-#include "App/Base/LockedList.h"
-
 #include <QMutex>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
 
-// Holds a QMutex for a scope. QtCore is not built with ThreadSanitizer, so
-// its mutex is invisible to it; sanitizer builds report the hand-over
-// themselves and stay free of false alarms.
-class CStoreLock
+// Holds a QMutex for a scope: the one scoped lock of the program's own
+// shared data (the locked lists, the store's run and settings, the upload
+// queue). Race-checker builds of the tests see its lock and unlock through
+// the annotations of Qt's synchronisation (tests/tsan), like any other use
+// of QMutex.
+class CLock
 {
 public:
     enum Wait { Sleep, SpinFirst };
@@ -18,22 +18,14 @@ public:
     // SpinFirst is for the sample path: a reader holds a series only for the
     // short copy of a range, and putting the writer to sleep and waking it
     // costs far more than waiting out that copy.
-    explicit CStoreLock(QMutex* mutex, Wait wait = Sleep) : m_pMutex(mutex)
+    explicit CLock(QMutex* mutex, Wait wait = Sleep) : m_pMutex(mutex)
     {
         if (wait == Sleep || !SpinLock(m_pMutex))
             m_pMutex->lock();
-        Acquired(m_pMutex);
     }
-    ~CStoreLock()
-    {
-        Released(m_pMutex);
-        m_pMutex->unlock();
-    }
-    CStoreLock(const CStoreLock&) = delete;
-    CStoreLock& operator=(const CStoreLock&) = delete;
-
-    static void Acquired(QMutex* mutex) { LockAnnotation::Acquired(mutex); }
-    static void Released(QMutex* mutex) { LockAnnotation::Released(mutex); }
+    ~CLock() { m_pMutex->unlock(); }
+    CLock(const CLock&) = delete;
+    CLock& operator=(const CLock&) = delete;
 
 private:
     static bool SpinLock(QMutex* mutex)
