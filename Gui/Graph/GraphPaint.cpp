@@ -7,7 +7,9 @@
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataManager.h"
 
+#include <QDataStream>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPaintEngine>
@@ -52,6 +54,9 @@ constexpr int SpanFillHeight = 3;
 // coverage, except one at exactly 45 degrees, which is always stroked.
 struct CStrokeMask {
     int left = 0, top = 0, width = 0, height = 0;  // relative to the line's start
+    // Rows of `pitch` coverage values: each row ends in zeros, so four
+    // pixels are always read and blended at once (zero leaves a pixel as it is).
+    int pitch = 0;
     std::vector<uchar> alpha;
     std::vector<std::pair<int, int>> rows;  // each row's covered columns [first, end)
 };
@@ -99,14 +104,15 @@ public:
         m.top = box.top() - oy;
         m.width = box.width();
         m.height = box.height();
-        m.alpha.resize(size_t(m.width) * size_t(m.height));
+        m.pitch = m.width + 4;
+        m.alpha.assign(size_t(m.pitch) * size_t(m.height), 0);
         m.rows.assign(size_t(m.height), {0, 0});
         for (int y = 0; y < m.height; ++y) {
             const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(box.top() + y));
             int first = m.width, end = 0;
             for (int x = 0; x < m.width; ++x) {
                 const uchar a = uchar(qAlpha(line[box.left() + x]));
-                m.alpha[size_t(y) * size_t(m.width) + size_t(x)] = a;
+                m.alpha[size_t(y) * size_t(m.pitch) + size_t(x)] = a;
                 if (a) {
                     first = std::min(first, x);
                     end = x + 1;
@@ -246,10 +252,11 @@ public:
             return false;
         // The pen is opaque: a pixel becomes colour x c + pixel x (255 - c),
         // which leaves it as it is where c is 0 and gives the colour where
-        // c is 255.
+        // c is 255. Four pixels at a time while they lie in the image row.
+        const int widest = m_pImage->width() - box.left();
         for (int y = 0; y < box.height(); ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(m_pBits + qsizetype(box.top() + y) * m_Stride) + box.left();
-            const uchar* cover = m->alpha.data() + size_t(y) * size_t(m->width);
+            const uchar* cover = m->alpha.data() + size_t(y) * size_t(m->pitch);
             int x = m->rows[size_t(y)].first;
             const int end = m->rows[size_t(y)].second;
 #if defined(__SSE2__)
@@ -262,15 +269,19 @@ public:
                 t = _mm_add_epi16(t, _mm_srli_epi16(t, 8));
                 return _mm_srli_epi16(_mm_add_epi16(t, half), 8);
             };
-            for (; x + 4 <= end; x += 4) {
+            for (; x < end && x + 4 <= widest; x += 4) {
                 quint32 four;
                 std::memcpy(&four, cover + x, 4);
                 if (four == 0)
                     continue;
+                __m128i* at = reinterpret_cast<__m128i*>(line + x);
+                if (four == 0xffffffffu) {
+                    _mm_storeu_si128(at, _mm_set1_epi32(int(m_Pixel)));
+                    continue;
+                }
                 const __m128i c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(four)), zero);
                 const __m128i pairs = _mm_unpacklo_epi16(c, c);
                 const __m128i cLo = _mm_unpacklo_epi32(pairs, pairs), cHi = _mm_unpackhi_epi32(pairs, pairs);
-                __m128i* at = reinterpret_cast<__m128i*>(line + x);
                 const __m128i d = _mm_loadu_si128(at);
                 const __m128i lo = _mm_add_epi16(mul(colour, cLo), mul(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, cLo)));
                 const __m128i hi = _mm_add_epi16(mul(colour, cHi), mul(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, cHi)));
@@ -647,6 +658,17 @@ inline int PixelX(float value, float min, float max, const QRect& area)
         return -32000;
     return ClampPixel(area.left() + (double(value) - min) / span * (area.right() - area.left()));
 }
+
+inline int PixelY(float value, float min, float max, const QRect& area)
+{
+    const double span = double(max) - double(min);
+    if (span == 0.0)
+        return -32000;
+    const double share = (double(value) - min) / span * (area.bottom() - area.top());
+    if (!std::isfinite(share))
+        return -32000;
+    return ClampPixel(area.bottom() - std::trunc(std::max(-1e9, std::min(1e9, share))));
+}
 }  // namespace
 
 int CGraphWindow::PixelClamp(double v) { return ClampPixel(v); }
@@ -658,13 +680,7 @@ int CGraphWindow::ValueToPixelX(float value, float min, float max, const QRect& 
 
 int CGraphWindow::ValueToPixelY(float value, float min, float max, const QRect& area)
 {
-    const double span = double(max) - double(min);
-    if (span == 0.0)
-        return -32000;
-    const double share = (double(value) - min) / span * (area.bottom() - area.top());
-    if (!std::isfinite(share))
-        return -32000;
-    return PixelClamp(area.bottom() - std::trunc(std::max(-1e9, std::min(1e9, share))));
+    return PixelY(value, min, max, area);
 }
 
 double CGraphWindow::PixelToValueX(int x, float min, float max, const QRect& area)
@@ -955,25 +971,104 @@ void CGraphWindow::PaintContents(QPainter& painter)
     const int B = height() - m.bottom();
     const QRect graph(QPoint(L, T), QPoint(R, B - 40));
     LayoutPlotRect();
+    if (m_Plots.isEmpty()) {
+        m_XMin = 0.0f;
+        m_XMax = 10.0f;
+    }
     // A paint inside the plot area (a live frame) leaves the bands, titles
     // and strips as they are shown: of the axes only the grid is drawn.
     m_bGridOnly = PaintsPlotAreaOnly(painter);
-    if (!m_bGridOnly) {
-        painter.fillRect(QRect(QPoint(L, B - 39), QPoint(R, B)), g_GraphStripColour);
-        painter.fillRect(QRect(QPoint(m_PlotRect.left(), T), QPoint(m_PlotRect.right(), m_PlotRect.top())),
-                         g_GraphTitleBandColour);
-    }
+    if (!PaintKeptAxes(painter, graph))
+        DrawAxesPicture(painter, graph);
     DrawGraph(painter, graph);
     m_bGridOnly = false;
 }
 
-void CGraphWindow::DrawGraph(QPainter& painter, const QRect& graph)
+void CGraphWindow::DrawAxesPicture(QPainter& painter, const QRect& graph)
 {
+    if (!m_bGridOnly) {
+        painter.fillRect(QRect(QPoint(graph.left(), graph.bottom() + 1), QPoint(graph.right(), graph.bottom() + 40)),
+                         g_GraphStripColour);
+        painter.fillRect(QRect(QPoint(m_PlotRect.left(), graph.top()), QPoint(m_PlotRect.right(), m_PlotRect.top())),
+                         g_GraphTitleBandColour);
+    }
     painter.fillRect(m_PlotRect, Qt::white);
     DrawAxes(painter, graph);
     DrawXAxisArea(painter, graph);
     if (!m_bGridOnly)
         DrawAxisTitles(&painter);
+}
+
+QByteArray CGraphWindow::AxesKey(qreal ratio) const
+{
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    out << size() << ratio << contentsMargins().left() << contentsMargins().right() << m_PlotRect << m_XMin
+        << m_XMax << m_SourceMode << m_bShowGrid << m_bBusy << m_Plots.size() << m_LeftScalePlot << m_RightScalePlot
+        << QLocale().name() << GetFirstPlotRate() << GetXAxisKind();
+    // Each record as saved, the series' kind (its icon) and the titles.
+    for (int plot : {m_LeftScalePlot, m_RightScalePlot}) {
+        if (plot < 0 || plot >= m_Plots.size())
+            continue;
+        m_Plots.at(plot).Save(out);
+        const CDataBranch* b = GetPlotBranch(plot);
+        out << (b ? b->m_SeriesKind : -2) << m_Plots.at(plot).colour << PlotLegend(plot);
+    }
+    m_XAxisRecord.Save(out);
+    const CDataBranch* xs =
+        m_XAxisRecord.key != -1 && m_pDataManager ? m_pDataManager->GetBranch(m_XAxisRecord.key) : nullptr;
+    out << m_XAxisRecord.colour << (xs ? xs->m_SeriesKind : -2) << tr("Samples") << tr("Time") << tr("s");
+    return key;
+}
+
+bool CGraphWindow::PaintKeptAxes(QPainter& painter, const QRect& graph)
+{
+    // Only onto pixels at whole positions: a printer or a scaled painter
+    // gets the axes drawn.
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = painter.device();
+    const QTransform t = painter.deviceTransform();
+    if (!m_bKeepAxesImage || !engine || engine->type() != QPaintEngine::Raster || !device ||
+        (device->devType() != QInternal::Widget && device->devType() != QInternal::Image &&
+         device->devType() != QInternal::Pixmap) ||
+        t.type() > QTransform::TxTranslate || t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy())) {
+        m_AxesKey.clear();
+        m_AxesImage = QImage();
+        return false;
+    }
+    const qreal ratio = device->devicePixelRatioF();
+    const QByteArray key = AxesKey(ratio);
+    if (key != m_AxesKey) {
+        // The picture is kept from the second paint of the same view on: a
+        // view that changes on every paint is drawn as before.
+        const bool again = key == m_AxesLastKey;
+        m_AxesLastKey = key;
+        m_AxesKey.clear();
+        m_AxesImage = QImage();
+        if (!again)
+            return false;
+        QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        // Text takes its pixel size from the device's resolution.
+        image.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
+        image.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        const bool gridOnly = m_bGridOnly;
+        m_bGridOnly = false;
+        DrawAxesPicture(p, graph);
+        m_bGridOnly = gridOnly;
+        p.end();
+        m_AxesImage = image;
+        m_AxesKey = key;
+    }
+    painter.drawImage(0, 0, m_AxesImage);
+    return true;
+}
+
+void CGraphWindow::DrawGraph(QPainter& painter, const QRect&)
+{
     if (m_SourceMode == SourceTime || m_SourceMode == SourceXYPlot) {
         DrawPlotArea(painter);
         if (m_bDrawOverlays) {
@@ -1289,7 +1384,7 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
     const int n = last < 0 || last > count ? count : last;
     const QRect& pr = m_PlotRect;
     auto pxOf = [&](float x) { return PixelX(x, m_XMin, m_XMax, pr); };
-    auto pyOf = [&](float y) { return ValueToPixelY(y, rec.yMin, rec.yMax, pr); };
+    auto pyOf = [&](float y) { return PixelY(y, rec.yMin, rec.yMax, pr); };
     const float y0 = count > 0 ? c->y.at(0) : 0.0f;
     QPoint prev(pxOf(count > 0 ? c->X(0) : 0.0f),
                 pyOf(Drawable(y0) ? y0 : (count > 1 ? c->y.at(1) : 0.0f)));

@@ -458,9 +458,9 @@ private Q_SLOTS:
         }
     }
 
-    // The band widths are measured once and kept between paints; each change
-    // they depend on measures them again: the layout and the picture are
-    // those of a window that never painted the old state.
+    // The band widths and the picture under the curves are kept between
+    // paints; each change they depend on draws them again: the layout and
+    // the picture are those of a window that never painted the old state.
     void keptAxisWidths_data()
     {
         QTest::addColumn<int>("change");
@@ -468,24 +468,35 @@ private Q_SLOTS:
         QTest::newRow("size") << 1;
         QTest::newRow("font") << 2;
         QTest::newRow("language") << 3;
+        QTest::newRow("X range") << 4;
+        QTest::newRow("plot colour") << 5;
     }
     void keptAxisWidths()
     {
         QFETCH(int, change);
         auto apply = [change](CGraphWindow* g) {
-            for (int i = 0; i < g->GetPlotCount() && change == 0; ++i) {
+            for (int i = 0; i < g->GetPlotCount() && (change == 0 || change == 5); ++i) {
                 CPlotRecord r = g->GetPlot(i);
-                r.yMax = 123456.0f;
+                if (change == 0)
+                    r.yMax = 123456.0f;
+                else
+                    r.colour = QColor(10, 20, 30 + 40 * i);
                 g->SetPlot(r, i);
             }
             if (change == 1)
                 g->resize(700, 260);
+            if (change == 4) {
+                g->m_XMin = 3;
+                g->m_XMax = 37;
+            }
         };
         const QList<QVector<double>> series{Ramp(50, 0, 0.2), Ramp(50, 5, -0.1)};
         Fixture kept(series);
+        kept.Image();  // the second paint of the view keeps its picture
+        QVERIFY(!kept.g->m_AxesImage.isNull());
         const QRect before = kept.g->m_PlotRect;
         apply(kept.g);
-        if (change >= 2) {
+        if (change == 2 || change == 3) {
             // A width measured in the old font or language, then the event.
             for (auto& w : kept.g->m_AxisWidth)
                 w.width = 300;
@@ -497,8 +508,45 @@ private Q_SLOTS:
         apply(fresh.g);
         QCOMPARE(shown, fresh.Image());
         QCOMPARE(kept.g->m_PlotRect, fresh.g->m_PlotRect);
+        QCOMPARE(kept.Image(), shown);  // and again from the picture kept for the new view
         if (change < 2)
             QVERIFY(kept.g->m_PlotRect != before);
+    }
+
+    // The kept picture under the curves gives the same pixels as the axes
+    // drawn directly, in each mode the window draws.
+    void keptAxesMatchDirect_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("plots");
+        QTest::addColumn<bool>("grid");
+        QTest::newRow("time, one plot") << int(SourceTime) << 1 << true;
+        QTest::newRow("time, two plots") << int(SourceTime) << 2 << true;
+        QTest::newRow("time, no grid") << int(SourceTime) << 2 << false;
+        QTest::newRow("no plots") << int(SourceTime) << 0 << true;
+        QTest::newRow("XY") << int(SourceXYPlot) << 2 << true;
+        QTest::newRow("timing") << int(SourceTimingSeries) << 1 << true;
+    }
+    void keptAxesMatchDirect()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, plots);
+        QFETCH(bool, grid);
+        QList<QVector<double>> series;
+        for (int i = 0; i < plots; ++i)
+            series << Ramp(40, i, 0.25);
+        Fixture f(series);
+        f.g->m_SourceMode = mode;
+        if (mode == SourceXYPlot)
+            f.g->m_XAxisRecord = f.g->GetPlot(1);
+        f.g->m_bShowGrid = grid;
+        f.g->m_bKeepAxesImage = false;
+        const QImage direct = f.Image();
+        QVERIFY(f.g->m_AxesImage.isNull());
+        f.g->m_bKeepAxesImage = true;
+        QCOMPARE(f.Image(), direct);
+        QCOMPARE(f.Image(), direct);
+        QVERIFY(!f.g->m_AxesImage.isNull());
     }
 
     // A live frame where the view stayed draws only the new columns onto
