@@ -11,6 +11,8 @@
 namespace {
 // Not the series' no-value mark (the file is built together with others).
 bool CachePlotted(float y) { return y != float(GraphNoValue); }
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }  // namespace
 
 
@@ -19,7 +21,7 @@ void CCurveCache::Clear()
     x.clear();
     y.clear();
     linearX = true;
-    x0 = 0.0;
+    x0 = xStep = 0.0;
     lastX = 0.0f;
     for (Level& l : level) {
         l.min.clear();
@@ -30,7 +32,7 @@ void CCurveCache::Clear()
     anyValue = anyOdd = false;
 }
 
-void CCurveCache::Append(const QVector<double>& xs, const QVector<double>& ys)
+void CCurveCache::Append(const QVector<double>& xs, const QVector<double>& ys, const XRun& run)
 {
     const int n = std::min(xs.size(), ys.size());
     if (n == 0)
@@ -38,21 +40,21 @@ void CCurveCache::Append(const QVector<double>& xs, const QVector<double>& ys)
     const int start = y.size();
     const double* px = xs.constData();
     const double* py = ys.constData();
-    // X is kept as its first value plus the sample number while it is that.
-    int i = 0;
+    // X stays the store's run while the store keeps every sample so far as
+    // that run (its first and step never change once set).
     if (linearX) {
-        if (start == 0)
-            x0 = px[0];
-        while (i < n && px[i] == x0 + (start + i))
-            ++i;
-        if (i < n) {
-            // X is not the sample number after all: the list is made.
-            x.AppendMany(start + i, [this](int j) { return float(x0 + j); });
+        const bool same = start == 0 || (SameBits(run.first, x0) && (start == 1 || SameBits(run.step, xStep)));
+        if (start + n <= run.count && same) {
+            x0 = run.first;
+            xStep = run.step;
+        } else {
+            // The store holds X as values from here on: the list is made.
+            x.AppendMany(start, [this](int j) { return X(j); });
             linearX = false;
         }
     }
     if (!linearX)
-        x.AppendMany(n - i, [px, i](int k) { return float(px[i + k]); });
+        x.AppendMany(n, [px](int k) { return float(px[k]); });
     if (sorted) {
         for (int k = 0; k < n && sorted; ++k) {
             const float fx = float(px[k]);

@@ -448,11 +448,14 @@ const CCurveCache* CGraphWindow::CachedSeries(int key, bool refresh) const
     const int end = series->Count();
     constexpr int Block = 1 << 16;
     QVector<double> xs, ys;
+    CCurveCache::XRun run;
     while (c->Count() < end) {
         const int got = store->CopyRange(key, c->Count(), std::min(Block, end - c->Count()), &xs, &ys);
         if (got <= 0)
             break;
-        c->Append(xs, ys);
+        // Asked after the read: a run that still holds covers what was read.
+        run.count = series->ImplicitX(&run.first, &run.step);
+        c->Append(xs, ys, run);
     }
     return c;
 }

@@ -692,6 +692,56 @@ private Q_SLOTS:
         }
     }
 
+    // The window's copy keeps X as a run exactly while the store does (the
+    // store owns the rule), and its X values are the store's in every case.
+    void curveCacheFollowsStoreRun_data()
+    {
+        QTest::addColumn<double>("first");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<int>("breakAt");  // -1: the run holds
+        QTest::newRow("sample numbers") << 3.0 << 1.0 << -1;
+        QTest::newRow("time at a fixed rate") << 0.5 << 0.01 << -1;
+        QTest::newRow("run broken after 1") << 0.0 << 0.25 << 1;
+        QTest::newRow("run broken later") << 0.0 << 0.001 << 70000;
+        QTest::newRow("irregular from the start") << 0.0 << 0.0 << 0;
+    }
+    void curveCacheFollowsStoreRun()
+    {
+        QFETCH(double, first);
+        QFETCH(double, step);
+        QFETCH(int, breakAt);
+        GraphTestWorkspace ws;
+        const int key = ws.AddSeries(nullptr, 4, QVector<double>(), QStringLiteral("S"));
+        CDataBranch* b = ws.store.GetBranch(key);
+        CGraphWindow* g = ws.CreateGraphWindow();
+        const int n = 100000;
+        // The step as a run of the store's takes it: from its first two values.
+        step = (first + step) - first;
+        int done = 0;
+        for (int part : {1, 999, 69000, 29000, 1000}) {
+            QVector<double> xs(part), ys(part);
+            for (int k = 0; k < part; ++k) {
+                const int i = done + k;
+                xs[k] = i == 0 ? first : first + double(i) * step;
+                if (breakAt >= 0 && i >= breakAt)
+                    xs[k] += 0.5 + (i % 3) * 0.125;
+                ys[k] = i % 100;
+            }
+            b->AddSamples(xs.constData(), ys.constData(), part);
+            done += part;
+            const CCurveCache* c = g->CachedSeries(key, false);
+            QVERIFY(c);
+            QCOMPARE(c->Count(), done);
+            double f = 0, s = 0;
+            QCOMPARE(c->linearX, b->ImplicitX(&f, &s) == done);
+            for (int i : {0, 1, done / 2, done - 2, done - 1})
+                if (i >= 0 && i < done)
+                    QCOMPARE(c->X(i), float(b->GetTime(i)));
+        }
+        QCOMPARE(done, n);
+        QCOMPARE(g->CachedSeries(key, false)->linearX, breakAt < 0);
+    }
+
     // The nearest point of an XY plot is the one the long double distance
     // picks: ties keep the earlier, points a float step apart are told
     // apart, huge, infinite and NaN values pass.
