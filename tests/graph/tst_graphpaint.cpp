@@ -372,34 +372,43 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<float>("xMin");
         QTest::addColumn<float>("xMax");
-        QTest::newRow("dense, whole") << 0 << 0.0f << 100000.0f;
-        QTest::newRow("dense, zoomed") << 0 << 50000.0f << 51000.0f;
-        QTest::newRow("dense, 10,000 in view") << 0 << 0.0f << 10000.0f;
-        QTest::newRow("sawtooth, 10,000 in view") << 7 << 30000.0f << 40000.0f;
-        QTest::newRow("dense, zoomed to the end") << 0 << 99500.0f << 100500.0f;
-        QTest::newRow("gaps") << 1 << 0.0f << 100000.0f;
-        QTest::newRow("gaps, zoomed") << 1 << 20000.0f << 20300.0f;
-        QTest::newRow("no-value first") << 2 << 0.0f << 100000.0f;
-        QTest::newRow("sparse") << 3 << -5.0f << 60.0f;
-        QTest::newRow("off to the left") << 0 << 200000.0f << 300000.0f;
-        QTest::newRow("huge values") << 4 << 0.0f << 100000.0f;
-        QTest::newRow("equal X ends") << 0 << 5.0f << 5.0f;
+        QTest::addColumn<int>("samples");
+        QTest::newRow("dense, whole") << 0 << 0.0f << 100000.0f << 100000;
+        QTest::newRow("dense, zoomed") << 0 << 50000.0f << 51000.0f << 100000;
+        QTest::newRow("dense, 10,000 in view") << 0 << 0.0f << 10000.0f << 100000;
+        QTest::newRow("sawtooth, 10,000 in view") << 7 << 30000.0f << 40000.0f << 100000;
+        QTest::newRow("dense, zoomed to the end") << 0 << 99500.0f << 100500.0f << 100000;
+        QTest::newRow("gaps") << 1 << 0.0f << 100000.0f << 100000;
+        QTest::newRow("gaps, zoomed") << 1 << 20000.0f << 20300.0f << 100000;
+        QTest::newRow("no-value first") << 2 << 0.0f << 100000.0f << 100000;
+        QTest::newRow("sparse") << 3 << -5.0f << 60.0f << 100000;
+        QTest::newRow("off to the left") << 0 << 200000.0f << 300000.0f << 100000;
+        QTest::newRow("huge values") << 4 << 0.0f << 100000.0f << 100000;
+        QTest::newRow("equal X ends") << 0 << 5.0f << 5.0f << 100000;
         // X is the sample number, then runs at its own pace: the window's
-        // copy gives up its shortcut for plain sample numbers.
-        QTest::newRow("X turns irregular") << 5 << 0.0f << 200000.0f;
-        QTest::newRow("X turns irregular while live") << 6 << 0.0f << 200000.0f;
-        QTest::newRow("X turns irregular, zoomed") << 5 << 99000.0f << 101000.0f;
-        QTest::newRow("sawtooth, whole") << 7 << 0.0f << 100000.0f;
-        QTest::newRow("steps, whole") << 8 << 0.0f << 100000.0f;
-        QTest::newRow("random walk, whole") << 9 << 0.0f << 100000.0f;
-        QTest::newRow("random walk, past the end") << 9 << 50000.0f << 150000.0f;
+        // copy stops keeping X as the store's run.
+        QTest::newRow("X turns irregular") << 5 << 0.0f << 200000.0f << 100000;
+        QTest::newRow("X turns irregular while live") << 6 << 0.0f << 200000.0f << 100000;
+        QTest::newRow("X turns irregular, zoomed") << 5 << 99000.0f << 101000.0f << 100000;
+        QTest::newRow("sawtooth, whole") << 7 << 0.0f << 100000.0f << 100000;
+        QTest::newRow("steps, whole") << 8 << 0.0f << 100000.0f << 100000;
+        QTest::newRow("random walk, whole") << 9 << 0.0f << 100000.0f << 100000;
+        QTest::newRow("random walk, past the end") << 9 << 50000.0f << 150000.0f << 100000;
+        // Every size of dense plot takes the same path: two samples a column
+        // up to two thousand.
+        QTest::newRow("1,000, whole") << 0 << 0.0f << 1000.0f << 1000;
+        QTest::newRow("sawtooth 1,000, whole") << 7 << 0.0f << 1000.0f << 1000;
+        QTest::newRow("sawtooth 10,000, whole") << 7 << 0.0f << 10000.0f << 10000;
+        QTest::newRow("random walk 10,000, whole") << 9 << 0.0f << 10000.0f << 10000;
+        QTest::newRow("sawtooth 1,000,000, whole") << 7 << 0.0f << 1000000.0f << 1000000;
     }
     void fastMatchesReference()
     {
         QFETCH(int, kind);
         QFETCH(float, xMin);
         QFETCH(float, xMax);
-        const int n = kind == 3 ? 50 : 100000;
+        QFETCH(int, samples);
+        const int n = kind == 3 ? 50 : samples;
         QVector<double> ys(n);
         quint32 seed = 12345;
         for (int i = 0; i < n; ++i) {
