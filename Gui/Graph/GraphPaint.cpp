@@ -54,9 +54,6 @@ constexpr int SpanFillHeight = 3;
 // coverage, except one at exactly 45 degrees, which is always stroked.
 struct CStrokeMask {
     int left = 0, top = 0, width = 0, height = 0;  // relative to the line's start
-    // Rows of `pitch` coverage values: each row ends in zeros, so four
-    // pixels are always read and blended at once (zero leaves a pixel as it is).
-    int pitch = 0;
     std::vector<uchar> alpha;
     std::vector<std::pair<int, int>> rows;  // each row's covered columns [first, end)
 };
@@ -104,15 +101,14 @@ public:
         m.top = box.top() - oy;
         m.width = box.width();
         m.height = box.height();
-        m.pitch = m.width + 4;
-        m.alpha.assign(size_t(m.pitch) * size_t(m.height), 0);
+        m.alpha.resize(size_t(m.width) * size_t(m.height));
         m.rows.assign(size_t(m.height), {0, 0});
         for (int y = 0; y < m.height; ++y) {
             const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(box.top() + y));
             int first = m.width, end = 0;
             for (int x = 0; x < m.width; ++x) {
                 const uchar a = uchar(qAlpha(line[box.left() + x]));
-                m.alpha[size_t(y) * size_t(m.pitch) + size_t(x)] = a;
+                m.alpha[size_t(y) * size_t(m.width) + size_t(x)] = a;
                 if (a) {
                     first = std::min(first, x);
                     end = x + 1;
@@ -252,11 +248,10 @@ public:
             return false;
         // The pen is opaque: a pixel becomes colour x c + pixel x (255 - c),
         // which leaves it as it is where c is 0 and gives the colour where
-        // c is 255. Four pixels at a time while they lie in the image row.
-        const int widest = m_pImage->width() - box.left();
+        // c is 255.
         for (int y = 0; y < box.height(); ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(m_pBits + qsizetype(box.top() + y) * m_Stride) + box.left();
-            const uchar* cover = m->alpha.data() + size_t(y) * size_t(m->pitch);
+            const uchar* cover = m->alpha.data() + size_t(y) * size_t(m->width);
             int x = m->rows[size_t(y)].first;
             const int end = m->rows[size_t(y)].second;
 #if defined(__SSE2__)
@@ -269,19 +264,15 @@ public:
                 t = _mm_add_epi16(t, _mm_srli_epi16(t, 8));
                 return _mm_srli_epi16(_mm_add_epi16(t, half), 8);
             };
-            for (; x < end && x + 4 <= widest; x += 4) {
+            for (; x + 4 <= end; x += 4) {
                 quint32 four;
                 std::memcpy(&four, cover + x, 4);
                 if (four == 0)
                     continue;
-                __m128i* at = reinterpret_cast<__m128i*>(line + x);
-                if (four == 0xffffffffu) {
-                    _mm_storeu_si128(at, _mm_set1_epi32(int(m_Pixel)));
-                    continue;
-                }
                 const __m128i c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(four)), zero);
                 const __m128i pairs = _mm_unpacklo_epi16(c, c);
                 const __m128i cLo = _mm_unpacklo_epi32(pairs, pairs), cHi = _mm_unpackhi_epi32(pairs, pairs);
+                __m128i* at = reinterpret_cast<__m128i*>(line + x);
                 const __m128i d = _mm_loadu_si128(at);
                 const __m128i lo = _mm_add_epi16(mul(colour, cLo), mul(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, cLo)));
                 const __m128i hi = _mm_add_epi16(mul(colour, cHi), mul(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, cHi)));
