@@ -193,8 +193,11 @@ void BM_CsvPlainFormat(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CsvPlainFormat)->Unit(benchmark::kMillisecond);
-// A live frame of a 600 x 500 window painted offscreen while samples arrive:
-// range 0 shows the newest 1,000 samples, range 1 the whole series.
+// A frame of a 600 x 500 window painted offscreen while samples arrive:
+// range 0 shows the newest 1,000 samples, range 1 the whole series (the
+// view changes with every frame), range 2 a view that stays (0 to twice the
+// series) painted whole, range 3 the same view painted as live frames (only
+// the columns new samples reach).
 void PaintFrames(benchmark::State& state, Fixture& f)
 {
     CGraphWindow* w = f.window;
@@ -211,11 +214,22 @@ void PaintFrames(benchmark::State& state, Fixture& f)
     QImage image(600, 500, QImage::Format_ARGB32_Premultiplied);
     w->render(&image);  // the window's first copy of the series is not a frame
     Appender appender(f);
+    const bool stays = state.range(0) >= 2;
+    if (stays) {
+        w->m_XMin = 0;
+        w->m_XMax = 2.0f * float(f.store.GetBranch(f.keys.first())->Count());
+        w->render(&image);  // the second paint of a view keeps its axes
+    }
     for (auto _ : state) {
-        const float newest = float(f.store.GetBranch(f.keys.first())->Count());
-        w->m_XMax = newest;
-        w->m_XMin = state.range(0) == 0 ? newest - 1000 : 0;
-        w->render(&image);
+        if (!stays) {
+            const float newest = float(f.store.GetBranch(f.keys.first())->Count());
+            w->m_XMax = newest;
+            w->m_XMin = state.range(0) == 0 ? newest - 1000 : 0;
+        }
+        if (state.range(0) == 3)
+            w->RepaintLiveFrame(&image);
+        else
+            w->render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
     w->m_bRunning = false;
@@ -224,10 +238,10 @@ void BM_PaintLong(benchmark::State& state) { PaintFrames(state, TheFixture()); }
 void BM_PaintShort(benchmark::State& state) { PaintFrames(state, SmallFixture()); }
 void BM_Paint10k(benchmark::State& state) { PaintFrames(state, SizedFixture(10000)); }
 void BM_Paint100k(benchmark::State& state) { PaintFrames(state, SizedFixture(100000)); }
-BENCHMARK(BM_PaintShort)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Paint10k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Paint100k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PaintLong)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintShort)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Paint10k)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Paint100k)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintLong)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // The window's first copy of a series whose X is time (not the sample
 // number), taken in one batch: range(0) samples. The copy's work grows with

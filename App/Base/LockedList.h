@@ -272,6 +272,16 @@ public:
     }
     // Whether the list holds an implicit run now.
     bool LockedIsImplicit() const { return m_nRun > 0; }
+    // The implicit run's first value and step: element i is first + i * step
+    // (the first as it came); false when the list holds its values.
+    bool LockedRun(T* first, T* step) const
+    {
+        if (m_nRun == 0)
+            return false;
+        *first = m_Run.first;
+        *step = m_Run.step;
+        return true;
+    }
 
 private:
     struct RunState {

@@ -298,6 +298,12 @@ int CDataBranch::GetLastTime() const
     return int(m_XValues.LockedAt(n - 1));
 }
 
+int CDataBranch::ImplicitX(double* first, double* step) const
+{
+    CStoreLock lockX(m_XValues.Mutex());
+    return m_XValues.LockedRun(first, step) ? m_XValues.LockedCount() : 0;
+}
+
 int CDataBranch::Count() const
 {
     CLock lockX(m_XValues.Mutex());

@@ -64,6 +64,10 @@ public:
     int GetLastTime() const;
     // Number of complete samples (the shorter of the two lists).
     int Count() const;
+    // How many samples from the first have X kept as a run, X of sample i
+    // being *first + i * *step (sample 0's X is *first itself); 0 while X
+    // is stored as values. Those samples' X never changes.
+    int ImplicitX(double* first, double* step) const;
     // Range (any thread): copies samples [from, from + count) of both lists,
     // chunk by chunk under one X and one Y lock each, so a reader sees equal
     // lengths; count < 0 copies to the end as it stood at the call. Answers

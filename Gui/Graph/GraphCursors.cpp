@@ -13,7 +13,7 @@
 #include <cmath>
 
 namespace {
-const float NoValueF = float(GraphNoValue);
+const float NoReadoutValueF = float(GraphNoValue);
 
 QFont ReadoutFont()
 {
@@ -59,7 +59,7 @@ float CGraphWindow::FindSampleNearX(const CDataBranch* series, float x, float to
             return float(series->GetValue(i));
         }
     }
-    return NoValueF;
+    return NoReadoutValueF;
 }
 
 float CGraphWindow::FindSampleIndexForX(const CDataBranch* series, float x, int* index, float estimate)
@@ -82,9 +82,9 @@ float CGraphWindow::FindSampleIndexForX(const CDataBranch* series, float x, int*
             a = mid + 1;
     }
     if (a >= n)
-        return NoValueF;
+        return NoReadoutValueF;
     const float t = float(series->GetTime(a));
-    const float p = a > 0 ? float(series->GetTime(a - 1)) : NoValueF;
+    const float p = a > 0 ? float(series->GetTime(a - 1)) : NoReadoutValueF;
     const int k = std::fabs(x - t) > std::fabs(x - p) ? a - 1 : a;
     *index = k;
     return float(series->GetValue(k));
@@ -130,7 +130,7 @@ float CGraphWindow::FindNearestPointXY(const QVector<double>& xs, const QVector<
     const double* yp = ys.constData();
     for (int i = 0; i < n; ++i) {
         const float a = float(xp[i]);
-        if (a == NoValueF)
+        if (a == NoReadoutValueF)
             break;
         const float b = float(yp[i]);
         const double da = a - px, db = b - py;
@@ -167,7 +167,7 @@ CPlotRecord CGraphWindow::FindNearestPoint(const QPoint* click, int* plot) const
         if (!b || b->Count() == 0)
             continue;
         const CPlotRecord& p = m_Plots.at(i);
-        float v = NoValueF;
+        float v = NoReadoutValueF;
         int idx = 0;
         if (m_SourceMode == SourceXYPlot) {
             v = float(b->GetValue(b->Count() / 2));
@@ -314,10 +314,10 @@ float CGraphWindow::ComputeSlope(int k, int plot) const
     const CDataBranch* b = GetPlotBranch(plot);
     const int n = b ? b->Count() : 0;
     if (k < 1 || k + 1 >= n)
-        return NoValueF;
+        return NoReadoutValueF;
     const float d = float((b->GetTime(k + 1) - b->GetTime(k - 1)) * b->m_Rate);
     if (d == 0.0f)
-        return NoValueF;
+        return NoReadoutValueF;
     return float((b->GetValue(k + 1) - b->GetValue(k - 1)) / d);
 }
 
@@ -364,7 +364,7 @@ QString CGraphWindow::CursorReadoutText(int cursor) const
     if (cursor == 1) {
         if (m_bSlopeMode && m_SourceMode != SourceXYPlot) {
             const float s = ComputeSlope(m_Cursor1Sample, plot);
-            if (s != NoValueF)
+            if (s != NoReadoutValueF)
                 text += tr(" Slope = ") + FormatNumber(s, 2);
         }
         if (!b->m_ResultText.isEmpty())

@@ -81,6 +81,13 @@ private:
     int m_FirstRoom = 0;
 };
 
+// The store's answer for a series' X: how many samples from the first have
+// X = first + i * step (CDataBranch::ImplicitX); none by default.
+struct CCurveXRun {
+    int count = 0;
+    double first = 0.0, step = 0.0;
+};
+
 // A window's copy of one series in single precision, extended as the series
 // grows, with minima and maxima of the drawable values over blocks of 16,
 // 256 and 4,096 samples, so the envelope of any pixel column is a handful
@@ -93,12 +100,12 @@ struct CCurveCache {
         CBlockArray<float> max;
         CBlockArray<char> odd;   // the block holds a non-finite value
     };
-    // X of sample i. A series whose X is its first X plus the sample number
-    // (a logger's sample numbers) keeps no X list at all.
-    float X(int i) const { return linearX ? float(x0 + i) : x.at(i); }
+    // X of sample i. While the store keeps the series' X as a run (first
+    // plus the sample number times a step) the copy keeps no X list either.
+    float X(int i) const { return linearX ? float(i == 0 ? x0 : x0 + double(i) * xStep) : x.at(i); }
     bool linearX = true;
-    double x0 = 0.0;
-    CBlockArray<float> x;  // only once X is not linear
+    double x0 = 0.0, xStep = 0.0;
+    CBlockArray<float> x;  // only once X is not a run
     CBlockArray<float> y;
     Level level[Levels];
     bool sorted = true;          // X values never decrease
@@ -109,8 +116,10 @@ struct CCurveCache {
     static constexpr int BlockShift(int l) { return LevelShift * (l + 1); }
 
     void Clear();
-    // Appends samples and extends the blocks.
-    void Append(const QVector<double>& xs, const QVector<double>& ys);
+    using XRun = CCurveXRun;
+    // Appends samples and extends the blocks; `run` as the store told it
+    // after the samples were read.
+    void Append(const QVector<double>& xs, const QVector<double>& ys, const XRun& run = XRun());
     // Min and max of drawable values in [from, to); odd = a non-finite value.
     bool Range(int from, int to, float* lo, float* hi, bool* odd) const;
     int Count() const { return y.size(); }

@@ -7,7 +7,9 @@
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataManager.h"
 
+#include <QDataStream>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPaintEngine>
@@ -416,186 +418,6 @@ QVector<double> CollectTicks(double t, double end, float step)
 }
 }  // namespace
 
-// ---- Curve cache ----
-
-void CCurveCache::Clear()
-{
-    x.clear();
-    y.clear();
-    linearX = true;
-    x0 = 0.0;
-    lastX = 0.0f;
-    for (Level& l : level) {
-        l.min.clear();
-        l.max.clear();
-        l.odd.clear();
-    }
-    sorted = true;
-    anyValue = anyOdd = false;
-}
-
-void CCurveCache::Append(const QVector<double>& xs, const QVector<double>& ys)
-{
-    const int n = std::min(xs.size(), ys.size());
-    if (n == 0)
-        return;
-    const int start = y.size();
-    const double* px = xs.constData();
-    const double* py = ys.constData();
-    // X is kept as its first value plus the sample number while it is that.
-    int i = 0;
-    if (linearX) {
-        if (start == 0)
-            x0 = px[0];
-        while (i < n && px[i] == x0 + (start + i))
-            ++i;
-        if (i < n) {
-            // X is not the sample number after all: the list is made.
-            x.AppendMany(start + i, [this](int j) { return float(x0 + j); });
-            linearX = false;
-        }
-    }
-    if (!linearX)
-        x.AppendMany(n - i, [px, i](int k) { return float(px[i + k]); });
-    if (sorted) {
-        for (int k = 0; k < n && sorted; ++k) {
-            const float fx = float(px[k]);
-            if (start + k > 0 && !(fx >= lastX))
-                sorted = false;
-            lastX = fx;
-        }
-    }
-    lastX = float(px[n - 1]);
-    y.AppendMany(n, [py](int k) { return float(py[k]); });
-
-    // The blocks: each block of 16 new samples is scanned once and goes
-    // into the three levels as one value.
-    const int end = start + n;
-    for (int l = 0; l < Levels; ++l) {
-        while (level[l].min.size() <= ((end - 1) >> BlockShift(l))) {
-            level[l].min.append(0.0f);
-            level[l].max.append(-1.0f);  // empty: max < min
-            level[l].odd.append(0);
-        }
-    }
-    const int size0 = 1 << BlockShift(0);
-    for (int a = start; a < end;) {
-        const int e = std::min(end, (a | (size0 - 1)) + 1);
-        float lo = 0.0f, hi = -1.0f;
-        bool any = false, odd = false;
-        for (int k = a; k < e; ++k) {
-            const float fy = float(py[k - start]);
-            if (!Drawable(fy))
-                continue;
-            if (!std::isfinite(fy)) {
-                odd = true;
-                continue;
-            }
-            lo = any ? std::min(lo, fy) : fy;
-            hi = any ? std::max(hi, fy) : fy;
-            any = true;
-        }
-        for (int l = 0; l < Levels && (any || odd); ++l) {
-            const int b = a >> BlockShift(l);
-            if (odd)
-                level[l].odd[b] = 1;
-            if (!any)
-                continue;
-            float& blo = level[l].min[b];
-            float& bhi = level[l].max[b];
-            if (bhi < blo) {
-                blo = lo;
-                bhi = hi;
-            } else {
-                blo = std::min(blo, lo);
-                bhi = std::max(bhi, hi);
-            }
-        }
-        anyOdd |= odd;
-        if (any) {
-            allMin = anyValue ? std::min(allMin, lo) : lo;
-            allMax = anyValue ? std::max(allMax, hi) : hi;
-            anyValue = true;
-        }
-        a = e;
-    }
-}
-
-bool CCurveCache::Range(int from, int to, float* lo, float* hi, bool* odd) const
-{
-    from = std::max(from, 0);
-    to = std::min(to, y.size());
-    float l = std::numeric_limits<float>::infinity(), h = -l;  // values are finite
-    bool anyOdd = false;
-    auto samples = [&](int a, int b) {
-        while (a < b) {
-            int run = 0;
-            const float* v = y.Run(a, &run);
-            run = std::min(run, b - a);
-            for (int k = 0; k < run; ++k) {
-                if (!Drawable(v[k]))
-                    continue;
-                if (!std::isfinite(v[k])) {
-                    anyOdd = true;
-                    continue;
-                }
-                l = std::min(l, v[k]);
-                h = std::max(h, v[k]);
-            }
-            a += run;
-        }
-    };
-    // Blocks of level `lv` covering [a, b), both on that level's boundaries.
-    auto blocks = [&](int lv, int a, int b) {
-        if (lv < 0) {
-            samples(a, b);
-            return;
-        }
-        const Level& L = level[lv];
-        for (int k = a >> BlockShift(lv), e = b >> BlockShift(lv); k < e;) {
-            int run = 0;
-            const float* mins = L.min.Run(k, &run);
-            const float* maxs = &L.max.at(k);
-            const char* odds = &L.odd.at(k);
-            run = std::min(run, e - k);
-            for (int j = 0; j < run; ++j) {
-                anyOdd |= odds[j] != 0;
-                if (maxs[j] >= mins[j]) {
-                    l = std::min(l, mins[j]);
-                    h = std::max(h, maxs[j]);
-                }
-            }
-            k += run;
-        }
-    };
-    // Up the levels while a whole block of the next one fits, then down.
-    int i = from, top = -1;
-    for (int lv = 0; lv < Levels && i < to; ++lv) {
-        const int size = 1 << BlockShift(lv);
-        const int next = (i + size - 1) & ~(size - 1);
-        if (next + size > to)
-            break;
-        blocks(lv - 1, i, next);
-        i = next;
-        top = lv;
-    }
-    for (int lv = top; lv >= 0; --lv) {
-        const int end = to & ~((1 << BlockShift(lv)) - 1);
-        if (end > i) {
-            blocks(lv, i, end);
-            i = end;
-        }
-    }
-    samples(i, to);
-    *odd = anyOdd;
-    const bool any = l <= h;
-    if (any) {
-        *lo = l;
-        *hi = h;
-    }
-    return any || anyOdd;
-}
-
 const CCurveCache* CGraphWindow::CachedSeries(int key, bool refresh) const
 {
     CDataManager* store = m_pDataManager;
@@ -617,11 +439,14 @@ const CCurveCache* CGraphWindow::CachedSeries(int key, bool refresh) const
     const int end = series->Count();
     constexpr int Block = 1 << 16;
     QVector<double> xs, ys;
+    CCurveCache::XRun run;
     while (c->Count() < end) {
         const int got = store->CopyRange(key, c->Count(), std::min(Block, end - c->Count()), &xs, &ys);
         if (got <= 0)
             break;
-        c->Append(xs, ys);
+        // Asked after the read: a run that still holds covers what was read.
+        run.count = series->ImplicitX(&run.first, &run.step);
+        c->Append(xs, ys, run);
     }
     return c;
 }
@@ -647,6 +472,17 @@ inline int PixelX(float value, float min, float max, const QRect& area)
         return -32000;
     return ClampPixel(area.left() + (double(value) - min) / span * (area.right() - area.left()));
 }
+
+inline int PixelY(float value, float min, float max, const QRect& area)
+{
+    const double span = double(max) - double(min);
+    if (span == 0.0)
+        return -32000;
+    const double share = (double(value) - min) / span * (area.bottom() - area.top());
+    if (!std::isfinite(share))
+        return -32000;
+    return ClampPixel(area.bottom() - std::trunc(std::max(-1e9, std::min(1e9, share))));
+}
 }  // namespace
 
 int CGraphWindow::PixelClamp(double v) { return ClampPixel(v); }
@@ -658,13 +494,7 @@ int CGraphWindow::ValueToPixelX(float value, float min, float max, const QRect& 
 
 int CGraphWindow::ValueToPixelY(float value, float min, float max, const QRect& area)
 {
-    const double span = double(max) - double(min);
-    if (span == 0.0)
-        return -32000;
-    const double share = (double(value) - min) / span * (area.bottom() - area.top());
-    if (!std::isfinite(share))
-        return -32000;
-    return PixelClamp(area.bottom() - std::trunc(std::max(-1e9, std::min(1e9, share))));
+    return PixelY(value, min, max, area);
 }
 
 double CGraphWindow::PixelToValueX(int x, float min, float max, const QRect& area)
@@ -955,25 +785,104 @@ void CGraphWindow::PaintContents(QPainter& painter)
     const int B = height() - m.bottom();
     const QRect graph(QPoint(L, T), QPoint(R, B - 40));
     LayoutPlotRect();
+    if (m_Plots.isEmpty()) {
+        m_XMin = 0.0f;
+        m_XMax = 10.0f;
+    }
     // A paint inside the plot area (a live frame) leaves the bands, titles
     // and strips as they are shown: of the axes only the grid is drawn.
     m_bGridOnly = PaintsPlotAreaOnly(painter);
-    if (!m_bGridOnly) {
-        painter.fillRect(QRect(QPoint(L, B - 39), QPoint(R, B)), g_GraphStripColour);
-        painter.fillRect(QRect(QPoint(m_PlotRect.left(), T), QPoint(m_PlotRect.right(), m_PlotRect.top())),
-                         g_GraphTitleBandColour);
-    }
+    if (!PaintKeptAxes(painter, graph))
+        DrawAxesPicture(painter, graph);
     DrawGraph(painter, graph);
     m_bGridOnly = false;
 }
 
-void CGraphWindow::DrawGraph(QPainter& painter, const QRect& graph)
+void CGraphWindow::DrawAxesPicture(QPainter& painter, const QRect& graph)
 {
+    if (!m_bGridOnly) {
+        painter.fillRect(QRect(QPoint(graph.left(), graph.bottom() + 1), QPoint(graph.right(), graph.bottom() + 40)),
+                         g_GraphStripColour);
+        painter.fillRect(QRect(QPoint(m_PlotRect.left(), graph.top()), QPoint(m_PlotRect.right(), m_PlotRect.top())),
+                         g_GraphTitleBandColour);
+    }
     painter.fillRect(m_PlotRect, Qt::white);
     DrawAxes(painter, graph);
     DrawXAxisArea(painter, graph);
     if (!m_bGridOnly)
         DrawAxisTitles(&painter);
+}
+
+QByteArray CGraphWindow::AxesKey(qreal ratio) const
+{
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    out << size() << ratio << contentsMargins().left() << contentsMargins().right() << m_PlotRect << m_XMin
+        << m_XMax << m_SourceMode << m_bShowGrid << m_bBusy << m_Plots.size() << m_LeftScalePlot << m_RightScalePlot
+        << QLocale().name() << GetFirstPlotRate() << GetXAxisKind();
+    // Each record as saved, the series' kind (its icon) and the titles.
+    for (int plot : {m_LeftScalePlot, m_RightScalePlot}) {
+        if (plot < 0 || plot >= m_Plots.size())
+            continue;
+        m_Plots.at(plot).Save(out);
+        const CDataBranch* b = GetPlotBranch(plot);
+        out << (b ? b->m_SeriesKind : -2) << m_Plots.at(plot).colour << PlotLegend(plot);
+    }
+    m_XAxisRecord.Save(out);
+    const CDataBranch* xs =
+        m_XAxisRecord.key != -1 && m_pDataManager ? m_pDataManager->GetBranch(m_XAxisRecord.key) : nullptr;
+    out << m_XAxisRecord.colour << (xs ? xs->m_SeriesKind : -2) << tr("Samples") << tr("Time") << tr("s");
+    return key;
+}
+
+bool CGraphWindow::PaintKeptAxes(QPainter& painter, const QRect& graph)
+{
+    // Only onto pixels at whole positions: a printer or a scaled painter
+    // gets the axes drawn.
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = painter.device();
+    const QTransform t = painter.deviceTransform();
+    if (!m_bKeepAxesImage || !engine || engine->type() != QPaintEngine::Raster || !device ||
+        (device->devType() != QInternal::Widget && device->devType() != QInternal::Image &&
+         device->devType() != QInternal::Pixmap) ||
+        t.type() > QTransform::TxTranslate || t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy())) {
+        m_AxesKey.clear();
+        m_AxesImage = QImage();
+        return false;
+    }
+    const qreal ratio = device->devicePixelRatioF();
+    const QByteArray key = AxesKey(ratio);
+    if (key != m_AxesKey) {
+        // The picture is kept from the second paint of the same view on: a
+        // view that changes on every paint is drawn as before.
+        const bool again = key == m_AxesLastKey;
+        m_AxesLastKey = key;
+        m_AxesKey.clear();
+        m_AxesImage = QImage();
+        if (!again)
+            return false;
+        QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        // Text takes its pixel size from the device's resolution.
+        image.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
+        image.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        const bool gridOnly = m_bGridOnly;
+        m_bGridOnly = false;
+        DrawAxesPicture(p, graph);
+        m_bGridOnly = gridOnly;
+        p.end();
+        m_AxesImage = image;
+        m_AxesKey = key;
+    }
+    painter.drawImage(0, 0, m_AxesImage);
+    return true;
+}
+
+void CGraphWindow::DrawGraph(QPainter& painter, const QRect&)
+{
     if (m_SourceMode == SourceTime || m_SourceMode == SourceXYPlot) {
         DrawPlotArea(painter);
         if (m_bDrawOverlays) {
@@ -1289,7 +1198,7 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
     const int n = last < 0 || last > count ? count : last;
     const QRect& pr = m_PlotRect;
     auto pxOf = [&](float x) { return PixelX(x, m_XMin, m_XMax, pr); };
-    auto pyOf = [&](float y) { return ValueToPixelY(y, rec.yMin, rec.yMax, pr); };
+    auto pyOf = [&](float y) { return PixelY(y, rec.yMin, rec.yMax, pr); };
     const float y0 = count > 0 ? c->y.at(0) : 0.0f;
     QPoint prev(pxOf(count > 0 ? c->X(0) : 0.0f),
                 pyOf(Drawable(y0) ? y0 : (count > 1 ? c->y.at(1) : 0.0f)));

@@ -843,6 +843,8 @@ void CGraphWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange) {
         for (AxisWidth& a : m_AxisWidth)
             a.key.clear();
+        m_AxesKey.clear();
+        m_AxesLastKey.clear();
         update();
     }
 }

@@ -2,7 +2,9 @@
 #include "App/Window/SciventaWindow.h"
 #include "Gui/Graph/PlotRecord.h"
 
+#include <QByteArray>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
@@ -357,6 +359,11 @@ public:
         int width = 0;
     };
     AxisWidth m_AxisWidth[2];
+    // The picture under the curves as last drawn, and the view it shows;
+    // off only to compare against the axes drawn directly.
+    bool m_bKeepAxesImage = true;
+    QImage m_AxesImage;
+    QByteArray m_AxesKey, m_AxesLastKey;
     // Set for a paint that lies inside the plot area (a live frame): the
     // axes draw only their grid lines there, the bands around stay as shown.
     bool m_bGridOnly = false;
@@ -433,5 +440,13 @@ private:
     int MeasuredAxisWidth(bool left, int plot);
     // Whether the painter paints only inside the plot area (bands excluded).
     bool PaintsPlotAreaOnly(QPainter& painter) const;
+    // The picture under the curves: strips, bands, ticks, labels, titles and grid.
+    void DrawAxesPicture(QPainter& painter, const QRect& graph);
+    // Everything that picture is drawn from, at a device pixel ratio.
+    QByteArray AxesKey(qreal ratio) const;
+    // Draws the kept picture where the view is the one it was drawn for
+    // (drawing it anew once the view has stayed for a second paint); false
+    // where the painter is to draw the axes itself.
+    bool PaintKeptAxes(QPainter& painter, const QRect& graph);
     int BandHeight() const;
 };

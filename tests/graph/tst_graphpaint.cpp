@@ -372,34 +372,43 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<float>("xMin");
         QTest::addColumn<float>("xMax");
-        QTest::newRow("dense, whole") << 0 << 0.0f << 100000.0f;
-        QTest::newRow("dense, zoomed") << 0 << 50000.0f << 51000.0f;
-        QTest::newRow("dense, 10,000 in view") << 0 << 0.0f << 10000.0f;
-        QTest::newRow("sawtooth, 10,000 in view") << 7 << 30000.0f << 40000.0f;
-        QTest::newRow("dense, zoomed to the end") << 0 << 99500.0f << 100500.0f;
-        QTest::newRow("gaps") << 1 << 0.0f << 100000.0f;
-        QTest::newRow("gaps, zoomed") << 1 << 20000.0f << 20300.0f;
-        QTest::newRow("no-value first") << 2 << 0.0f << 100000.0f;
-        QTest::newRow("sparse") << 3 << -5.0f << 60.0f;
-        QTest::newRow("off to the left") << 0 << 200000.0f << 300000.0f;
-        QTest::newRow("huge values") << 4 << 0.0f << 100000.0f;
-        QTest::newRow("equal X ends") << 0 << 5.0f << 5.0f;
+        QTest::addColumn<int>("samples");
+        QTest::newRow("dense, whole") << 0 << 0.0f << 100000.0f << 100000;
+        QTest::newRow("dense, zoomed") << 0 << 50000.0f << 51000.0f << 100000;
+        QTest::newRow("dense, 10,000 in view") << 0 << 0.0f << 10000.0f << 100000;
+        QTest::newRow("sawtooth, 10,000 in view") << 7 << 30000.0f << 40000.0f << 100000;
+        QTest::newRow("dense, zoomed to the end") << 0 << 99500.0f << 100500.0f << 100000;
+        QTest::newRow("gaps") << 1 << 0.0f << 100000.0f << 100000;
+        QTest::newRow("gaps, zoomed") << 1 << 20000.0f << 20300.0f << 100000;
+        QTest::newRow("no-value first") << 2 << 0.0f << 100000.0f << 100000;
+        QTest::newRow("sparse") << 3 << -5.0f << 60.0f << 100000;
+        QTest::newRow("off to the left") << 0 << 200000.0f << 300000.0f << 100000;
+        QTest::newRow("huge values") << 4 << 0.0f << 100000.0f << 100000;
+        QTest::newRow("equal X ends") << 0 << 5.0f << 5.0f << 100000;
         // X is the sample number, then runs at its own pace: the window's
-        // copy gives up its shortcut for plain sample numbers.
-        QTest::newRow("X turns irregular") << 5 << 0.0f << 200000.0f;
-        QTest::newRow("X turns irregular while live") << 6 << 0.0f << 200000.0f;
-        QTest::newRow("X turns irregular, zoomed") << 5 << 99000.0f << 101000.0f;
-        QTest::newRow("sawtooth, whole") << 7 << 0.0f << 100000.0f;
-        QTest::newRow("steps, whole") << 8 << 0.0f << 100000.0f;
-        QTest::newRow("random walk, whole") << 9 << 0.0f << 100000.0f;
-        QTest::newRow("random walk, past the end") << 9 << 50000.0f << 150000.0f;
+        // copy stops keeping X as the store's run.
+        QTest::newRow("X turns irregular") << 5 << 0.0f << 200000.0f << 100000;
+        QTest::newRow("X turns irregular while live") << 6 << 0.0f << 200000.0f << 100000;
+        QTest::newRow("X turns irregular, zoomed") << 5 << 99000.0f << 101000.0f << 100000;
+        QTest::newRow("sawtooth, whole") << 7 << 0.0f << 100000.0f << 100000;
+        QTest::newRow("steps, whole") << 8 << 0.0f << 100000.0f << 100000;
+        QTest::newRow("random walk, whole") << 9 << 0.0f << 100000.0f << 100000;
+        QTest::newRow("random walk, past the end") << 9 << 50000.0f << 150000.0f << 100000;
+        // Every size of dense plot takes the same path: two samples a column
+        // up to two thousand.
+        QTest::newRow("1,000, whole") << 0 << 0.0f << 1000.0f << 1000;
+        QTest::newRow("sawtooth 1,000, whole") << 7 << 0.0f << 1000.0f << 1000;
+        QTest::newRow("sawtooth 10,000, whole") << 7 << 0.0f << 10000.0f << 10000;
+        QTest::newRow("random walk 10,000, whole") << 9 << 0.0f << 10000.0f << 10000;
+        QTest::newRow("sawtooth 1,000,000, whole") << 7 << 0.0f << 1000000.0f << 1000000;
     }
     void fastMatchesReference()
     {
         QFETCH(int, kind);
         QFETCH(float, xMin);
         QFETCH(float, xMax);
-        const int n = kind == 3 ? 50 : 100000;
+        QFETCH(int, samples);
+        const int n = kind == 3 ? 50 : samples;
         QVector<double> ys(n);
         quint32 seed = 12345;
         for (int i = 0; i < n; ++i) {
@@ -458,9 +467,9 @@ private Q_SLOTS:
         }
     }
 
-    // The band widths are measured once and kept between paints; each change
-    // they depend on measures them again: the layout and the picture are
-    // those of a window that never painted the old state.
+    // The band widths and the picture under the curves are kept between
+    // paints; each change they depend on draws them again: the layout and
+    // the picture are those of a window that never painted the old state.
     void keptAxisWidths_data()
     {
         QTest::addColumn<int>("change");
@@ -468,24 +477,35 @@ private Q_SLOTS:
         QTest::newRow("size") << 1;
         QTest::newRow("font") << 2;
         QTest::newRow("language") << 3;
+        QTest::newRow("X range") << 4;
+        QTest::newRow("plot colour") << 5;
     }
     void keptAxisWidths()
     {
         QFETCH(int, change);
         auto apply = [change](CGraphWindow* g) {
-            for (int i = 0; i < g->GetPlotCount() && change == 0; ++i) {
+            for (int i = 0; i < g->GetPlotCount() && (change == 0 || change == 5); ++i) {
                 CPlotRecord r = g->GetPlot(i);
-                r.yMax = 123456.0f;
+                if (change == 0)
+                    r.yMax = 123456.0f;
+                else
+                    r.colour = QColor(10, 20, 30 + 40 * i);
                 g->SetPlot(r, i);
             }
             if (change == 1)
                 g->resize(700, 260);
+            if (change == 4) {
+                g->m_XMin = 3;
+                g->m_XMax = 37;
+            }
         };
         const QList<QVector<double>> series{Ramp(50, 0, 0.2), Ramp(50, 5, -0.1)};
         Fixture kept(series);
+        kept.Image();  // the second paint of the view keeps its picture
+        QVERIFY(!kept.g->m_AxesImage.isNull());
         const QRect before = kept.g->m_PlotRect;
         apply(kept.g);
-        if (change >= 2) {
+        if (change == 2 || change == 3) {
             // A width measured in the old font or language, then the event.
             for (auto& w : kept.g->m_AxisWidth)
                 w.width = 300;
@@ -497,8 +517,45 @@ private Q_SLOTS:
         apply(fresh.g);
         QCOMPARE(shown, fresh.Image());
         QCOMPARE(kept.g->m_PlotRect, fresh.g->m_PlotRect);
+        QCOMPARE(kept.Image(), shown);  // and again from the picture kept for the new view
         if (change < 2)
             QVERIFY(kept.g->m_PlotRect != before);
+    }
+
+    // The kept picture under the curves gives the same pixels as the axes
+    // drawn directly, in each mode the window draws.
+    void keptAxesMatchDirect_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("plots");
+        QTest::addColumn<bool>("grid");
+        QTest::newRow("time, one plot") << int(SourceTime) << 1 << true;
+        QTest::newRow("time, two plots") << int(SourceTime) << 2 << true;
+        QTest::newRow("time, no grid") << int(SourceTime) << 2 << false;
+        QTest::newRow("no plots") << int(SourceTime) << 0 << true;
+        QTest::newRow("XY") << int(SourceXYPlot) << 2 << true;
+        QTest::newRow("timing") << int(SourceTimingSeries) << 1 << true;
+    }
+    void keptAxesMatchDirect()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, plots);
+        QFETCH(bool, grid);
+        QList<QVector<double>> series;
+        for (int i = 0; i < plots; ++i)
+            series << Ramp(40, i, 0.25);
+        Fixture f(series);
+        f.g->m_SourceMode = mode;
+        if (mode == SourceXYPlot)
+            f.g->m_XAxisRecord = f.g->GetPlot(1);
+        f.g->m_bShowGrid = grid;
+        f.g->m_bKeepAxesImage = false;
+        const QImage direct = f.Image();
+        QVERIFY(f.g->m_AxesImage.isNull());
+        f.g->m_bKeepAxesImage = true;
+        QCOMPARE(f.Image(), direct);
+        QCOMPARE(f.Image(), direct);
+        QVERIFY(!f.g->m_AxesImage.isNull());
     }
 
     // A live frame where the view stayed draws only the new columns onto
@@ -642,6 +699,56 @@ private Q_SLOTS:
                 QVERIFY2(gotLo == lo && gotHi == hi, qPrintable(where));
             }
         }
+    }
+
+    // The window's copy keeps X as a run exactly while the store does (the
+    // store owns the rule), and its X values are the store's in every case.
+    void curveCacheFollowsStoreRun_data()
+    {
+        QTest::addColumn<double>("first");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<int>("breakAt");  // -1: the run holds
+        QTest::newRow("sample numbers") << 3.0 << 1.0 << -1;
+        QTest::newRow("time at a fixed rate") << 0.5 << 0.01 << -1;
+        QTest::newRow("run broken after 1") << 0.0 << 0.25 << 1;
+        QTest::newRow("run broken later") << 0.0 << 0.001 << 70000;
+        QTest::newRow("irregular from the start") << 0.0 << 0.0 << 0;
+    }
+    void curveCacheFollowsStoreRun()
+    {
+        QFETCH(double, first);
+        QFETCH(double, step);
+        QFETCH(int, breakAt);
+        GraphTestWorkspace ws;
+        const int key = ws.AddSeries(nullptr, 4, QVector<double>(), QStringLiteral("S"));
+        CDataBranch* b = ws.store.GetBranch(key);
+        CGraphWindow* g = ws.CreateGraphWindow();
+        const int n = 100000;
+        // The step as a run of the store's takes it: from its first two values.
+        step = (first + step) - first;
+        int done = 0;
+        for (int part : {1, 999, 69000, 29000, 1000}) {
+            QVector<double> xs(part), ys(part);
+            for (int k = 0; k < part; ++k) {
+                const int i = done + k;
+                xs[k] = i == 0 ? first : first + double(i) * step;
+                if (breakAt >= 0 && i >= breakAt)
+                    xs[k] += 0.5 + (i % 3) * 0.125;
+                ys[k] = i % 100;
+            }
+            b->AddSamples(xs.constData(), ys.constData(), part);
+            done += part;
+            const CCurveCache* c = g->CachedSeries(key, false);
+            QVERIFY(c);
+            QCOMPARE(c->Count(), done);
+            double f = 0, s = 0;
+            QCOMPARE(c->linearX, b->ImplicitX(&f, &s) == done);
+            for (int i : {0, 1, done / 2, done - 2, done - 1})
+                if (i >= 0 && i < done)
+                    QCOMPARE(c->X(i), float(b->GetTime(i)));
+        }
+        QCOMPARE(done, n);
+        QCOMPARE(g->CachedSeries(key, false)->linearX, breakAt < 0);
     }
 
     // The nearest point of an XY plot is the one the long double distance

@@ -1,0 +1,195 @@
+// The graph window's single-precision copy of a series with its min/max levels.
+#include "Gui/Graph/GraphCurveCache.h"
+
+#include "Gui/Graph/GraphWindow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+// Not the series' no-value mark (the file is built together with others).
+bool CachePlotted(float y) { return y != float(GraphNoValue); }
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+}  // namespace
+
+
+void CCurveCache::Clear()
+{
+    x.clear();
+    y.clear();
+    linearX = true;
+    x0 = xStep = 0.0;
+    lastX = 0.0f;
+    for (Level& l : level) {
+        l.min.clear();
+        l.max.clear();
+        l.odd.clear();
+    }
+    sorted = true;
+    anyValue = anyOdd = false;
+}
+
+void CCurveCache::Append(const QVector<double>& xs, const QVector<double>& ys, const XRun& run)
+{
+    const int n = std::min(xs.size(), ys.size());
+    if (n == 0)
+        return;
+    const int start = y.size();
+    const double* px = xs.constData();
+    const double* py = ys.constData();
+    // X stays the store's run while the store keeps every sample so far as
+    // that run (its first and step never change once set).
+    if (linearX) {
+        const bool same = start == 0 || (SameBits(run.first, x0) && (start == 1 || SameBits(run.step, xStep)));
+        if (start + n <= run.count && same) {
+            x0 = run.first;
+            xStep = run.step;
+        } else {
+            // The store holds X as values from here on: the list is made.
+            x.AppendMany(start, [this](int j) { return X(j); });
+            linearX = false;
+        }
+    }
+    if (!linearX)
+        x.AppendMany(n, [px](int k) { return float(px[k]); });
+    if (sorted) {
+        for (int k = 0; k < n && sorted; ++k) {
+            const float fx = float(px[k]);
+            if (start + k > 0 && !(fx >= lastX))
+                sorted = false;
+            lastX = fx;
+        }
+    }
+    lastX = float(px[n - 1]);
+    y.AppendMany(n, [py](int k) { return float(py[k]); });
+
+    // The blocks: each block of 16 new samples is scanned once and goes
+    // into the three levels as one value.
+    const int end = start + n;
+    for (int l = 0; l < Levels; ++l) {
+        while (level[l].min.size() <= ((end - 1) >> BlockShift(l))) {
+            level[l].min.append(0.0f);
+            level[l].max.append(-1.0f);  // empty: max < min
+            level[l].odd.append(0);
+        }
+    }
+    const int size0 = 1 << BlockShift(0);
+    for (int a = start; a < end;) {
+        const int e = std::min(end, (a | (size0 - 1)) + 1);
+        float lo = 0.0f, hi = -1.0f;
+        bool any = false, odd = false;
+        for (int k = a; k < e; ++k) {
+            const float fy = float(py[k - start]);
+            if (!CachePlotted(fy))
+                continue;
+            if (!std::isfinite(fy)) {
+                odd = true;
+                continue;
+            }
+            lo = any ? std::min(lo, fy) : fy;
+            hi = any ? std::max(hi, fy) : fy;
+            any = true;
+        }
+        for (int l = 0; l < Levels && (any || odd); ++l) {
+            const int b = a >> BlockShift(l);
+            if (odd)
+                level[l].odd[b] = 1;
+            if (!any)
+                continue;
+            float& blo = level[l].min[b];
+            float& bhi = level[l].max[b];
+            if (bhi < blo) {
+                blo = lo;
+                bhi = hi;
+            } else {
+                blo = std::min(blo, lo);
+                bhi = std::max(bhi, hi);
+            }
+        }
+        anyOdd |= odd;
+        if (any) {
+            allMin = anyValue ? std::min(allMin, lo) : lo;
+            allMax = anyValue ? std::max(allMax, hi) : hi;
+            anyValue = true;
+        }
+        a = e;
+    }
+}
+
+bool CCurveCache::Range(int from, int to, float* lo, float* hi, bool* odd) const
+{
+    from = std::max(from, 0);
+    to = std::min(to, y.size());
+    float l = std::numeric_limits<float>::infinity(), h = -l;  // values are finite
+    bool anyOdd = false;
+    auto samples = [&](int a, int b) {
+        while (a < b) {
+            int run = 0;
+            const float* v = y.Run(a, &run);
+            run = std::min(run, b - a);
+            for (int k = 0; k < run; ++k) {
+                if (!CachePlotted(v[k]))
+                    continue;
+                if (!std::isfinite(v[k])) {
+                    anyOdd = true;
+                    continue;
+                }
+                l = std::min(l, v[k]);
+                h = std::max(h, v[k]);
+            }
+            a += run;
+        }
+    };
+    // Blocks of level `lv` covering [a, b), both on that level's boundaries.
+    auto blocks = [&](int lv, int a, int b) {
+        if (lv < 0) {
+            samples(a, b);
+            return;
+        }
+        const Level& L = level[lv];
+        for (int k = a >> BlockShift(lv), e = b >> BlockShift(lv); k < e;) {
+            int run = 0;
+            const float* mins = L.min.Run(k, &run);
+            const float* maxs = &L.max.at(k);
+            const char* odds = &L.odd.at(k);
+            run = std::min(run, e - k);
+            for (int j = 0; j < run; ++j) {
+                anyOdd |= odds[j] != 0;
+                if (maxs[j] >= mins[j]) {
+                    l = std::min(l, mins[j]);
+                    h = std::max(h, maxs[j]);
+                }
+            }
+            k += run;
+        }
+    };
+    // Up the levels while a whole block of the next one fits, then down.
+    int i = from, top = -1;
+    for (int lv = 0; lv < Levels && i < to; ++lv) {
+        const int size = 1 << BlockShift(lv);
+        const int next = (i + size - 1) & ~(size - 1);
+        if (next + size > to)
+            break;
+        blocks(lv - 1, i, next);
+        i = next;
+        top = lv;
+    }
+    for (int lv = top; lv >= 0; --lv) {
+        const int end = to & ~((1 << BlockShift(lv)) - 1);
+        if (end > i) {
+            blocks(lv, i, end);
+            i = end;
+        }
+    }
+    samples(i, to);
+    *odd = anyOdd;
+    const bool any = l <= h;
+    if (any) {
+        *lo = l;
+        *hi = h;
+    }
+    return any || anyOdd;
+}
