@@ -300,7 +300,7 @@ int CDataBranch::GetLastTime() const
 
 int CDataBranch::ImplicitX(double* first, double* step) const
 {
-    CStoreLock lockX(m_XValues.Mutex());
+    CLock lockX(m_XValues.Mutex());
     return m_XValues.LockedRun(first, step) ? m_XValues.LockedCount() : 0;
 }
 
