@@ -298,6 +298,12 @@ int CDataBranch::GetLastTime() const
     return int(m_XValues.LockedAt(n - 1));
 }
 
+int CDataBranch::FixedRateX(double* first, double* step) const
+{
+    CStoreLock lock(m_XValues.Mutex());
+    return m_XValues.LockedRun(first, step);
+}
+
 int CDataBranch::Count() const
 {
     CStoreLock lockX(m_XValues.Mutex());
