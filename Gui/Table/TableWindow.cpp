@@ -417,7 +417,7 @@ void CTableWindow::ResetModelSize(int columns, int rows)
     if (!m_pDataModel)
         return;
     const int cols = std::max(columns, int(CTableModel::DefaultColumns));
-    m_pDataModel->SetSize(cols, rows <= 99 ? CTableModel::DefaultRows : rows);
+    m_pDataModel->SetSize(cols, rows <= 99 ? CTableModel::DefaultRows : std::min(rows, int(AnnouncedRowsMade)));
     m_pHeaderModel->SetColumnCount(cols);
 }
 

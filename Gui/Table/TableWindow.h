@@ -100,6 +100,10 @@ public:
     bool AddColumn(int key, const QColor* color);
     void AddFolderColumns(int folderId);
     void ClearColumns(bool refresh);
+    // Rows past this many of a run's announced length are not made at its
+    // start: the view keeps a header item for every row, so a long run gets
+    // its rows as its samples arrive instead.
+    static constexpr int AnnouncedRowsMade = 1 << 16;
     void ResetModelSize(int columns, int rows);
     void RefreshViews();
     int RowsPerPage() const;
