@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <limits>
+
 // One data series: X and Y lists of equal length (each under its own mutex),
 // how to show it, and the keys that tie it to its run, its source and the
 // series computed from it.
@@ -118,8 +120,14 @@ private:
     // library's allocator ever keeps in its heap (32 MB).
     static constexpr int MappedRoom = (32 << 20) / int(sizeof(double)) + 4096;
 
-    // Asks for the next step of Y's reserved room to be mapped when the
-    // writer comes near the end of what is mapped; X and Y are locked.
+    // After an append, X and Y locked: one comparison, and once a step the
+    // request for the next step of Y's reserved room to be mapped, as the
+    // writer comes near the end of what is mapped.
+    void PrefaultIfDue()
+    {
+        if (m_YValues.LockedCount() >= m_nPrefaultDue)
+            Prefault();
+    }
     void Prefault();
     // Before a batch of `count` samples, X and Y locked: a long series that
     // has outgrown its room grows both lists by a large step at once.
@@ -139,4 +147,6 @@ private:
     const char* m_pRoomBase = nullptr;
     int m_nPrefaultRoom = 0;
     int m_nPrefaulted = 0;
+    // The sample count at which the next step is asked for.
+    int m_nPrefaultDue = std::numeric_limits<int>::max();
 };
