@@ -68,8 +68,9 @@ public:
     int Count() const;
     // Any thread: whether X is kept as a fixed-rate run, the one rule for
     // it: answers how many samples the run holds (X of sample i is
-    // first + i * step, computed so) and sets first and step, or 0 while X
-    // holds stored values.
+    // first + i * step, computed so, and stays so for those samples even
+    // after a later value breaks the run) and sets first and step, or 0
+    // while X holds stored values.
     int FixedRateX(double* first, double* step) const;
     // Range (any thread): copies samples [from, from + count) of both lists,
     // chunk by chunk under one X and one Y lock each, so a reader sees equal

@@ -552,8 +552,9 @@ void CTableWindow::RefreshNow()
         return;
     const int needed = m_pDataDelegate->RowCountNeeded();
     if (needed > m_pDataModel->rowCount()) {
-        // Grow ahead in steps, so a long run resizes the grid rarely.
-        const qint64 step = std::max<qint64>(1024, m_pDataModel->rowCount() / 4);
+        // Grow ahead in steps, so a long run resizes the grid rarely; each
+        // row made ahead costs the view's header item before data fills it.
+        const qint64 step = std::max<qint64>(4096, m_pDataModel->rowCount() / 8);
         m_pDataModel->GrowTo(m_pDataModel->columnCount(), int(std::min<qint64>(needed + step, CTableModel::MaxRows)));
     }
     m_pUi->tableView_data->viewport()->update();
