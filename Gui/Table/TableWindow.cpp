@@ -417,6 +417,7 @@ void CTableWindow::ResetModelSize(int columns, int rows)
     if (!m_pDataModel)
         return;
     const int cols = std::max(columns, int(CTableModel::DefaultColumns));
+    m_nAnnouncedRows = std::clamp(rows, 0, int(CTableModel::MaxRows));
     m_pDataModel->SetSize(cols, rows <= 99 ? CTableModel::DefaultRows : std::min(rows, int(AnnouncedRowsMade)));
     m_pHeaderModel->SetColumnCount(cols);
 }
@@ -555,7 +556,11 @@ void CTableWindow::RefreshNow()
         // Grow ahead in steps, so a long run resizes the grid rarely; each
         // row made ahead costs the view's header item before data fills it.
         const qint64 step = std::max<qint64>(4096, m_pDataModel->rowCount() / 8);
-        m_pDataModel->GrowTo(m_pDataModel->columnCount(), int(std::min<qint64>(needed + step, CTableModel::MaxRows)));
+        qint64 rows = std::min<qint64>(needed + step, CTableModel::MaxRows);
+        // Within the announced length no further than it: the run ends there.
+        if (needed <= m_nAnnouncedRows)
+            rows = std::min<qint64>(rows, m_nAnnouncedRows);
+        m_pDataModel->GrowTo(m_pDataModel->columnCount(), int(rows));
     }
     m_pUi->tableView_data->viewport()->update();
     if (m_pUi->cb_trackData->isChecked())

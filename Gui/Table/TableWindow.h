@@ -140,6 +140,8 @@ public:
     QToolBar* m_pToolBar = nullptr;
     QList<MultiAction*> m_Actions;
     bool m_bFollowPlayback = false;
+    // The row count the last run, download or analysis start announced.
+    int m_nAnnouncedRows = 0;
 
     // Seams that replace what cannot run headless. The header drag: gets the
     // drag and returns the object it was dropped on (null: nowhere or outside

@@ -65,6 +65,7 @@ private Q_SLOTS:
         QTest::newRow("manual sampling, count unset, 700 stored") << -1 << -1 << 700 << "Samples";
         QTest::newRow("500 set, 2000 stored") << 500 << 6 << 2000 << "Time";
         QTest::newRow("default length set, 70000 stored") << 16000000 << 6 << 70000 << "Time";
+        QTest::newRow("100000 set, 95000 stored") << 100000 << 6 << 95000 << "Time";
     }
     // A table activated in its normal state becomes the current one; one
     // activated maximized or minimized leaves the current table as it was.
@@ -146,6 +147,9 @@ private Q_SLOTS:
         QVERIFY(!first->m_bRunning && !second->m_bRunning);
         QVERIFY(second->m_pToolBar->isEnabled());
         QVERIFY(second->m_pDataModel->rowCount() >= stored);
+        // Rows are made ahead of the data, but not past a length it keeps to.
+        if (stored <= setupSamples)
+            QVERIFY(second->m_pDataModel->rowCount() <= std::max(setupSamples, 100));
         QCOMPARE(second->m_pDataDelegate->LockedCellText(stored - 1, 2), QString::number(stored - 1));
     }
 
