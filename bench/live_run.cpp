@@ -11,7 +11,8 @@
 //    growth_per_value=<RSS growth per value stored after those>]
 // Usage: live_run --sim PATH [--seconds N] [--warmup N] [--samples N] [--memory]
 // --samples is the run's announced length (default 16,000,000): the table
-// sizes its grid to it at run start.
+// makes rows for at most 65,536 of it at run start and the rest as samples
+// arrive.
 #include "App/Base/CoreAccess.h"
 #include "App/Base/SciventaSignals.h"
 #include "App/CustomRunButton.h"

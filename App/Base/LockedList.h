@@ -272,15 +272,35 @@ public:
     }
     // Whether the list holds an implicit run now.
     bool LockedIsImplicit() const { return m_nRun > 0; }
-    // The implicit run's first value and step: element i is first + i * step
-    // (the first as it came); false when the list holds its values.
-    bool LockedRun(T* first, T* step) const
+    // The implicit run's first value and step: its count when the list
+    // holds one (element i is first + i * step), else 0.
+    int LockedRun(T* first, T* step) const
     {
-        if (m_nRun == 0)
-            return false;
-        *first = m_Run.first;
-        *step = m_Run.step;
-        return true;
+        if (m_nRun > 0) {
+            *first = m_Run.first;
+            *step = m_Run.step;
+        }
+        return m_nRun;
+    }
+    // Stored values of a list that keeps runs implicit, which are exactly
+    // the run that appending them one by one would have kept, are kept as
+    // that run: for values that arrive in one block (a file's array).
+    void LockedKeepRunImplicit()
+    {
+        if constexpr (std::is_same<T, double>::value) {
+            const int n = m_List.size();
+            if (!m_bRunAllowed || m_nRun > 0 || n == 0)
+                return;
+            RunState run;
+            run.first = m_List.at(0);
+            run.step = n > 1 ? m_List.at(1) - run.first : T();
+            for (int i = 1; i < n; ++i)
+                if (!SameBits(RunValue(run, i), m_List.at(i)))
+                    return;
+            m_Run = run;
+            m_nRun = n;
+            m_List = QList<T>();
+        }
     }
 
 private:
@@ -315,14 +335,15 @@ private:
             return a == b;
     }
 
-    // Element i of the implicit run; the first is kept as it came.
-    T RunValue(int i) const
+    // Element i of a run; the first is kept as it came.
+    static T RunValue(const RunState& run, int i)
     {
         if constexpr (std::is_same<T, double>::value)
-            return i == 0 ? m_Run.first : m_Run.first + double(i) * m_Run.step;
+            return i == 0 ? run.first : run.first + double(i) * run.step;
         else
-            return m_Run.first;
+            return run.first;
     }
+    T RunValue(int i) const { return RunValue(m_Run, i); }
 
     // One value onto the run or the list (the caller holds the lock).
     void AppendOne(const T& value)

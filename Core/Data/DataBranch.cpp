@@ -148,7 +148,7 @@ bool CDataBranch::AddSample(double x, double y)
     CLock lockY(m_YValues.Mutex(), CLock::SpinFirst);
     MakeRoom(1);
     AppendBatch(m_XValues, m_YValues.LockedList(), &x, 1, [&](int) { return y; });
-    Prefault();
+    PrefaultIfDue();
     return true;
 }
 
@@ -160,7 +160,7 @@ void CDataBranch::AddRepeatedSample(double x)
     QList<double>& ys = m_YValues.LockedList();
     const double y = ys.isEmpty() ? 0.0 : ys.last();
     AppendBatch(m_XValues, ys, &x, 1, [&](int) { return y; });
-    Prefault();
+    PrefaultIfDue();
 }
 
 QList<double>* CDataBranch::StoredX()
@@ -191,9 +191,11 @@ bool CDataBranch::ReserveRoom(int room)
     }
     m_nRoom = room;
     m_pRoomBase = ys.isEmpty() ? nullptr : SlotOf(ys, 0);
-    // The room after the last value is mapped ahead of the writer.
+    // The room after the last value is mapped ahead of the writer, from
+    // its next append on.
     m_nPrefaultRoom = room;
     m_nPrefaulted = ys.size();
+    m_nPrefaultDue = std::max(ys.size(), 1);
     return true;
 }
 
@@ -223,7 +225,7 @@ void CDataBranch::AddSamples(const double* x, const double* y, int count)
     CLock lockY(m_YValues.Mutex());
     MakeRoom(count);
     AppendBatch(m_XValues, m_YValues.LockedList(), x, count, [y](int i) { return y[i]; });
-    Prefault();
+    PrefaultIfDue();
 }
 
 void CDataBranch::AddConvertedSamples(const double* x, const double* y, int count, double repeatMark)
@@ -240,7 +242,7 @@ void CDataBranch::AddConvertedSamples(const double* x, const double* y, int coun
             last = y[i];
         return last;
     });
-    Prefault();
+    PrefaultIfDue();
 }
 
 void CDataBranch::Reserve(int count)
@@ -255,28 +257,27 @@ void CDataBranch::Reserve(int count)
 
 void CDataBranch::Prefault()
 {
-    if (m_nPrefaulted >= m_nPrefaultRoom)
-        return;
+    m_nPrefaultDue = std::numeric_limits<int>::max();
     const QList<double>& ys = m_YValues.LockedList();
     const int size = ys.size();
-    // Mapped room counts as memory in use: a short series is kept only a
-    // little ahead of its writer, a long one a full step.
-    const int step = std::clamp(size / 8, PrefaultStep / 32, PrefaultStep);
-    if (size == 0 || size + step / 2 < m_nPrefaulted)
-        return;
     // Room reserved while the list was empty is where its first values went.
     if (!m_pRoomBase && size <= m_nRoom)
         m_pRoomBase = SlotOf(ys, 0);
     // Room that moved (copied, or grown past its reserve from outside) is
     // not followed.
-    if (size > m_nPrefaultRoom || SlotOf(ys, 0) != m_pRoomBase) {
-        m_nPrefaultRoom = 0;
+    if (size > m_nPrefaultRoom || SlotOf(ys, 0) != m_pRoomBase)
         return;
-    }
+    // Mapped room counts as memory in use: a short series is kept only a
+    // little ahead of its writer, a long one a full step.
+    const int step = std::clamp(size / 8, PrefaultStep / 32, PrefaultStep);
     const int from = std::max(m_nPrefaulted, size);
     const int to = std::min(m_nPrefaultRoom, from + step);
-    CPrefaulter::Instance().Request(SlotOf(ys, from), size_t(to - from) * sizeof(double));
+    if (to > from)
+        CPrefaulter::Instance().Request(SlotOf(ys, from), size_t(to - from) * sizeof(double));
     m_nPrefaulted = to;
+    // The next step is asked for when the writer is half a step from its end.
+    if (to < m_nPrefaultRoom)
+        m_nPrefaultDue = std::max(size + 1, to - step / 2);
 }
 
 double CDataBranch::GetValue(int i) const
@@ -298,10 +299,10 @@ int CDataBranch::GetLastTime() const
     return int(m_XValues.LockedAt(n - 1));
 }
 
-int CDataBranch::ImplicitX(double* first, double* step) const
+int CDataBranch::FixedRateX(double* first, double* step) const
 {
-    CLock lockX(m_XValues.Mutex());
-    return m_XValues.LockedRun(first, step) ? m_XValues.LockedCount() : 0;
+    CLock lock(m_XValues.Mutex());
+    return m_XValues.LockedRun(first, step);
 }
 
 int CDataBranch::Count() const

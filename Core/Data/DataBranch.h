@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <limits>
+
 // One data series: X and Y lists of equal length (each under its own mutex),
 // how to show it, and the keys that tie it to its run, its source and the
 // series computed from it.
@@ -64,10 +66,12 @@ public:
     int GetLastTime() const;
     // Number of complete samples (the shorter of the two lists).
     int Count() const;
-    // How many samples from the first have X kept as a run, X of sample i
-    // being *first + i * *step (sample 0's X is *first itself); 0 while X
-    // is stored as values. Those samples' X never changes.
-    int ImplicitX(double* first, double* step) const;
+    // Any thread: whether X is kept as a fixed-rate run, the one rule for
+    // it: answers how many samples the run holds (X of sample i is
+    // first + i * step, computed so, and stays so for those samples even
+    // after a later value breaks the run) and sets first and step, or 0
+    // while X holds stored values.
+    int FixedRateX(double* first, double* step) const;
     // Range (any thread): copies samples [from, from + count) of both lists,
     // chunk by chunk under one X and one Y lock each, so a reader sees equal
     // lengths; count < 0 copies to the end as it stood at the call. Answers
@@ -117,8 +121,14 @@ private:
     // library's allocator ever keeps in its heap (32 MB).
     static constexpr int MappedRoom = (32 << 20) / int(sizeof(double)) + 4096;
 
-    // Asks for the next step of Y's reserved room to be mapped when the
-    // writer comes near the end of what is mapped; X and Y are locked.
+    // After an append, X and Y locked: one comparison, and once a step the
+    // request for the next step of Y's reserved room to be mapped, as the
+    // writer comes near the end of what is mapped.
+    void PrefaultIfDue()
+    {
+        if (m_YValues.LockedCount() >= m_nPrefaultDue)
+            Prefault();
+    }
     void Prefault();
     // Before a batch of `count` samples, X and Y locked: a long series that
     // has outgrown its room grows both lists by a large step at once.
@@ -138,4 +148,6 @@ private:
     const char* m_pRoomBase = nullptr;
     int m_nPrefaultRoom = 0;
     int m_nPrefaulted = 0;
+    // The sample count at which the next step is asked for.
+    int m_nPrefaultDue = std::numeric_limits<int>::max();
 };

@@ -16,13 +16,10 @@ inline void TrimToShorter(CDataBranch* branch)
 {
     CLock x(branch->m_XValues.Mutex());
     CLock y(branch->m_YValues.Mutex());
-    QList<double>& xs = branch->m_XValues.LockedList();
-    QList<double>& ys = branch->m_YValues.LockedList();
-    const int n = qMin(xs.size(), ys.size());
-    if (xs.size() > n)
-        xs.erase(xs.begin() + n, xs.end());
-    if (ys.size() > n)
-        ys.erase(ys.begin() + n, ys.end());
+    // Counted and cut as they are kept: an X run stays a run.
+    const int n = qMin(branch->m_XValues.LockedCount(), branch->m_YValues.LockedCount());
+    branch->m_XValues.LockedTruncate(n);
+    branch->m_YValues.LockedTruncate(n);
 }
 
 // The file-name part of a run's video file, which is what a project keeps:

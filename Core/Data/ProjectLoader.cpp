@@ -128,6 +128,9 @@ int ReadArray(QDataStream& s, CLockedList<double>& list)
         return CProjectLoader::Truncated;
     }
     qFromBigEndian<quint64>(room, count, room);
+    // A fixed-rate X read back is kept as its run again, as it was stored
+    // before the save.
+    list.LockedKeepRunImplicit();
     return 0;
 }
 

@@ -82,7 +82,7 @@ private:
 };
 
 // The store's answer for a series' X: how many samples from the first have
-// X = first + i * step (CDataBranch::ImplicitX); none by default.
+// X = first + i * step (CDataBranch::FixedRateX); none by default.
 struct CCurveXRun {
     int count = 0;
     double first = 0.0, step = 0.0;

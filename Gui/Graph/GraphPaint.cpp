@@ -445,7 +445,7 @@ const CCurveCache* CGraphWindow::CachedSeries(int key, bool refresh) const
         if (got <= 0)
             break;
         // Asked after the read: a run that still holds covers what was read.
-        run.count = series->ImplicitX(&run.first, &run.step);
+        run.count = series->FixedRateX(&run.first, &run.step);
         c->Append(xs, ys, run);
     }
     return c;

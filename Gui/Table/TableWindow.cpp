@@ -418,7 +418,8 @@ void CTableWindow::ResetModelSize(int columns, int rows)
     if (!m_pDataModel)
         return;
     const int cols = std::max(columns, int(CTableModel::DefaultColumns));
-    m_pDataModel->SetSize(cols, rows <= 99 ? CTableModel::DefaultRows : rows);
+    m_nAnnouncedRows = std::clamp(rows, 0, int(CTableModel::MaxRows));
+    m_pDataModel->SetSize(cols, rows <= 99 ? CTableModel::DefaultRows : std::min(rows, int(AnnouncedRowsMade)));
     m_pHeaderModel->SetColumnCount(cols);
 }
 
@@ -553,9 +554,14 @@ void CTableWindow::RefreshNow()
         return;
     const int needed = m_pDataDelegate->RowCountNeeded();
     if (needed > m_pDataModel->rowCount()) {
-        // Grow ahead in steps, so a long run resizes the grid rarely.
-        const qint64 step = std::max<qint64>(1024, m_pDataModel->rowCount() / 4);
-        m_pDataModel->GrowTo(m_pDataModel->columnCount(), int(std::min<qint64>(needed + step, CTableModel::MaxRows)));
+        // Grow ahead in steps, so a long run resizes the grid rarely; each
+        // row made ahead costs the view's header item before data fills it.
+        const qint64 step = std::max<qint64>(4096, m_pDataModel->rowCount() / 8);
+        qint64 rows = std::min<qint64>(needed + step, CTableModel::MaxRows);
+        // Within the announced length no further than it: the run ends there.
+        if (needed <= m_nAnnouncedRows)
+            rows = std::min<qint64>(rows, m_nAnnouncedRows);
+        m_pDataModel->GrowTo(m_pDataModel->columnCount(), int(rows));
     }
     m_pUi->tableView_data->viewport()->update();
     if (m_pUi->cb_trackData->isChecked())

@@ -100,6 +100,10 @@ public:
     bool AddColumn(int key, const QColor* color);
     void AddFolderColumns(int folderId);
     void ClearColumns(bool refresh);
+    // Rows past this many of a run's announced length are not made at its
+    // start: the view keeps a header item for every row, so a long run gets
+    // its rows as its samples arrive instead.
+    static constexpr int AnnouncedRowsMade = 1 << 16;
     void ResetModelSize(int columns, int rows);
     void RefreshViews();
     int RowsPerPage() const;
@@ -136,6 +140,8 @@ public:
     QToolBar* m_pToolBar = nullptr;
     QList<MultiAction*> m_Actions;
     bool m_bFollowPlayback = false;
+    // The row count the last run, download or analysis start announced.
+    int m_nAnnouncedRows = 0;
 
     // Seams that replace what cannot run headless. The header drag: gets the
     // drag and returns the object it was dropped on (null: nowhere or outside

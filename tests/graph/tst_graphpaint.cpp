@@ -742,7 +742,7 @@ private Q_SLOTS:
             QVERIFY(c);
             QCOMPARE(c->Count(), done);
             double f = 0, s = 0;
-            QCOMPARE(c->linearX, b->ImplicitX(&f, &s) == done);
+            QCOMPARE(c->linearX, b->FixedRateX(&f, &s) == done);
             for (int i : {0, 1, done / 2, done - 2, done - 1})
                 if (i >= 0 && i < done)
                     QCOMPARE(c->X(i), float(b->GetTime(i)));

@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <climits>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
@@ -58,6 +62,13 @@ QByteArray SeriesRecord(qint32 key, qint32 parent)
         .i16(820).i16(0).i16(806).i16(1000).i32(1).i16(1001).f64(0).i16(807).i16(1000).i32(1)
         .i16(1001).f64(3).i16(809).i32(key).i16(815).i32(-1).i16(817).i32(parent)
         .i16(819).text(QString()).i16(821).f64(0.5).i16(13).b;
+}
+
+// Bytes the allocator has handed out, in its heap and as mappings of their own.
+size_t HeapInUse()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
 }
 
 constexpr int HeaderDateAt = 94;  // tags 5 and 6 (the save time) span 28 bytes
@@ -334,6 +345,99 @@ private slots:
         QVERIFY(b);
         QCOMPARE(b->m_XValues.copy(), xs);
         QCOMPARE(b->m_YValues.copy(), ys);
+    }
+
+    // A series keeps the form of its X through a save and a reopen: a
+    // fixed-rate X (every value bit for bit first + i * step) stays first
+    // and step, any other X stays stored values, and every value reads back
+    // with the bits it had. Series made by the store, and files of another
+    // writer whose X was printed with fewer digits.
+    void reopenKeepsTheFormOfX_data()
+    {
+        QTest::addColumn<QVector<double>>("xs");
+        QTest::addColumn<bool>("fromFile");
+        QTest::addColumn<bool>("implicit");
+        const auto make = [](int n, const std::function<double(int)>& f) {
+            QVector<double> v(n);
+            for (int i = 0; i < n; ++i)
+                v[i] = f(i);
+            return v;
+        };
+        QTest::newRow("sample numbers") << make(300000, [](int i) { return double(i); }) << false << true;
+        // 0.1 has no exact binary form: each X is the product, as the store
+        // computes it from the first X and the difference of the first two.
+        QTest::newRow("step 0.1") << make(1000, [](int i) { return double(i) * 0.1; }) << false << true;
+        // From 2.5 the first difference is not 0.1, so the products of 0.1
+        // are no run of it.
+        QTest::newRow("step 0.1 from 2.5") << make(1000, [](int i) { return 2.5 + double(i) * 0.1; }) << false << false;
+        QTest::newRow("step 0.1 summed") << make(1000, [](int i) {
+            double x = 2.5;
+            for (int k = 0; k < i; ++k)
+                x += 0.1;
+            return x;
+        }) << false << false;
+        QTest::newRow("irregular") << QVector<double>{0.0, 1.0, 2.0, 4.0, 5.0} << false << false;
+        QTest::newRow("single sample") << QVector<double>{7.25} << false << true;
+        QTest::newRow("negative zero first") << QVector<double>{-0.0, 0.5, 1.0} << false << true;
+        const auto printed = [](double v) { return QString::number(v, 'g', 6).toDouble(); };
+        QTest::newRow("file, six digits, exact")
+            << make(1000, [&](int i) { return printed(double(i) * 0.5); }) << true << true;
+        QTest::newRow("file, six digits, not exact")
+            << make(1000, [&](int i) { return printed(double(i) * 0.1); }) << true << false;
+    }
+    void reopenKeepsTheFormOfX()
+    {
+        QFETCH(QVector<double>, xs);
+        QFETCH(bool, fromFile);
+        QFETCH(bool, implicit);
+        const int n = xs.size();
+        QVector<double> ys(n);
+        for (int i = 0; i < n; ++i)
+            ys[i] = std::sin(0.001 * i);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("x.svb");
+        int key = 1;
+        if (fromFile) {
+            Bytes file;
+            file.raw(Header()).i16(12).i16(809).i32(key).i16(806).i16(1000).i32(n).i16(1001);
+            for (double x : xs)
+                file.f64(x);
+            file.i16(807).i16(1000).i32(n).i16(1001);
+            for (double y : ys)
+                file.f64(y);
+            QVERIFY(WriteFile(path, file.i16(13).b));
+        } else {
+            CFakeProjectWorkspace ws;
+            CDataFolder* f = ws.m_Store.CreateFolder();
+            key = ws.m_Store.CreateBranch(-1, 0.5, -1, -1, f->m_Id);
+            f->AddKey(key);
+            ws.m_Store.GetBranch(key)->AddSamples(xs.constData(), ys.constData(), n);
+            double first = 0, step = 0;
+            QCOMPARE(ws.m_Store.GetBranch(key)->FixedRateX(&first, &step), implicit ? n : 0);
+            QCOMPARE(CProjectSaver::Instance().Save(&ws, path), 0);
+        }
+
+        CFakeProjectWorkspace back;
+        malloc_trim(0);
+        const size_t heapBefore = HeapInUse();
+        QCOMPARE(CProjectLoader::Instance().Open(&back, path), 0);
+        const size_t heapGrowth = HeapInUse() - heapBefore;
+        const CDataBranch* b = back.m_Store.GetBranch(key);
+        QVERIFY(b);
+        double first = 0, step = 0;
+        QCOMPARE(b->FixedRateX(&first, &step), implicit ? n : 0);
+        QVector<double> x, y;
+        while (x.size() < n && b->AppendChunk(x.size(), -1, &x, &y) > 0) {
+        }
+        QCOMPARE(x.size(), n);
+        QVERIFY(memcmp(x.constData(), xs.constData(), size_t(n) * sizeof(double)) == 0);
+        QVERIFY(memcmp(y.constData(), ys.constData(), size_t(n) * sizeof(double)) == 0);
+        // The long fixed-rate series takes the room of its Y values alone, as
+        // it did before the save.
+        if (n >= 100000 && implicit)
+            QVERIFY2(heapGrowth < size_t(n) * sizeof(double) + 256 * 1024,
+                     qPrintable(QStringLiteral("the reopened series takes %1 bytes a sample")
+                                    .arg(double(heapGrowth) / n)));
     }
 
     void unequalSeriesCutToShorter()

@@ -19,9 +19,17 @@
 #include <QToolTip>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <malloc.h>
 
 namespace {
 QScrollBar* VScroll(CTableWindow* t) { return t->m_pUi->tableView_data->verticalScrollBar(); }
+
+// Bytes the allocator has handed out, in its heap and as mappings of their own.
+size_t HeapInUse()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
 
 // A drop event of this process's drag payload onto the table.
 bool Enter(CTableWindow* t, QMimeData* mime)
@@ -56,6 +64,8 @@ private Q_SLOTS:
         QTest::newRow("60 samples set, 60 stored") << 60 << 6 << 60 << "Time";
         QTest::newRow("manual sampling, count unset, 700 stored") << -1 << -1 << 700 << "Samples";
         QTest::newRow("500 set, 2000 stored") << 500 << 6 << 2000 << "Time";
+        QTest::newRow("default length set, 70000 stored") << 16000000 << 6 << 70000 << "Time";
+        QTest::newRow("100000 set, 95000 stored") << 100000 << 6 << 95000 << "Time";
     }
     // A table activated in its normal state becomes the current one; one
     // activated maximized or minimized leaves the current table as it was.
@@ -107,12 +117,19 @@ private Q_SLOTS:
         QList<int> keys;
         for (int i = 0; i < 3; ++i)
             keys << ws.AddSeries(run, 2, {}, QStringLiteral("S%1").arg(i), "V", 0.0, 0.1, rateIndex);
+        malloc_trim(0);
+        const size_t heapBefore = HeapInUse();
         emit ws.hub.LoggerStartedRun();
+        // Rows for the announced length take memory only as far as data
+        // can fill them soon: a long run's rows come with its samples.
+        const size_t heapGrowth = HeapInUse() - heapBefore;
+        QVERIFY2(heapGrowth < 4 * 1024 * 1024,
+                 qPrintable(QStringLiteral("the run's start took %1 bytes").arg(heapGrowth)));
         QVERIFY(first->Columns().isEmpty());
         QCOMPARE(second->Columns().size(), 3);
         QVERIFY(second->m_bRunning && !first->m_bRunning);
         QCOMPARE(second->m_pDataDelegate->m_pIndexColumn->m_Name, indexName);
-        QCOMPARE(second->m_pDataModel->rowCount(), std::max(setupSamples, 100));
+        QCOMPARE(second->m_pDataModel->rowCount(), std::min(std::max(setupSamples, 100), int(CTableWindow::AnnouncedRowsMade)));
         QCOMPARE(second->m_pDataModel->columnCount(), 50);
         QVERIFY(!second->m_pToolBar->isEnabled());
         // Samples arrive one notification each; the repaint is timed.
@@ -130,6 +147,9 @@ private Q_SLOTS:
         QVERIFY(!first->m_bRunning && !second->m_bRunning);
         QVERIFY(second->m_pToolBar->isEnabled());
         QVERIFY(second->m_pDataModel->rowCount() >= stored);
+        // Rows are made ahead of the data, but not past a length it keeps to.
+        if (stored <= setupSamples)
+            QVERIFY(second->m_pDataModel->rowCount() <= std::max(setupSamples, 100));
         QCOMPARE(second->m_pDataDelegate->LockedCellText(stored - 1, 2), QString::number(stored - 1));
     }
 
