@@ -16,6 +16,9 @@
 #include <algorithm>
 #include <atomic>
 #include <limits>
+#ifdef Q_OS_LINUX
+#include <pthread.h>
+#endif
 
 namespace {
 std::atomic<bool> g_bSilenceTold{false};
@@ -93,6 +96,19 @@ bool CWakeSignal::Wait(const std::atomic<bool>& stop)
         return false;
     m_bPending = false;
     return true;
+}
+
+void NameWorkerThread(const char* name)
+{
+#ifdef Q_OS_LINUX
+    static thread_local bool named = false;
+    if (!named) {
+        named = true;
+        pthread_setname_np(pthread_self(), name);
+    }
+#else
+    Q_UNUSED(name);
+#endif
 }
 
 void ReceiveIntoRing(CSerialPort& port, CCyclicBuffer& ring, CThreadWorker& parser,

@@ -54,6 +54,10 @@ private:
     qint32 m_nCount = 0;
 };
 
+// Gives the calling worker thread a name the system shows (top -H, a
+// debugger, the live benchmark's per-thread shares); once per thread.
+void NameWorkerThread(const char* name);
+
 // One tick of a logger manager's receive poller: moves what the port holds
 // into the ring, starts the parser worker on the first bytes and wakes it.
 void ReceiveIntoRing(CSerialPort& port, CCyclicBuffer& ring, CThreadWorker& parser,

@@ -225,6 +225,7 @@ void CQordaneManager::StartTxEvent()
 void CQordaneManager::TxThreadProc(void* self)
 {
     auto* m = static_cast<CQordaneManager*>(self);
+    NameWorkerThread("qordane-tx");
     Trace("TxThreadProc ", TraceManager);
     while (m->m_TxWake.Wait(m->m_bStop))
         m->QordaneTx();
@@ -317,6 +318,7 @@ void CQordaneManager::QordaneTx()
 void CQordaneManager::RxThreadProc(void* self)
 {
     auto* m = static_cast<CQordaneManager*>(self);
+    NameWorkerThread("qordane-rx");
     ReceiveIntoRing(*m, *m, m->m_ParseWorker, m->m_bParseStarted, m->m_DataWake, TraceManager);
 }
 
@@ -328,6 +330,7 @@ void CQordaneManager::WakeParser()
 void CQordaneManager::ProcessDataThreadProc(void* self)
 {
     auto* m = static_cast<CQordaneManager*>(self);
+    NameWorkerThread("qordane-parse");
     while (m->m_DataWake.Wait(m->m_bStop)) {
         for (;;) {
             if (m->m_bStop || !m->HasNeededBytes())

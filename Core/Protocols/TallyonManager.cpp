@@ -134,6 +134,7 @@ void CTallyonManager::StartTxEvent()
 void CTallyonManager::TxThreadProc(void* self)
 {
     auto* m = static_cast<CTallyonManager*>(self);
+    NameWorkerThread("tallyon-tx");
     Trace("TxThreadProc ", TraceManager);
     // A caller queueing a command is never held up by a drain in progress.
     while (m->m_TxWake.Wait(m->m_bStop))
@@ -211,6 +212,7 @@ void CTallyonManager::TallyonTx()
 void CTallyonManager::RxThreadProc(void* self)
 {
     auto* m = static_cast<CTallyonManager*>(self);
+    NameWorkerThread("tallyon-rx");
     ReceiveIntoRing(*m, *m, m->m_ParseWorker, m->m_bParseStarted, m->m_DataWake, TraceManager);
 }
 
@@ -222,6 +224,7 @@ void CTallyonManager::WakeParser()
 void CTallyonManager::ProcessDataThreadProc(void* self)
 {
     auto* m = static_cast<CTallyonManager*>(self);
+    NameWorkerThread("tallyon-parse");
     // The receive poller never stalls behind a long parsing pass.
     while (m->m_DataWake.Wait(m->m_bStop)) {
         for (;;) {
