@@ -130,6 +130,7 @@ private Q_SLOTS:
     void detectionIdentifiesTheDevice();
     void statusFirstRunStoresEverySample_data();
     void statusFirstRunStoresEverySample();
+    void setUpAnswerStallsOnTheLine();
     void levelTriggerStartsTheRun_data();
     void levelTriggerStartsTheRun();
     void relayFollowsTheLevel();
@@ -408,6 +409,22 @@ void TestQordaneManager::statusFirstRunStoresEverySample()
         QVERIFY2(series, qPrintable(QString("row %1").arg(row)));
         QCOMPARE(series->Count(), samples);
     }
+}
+
+// The line stalls inside the device's answer to the second set-up half for
+// longer than the gap before the Run goes out: the status record it carries
+// still answers the set-up, so the run ends at the count just set, not at
+// the one the device reported before.
+void TestQordaneManager::setUpAnswerStallsOnTheLine()
+{
+    Connect();
+    m_pSetup->m_nRateIndex = 5;
+    m_pSetup->m_nSampleCount = 40;
+    m_pSim->SetFastAsPossible(true);
+    m_pSim->StallReply(0x07, Timing::Ms(1000));
+    RunToEnd(40);
+    CompareRows(0, 40);
+    QCOMPARE(m_pManager->GetSampleCount(), 40);
 }
 
 void TestQordaneManager::levelTriggerStartsTheRun_data()
