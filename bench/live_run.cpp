@@ -60,16 +60,20 @@ double CpuSeconds(const QString& statPath)
 }
 
 // CPU seconds of each of the process's threads by its name (threads of one
-// name summed).
+// name summed). From the scheduler's own count of time on a core: the
+// tick-sampled times of /proc stat charge a thread that wakes on the timer
+// tick far more than it runs.
 std::map<QString, double> ThreadCpuSeconds()
 {
     std::map<QString, double> byName;
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
-        if (!comm.open(QIODevice::ReadOnly))
+        QFile sched(tasks.filePath(tid + QStringLiteral("/schedstat")));
+        if (!comm.open(QIODevice::ReadOnly) || !sched.open(QIODevice::ReadOnly))
             continue;
-        byName[QString::fromLocal8Bit(comm.readAll()).trimmed()] += CpuSeconds(tasks.filePath(tid + QStringLiteral("/stat")));
+        const double ns = sched.readAll().split(' ').value(0).toDouble();
+        byName[QString::fromLocal8Bit(comm.readAll()).trimmed()] += ns * 1e-9;
     }
     return byName;
 }
