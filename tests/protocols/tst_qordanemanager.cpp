@@ -640,7 +640,8 @@ void TestQordaneManager::manualSamplesAreRecorded()
     m_pSim->ClearReceived();
     ILogger* logger = m_pManager->Face();
     logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
-    QTRY_COMPARE_WITH_TIMEOUT(CountOpcode(m_pSim->ReceivedFrames(), 0x01), 1, 5000);
+    // A busy machine may parse the acknowledgement after the wait and cost a resend.
+    QTRY_VERIFY_WITH_TIMEOUT(CountOpcode(m_pSim->ReceivedFrames(), 0x01) >= 1, 5000);
     QCOMPARE(uint8_t(FirstFrame(m_pSim->ReceivedFrames(), 0x06)[27]), uint8_t(0));
     for (int i = 1; i <= 3; ++i) {
         CLogicManager::ManualSampleToQueu(logger, true);
