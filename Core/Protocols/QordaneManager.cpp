@@ -219,16 +219,22 @@ void CQordaneManager::Pause(int ms)
 
 bool CQordaneManager::WaitAckOrStop(int ms)
 {
-    // A Run whose data is coming in was received, whatever became of its answer.
-    // Read under the lock: a closing logger clears the command meanwhile.
+    // A Run whose data came in was received, whatever became of its answer:
+    // its run opened, and may already have ended by its count between two
+    // looks, so a resend would only be answered into a run of its own.
+    // Read under the lock: a closing logger clears the command meanwhile,
+    // and the parser counts the run's samples under it.
     bool run = false;
     {
         QMutexLocker lock(&m_CurrentMutex);
         run = m_CurrentCommand.m_Command == quint8(LoggerCommandCode::Run);
     }
-    return WaitUnlessStopped(
-        [this, run](int slice) { return WaitForAck(slice) || (run && m_bRunning); }, ms,
-        m_Link.StopFlag());
+    const auto runOpened = [this] {
+        QMutexLocker lock(&m_CurrentMutex);
+        return m_SamplesReceived >= 0;
+    };
+    return WaitUnlessStopped([this, run, &runOpened](int slice) { return WaitForAck(slice) || (run && runOpened()); },
+                             ms, m_Link.StopFlag());
 }
 
 void CQordaneManager::QordaneTx()

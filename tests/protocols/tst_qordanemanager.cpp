@@ -144,6 +144,7 @@ private Q_SLOTS:
     void countEndedRunStopsAtMostNineTimes_data();
     void countEndedRunStopsAtMostNineTimes();
     void runAcknowledgementLost();
+    void lateRunAnswerAfterTheCountOpensNoRun();
     void silentDeviceStopEndsTheRun();
 
 private:
@@ -760,6 +761,23 @@ void TestQordaneManager::runAcknowledgementLost()
     QCOMPARE(second->Count(), 150);
     // Its data showed the run request arrived: it was not sent again.
     QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), 0x01), 1);
+}
+
+// The answer to a Run is lost and the run's data reaches its count before
+// the resent Run's answer comes, while the device streams on until it
+// handles the Stop: that late answer opens no second run from those packs.
+void TestQordaneManager::lateRunAnswerAfterTheCountOpensNoRun()
+{
+    Connect();
+    m_pSetup->m_nRateIndex = 11;
+    m_pSetup->m_nSampleCount = 100;
+    m_pSim->SetFastAsPossible(true);
+    m_pSim->SetStopAckDelayMs(300);
+    m_pSim->DropAck(0x01, 1);
+    m_pSim->ClearReceived();
+    RunToEnd(100);
+    Deadline::QuietPeriods(1500);  // the device's stream until it handles the Stop
+    CompareRows(0, 100);
 }
 
 // A device that falls silent mid-run: the stop ends the run at once, with
