@@ -9,7 +9,7 @@
 #include "App/Window/Modal.h"
 #include "App/RunCommands.h"
 #include "Core/Logic/LogicManager.h"
-#include "Core/Protocols/LinkThreads.h"
+#include "Core/Data/SilentLogger.h"
 #include "Core/Protocols/TallyonManager.h"
 #include "Core/Protocols/TallyonFrames.h"
 #include "Core/Data/SetupInfo.h"

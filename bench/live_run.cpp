@@ -6,6 +6,7 @@
 //   cpu=<% of one core> gui=<% of one core> stored=<values/s>
 //   gap_min= gap_p50= gap_p99= gap_max=<ms between graph paints> paints=<n>
 //   meter_paints_s= table_paints_s=<paints a second> graph=<W>x<H>
+//   rx= parse=<% of one core: the logger link's receive poller and parser>
 //   [bytes_per_value=<RSS growth per stored value> start_mb=<RSS growth from
 //    the Run command to the first stored samples, MB>
 //    growth_per_value=<RSS growth per value stored after those>]
@@ -28,6 +29,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
@@ -36,6 +38,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <malloc.h>
+#include <map>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
@@ -55,6 +58,25 @@ double CpuSeconds(const QString& statPath)
         return 0.0;
     const double ticks = double(sysconf(_SC_CLK_TCK));
     return (fields[11].toDouble() + fields[12].toDouble()) / ticks;
+}
+
+// CPU seconds of each of the process's threads by its name (threads of one
+// name summed). From the scheduler's own count of time on a core: the
+// tick-sampled times of /proc stat charge a thread that wakes on the timer
+// tick far more than it runs.
+std::map<QString, double> ThreadCpuSeconds()
+{
+    std::map<QString, double> byName;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        QFile sched(tasks.filePath(tid + QStringLiteral("/schedstat")));
+        if (!comm.open(QIODevice::ReadOnly) || !sched.open(QIODevice::ReadOnly))
+            continue;
+        const double ns = sched.readAll().split(' ').value(0).toDouble();
+        byName[QString::fromLocal8Bit(comm.readAll()).trimmed()] += ns * 1e-9;
+    }
+    return byName;
 }
 
 // Resident memory, after handing freed heap pages back: what the stored
@@ -212,6 +234,7 @@ int main(int argc, char* argv[])
             const QString threadStat = QStringLiteral("/proc/self/task/%1/stat").arg(long(syscall(SYS_gettid)));
             const double cpu0 = CpuSeconds(QStringLiteral("/proc/self/stat"));
             const double gui0 = CpuSeconds(threadStat);
+            const std::map<QString, double> threads0 = ThreadCpuSeconds();
             const qint64 stored0 = StoredValues(logic, series);
             paints.clock.start();
             paints.recording = true;
@@ -220,6 +243,18 @@ int main(int argc, char* argv[])
             const double wall = double(paints.clock.nsecsElapsed()) * 1e-9;
             const double cpu = CpuSeconds(QStringLiteral("/proc/self/stat")) - cpu0;
             const double gui = CpuSeconds(threadStat) - gui0;
+            // The logger link's receive poller and parser (named "<family>-rx",
+            // "<family>-parse"), summed over both families.
+            double rx = 0.0;
+            double parse = 0.0;
+            for (const auto& t : ThreadCpuSeconds()) {
+                const auto before = threads0.find(t.first);
+                const double used = t.second - (before == threads0.end() ? 0.0 : before->second);
+                if (t.first.endsWith(QLatin1String("-rx")))
+                    rx += used;
+                else if (t.first.endsWith(QLatin1String("-parse")))
+                    parse += used;
+            }
             const qint64 stored = StoredValues(logic, series);
             const qint64 rssAfter = RssBytes();
 
@@ -234,6 +269,7 @@ int main(int argc, char* argv[])
                         100.0 * cpu / wall, 100.0 * gui / wall, double(stored - stored0) / wall, at(0.0), at(0.5),
                         at(0.99), gaps.empty() ? -1.0 : gaps.back(), paints.stamps.size());
             std::printf(" meter_paints_s=%.1f table_paints_s=%.1f", paints.meterPaints / wall, paints.tablePaints / wall);
+            std::printf(" rx=%.2f parse=%.2f", 100.0 * rx / wall, 100.0 * parse / wall);
             if (auto* graph = qobject_cast<QWidget*>(paints.graph))
                 std::printf(" graph=%dx%d", graph->width(), graph->height());
             if (memory)

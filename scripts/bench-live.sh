@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The whole program streaming 100,000 samples/s from the Tallyon simulator
-# with a graph, a table and a meters window open: the process's and the GUI
-# thread's CPU share (% of one core), the stored values per second and the
+# with a graph, a table and a meters window open: the process's, the GUI
+# thread's and the logger link's receive (rx) and parse threads'
+# CPU share (% of one core), the stored values per second and the
 # gaps between graph paints (ms), N runs, min/median/max of each.
 # Usage: scripts/bench-live.sh [N] [SECONDS]     (default 5 runs of 20 s)
 # SV_BUILD_DIR picks an existing build (default build/bench, Release);
@@ -43,7 +44,7 @@ done
 
 # min/median/max of each key=value field over the runs.
 printf '%-16s %10s %10s %10s   (%d runs of %s s, %s)\n' "" min median max "$n" "$seconds" "$platform"
-for key in cpu gui stored gap_min gap_p50 gap_p99 gap_max paints meter_paints_s table_paints_s bytes_per_value start_mb growth_per_value; do
+for key in cpu gui rx parse stored gap_min gap_p50 gap_p99 gap_max paints meter_paints_s table_paints_s bytes_per_value start_mb growth_per_value; do
   grep -o "\b$key=[-0-9.]*" "$home/results" | cut -d= -f2 | sort -g >"$home/col" || true
   [ -s "$home/col" ] || continue
   awk -v k="$key" '{v[NR]=$1} END{m=(NR%2)?v[(NR+1)/2]:(v[NR/2]+v[NR/2+1])/2; printf "%-16s %10.1f %10.1f %10.1f\n", k, v[1], m, v[NR]}' "$home/col"

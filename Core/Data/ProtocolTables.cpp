@@ -1,5 +1,8 @@
 #include "Core/Data/ProtocolTables.h"
 
+#include "Core/Data/RunContext.h"
+#include "Core/Sensors/SensorInfo.h"
+
 namespace {
 const int kSampleCounts[CGlobalTable::SampleCountCodes] = {
     10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 15000, 20000, 32000, 40000, 50000, 100000, 89};
@@ -233,4 +236,14 @@ SamplePeriodRecord CTallyonProtocolTables::GetSamplePeriod(int16_t rateIndex, in
         return r;
     }
     return GetRateTiming(uint16_t(rateIndex), extra);
+}
+
+const CSensorRecord* CatalogueRow(const CSensorInfo* own, CRunContext* logic, int kind)
+{
+    const CSensorInfo* info = own;
+    if (!info && logic)
+        info = &logic->m_SensorInfo;
+    if (!info || kind < 0 || kind >= SensorKindCount)
+        return nullptr;
+    return &info->m_Sensors[kind];
 }

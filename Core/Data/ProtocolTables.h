@@ -1,6 +1,15 @@
 #pragma once
 #include <cstdint>
 
+class CRunContext;
+class CSensorInfo;
+class CSensorRecord;
+
+// The catalogue row of a sensor kind for a protocol stack: from its own
+// catalogue when a test gave one, else the logic manager's; null outside
+// the catalogue.
+const CSensorRecord* CatalogueRow(const CSensorInfo* own, CRunContext* logic, int kind);
+
 // Sample period of a rate index: seconds between samples, the period in its
 // display unit, and the unit (0 ms, 1 s, 2 min, 3 h, 6 no entry).
 struct SamplePeriodRecord {

@@ -5,13 +5,12 @@
 #include "App/Base/Trace.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Data/RunContext.h"
+#include "Core/Data/SilentLogger.h"
 
-#include <QElapsedTimer>
 #include <QThread>
 
 namespace {
 constexpr int TraceManager = 23;
-constexpr int RxPeriodMs = 10;
 constexpr int RunAckWaitMs = 300;
 constexpr int AckWaitMs = 250;
 constexpr int CommandGapMs = 200;
@@ -40,15 +39,11 @@ DetectionProfile QordaneProfile()
 
 CQordaneManager::CQordaneManager(CRunContext* logic)
     : CQordaneProtocolHandler(logic ? &logic->m_Settings : nullptr, logic),
-      CLoggerDetection(QordaneProfile(), &m_DetectionState)
+      CLoggerDetection(QordaneProfile(), &m_DetectionState),
+      m_Link(*this, *this, {"qordane", TraceManager, [this] { return ParseStep(); }, [this] { QordaneTx(); }})
 {
     m_pChannelValues = &m_ChannelBlock;
     m_pLogger = this;
-    m_RxWorker.SetWorkFunction(&CQordaneManager::RxThreadProc, this);
-    m_TxWorker.SetWorkFunction(&CQordaneManager::TxThreadProc, this);
-    m_TxWorker.m_bOneShot = true;
-    m_ParseWorker.SetWorkFunction(&CQordaneManager::ProcessDataThreadProc, this);
-    m_ParseWorker.m_bOneShot = true;
     m_PreCommandWorker.SetWorkFunction(&CQordaneManager::SendCmdExTimer, this);
     m_CurrentCommand = LoggerCommand();
     InitTables();
@@ -149,7 +144,7 @@ void CQordaneManager::SendCmdEx(quint8 command, int period)
 void CQordaneManager::StartSendCmdEx(int period)
 {
     Trace("StartSendCmdEx ", TraceManager);
-    if (!m_bStop)
+    if (!m_Link.IsStopping())
         m_PreCommandWorker.StartWorking(unsigned(Timing::Ms(period)));
 }
 
@@ -214,44 +209,32 @@ void CQordaneManager::PreCommandUpdate(quint16 pending)
 void CQordaneManager::StartTxEvent()
 {
     Trace("StartTxEvent ", TraceManager);
-    if (m_bStop)
-        return;
-    if (!m_bTxStarted.exchange(true))
-        m_TxWorker.StartWorking(PreCommandPeriodMs);
-    // A wake that arrives while the transmitter is busy is kept.
-    m_TxWake.Wake();
-}
-
-void CQordaneManager::TxThreadProc(void* self)
-{
-    auto* m = static_cast<CQordaneManager*>(self);
-    Trace("TxThreadProc ", TraceManager);
-    while (m->m_TxWake.Wait(m->m_bStop))
-        m->QordaneTx();
+    m_Link.WakeTransmitter();
 }
 
 void CQordaneManager::Pause(int ms)
 {
-    // Short steps, so that an exit is never held up for long.
-    QElapsedTimer t;
-    t.start();
-    const int total = Timing::Ms(ms);
-    while (!m_bStop && t.elapsed() < total)
-        QThread::msleep(quint32(qBound<qint64>(1, total - t.elapsed(), 20)));
+    m_Link.Pause(ms);
 }
 
 bool CQordaneManager::WaitAckOrStop(int ms)
 {
-    // A Run whose data is coming in was received, whatever became of its answer.
-    // Read under the lock: a closing logger clears the command meanwhile.
+    // A Run whose data came in was received, whatever became of its answer:
+    // its run opened, and may already have ended by its count between two
+    // looks, so a resend would only be answered into a run of its own.
+    // Read under the lock: a closing logger clears the command meanwhile,
+    // and the parser counts the run's samples under it.
     bool run = false;
     {
         QMutexLocker lock(&m_CurrentMutex);
         run = m_CurrentCommand.m_Command == quint8(LoggerCommandCode::Run);
     }
-    return WaitUnlessStopped(
-        [this, run](int slice) { return WaitForAck(slice) || (run && m_bRunning); }, ms,
-        m_bStop);
+    const auto runOpened = [this] {
+        QMutexLocker lock(&m_CurrentMutex);
+        return m_SamplesReceived >= 0;
+    };
+    return WaitUnlessStopped([this, run, &runOpened](int slice) { return WaitForAck(slice) || (run && runOpened()); },
+                             ms, m_Link.StopFlag());
 }
 
 void CQordaneManager::QordaneTx()
@@ -261,7 +244,7 @@ void CQordaneManager::QordaneTx()
         LoggerCommand next;
         {
             QMutexLocker lock(&m_Commands.m_Mutex);
-            if (m_Commands.m_Vector.isEmpty() || m_bStop)
+            if (m_Commands.m_Vector.isEmpty() || m_Link.IsStopping())
                 return;
             next = m_Commands.m_Vector.takeFirst();
         }
@@ -285,7 +268,7 @@ void CQordaneManager::QordaneTx()
         Trace("<< << CMD SENT >>  >>", TraceManager);
         const int wait = code == quint8(LoggerCommandCode::Run) ? RunAckWaitMs : AckWaitMs;
         for (int budget = Resends;;) {
-            if (WaitAckOrStop(wait) || m_bStop) {
+            if (WaitAckOrStop(wait) || m_Link.IsStopping()) {
                 Trace("<< << CMD ACK  >>  >>", TraceManager);
                 break;
             }
@@ -293,8 +276,7 @@ void CQordaneManager::QordaneTx()
                 // A stop is never repeated; a run it ended unanswered is
                 // reported to the user.
                 if (wasRunning
-                    && !CatchUpForAnswer(*this, m_DataWake, m_bStop,
-                                         [this](int slice) { return WaitForAck(slice); }, StopCatchUpMs))
+                    && !m_Link.CatchUpForAnswer([this](int slice) { return WaitForAck(slice); }, StopCatchUpMs))
                     ReportLoggerNotAnswering();
                 break;
             }
@@ -314,38 +296,21 @@ void CQordaneManager::QordaneTx()
 
 // ---------------------------------------------------------------- receive and parse
 
-void CQordaneManager::RxThreadProc(void* self)
+bool CQordaneManager::ParseStep()
 {
-    auto* m = static_cast<CQordaneManager*>(self);
-    ReceiveIntoRing(*m, *m, m->m_ParseWorker, m->m_bParseStarted, m->m_DataWake, TraceManager);
-}
-
-void CQordaneManager::WakeParser()
-{
-    m_DataWake.Wake();
-}
-
-void CQordaneManager::ProcessDataThreadProc(void* self)
-{
-    auto* m = static_cast<CQordaneManager*>(self);
-    while (m->m_DataWake.Wait(m->m_bStop)) {
-        for (;;) {
-            if (m->m_bStop || !m->HasNeededBytes())
-                break;
-            // The record being sent is read, and its firmware fields moved on, by the handlers.
-            QMutexLocker lock(&m->m_CurrentMutex);
-            if (!m->ParseReceivedData(&m->m_CurrentCommand))
-                break;
-        }
-    }
+    if (!HasNeededBytes())
+        return false;
+    // The record being sent is read, and its firmware fields moved on, by the handlers.
+    QMutexLocker lock(&m_CurrentMutex);
+    return ParseReceivedData(&m_CurrentCommand);
 }
 
 bool CQordaneManager::StartRxEvent()
 {
     Trace("StartRxEvent", TraceManager);
     m_bPortOpen = Open(Baud);
-    if (m_bPortOpen && !m_bStop)
-        m_RxWorker.StartWorking(unsigned(Timing::Ms(RxPeriodMs)));
+    if (m_bPortOpen)
+        m_Link.StartReceiving();
     return m_bPortOpen;
 }
 
@@ -356,7 +321,7 @@ void CQordaneManager::LinkLost()
     // handling hears of the removal, closes the logger and reports it gone.
     Trace("LinkLost", TraceManager);
     m_bPortOpen = false;
-    DrainRing(*this, m_DataWake, m_bStop, LinkDrainMs);
+    m_Link.Drain(LinkDrainMs);
     QextPortInfo port;
     port.portName = PortName();
     port.vendorID = PortIds::QordaneVendorId();
@@ -371,7 +336,7 @@ void CQordaneManager::CloseLogger(bool skipGoodBye)
 {
     Trace("CloseLogger", TraceManager);
     Trace(QString::asprintf("RxThread %llx TxThread m_ProcessDataThread %llx m_DetectionThread %llx m_SendCmdExThread %llx",
-                            qulonglong(quintptr(&m_RxWorker)), qulonglong(quintptr(&m_ParseWorker)),
+                            qulonglong(quintptr(&m_Link)), qulonglong(quintptr(&m_Link)),
                             qulonglong(quintptr(static_cast<CLoggerDetection*>(this))), qulonglong(quintptr(&m_PreCommandWorker)))
               .toLatin1()
               .constData(),
@@ -381,7 +346,7 @@ void CQordaneManager::CloseLogger(bool skipGoodBye)
     Close();
     // What arrived before the close is still parsed and stored (an unplug
     // can be reported before the parser has caught up).
-    DrainRing(*this, m_DataWake, m_bStop, LinkDrainMs);
+    m_Link.Drain(LinkDrainMs);
     {
         // A parse step in progress finishes first; none sees the old ring
         // or the old parser state afterwards.
@@ -402,24 +367,17 @@ void CQordaneManager::ExitManager()
     Trace("ExitManager Enter", TraceManager);
     m_PreCommandWorker.StopWorking();
     StopDetectionWorker();
-    m_bStop = true;
-    m_TxWake.WakeAll();
-    // The parser is woken too, or it would sleep on until the next byte.
-    m_DataWake.WakeAll();
-    for (CThreadWorker* w : {&m_PreCommandWorker, &m_ParseWorker, &m_TxWorker, &m_RxWorker})
-        w->Stop();
-    for (CThreadWorker* w : {&m_PreCommandWorker, &m_ParseWorker, &m_TxWorker, &m_RxWorker})
-        w->wait();
+    m_Link.Stop();
+    m_PreCommandWorker.Stop();
+    m_PreCommandWorker.wait();
+    m_Link.Join();
     JoinDetectionWorker();
     Trace("ExitManager Leave", TraceManager);
 }
 
 bool CQordaneManager::AllWorkersEnded() const
 {
-    for (const CThreadWorker* w : {&m_RxWorker, &m_TxWorker, &m_ParseWorker, &m_PreCommandWorker})
-        if (w->isRunning())
-            return false;
-    return !IsDetectionBusy();
+    return m_Link.AllEnded() && !m_PreCommandWorker.isRunning() && !IsDetectionBusy();
 }
 
 void CQordaneManager::CloseManager()

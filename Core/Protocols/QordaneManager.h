@@ -1,7 +1,7 @@
 #pragma once
 #include "App/Base/LockedList.h"
 #include "App/Base/ThreadWorker.h"
-#include "Core/Protocols/LinkThreads.h"
+#include "Core/Protocols/LoggerLink.h"
 #include "Core/Protocols/LoggerDetection.h"
 #include "Core/Protocols/QordaneProtocolHandler.h"
 
@@ -9,9 +9,10 @@
 #include <atomic>
 
 // The Qordane link device behind the logger interface: the protocol handler
-// plus its receive poller, transmitter, parser, detection and pre-command
-// threads, the command queue with acknowledgement, resend and pacing, and
-// the status-first path that set-up and run commands take.
+// on the logger link's threads (receive poller, transmitter, parser), its
+// detection and pre-command threads, the command queue with acknowledgement,
+// resend and pacing, and the status-first path that set-up and run commands
+// take.
 class CQordaneManager : public CQordaneProtocolHandler, public CLoggerDetection, private ILogger
 {
 public:
@@ -89,30 +90,21 @@ protected:
     void LinkLost() override;
 
 private:
-    static void RxThreadProc(void* self);
-    static void TxThreadProc(void* self);
-    static void ProcessDataThreadProc(void* self);
     static void SendCmdExTimer(void* self);
+    // One step of the receive state machine on the link's parser thread.
+    bool ParseStep();
     // Queues the given pending command now that the device answers.
     void PreCommandUpdate(quint16 pending);
     void QordaneTx();
-    void WakeParser();
     bool WaitAckOrStop(int ms);
     void Pause(int ms);
 
-    CThreadWorker m_RxWorker;
-    CThreadWorker m_TxWorker;
-    CThreadWorker m_ParseWorker;
     CThreadWorker m_PreCommandWorker;
     QMutex m_PreCommandMutex;  // the pending command against the poller's decision to stop
-    CWakeSignal m_TxWake;    // queued commands for the transmitter
-    CWakeSignal m_DataWake;  // received bytes for the parser
     // The record being sent: written by the transmitter, read by the parser.
     QMutex m_CurrentMutex;
     LoggerCommand m_CurrentCommand;
     CLockedVector<LoggerCommand> m_Commands;
     quint8 m_Spare = 0;
-    std::atomic<bool> m_bStop{false};
-    std::atomic<bool> m_bTxStarted{false};
-    std::atomic<bool> m_bParseStarted{false};
+    CLoggerLink m_Link;
 };

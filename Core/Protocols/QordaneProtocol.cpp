@@ -5,7 +5,6 @@
 #include "App/Base/Trace.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Data/RunContext.h"
-#include "Core/Protocols/LinkThreads.h"
 #include "Core/Sensors/SensorInfo.h"
 
 #include <QThread>

@@ -1,7 +1,7 @@
 #pragma once
 #include "Core/Protocols/CyclicBuffer.h"
 #include "Core/Data/ILogger.h"
-#include "Core/Protocols/LinkThreads.h"
+#include "Core/Protocols/LoggerLink.h"
 #include "Core/Data/ProtocolTables.h"
 #include "Core/Protocols/QordaneFrames.h"
 #include "Core/Protocols/SerialPort.h"

@@ -147,7 +147,7 @@ quint32 CQordaneProtocolHandler::ParseReceivedData(LoggerCommand* current)
     switch (state) {
     case QORDANE_STATE_STATUS:
         Trace("QORDANE_STATUS_RECIVED", TraceQordane);
-        StatusResHandler(current ? current->m_Command : 0, p);
+        StatusResHandler(m_StatusCommand, p);
         break;
     case QORDANE_STATE_HANDSHAKE:
         if (HandShakeRes(p))
@@ -201,6 +201,10 @@ void CQordaneProtocolHandler::DispatchOpcode(quint8 opcode, LoggerCommand* curre
 {
     const quint8 command = current ? current->m_Command : 0xFF;
     auto is = [command](LoggerCommandCode c) { return command == quint8(c); };
+    // A status record answers the command in force when its opcode came: by
+    // the time the rest of it is in, an acknowledged set-up may already have
+    // given way to the next command.
+    m_StatusCommand = current ? current->m_Command : 0;
     switch (opcode) {
     case DevRunAck:
         RunAckHandler();

@@ -117,4 +117,6 @@ private:
     QSemaphore m_AckSemaphore;
     // The relay state when no logic manager holds it (tests, tools).
     bool m_bRelayFallback = false;
+    // The command a status record being read answers (parser thread only).
+    quint8 m_StatusCommand = 0;
 };

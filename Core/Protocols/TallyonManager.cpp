@@ -13,7 +13,6 @@
 
 namespace {
 constexpr int TraceManager = 42;
-constexpr int RxPeriodMs = 10;
 constexpr int RunAckWaitMs = 1800;
 constexpr int AckWaitMs = 350;
 constexpr int FirmwareGapMs = 200;
@@ -44,17 +43,13 @@ const DetectionProfile& TallyonProfile()
 
 CTallyonManager::CTallyonManager(CRunContext* logic)
     : CTallyonProtocolHandler(logic ? &logic->m_Settings : nullptr, logic),
-      CLoggerDetection(TallyonProfile(), &m_DetectionState)
+      CLoggerDetection(TallyonProfile(), &m_DetectionState),
+      m_Link(*this, *this, {"tallyon", TraceManager, [this] { return ParseStep(); }, [this] { TallyonTx(); }})
 {
     m_pChannelValues = &m_ChannelBlock;
     m_pOwnLogger = this;
     m_bFirmwareUpdate = false;
     m_nChannels = 0;
-    m_RxWorker.SetWorkFunction(&CTallyonManager::RxThreadProc, this);
-    m_TxWorker.SetWorkFunction(&CTallyonManager::TxThreadProc, this);
-    m_TxWorker.m_bOneShot = true;
-    m_ParseWorker.SetWorkFunction(&CTallyonManager::ProcessDataThreadProc, this);
-    m_ParseWorker.m_bOneShot = true;
 }
 
 CTallyonManager::~CTallyonManager()
@@ -124,25 +119,12 @@ void CTallyonManager::StopLogger()
 void CTallyonManager::StartTxEvent()
 {
     Trace("StartTxEvent", TraceManager);
-    if (m_bStop)
-        return;
-    if (!m_bTxStarted.exchange(true))
-        m_TxWorker.StartWorking(0);
-    m_TxWake.Wake();
-}
-
-void CTallyonManager::TxThreadProc(void* self)
-{
-    auto* m = static_cast<CTallyonManager*>(self);
-    Trace("TxThreadProc ", TraceManager);
-    // A caller queueing a command is never held up by a drain in progress.
-    while (m->m_TxWake.Wait(m->m_bStop))
-        m->TallyonTx();
+    m_Link.WakeTransmitter();
 }
 
 void CTallyonManager::Pause(int ms)
 {
-    SleepUnlessStopped(ms, m_bStop);
+    m_Link.Pause(ms);
 }
 
 bool CTallyonManager::WaitForAck(int ms)
@@ -150,14 +132,14 @@ bool CTallyonManager::WaitForAck(int ms)
     // A Run whose data is streaming was received, whatever became of its answer.
     const bool run = m_CurrentCommand.m_Command == quint8(LoggerCommandCode::Run);
     return WaitUnlessStopped([this, run](int slice) { return WaitAck(slice) || (run && m_bRunOpenedByData); }, ms,
-                             m_bStop);
+                             m_Link.StopFlag());
 }
 
 void CTallyonManager::TallyonTx()
 {
     Trace("TallyonTx", TraceManager);
     for (;;) {
-        if (m_bStop)
+        if (m_Link.IsStopping())
             return;
         {
             QMutexLocker lock(&m_Commands.m_Mutex);
@@ -183,7 +165,7 @@ void CTallyonManager::TallyonTx()
                 Trace("<< << CMD ACK  >>  >>", TraceManager);
                 break;
             }
-            if (m_bStop)
+            if (m_Link.IsStopping())
                 return;
             SendCommandHandler(&m_CurrentCommand);
             Trace("<< << ***CMD RESEND*** >>  >>", TraceManager);
@@ -193,8 +175,7 @@ void CTallyonManager::TallyonTx()
             // received may still hold the answer: only a logger that stays
             // silent leaves the run to be ended here.
             const auto ack = [this](int slice) { return WaitAck(slice); };
-            if (!WaitForAck(AckWaitMs) && !CatchUpForAnswer(*this, m_DataWake, m_bStop, ack, StopCatchUpMs)
-                && !m_bStop) {
+            if (!WaitForAck(AckWaitMs) && !m_Link.CatchUpForAnswer(ack, StopCatchUpMs) && !m_Link.IsStopping()) {
                 // A frame the silent logger left half-sent is no start for
                 // the next one.
                 QMutexLocker parse(&m_ParseMutex);
@@ -208,28 +189,11 @@ void CTallyonManager::TallyonTx()
 
 // ---------------------------------------------------------------- receive and parse
 
-void CTallyonManager::RxThreadProc(void* self)
+bool CTallyonManager::ParseStep()
 {
-    auto* m = static_cast<CTallyonManager*>(self);
-    ReceiveIntoRing(*m, *m, m->m_ParseWorker, m->m_bParseStarted, m->m_DataWake, TraceManager);
-}
-
-void CTallyonManager::WakeParser()
-{
-    m_DataWake.Wake();
-}
-
-void CTallyonManager::ProcessDataThreadProc(void* self)
-{
-    auto* m = static_cast<CTallyonManager*>(self);
-    // The receive poller never stalls behind a long parsing pass.
-    while (m->m_DataWake.Wait(m->m_bStop)) {
-        for (;;) {
-            QMutexLocker parse(&m->m_ParseMutex);
-            if (m->m_bStop || !m->HasNeededBytes() || !m->ProcessReceivedData())
-                break;
-        }
-    }
+    // The ring is looked at under the lock: a close resets it under the same one.
+    QMutexLocker parse(&m_ParseMutex);
+    return !m_Link.IsStopping() && HasNeededBytes() && ProcessReceivedData();
 }
 
 bool CTallyonManager::StartRxEvent(int retries)
@@ -240,7 +204,7 @@ bool CTallyonManager::StartRxEvent(int retries)
     // so the window stays responsive; worker threads simply sleep.
     const QCoreApplication* app = QCoreApplication::instance();
     const bool guiThread = app && QThread::currentThread() == app->thread();
-    for (int i = 0; !m_bPortOpen && i < retries && !m_bStop; ++i) {
+    for (int i = 0; !m_bPortOpen && i < retries && !m_Link.IsStopping(); ++i) {
         if (guiThread)
             CRunContext::Wait(Timing::Ms(OpenRetryMs));
         else
@@ -251,8 +215,7 @@ bool CTallyonManager::StartRxEvent(int retries)
         Trace("StartRxEvent ----FAILED", TraceManager);
         return false;
     }
-    if (!m_bRxStarted.exchange(true))
-        m_RxWorker.StartWorking(unsigned(qMax(1, Timing::Ms(RxPeriodMs))));
+    m_Link.StartReceiving();
     Trace("StartRxEvent ----SUCCESS", TraceManager);
     return true;
 }
@@ -263,7 +226,7 @@ void CTallyonManager::LinkLost()
     // before the hang-up, so no received sample is lost, then tell the
     // plug-event handling, which closes the logger and reports it gone.
     m_bPortOpen = false;
-    DrainRing(*this, m_DataWake, m_bStop, LinkDrainMs);
+    m_Link.Drain(LinkDrainMs);
     ReportLoggerRemoved(PortName());
 }
 
@@ -278,7 +241,7 @@ void CTallyonManager::CloseLogger(bool skipGoodBye)
     Close();
     // What arrived before the close is still parsed and stored (an unplug
     // can be reported before the parser has caught up).
-    DrainRing(*this, m_DataWake, m_bStop, LinkDrainMs);
+    m_Link.Drain(LinkDrainMs);
     {
         QMutexLocker parse(&m_ParseMutex);
         ToSync();
@@ -298,17 +261,11 @@ void CTallyonManager::ExitManager()
     Trace("ExitManager Enter", TraceManager);
     m_KeepAliveWorker.Stop();
     StopDetectionWorker();
-    m_bStop = true;
-    m_TxWake.WakeAll();
-    m_ParseWorker.Stop();
-    m_TxWorker.Stop();
-    m_RxWorker.Stop();
+    m_Link.Stop();
     m_KeepAliveWorker.wait();
-    m_DataWake.WakeAll();
     // The transmitter and parser leave within one short wait step.
     JoinDetectionWorker();
-    for (CThreadWorker* w : {&m_ParseWorker, &m_TxWorker, &m_RxWorker})
-        w->wait();
+    m_Link.Join();
     Trace("ExitManager Leave", TraceManager);
 }
 
@@ -393,7 +350,7 @@ bool CTallyonManager::DetectOnCandidates(int timeoutMs)
         const quint16 s = DetectionState();
         const bool ended = s == DETECTION_FOUND || s == DETECTION_NONE || s == DETECTION_BOOTLOADER;
         // Found counts once the worker has run its found step.
-        if ((ended && !IsDetectionBusy()) || m_bStop || t.elapsed() > timeoutMs)
+        if ((ended && !IsDetectionBusy()) || m_Link.IsStopping() || t.elapsed() > timeoutMs)
             break;
         QThread::msleep(5);
     }

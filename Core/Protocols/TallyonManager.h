@@ -2,16 +2,17 @@
 #include "App/Base/LockedList.h"
 #include "App/Base/ThreadWorker.h"
 #include "Core/Protocols/LoggerDetection.h"
-#include "Core/Protocols/LinkThreads.h"
+#include "Core/Protocols/LoggerLink.h"
 #include "Core/Protocols/TallyonProtocolHandler.h"
 
 #include <QMutex>
 #include <QStringList>
 #include <atomic>
 
-// The Tallyon logger behind the logger interface: the protocol handler plus
-// its receive poller, parser and transmitter threads, the command queue with
-// acknowledgement waits and resends, and opening and closing the port.
+// The Tallyon logger behind the logger interface: the protocol handler on
+// the logger link's threads (receive poller, parser, transmitter), the
+// command queue with acknowledgement waits and resends, and opening and
+// closing the port.
 // Detection is the shared machine, with the Tallyon search and probe.
 class CTallyonManager : public CTallyonProtocolHandler, private ILogger, public CLoggerDetection
 {
@@ -90,24 +91,14 @@ protected:
     CSettings* DetectionSettings() override { return m_pSettings; }
 
 private:
-    static void RxThreadProc(void* self);
-    static void TxThreadProc(void* self);
-    static void ProcessDataThreadProc(void* self);
+    // One step of the receive state machine on the link's parser thread.
+    bool ParseStep();
     void TallyonTx();
-    void WakeParser();
     bool WaitForAck(int ms);
     void Pause(int ms);
 
-    CWakeSignal m_TxWake;    // queued commands for the transmitter
-    CWakeSignal m_DataWake;  // received bytes for the parser
     QMutex m_ParseMutex;     // one parse step against closing the logger
-    CThreadWorker m_RxWorker;
-    CThreadWorker m_TxWorker;
-    CThreadWorker m_ParseWorker;
     LoggerCommand m_CurrentCommand;
     CLockedVector<LoggerCommand> m_Commands;
-    std::atomic<bool> m_bStop{false};
-    std::atomic<bool> m_bTxStarted{false};
-    std::atomic<bool> m_bParseStarted{false};
-    std::atomic<bool> m_bRxStarted{false};
+    CLoggerLink m_Link;
 };

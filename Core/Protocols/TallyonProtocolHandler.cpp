@@ -7,7 +7,7 @@
 #include "Core/Data/DataManager.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Data/RunContext.h"
-#include "Core/Protocols/LinkThreads.h"
+#include "Core/Data/SilentLogger.h"
 #include "Core/Protocols/PortEnumerator.h"
 #include "Core/Sensors/SensorInfo.h"
 

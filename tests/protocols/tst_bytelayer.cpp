@@ -1,6 +1,6 @@
 #include "Core/Protocols/CyclicBuffer.h"
 #include "Core/Protocols/HexDump.h"
-#include "Core/Protocols/LinkThreads.h"
+#include "Core/Data/SilentLogger.h"
 
 #include <QtTest>
 #include <memory>

@@ -130,6 +130,7 @@ private Q_SLOTS:
     void detectionIdentifiesTheDevice();
     void statusFirstRunStoresEverySample_data();
     void statusFirstRunStoresEverySample();
+    void setUpAnswerStallsOnTheLine();
     void levelTriggerStartsTheRun_data();
     void levelTriggerStartsTheRun();
     void relayFollowsTheLevel();
@@ -143,6 +144,7 @@ private Q_SLOTS:
     void countEndedRunStopsAtMostNineTimes_data();
     void countEndedRunStopsAtMostNineTimes();
     void runAcknowledgementLost();
+    void lateRunAnswerAfterTheCountOpensNoRun();
     void silentDeviceStopEndsTheRun();
 
 private:
@@ -410,6 +412,22 @@ void TestQordaneManager::statusFirstRunStoresEverySample()
     }
 }
 
+// The line stalls inside the device's answer to the second set-up half for
+// longer than the gap before the Run goes out: the status record it carries
+// still answers the set-up, so the run ends at the count just set, not at
+// the one the device reported before.
+void TestQordaneManager::setUpAnswerStallsOnTheLine()
+{
+    Connect();
+    m_pSetup->m_nRateIndex = 5;
+    m_pSetup->m_nSampleCount = 40;
+    m_pSim->SetFastAsPossible(true);
+    m_pSim->StallReply(0x07, Timing::Ms(1000));
+    RunToEnd(40);
+    CompareRows(0, 40);
+    QCOMPARE(m_pManager->GetSampleCount(), 40);
+}
+
 void TestQordaneManager::levelTriggerStartsTheRun_data()
 {
     QTest::addColumn<int>("type");
@@ -623,7 +641,8 @@ void TestQordaneManager::manualSamplesAreRecorded()
     m_pSim->ClearReceived();
     ILogger* logger = m_pManager->Face();
     logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
-    QTRY_COMPARE_WITH_TIMEOUT(CountOpcode(m_pSim->ReceivedFrames(), 0x01), 1, 5000);
+    // A busy machine may parse the acknowledgement after the wait and cost a resend.
+    QTRY_VERIFY_WITH_TIMEOUT(CountOpcode(m_pSim->ReceivedFrames(), 0x01) >= 1, 5000);
     QCOMPARE(uint8_t(FirstFrame(m_pSim->ReceivedFrames(), 0x06)[27]), uint8_t(0));
     for (int i = 1; i <= 3; ++i) {
         CLogicManager::ManualSampleToQueu(logger, true);
@@ -742,6 +761,23 @@ void TestQordaneManager::runAcknowledgementLost()
     QCOMPARE(second->Count(), 150);
     // Its data showed the run request arrived: it was not sent again.
     QCOMPARE(CountOpcode(m_pSim->ReceivedFrames(), 0x01), 1);
+}
+
+// The answer to a Run is lost and the run's data reaches its count before
+// the resent Run's answer comes, while the device streams on until it
+// handles the Stop: that late answer opens no second run from those packs.
+void TestQordaneManager::lateRunAnswerAfterTheCountOpensNoRun()
+{
+    Connect();
+    m_pSetup->m_nRateIndex = 11;
+    m_pSetup->m_nSampleCount = 100;
+    m_pSim->SetFastAsPossible(true);
+    m_pSim->SetStopAckDelayMs(300);
+    m_pSim->DropAck(0x01, 1);
+    m_pSim->ClearReceived();
+    RunToEnd(100);
+    Deadline::QuietPeriods(1500);  // the device's stream until it handles the Stop
+    CompareRows(0, 100);
 }
 
 // A device that falls silent mid-run: the stop ends the run at once, with

@@ -162,9 +162,14 @@ void CPtyDevice::HangUp()
 
 void CPtyDevice::HangUpWhenRead()
 {
-    // A hang-up discards whatever still waits in the line.
+    // A hang-up discards whatever still waits in the line. Bytes written
+    // reach the line's read queue through a kernel work item, later on a busy
+    // machine; a poll of the line finishes that work first, so a count of 0
+    // means the host has read them, not that they are still on their way.
     int quiet = 0;
     for (int waited = 0; waited < 2000 && quiet < 2 && m_nSlaveKeep >= 0 && !m_bQuit; waited += 5) {
+        pollfd line{m_nSlaveKeep, POLLIN, 0};
+        (void)::poll(&line, 1, 0);
         int pending = 0;
         if (ioctl(m_nSlaveKeep, FIONREAD, &pending) != 0)
             break;

@@ -105,6 +105,12 @@ void CQordaneSim::SetIgnoreStatusRequests(bool on) { m_bIgnoreStatus = on; }
 void CQordaneSim::HangUpAfterPacks(int packs) { m_nHangUpAfter = packs; }
 void CQordaneSim::SetFastAsPossible(bool on) { m_bFast = on; }
 
+void CQordaneSim::StallReply(uint8_t opcode, int ms)
+{
+    m_nStallMs = ms;
+    m_nStallOpcode = ms > 0 ? opcode : -1;
+}
+
 QVector<QVector<uint32_t>> CQordaneSim::Rows() const
 {
     QMutexLocker lock(&m_Mutex);
@@ -185,6 +191,12 @@ void CQordaneSim::Reply(uint8_t opcode, const QByteArray& payload)
     f.append(char(kSync1));
     f.append(char(kSync2));
     f.append(char(opcode));
+    if (opcode == m_nStallOpcode && !payload.isEmpty()) {
+        SendRaw(f, true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(m_nStallMs.load()));
+        SendRaw(payload, false);
+        return;
+    }
     f.append(payload);
     SendRaw(f, true);
 }

@@ -57,6 +57,9 @@ public:
     void SetIgnoreStatusRequests(bool on);  // answers everything but status requests
     void HangUpAfterPacks(int packs);    // closes the line; -1 never
     void SetFastAsPossible(bool on);     // unpaced data packs
+    // Each reply with this opcode stalls on the line for `ms` after its
+    // opcode, before its payload (0: no stall).
+    void StallReply(uint8_t opcode, int ms);
 
     // What happened.
     int PacksSent() const { return m_nPacks.load(); }
@@ -101,6 +104,8 @@ private:
     std::atomic<bool> m_bIgnoreStatus{false};
     std::atomic<int> m_nHangUpAfter{-1};
     std::atomic<bool> m_bFast{false};
+    std::atomic<int> m_nStallOpcode{-1};
+    std::atomic<int> m_nStallMs{0};
     std::atomic<int> m_nPacks{0};
     std::atomic<int> m_nRelay{0};
 
