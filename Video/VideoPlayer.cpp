@@ -13,6 +13,8 @@
 #include <cmath>
 #include <condition_variable>
 #include <deque>
+#include <functional>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -26,6 +28,8 @@ constexpr qint64 MaxQueuedBytes = 64 * 1024 * 1024;
 constexpr int MaxQueuedSound = 1 << 20;
 // A frame later than this moves the clock on instead of hurrying the next.
 constexpr qint64 MaxLateMs = 250;
+// How often a playing sound output asks for more sound.
+constexpr int SoundFeedMs = 10;
 std::atomic<bool> g_SoundAllowed{true};
 }  // namespace
 
@@ -46,6 +50,18 @@ struct PlayerShared {
     bool m_bWantSound = false;
     bool m_bEnded = false;
     QString m_Error;
+    // Posts the player a wake when something new waits for it; one at a
+    // time, until the player has looked.
+    std::function<void()> m_Ready;
+    bool m_bReadyPosted = false;
+
+    void Announce()
+    {
+        if (m_bReadyPosted)
+            return;
+        m_bReadyPosted = true;
+        m_Ready();
+    }
 
     bool HasRoom() const
     {
@@ -71,8 +87,10 @@ struct PlayerShared {
                 lock.unlock();
                 const bool ok = m_pDecoder->SeekToFrame(target);
                 lock.lock();
-                if (!ok && seek == m_nSeeks && m_nSeekTo < 0)
+                if (!ok && seek == m_nSeeks && m_nSeekTo < 0) {
                     m_bEnded = true;
+                    Announce();
+                }
                 continue;
             }
             lock.unlock();
@@ -86,20 +104,24 @@ struct PlayerShared {
             switch (result) {
             case CVideoDecoder::VideoFrame:
                 m_Frames.push_back({image, index});
+                Announce();
                 break;
             case CVideoDecoder::Sound:
                 if (m_bWantSound) {
                     m_Sound += sound;
                     if (m_Sound.size() > MaxQueuedSound)
                         m_Sound.remove(0, m_Sound.size() - MaxQueuedSound);
+                    Announce();
                 }
                 break;
             case CVideoDecoder::End:
                 m_bEnded = true;
+                Announce();
                 break;
             case CVideoDecoder::Failed:
                 m_bEnded = true;
                 m_Error = m_pDecoder->ErrorText();
+                Announce();
                 break;
             }
         }
@@ -111,7 +133,7 @@ void CVideoFilePlayer::SetSoundAllowed(bool allowed) { g_SoundAllowed = allowed;
 CVideoFilePlayer::CVideoFilePlayer(QObject* parent) : IVideoPlayer(parent), m_pTick(new QTimer(this))
 {
     m_pTick->setTimerType(Qt::PreciseTimer);
-    m_pTick->setInterval(5);
+    m_pTick->setSingleShot(true);
     connect(m_pTick, &QTimer::timeout, this, &CVideoFilePlayer::Tick);
 }
 
@@ -189,12 +211,16 @@ void CVideoFilePlayer::SetMedia(const QString& path)
                     m_SoundFormat = format;
                     m_pSound = new QAudioOutput(device, format, this);
                     m_pSound->setVolume(m_nVolume / 100.0);
+                    m_pSound->setNotifyInterval(SoundFeedMs);
+                    connect(m_pSound, &QAudioOutput::notify, this, &CVideoFilePlayer::Tick);
                     sound = true;
                 }
             }
             m_pShared = std::make_shared<PlayerShared>();
             m_pShared->m_pDecoder = std::move(decoder);
             m_pShared->m_bWantSound = sound;
+            // Queued to this thread; the decode thread ends before the player does.
+            m_pShared->m_Ready = [this] { QMetaObject::invokeMethod(this, &CVideoFilePlayer::Tick, Qt::QueuedConnection); };
             PlayerShared* shared = m_pShared.get();
             m_pShared->m_Thread = std::thread([shared] { shared->Run(); });
             m_bVideo = true;
@@ -214,12 +240,12 @@ void CVideoFilePlayer::SetState(QMediaPlayer::State state)
     emit stateChanged(state);
 }
 
-void CVideoFilePlayer::UpdateTimer()
+void CVideoFilePlayer::UpdateTimer(qint64 waitMs)
 {
     const bool needed = m_pShared && (m_State == QMediaPlayer::PlayingState || m_Show != ShowNothing);
-    if (needed && !m_pTick->isActive())
-        m_pTick->start();
-    else if (!needed)
+    if (needed && waitMs >= 0)
+        m_pTick->start(int(qMin<qint64>(waitMs, std::numeric_limits<int>::max())));
+    else
         m_pTick->stop();
 }
 
@@ -346,13 +372,16 @@ void CVideoFilePlayer::Tick()
     qint64 frame = -1;
     bool ended = false;
     QByteArray sound;
+    // Until the next frame is due; -1 waits for the decode thread's wake.
+    qint64 wait = -1;
     {
         std::lock_guard<std::mutex> lock(m_pShared->m_Mutex);
+        m_pShared->m_bReadyPosted = false;
         std::deque<PlayerShared::Frame>& frames = m_pShared->m_Frames;
         if (m_State == QMediaPlayer::PlayingState) {
             if (!frames.empty()) {
                 const qint64 next = frames.front().m_nIndex;
-                const qint64 due = m_nBaseMs + qint64((next - m_nBaseFrame) * 1000.0 / m_dFps);
+                const qint64 due = DueMs(next);
                 if (m_bRebase || now >= due) {
                     if (m_bRebase || now - due > MaxLateMs) {
                         m_nBaseFrame = next;
@@ -362,6 +391,12 @@ void CVideoFilePlayer::Tick()
                     image = frames.front().m_Image;
                     frame = next;
                     frames.pop_front();
+                    if (!frames.empty())
+                        wait = qMax<qint64>(0, DueMs(frames.front().m_nIndex) - now);
+                    else if (m_pShared->m_bEnded)
+                        wait = 0;  // the next tick stops at the end
+                } else {
+                    wait = due - now;
                 }
             } else if (m_pShared->m_bEnded) {
                 ended = true;
@@ -401,14 +436,16 @@ void CVideoFilePlayer::Tick()
         Stop();
         return;
     }
-    if (frame < 0) {
-        UpdateTimer();
-        return;
-    }
-    if (m_State != QMediaPlayer::PlayingState)
+    if (frame >= 0 && m_State != QMediaPlayer::PlayingState)
         m_Show = ShowNothing;
-    UpdateTimer();
-    Present(image, frame);
+    UpdateTimer(wait);
+    if (frame >= 0)
+        Present(image, frame);
+}
+
+qint64 CVideoFilePlayer::DueMs(qint64 frame) const
+{
+    return m_nBaseMs + qint64((frame - m_nBaseFrame) * 1000.0 / m_dFps);
 }
 
 void CVideoFilePlayer::Present(const QImage& image, qint64 frame)

@@ -45,9 +45,10 @@ Q_SIGNALS:
 struct PlayerShared;
 
 // Plays a video file decoded by CVideoDecoder on a thread of its own. The
-// decode thread never calls into a QObject: it leaves the next few frames
-// (and the sound) in a mutex-guarded mailbox that a GUI-thread timer takes
-// them from, each at its time, so every frame is shown and in order. On a
+// decode thread leaves the next few frames (and the sound) in a
+// mutex-guarded mailbox and posts the player a wake, its only call into a
+// QObject; the player takes each frame at its time, on a single-shot timer
+// set for the next frame's due time, so every frame is shown and in order. On a
 // slow machine the video runs slower rather than skipping frames: tracking
 // needs each one. Sound goes to the default output device where there is
 // one; without one the video plays silent.
@@ -80,7 +81,10 @@ private:
     void EndThread();
     void RequestSeek(qint64 frame);
     void SetState(QMediaPlayer::State state);
-    void UpdateTimer();
+    // Ticks after `waitMs` while there is something to play or show; a
+    // negative wait leaves it to the decode thread's wake.
+    void UpdateTimer(qint64 waitMs = 0);
+    qint64 DueMs(qint64 frame) const;
     void StartSound();
     void StopSound();
     void Present(const QImage& image, qint64 frame);

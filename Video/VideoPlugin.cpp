@@ -6,7 +6,8 @@
 class CVideoPlugin : public QObject, public CVideoModule
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID SV_VIDEO_MODULE_IID)
+    // The build id of the shell library it is linked with (Video/CMakeLists.txt).
+    Q_PLUGIN_METADATA(IID SV_VIDEO_MODULE_IID FILE "VideoPluginBuild.json")
     Q_INTERFACES(IVideoModule)
 };
 

@@ -45,7 +45,9 @@ public:
     virtual CVideoWindowBase* NewWindow(CWorkspaceBase* workspace, Qt::WindowFlags flags) = 0;
     virtual int WindowCount() const = 0;
 };
-#define SV_VIDEO_MODULE_IID "org.sciventa4.VideoModule/1"
+// The number goes up whenever this interface or the way the plug-in is built
+// against the shell changes; a plug-in of another number is not loaded.
+#define SV_VIDEO_MODULE_IID "org.sciventa4.VideoModule/2"
 Q_DECLARE_INTERFACE(IVideoModule, SV_VIDEO_MODULE_IID)
 
 // Finds and loads the video plug-in on first use.
@@ -56,7 +58,8 @@ QString FileName();
 IVideoModule* Loaded();
 // Loads the plug-in once. When it cannot be loaded a message names the file
 // and the loader's reason (parented to `messageParent`), and null comes back;
-// each later call tries again.
+// each later call tries again. A plug-in of another interface or made for
+// another build of the shell library is refused before any of it runs.
 IVideoModule* Load(QWidget* messageParent);
 // Where the plug-in is looked for, first to last: beside the program, then
 // the installed library folder.

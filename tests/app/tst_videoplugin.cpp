@@ -19,6 +19,12 @@ QString Maps()
     return maps.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(maps.readAll()) : QString();
 }
 
+QByteArray Content(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // main's steps, without the event loop.
 void StartUp(MainWindow& w)
 {
@@ -50,25 +56,34 @@ private Q_SLOTS:
         Timing::SetScale(0.01);
     }
 
+    // A plug-in of another build or interface is refused before any of its
+    // code runs (it would mark the environment), with the text of a file
+    // that is no video part; the rest of the program goes on without video.
     void unloadablePluginIsReported_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("missing") << QByteArray();
-        QTest::newRow("not a plug-in") << QByteArray("\x7f" "ELF garbage, not a library");
+        QTest::addColumn<QString>("reason");  // empty: the loader's own
+        const QString stranger = QCoreApplication::translate("VideoModule", "the file is not a Sciventa4 video part");
+        QTest::newRow("missing") << QByteArray() << QStringLiteral("does not exist");
+        QTest::newRow("not a plug-in") << QByteArray("\x7f" "ELF garbage, not a library") << QString();
+        QTest::newRow("another build") << Content(SV_STRANGER_BUILD_DIR "/" SV_VIDEO_PLUGIN_FILE) << stranger;
+        QTest::newRow("older interface") << Content(SV_STRANGER_INTERFACE_DIR "/" SV_VIDEO_PLUGIN_FILE) << stranger;
     }
 
     void unloadablePluginIsReported()
     {
         QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(VideoModule::FileName());
-        QString reason = QStringLiteral("does not exist");
         if (!content.isEmpty()) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
             file.close();
+        }
+        if (reason.isEmpty()) {
             QPluginLoader probe(path);
             QVERIFY(!probe.load());
             reason = probe.errorString();
@@ -83,6 +98,7 @@ private Q_SLOTS:
         QVERIFY2(messages.seen.first().contains(path) && messages.seen.first().contains(reason),
                  qPrintable(messages.seen.first()));
         QVERIFY(!VideoModule::Loaded());
+        QVERIFY(qEnvironmentVariableIsEmpty("SV_STRANGER_PLUGIN_RAN"));
         QCOMPARE(VideoWindows(w), 0);
         QCOMPARE(w.m_WindowsManager.GetVideoAnalysisWindowCount(), 0);
         // The rest goes on: a graph window, the actions' update.
