@@ -48,6 +48,11 @@ FREE = ("tests", "bench", "fuzz", "scripts")
 # Includes that may go up for now, each with its reason: {(from file, to file), ...}.
 ALLOWED = set()
 
+# Links that may go up, each with its reason: {(library, linked library), ...}.
+# sv_shell is every room in one shared file, which the program and the video
+# plug-in both load; the plug-in's includes are still checked at its floor.
+LINKS_ALLOWED = {("sv_videoplugin", "sv_shell")}
+
 SKIP_DIRS = {"build", ".git"}
 SOURCE_EXT = (".h", ".hpp", ".cpp", ".cc", ".c", ".mm")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
@@ -138,7 +143,7 @@ def check_links(root, files, problems):
         for name in names:
             if name in owner and target in owner:
                 why = verdict(owner[target], owner[name])
-                if why:
+                if why and (target, name) not in LINKS_ALLOWED:
                     problems.append("%s: %s links %s: %s" % (path, target, name, why))
 
 
