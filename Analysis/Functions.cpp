@@ -2,9 +2,9 @@
 #include "Core/Data/SampleFormulas.h"
 
 #include "Analysis/FunctionsPrivate.h"
-#include "App/Base/CoreAccess.h"
-#include "App/Base/Helpers.h"
-#include "App/Base/Trace.h"
+#include "Base/CoreAccess.h"
+#include "Base/Helpers.h"
+#include "Base/Trace.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Logic/LogicManager.h"
 #include "Core/Data/SampleConverter.h"

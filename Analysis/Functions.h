@@ -1,6 +1,6 @@
 #pragma once
 #include "Analysis/FunctionCatalogue.h"
-#include "App/Base/LockedList.h"
+#include "Base/LockedList.h"
 
 #include <QCoreApplication>
 #include <QList>

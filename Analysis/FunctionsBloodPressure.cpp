@@ -2,7 +2,7 @@
 #include "Analysis/Functions.h"
 
 #include "Analysis/FunctionsPrivate.h"
-#include "App/Base/SciventaSignals.h"
+#include "Base/SciventaSignals.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 
 #include "Analysis/FunctionsPrivate.h"
 #include "Analysis/LeastSquares.h"
-#include "App/Base/Helpers.h"
+#include "Base/Helpers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include "Analysis/FunctionsPrivate.h"
 #include "Analysis/Spectrum.h"
-#include "App/Base/Helpers.h"
+#include "Base/Helpers.h"
 #include "Core/Data/DataManager.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 #include "Analysis/Functions.h"
 
 #include "Analysis/FunctionsPrivate.h"
-#include "App/Base/SciventaSignals.h"
-#include "App/Base/Trace.h"
+#include "Base/SciventaSignals.h"
+#include "Base/Trace.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Data/SampleConverter.h"
 

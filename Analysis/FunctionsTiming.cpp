@@ -2,7 +2,7 @@
 #include "Analysis/Functions.h"
 
 #include "Analysis/FunctionsPrivate.h"
-#include "App/Base/Helpers.h"
+#include "Base/Helpers.h"
 
 #include <cmath>
 

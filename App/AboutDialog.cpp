@@ -1,6 +1,6 @@
 #include "App/AboutDialog.h"
 
-#include "App/Base/CoreAccess.h"
+#include "Base/CoreAccess.h"
 #include "App/Window/TextFit.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"

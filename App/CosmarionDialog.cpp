@@ -1,6 +1,6 @@
 #include "App/CosmarionDialog.h"
 
-#include "App/Base/CoreAccess.h"
+#include "Base/CoreAccess.h"
 #include "App/MainWindow.h"
 #include "Core/Logic/LogicManager.h"
 #include "Online/XMLRPC.h"

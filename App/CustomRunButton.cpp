@@ -1,6 +1,6 @@
 #include "App/CustomRunButton.h"
 
-#include "App/Base/Timing.h"
+#include "Base/Timing.h"
 
 #include <QMenu>
 #include <QPainter>

@@ -1,10 +1,10 @@
 #include "App/MainWindow.h"
 
-#include "App/Base/CoreAccess.h"
-#include "App/Base/Pictures.h"
+#include "Base/CoreAccess.h"
+#include "Base/Pictures.h"
 
-#include "App/Base/SciventaSignals.h"
-#include "App/Base/Timing.h"
+#include "Base/SciventaSignals.h"
+#include "Base/Timing.h"
 #include "App/CustomRunButton.h"
 #include "App/Window/Modal.h"
 #include "Core/Logic/LogicManager.h"

@@ -1,6 +1,6 @@
 #include "App/MultiLanguage.h"
 
-#include "App/Base/Paths.h"
+#include "Base/Paths.h"
 #include "App/Window/Modal.h"
 
 #include <QAction>

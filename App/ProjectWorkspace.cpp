@@ -1,6 +1,6 @@
 #include "App/ProjectWorkspace.h"
 
-#include "App/Base/CoreAccess.h"
+#include "Base/CoreAccess.h"
 #include "App/WindowsManager.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Logic/LogicManager.h"

@@ -1,6 +1,6 @@
 #include "App/RunCommands.h"
 
-#include "App/Base/CoreAccess.h"
+#include "Base/CoreAccess.h"
 #include "Core/Data/DataFolder.h"
 #include "Core/Logic/LogicManager.h"
 #include "Online/XMLRPC.h"

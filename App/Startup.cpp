@@ -1,7 +1,7 @@
 #include "App/Startup.h"
 
-#include "App/Base/Constants.h"
-#include "App/Base/WhenShown.h"
+#include "Base/Constants.h"
+#include "App/Window/WhenShown.h"
 #include "App/MainWindow.h"
 #include "App/Window/TextFit.h"
 

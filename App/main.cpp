@@ -1,4 +1,4 @@
-#include "App/Base/StartupMark.h"
+#include "App/StartupMark.h"
 #include "App/MainWindow.h"
 #include "App/Startup.h"
 

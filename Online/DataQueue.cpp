@@ -1,7 +1,7 @@
 #include "Online/DataQueue.h"
 
-#include "App/Base/HandOver.h"
-#include "App/Base/Lock.h"
+#include "Base/HandOver.h"
+#include "Base/Lock.h"
 #include "Core/Data/DataManager.h"
 #include "Online/XMLRPC.h"
 #include "Online/XmlRpcValue.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "App/Base/ThreadWorker.h"
+#include "Base/ThreadWorker.h"
 #include "Core/Logic/UploadService.h"
 #include "Online/DataQueue.h"
 

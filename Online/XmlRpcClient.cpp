@@ -1,6 +1,6 @@
 #include "Online/XmlRpcClient.h"
 
-#include "App/Base/Trace.h"
+#include "Base/Trace.h"
 #include "Online/HttpExchange.h"
 #include "Online/XmlRpcValue.h"
 

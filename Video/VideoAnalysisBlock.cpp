@@ -1,7 +1,7 @@
 // The window's block in a project file and the copy of its video beside it.
 #include "Video/VideoAnlysisWindow.h"
 
-#include "App/Base/SafeFileWriter.h"
+#include "Base/SafeFileWriter.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Data/ProjectLoader.h"
 #include "Core/Data/ProjectSaver.h"

@@ -2,9 +2,9 @@
 // recording and the frame marks that tie a recording to a run.
 #include "Video/VideoAnlysisWindow.h"
 
-#include "App/Base/Constants.h"
-#include "App/Base/SciventaSignals.h"
-#include "App/Base/Timing.h"
+#include "Base/Constants.h"
+#include "Base/SciventaSignals.h"
+#include "Base/Timing.h"
 #include "App/Window/Modal.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/DataManager.h"

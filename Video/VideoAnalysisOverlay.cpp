@@ -1,8 +1,8 @@
 // The axes and object overlay, and tracking into the position series.
 #include "Video/VideoAnlysisWindow.h"
 
-#include "App/Base/Helpers.h"
-#include "App/Base/SciventaSignals.h"
+#include "Base/Helpers.h"
+#include "Base/SciventaSignals.h"
 #include "App/Window/Modal.h"
 #include "App/Window/MultiAction.h"
 #include "App/Window/WorkspaceBase.h"

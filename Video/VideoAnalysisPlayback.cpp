@@ -1,8 +1,8 @@
 // Playback in step with the data: open and load, play, steps, the slider.
 #include "Video/VideoAnlysisWindow.h"
 
-#include "App/Base/Constants.h"
-#include "App/Base/SciventaSignals.h"
+#include "Base/Constants.h"
+#include "Base/SciventaSignals.h"
 #include "App/Window/Modal.h"
 #include "App/Window/MultiAction.h"
 #include "Core/Data/DataManager.h"

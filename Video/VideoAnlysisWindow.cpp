@@ -1,6 +1,6 @@
 #include "Video/VideoAnlysisWindow.h"
 
-#include "App/Base/SciventaSignals.h"
+#include "Base/SciventaSignals.h"
 #include "App/Window/DataKeyDrag.h"
 #include "App/Window/MultiAction.h"
 #include "App/Window/WorkspaceBase.h"

@@ -1,6 +1,6 @@
 #include "Video/VideoIcons.h"
 
-#include "App/Base/Pictures.h"
+#include "Base/Pictures.h"
 
 QIcon VideoIcon(const QString& name)
 {

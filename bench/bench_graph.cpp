@@ -1,7 +1,7 @@
 // The graph's autoscale over large series while a logger thread appends,
 // and its CSV export, each against the same work over plain arrays.
-#include "App/Base/Helpers.h"
-#include "App/Base/SciventaSignals.h"
+#include "Base/Helpers.h"
+#include "Base/SciventaSignals.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/DataManager.h"
 #include "Gui/Graph/GraphCurveCache.h"

@@ -1,5 +1,5 @@
-#include "App/Base/Helpers.h"
-#include "App/Base/LockedList.h"
+#include "Base/Helpers.h"
+#include "Base/LockedList.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // The history tree rebuilt from the store, for a small and a ten times
 // larger project: the time should grow about tenfold (linear).
-#include "App/Base/SciventaSignals.h"
+#include "Base/SciventaSignals.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/DataManager.h"
 #include "Gui/History/HistoryWindow.h"

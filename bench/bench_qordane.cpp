@@ -1,6 +1,6 @@
 // The link device's receive road without a port: data packs of the fastest
 // rate through the ring, the state machine and the decoder.
-#include "App/Base/Timing.h"
+#include "Base/Timing.h"
 #include "Core/Protocols/QordaneProtocolHandler.h"
 #include "protocols/QordaneFixtures.h"
 

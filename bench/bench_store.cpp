@@ -1,4 +1,4 @@
-#include "App/Base/CoreAccess.h"
+#include "Base/CoreAccess.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
 #include "fakes/FakeLogger.h"

@@ -1,6 +1,6 @@
 // The table window: one repaint of the data view over short and very long
 // series, and a run at the fastest rate into the current table.
-#include "App/Base/SciventaSignals.h"
+#include "Base/SciventaSignals.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/DataManager.h"
 #include "Gui/Table/TableModel.h"

@@ -7,7 +7,7 @@
 // "whole_frame": such steps). The whole-frame search is timed beside it, and
 // counter "mismatches" counts frames where the two disagree (every tenth frame
 // is compared).
-#include "App/Base/SciventaSignals.h"
+#include "Base/SciventaSignals.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/DataManager.h"
 #include "Video/Recording.h"

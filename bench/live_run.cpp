@@ -14,8 +14,8 @@
 // --samples is the run's announced length (default 16,000,000): the table
 // makes rows for at most 65,536 of it at run start and the rest as samples
 // arrive.
-#include "App/Base/CoreAccess.h"
-#include "App/Base/SciventaSignals.h"
+#include "Base/CoreAccess.h"
+#include "Base/SciventaSignals.h"
 #include "App/CustomRunButton.h"
 #include "App/MainWindow.h"
 #include "App/Window/Modal.h"

@@ -1,6 +1,6 @@
 // The yardstick of the start-up benchmark: an empty widgets window, shown
 // and timed the same way as the program's main window.
-#include "App/Base/StartupMark.h"
+#include "App/StartupMark.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "fuzz/QordaneParserFuzz.h"
 
-#include "App/Base/Timing.h"
+#include "Base/Timing.h"
 #include "Core/Protocols/QordaneProtocolHandler.h"
 #include "Core/Sensors/SensorInfo.h"
 

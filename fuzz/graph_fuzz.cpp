@@ -1,7 +1,7 @@
 #include "fuzz/graph_fuzz.h"
 #include "fuzz/window_fuzz.h"
 
-#include "App/Base/Constants.h"
+#include "Base/Constants.h"
 #include "Gui/Graph/GraphWindow.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "fuzz/video_fuzz.h"
 
-#include "App/Base/SciventaSignals.h"
+#include "Base/SciventaSignals.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/DataManager.h"
 #include "Video/VideoAnlysisWindow.h"

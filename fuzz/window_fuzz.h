@@ -1,5 +1,5 @@
 #pragma once
-#include "App/Base/SciventaSignals.h"
+#include "Base/SciventaSignals.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Sensors/SensorInfo.h"

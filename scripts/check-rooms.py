@@ -18,10 +18,7 @@ import sys
 # that moves or is renamed changes its key here, nothing else.
 ROOMS = {
     "Resources": 0,       # the drawn pictures
-    # The window-free ground floor (its WhenShown.h, a widget helper, and
-    # StartupMark.h, a program hook, include no project file upward, yet are
-    # to move out of it).
-    "App/Base": 1,
+    "Base": 1,            # the window-free ground floor
     "Core/Sensors": 2,    # the catalogue and the calibrations
     "Core/Data": 3,       # the store, its converter and the logger's face they read
     "Core/Protocols": 4,  # the logger stacks write what they read into the store

@@ -10,7 +10,7 @@
 //   deadline names what was awaited.
 //
 // - A period is spent in full every time: the program's own periods
-//   (acknowledgement waits, checks, pauses; App/Base/Timing.h) and the quiet
+//   (acknowledgement waits, checks, pauses; Base/Timing.h) and the quiet
 //   windows in which nothing may happen. Each factor on them lengthens the
 //   whole test, so their stretch is small and capped (Deadline::Stretch):
 //   most of a period is spent waiting, not computing, so a sanitizer earns
@@ -26,7 +26,7 @@
 // QuietPeriods (those periods are already stretched); one in the test's own
 // milliseconds is Quiet.
 
-#include "App/Base/Timing.h"
+#include "Base/Timing.h"
 #include "SanitizerScale.h"
 
 #include <QByteArray>

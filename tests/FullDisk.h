@@ -4,7 +4,7 @@
 // there; where mounting is refused, the folder is an ordinary one and every
 // write of the safe writer is answered "no space left", which is what the
 // writer sees on a real full disk.
-#include "App/Base/SafeFileWriter.h"
+#include "Base/SafeFileWriter.h"
 
 #include <QByteArray>
 #include <QDir>

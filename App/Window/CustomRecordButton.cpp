@@ -1,6 +1,6 @@
 #include "App/Window/CustomRecordButton.h"
 
-#include "App/Base/Timing.h"
+#include "Base/Timing.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "App/Window/SciventaWindow.h"
 
-#include "App/Base/Pictures.h"
-#include "App/Base/SciventaSignals.h"
+#include "Base/Pictures.h"
+#include "Base/SciventaSignals.h"
 #include "App/Window/WorkspaceBase.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "App/Window/VideoWindow.h"
 
-#include "App/Base/Trace.h"
+#include "Base/Trace.h"
 #include "App/Window/Modal.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 #include "Core/Data/DataBranch.h"
-#include "App/Base/Lock.h"
+#include "Base/Lock.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,5 +1,5 @@
 #pragma once
-#include "App/Base/LockedList.h"
+#include "Base/LockedList.h"
 
 #include <QColor>
 #include <QList>

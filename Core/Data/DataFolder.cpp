@@ -1,5 +1,5 @@
 #include "Core/Data/DataFolder.h"
-#include "App/Base/Lock.h"
+#include "Base/Lock.h"
 
 void CDataFolder::AddKey(int key)
 {

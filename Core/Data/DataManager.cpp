@@ -1,9 +1,9 @@
 #include "Core/Data/DataManager.h"
-#include "App/Base/Lock.h"
+#include "Base/Lock.h"
 
-#include "App/Base/CoreAccess.h"
-#include "App/Base/Helpers.h"
-#include "App/Base/SciventaSignals.h"
+#include "Base/CoreAccess.h"
+#include "Base/Helpers.h"
+#include "Base/SciventaSignals.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Data/RunContext.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "App/Base/LockedList.h"
+#include "Base/LockedList.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataFolder.h"
 #include "Core/Data/ILogger.h"

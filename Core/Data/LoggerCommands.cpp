@@ -1,7 +1,7 @@
 #include "Core/Data/LoggerCommands.h"
 
-#include "App/Base/CoreAccess.h"
-#include "App/Base/Trace.h"
+#include "Base/CoreAccess.h"
+#include "Base/Trace.h"
 #include "Core/Data/SetupInfo.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "Core/Data/DataManager.h"
 #include "Core/Data/ProjectFormat.h"
-#include "App/Base/Lock.h"
+#include "Base/Lock.h"
 #include "Core/Data/ProtocolTables.h"
 
 #include <QtEndian>

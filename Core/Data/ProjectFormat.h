@@ -1,6 +1,6 @@
 #pragma once
 #include "Core/Data/DataBranch.h"
-#include "App/Base/Lock.h"
+#include "Base/Lock.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,12 +1,12 @@
 #include "Core/Data/ProjectLoader.h"
 
-#include "App/Base/Constants.h"
-#include "App/Base/Helpers.h"
+#include "Base/Constants.h"
+#include "Base/Helpers.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Data/MobileImport.h"
 #include "Core/Data/ProjectFormat.h"
 #include "Core/Data/ProjectWorkspace.h"
-#include "App/Base/Lock.h"
+#include "Base/Lock.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "Core/Data/ProjectSaver.h"
 
-#include "App/Base/Constants.h"
-#include "App/Base/SafeFileWriter.h"
-#include "App/Base/Trace.h"
+#include "Base/Constants.h"
+#include "Base/SafeFileWriter.h"
+#include "Base/Trace.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Data/ProjectFormat.h"
 #include "Core/Data/ProjectWorkspace.h"

@@ -1,6 +1,6 @@
 #include "Core/Data/RunContext.h"
 
-#include "App/Base/Lock.h"
+#include "Base/Lock.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "Core/Data/SampleConverter.h"
 
-#include "App/Base/CoreAccess.h"
-#include "App/Base/Trace.h"
+#include "Base/CoreAccess.h"
+#include "Base/Trace.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Data/SetupInfo.h"

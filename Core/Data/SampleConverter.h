@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "App/Base/LockedList.h"
+#include "Base/LockedList.h"
 
 class ILogger;
 class CRunContext;

@@ -3,7 +3,7 @@
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataFolder.h"
 #include "Core/Data/DataManager.h"
-#include "App/Base/Constants.h"
+#include "Base/Constants.h"
 #include "Core/Sensors/SensorInfo.h"
 
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "Core/Data/Settings.h"
-#include "App/Base/Lock.h"
+#include "Base/Lock.h"
 
-#include "App/Base/Constants.h"
-#include "App/Base/Paths.h"
+#include "Base/Constants.h"
+#include "Base/Paths.h"
 
 #include <QSettings>
 

@@ -1,6 +1,6 @@
 #include "Core/Data/SetupInfo.h"
 
-#include "App/Base/Trace.h"
+#include "Base/Trace.h"
 #include "Core/Data/DataManager.h"
 
 #include <cstring>

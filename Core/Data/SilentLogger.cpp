@@ -1,7 +1,7 @@
 #include "Core/Data/SilentLogger.h"
 
-#include "App/Base/CoreAccess.h"
-#include "App/Base/SciventaSignals.h"
+#include "Base/CoreAccess.h"
+#include "Base/SciventaSignals.h"
 
 #include <QCoreApplication>
 #include <algorithm>

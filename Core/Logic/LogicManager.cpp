@@ -3,10 +3,10 @@
 #include "Core/Protocols/QordaneManager.h"
 #include "Core/Protocols/TallyonManager.h"
 
-#include "App/Base/CoreAccess.h"
-#include "App/Base/LockedList.h"
-#include "App/Base/SciventaSignals.h"
-#include "App/Base/Trace.h"
+#include "Base/CoreAccess.h"
+#include "Base/LockedList.h"
+#include "Base/SciventaSignals.h"
+#include "Base/Trace.h"
 #include "Core/Data/SetupInfo.h"
 
 #include <QtConcurrent>

@@ -1,9 +1,9 @@
 #include "Core/Protocols/LoggerDetection.h"
 
-#include "App/Base/CoreAccess.h"
-#include "App/Base/SciventaSignals.h"
-#include "App/Base/Timing.h"
-#include "App/Base/Trace.h"
+#include "Base/CoreAccess.h"
+#include "Base/SciventaSignals.h"
+#include "Base/Timing.h"
+#include "Base/Trace.h"
 #include "Core/Data/Settings.h"
 
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 #pragma once
-#include "App/Base/ThreadWorker.h"
+#include "Base/ThreadWorker.h"
 #include "Core/Protocols/PortEnumerator.h"
 
 #include <QList>

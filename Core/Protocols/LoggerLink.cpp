@@ -1,7 +1,7 @@
 #include "Core/Protocols/LoggerLink.h"
 
-#include "App/Base/Timing.h"
-#include "App/Base/Trace.h"
+#include "Base/Timing.h"
+#include "Base/Trace.h"
 #include "Core/Protocols/CyclicBuffer.h"
 #include "Core/Protocols/SerialPort.h"
 

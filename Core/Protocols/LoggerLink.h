@@ -1,6 +1,6 @@
 #pragma once
-#include "App/Base/ThreadWorker.h"
-#include "App/Base/Timing.h"
+#include "Base/ThreadWorker.h"
+#include "Base/Timing.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "Core/Protocols/PortEnumerator.h"
 
-#include "App/Base/Timing.h"
+#include "Base/Timing.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "Core/Protocols/QordaneManager.h"
 
-#include "App/Base/CoreAccess.h"
-#include "App/Base/Timing.h"
-#include "App/Base/Trace.h"
+#include "Base/CoreAccess.h"
+#include "Base/Timing.h"
+#include "Base/Trace.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Data/RunContext.h"
 #include "Core/Data/SilentLogger.h"

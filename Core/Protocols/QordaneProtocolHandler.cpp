@@ -1,8 +1,8 @@
 #include "Core/Protocols/QordaneProtocolHandler.h"
 
-#include "App/Base/CoreAccess.h"
-#include "App/Base/SciventaSignals.h"
-#include "App/Base/Trace.h"
+#include "Base/CoreAccess.h"
+#include "Base/SciventaSignals.h"
+#include "Base/Trace.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Data/Settings.h"
 #include "Core/Data/SetupInfo.h"

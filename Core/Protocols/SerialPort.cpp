@@ -1,6 +1,6 @@
 #include "Core/Protocols/SerialPort.h"
 
-#include "App/Base/Trace.h"
+#include "Base/Trace.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
 #pragma once
-#include "App/Base/LockedList.h"
-#include "App/Base/ThreadWorker.h"
+#include "Base/LockedList.h"
+#include "Base/ThreadWorker.h"
 #include "Core/Protocols/LoggerDetection.h"
 #include "Core/Protocols/LoggerLink.h"
 #include "Core/Protocols/TallyonProtocolHandler.h"

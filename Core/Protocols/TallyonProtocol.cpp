@@ -1,7 +1,7 @@
 #include "Core/Protocols/TallyonProtocol.h"
 
-#include "App/Base/CoreAccess.h"
-#include "App/Base/Trace.h"
+#include "Base/CoreAccess.h"
+#include "Base/Trace.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Data/RunContext.h"
 #include "Core/Sensors/SensorInfo.h"

@@ -1,7 +1,7 @@
 #include "Core/Sensors/SensorInfo.h"
 
-#include "App/Base/Helpers.h"
-#include "App/Base/Pictures.h"
+#include "Base/Helpers.h"
+#include "Base/Pictures.h"
 #include "Core/Sensors/SensorCatalogueData.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "App/Base/Constants.h"
+#include "Base/Constants.h"
 
 // How a logger delivers one raw sample of a sensor kind.
 enum SampleFormatCode : unsigned short {

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <mutex>
 
-#include "App/Base/Constants.h"
+#include "Base/Constants.h"
 
 enum CalibrationType : int {
     CalibrationNone = 0,

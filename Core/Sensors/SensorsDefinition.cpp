@@ -1,6 +1,6 @@
 #include "Core/Sensors/SensorsDefinition.h"
 
-#include "App/Base/SafeFileWriter.h"
+#include "Base/SafeFileWriter.h"
 
 #include <QDataStream>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "Gui/Analysis/FunctionsDialog.h"
 
 #include "Analysis/Functions.h"
-#include "App/Base/CoreAccess.h"
-#include "App/Base/Helpers.h"
+#include "Base/CoreAccess.h"
+#include "Base/Helpers.h"
 #include "App/Window/Modal.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataFolder.h"

@@ -1,6 +1,6 @@
 #include "Gui/Analysis/StatisticsDialog.h"
 
-#include "App/Base/Trace.h"
+#include "Base/Trace.h"
 #include "Gui/Analysis/AnalysisHost.h"
 
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 // Fitting the ranges of a graph window to its data.
 #include "Gui/Graph/GraphWindow.h"
 
-#include "App/Base/Helpers.h"
+#include "Base/Helpers.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataManager.h"
 

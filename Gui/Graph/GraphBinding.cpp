@@ -3,10 +3,10 @@
 // data, the end of a run and deleted series.
 #include "Gui/Graph/GraphWindow.h"
 
-#include "App/Base/Constants.h"
-#include "App/Base/Helpers.h"
-#include "App/Base/Timing.h"
-#include "App/Base/Trace.h"
+#include "Base/Constants.h"
+#include "Base/Helpers.h"
+#include "Base/Timing.h"
+#include "Base/Trace.h"
 #include "App/Window/DataKeyDrag.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/DataManager.h"

@@ -1,8 +1,8 @@
 // The graph window's block in a project file.
 #include "Gui/Graph/GraphWindow.h"
 
-#include "App/Base/Constants.h"
-#include "App/Base/Helpers.h"
+#include "Base/Constants.h"
+#include "Base/Helpers.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Sensors/SensorInfo.h"
 

@@ -1,7 +1,7 @@
 // Searches, hit tests, cursors and their read-outs.
 #include "Gui/Graph/GraphWindow.h"
 
-#include "App/Base/Helpers.h"
+#include "Base/Helpers.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataManager.h"
 

@@ -1,9 +1,9 @@
 #include "Gui/Graph/GraphExport.h"
 
-#include "App/Base/Constants.h"
-#include "App/Base/Helpers.h"
-#include "App/Base/Paths.h"
-#include "App/Base/SafeFileWriter.h"
+#include "Base/Constants.h"
+#include "Base/Helpers.h"
+#include "Base/Paths.h"
+#include "Base/SafeFileWriter.h"
 #include "App/Window/Modal.h"
 #include "Core/Data/DataManager.h"
 #include "Gui/Graph/GraphWindow.h"

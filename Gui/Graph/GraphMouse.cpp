@@ -2,7 +2,7 @@
 // removal, the timing tool tip and prediction presses.
 #include "Gui/Graph/GraphWindow.h"
 
-#include "App/Base/Helpers.h"
+#include "Base/Helpers.h"
 #include "App/Window/Modal.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataManager.h"

@@ -3,7 +3,7 @@
 #include "Gui/Graph/GraphWindow.h"
 #include "Gui/Graph/GraphCurveCache.h"
 
-#include "App/Base/Helpers.h"
+#include "Base/Helpers.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataManager.h"
 

@@ -1,6 +1,6 @@
 #include "Gui/Graph/GraphPropertiesDialog.h"
 
-#include "App/Base/Helpers.h"
+#include "Base/Helpers.h"
 #include "App/Window/Modal.h"
 #include "Gui/Graph/GraphWindow.h"
 

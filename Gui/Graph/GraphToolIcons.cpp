@@ -1,6 +1,6 @@
 #include "Gui/Graph/GraphToolIcons.h"
 
-#include "App/Base/Pictures.h"
+#include "Base/Pictures.h"
 #include "App/Window/LazyIcon.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "Gui/History/HistoryIcons.h"
 
-#include "App/Base/Pictures.h"
+#include "Base/Pictures.h"
 
 #include <QHash>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "Gui/History/HistoryRowEditors.h"
 
-#include "App/Base/SciventaSignals.h"
+#include "Base/SciventaSignals.h"
 #include "App/Window/DataKeyDrag.h"
 #include "App/Window/Modal.h"
 #include "Core/Data/DataManager.h"

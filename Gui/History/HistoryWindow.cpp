@@ -1,7 +1,7 @@
 #include "Gui/History/HistoryWindow.h"
 
-#include "App/Base/Helpers.h"
-#include "App/Base/SciventaSignals.h"
+#include "Base/Helpers.h"
+#include "Base/SciventaSignals.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Data/SeriesNames.h"

@@ -1,6 +1,6 @@
 #include "Gui/Meters/Meters.h"
 
-#include "App/Base/Helpers.h"
+#include "Base/Helpers.h"
 #include "App/Window/TextFit.h"
 
 #include <QFontMetrics>

@@ -1,13 +1,13 @@
 #include "Gui/Meters/MetersView.h"
 
-#include "App/Base/Helpers.h"
-#include "App/Base/Pictures.h"
+#include "Base/Helpers.h"
+#include "Base/Pictures.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Sensors/SensorInfo.h"
 #include "Gui/Meters/Meters.h"
 
-#include "App/Base/Timing.h"
+#include "Base/Timing.h"
 #include <QPainter>
 #include <QTimer>
 

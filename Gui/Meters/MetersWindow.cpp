@@ -1,8 +1,8 @@
 #include "Gui/Meters/MetersWindow.h"
 
-#include "App/Base/CoreAccess.h"
-#include "App/Base/Pictures.h"
-#include "App/Base/SciventaSignals.h"
+#include "Base/CoreAccess.h"
+#include "Base/Pictures.h"
+#include "Base/SciventaSignals.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/DataFolder.h"
 #include "Core/Data/DataManager.h"

@@ -1,6 +1,6 @@
 #include "Gui/Notes/NotesWindow.h"
 
-#include "App/Base/Pictures.h"
+#include "Base/Pictures.h"
 #include "App/Window/Modal.h"
 #include "Gui/Notes/NotesTextEdit.h"
 #include "ui_cnoteswindow.h"

@@ -1,8 +1,8 @@
 #include "Gui/Setup/CalibrationDialog.h"
 
-#include "App/Base/CoreAccess.h"
-#include "App/Base/Helpers.h"
-#include "App/Base/Timing.h"
+#include "Base/CoreAccess.h"
+#include "Base/Helpers.h"
+#include "Base/Timing.h"
 #include "App/Window/Modal.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Logic/LogicManager.h"

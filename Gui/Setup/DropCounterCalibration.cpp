@@ -1,6 +1,6 @@
 #include "Gui/Setup/DropCounterCalibration.h"
 
-#include "App/Base/CoreAccess.h"
+#include "Base/CoreAccess.h"
 #include "App/Window/Modal.h"
 #include "Core/Logic/LogicManager.h"
 #include "ui_DropCounterCalibration.h"

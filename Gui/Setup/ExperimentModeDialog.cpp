@@ -1,6 +1,6 @@
 #include "Gui/Setup/ExperimentModeDialog.h"
 
-#include "App/Base/Pictures.h"
+#include "Base/Pictures.h"
 #include "App/Window/Modal.h"
 #include "ui_ExperimentModeDialog.h"
 

@@ -1,10 +1,10 @@
 #include "Gui/Setup/FullSetupWindow.h"
 
-#include "App/Base/Helpers.h"
-#include "App/Base/SciventaSignals.h"
+#include "Base/Helpers.h"
+#include "Base/SciventaSignals.h"
 #include "App/Window/TextFit.h"
 #include "App/Window/WorkspaceBase.h"
-#include "App/Base/CoreAccess.h"
+#include "Base/CoreAccess.h"
 #include "Core/Logic/LogicManager.h"
 #include "Core/Data/ILogger.h"
 #include "Core/Sensors/SensorInfo.h"

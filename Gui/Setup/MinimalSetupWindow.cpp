@@ -1,7 +1,7 @@
 #include "Gui/Setup/MinimalSetupWindow.h"
 
-#include "App/Base/CoreAccess.h"
-#include "App/Base/SciventaSignals.h"
+#include "Base/CoreAccess.h"
+#include "Base/SciventaSignals.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Logic/LogicManager.h"
 #include "Core/Data/ILogger.h"

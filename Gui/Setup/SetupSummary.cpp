@@ -1,7 +1,7 @@
 #include "Gui/Setup/SetupSummary.h"
 
-#include "App/Base/CoreAccess.h"
-#include "App/Base/Helpers.h"
+#include "Base/CoreAccess.h"
+#include "Base/Helpers.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
 #include "Core/Sensors/SensorInfo.h"

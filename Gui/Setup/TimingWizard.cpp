@@ -1,7 +1,7 @@
 #include "Gui/Setup/TimingWizard.h"
 
 #include "Analysis/Functions.h"
-#include "App/Base/Pictures.h"
+#include "Base/Pictures.h"
 #include "App/Window/Modal.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/DataBranch.h"

@@ -1,6 +1,6 @@
 #include "Gui/Setup/TriggerDialog.h"
 
-#include "App/Base/CoreAccess.h"
+#include "Base/CoreAccess.h"
 #include "Core/Logic/LogicManager.h"
 #include "Core/Sensors/SensorInfo.h"
 #include "Gui/Setup/SetupCells.h"

@@ -1,6 +1,6 @@
 #include "Gui/Table/TableDelegate.h"
 
-#include "App/Base/CoreAccess.h"
+#include "Base/CoreAccess.h"
 #include "App/Window/Modal.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataManager.h"

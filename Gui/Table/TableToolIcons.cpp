@@ -1,6 +1,6 @@
 #include "Gui/Table/TableToolIcons.h"
 
-#include "App/Base/Pictures.h"
+#include "Base/Pictures.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "Gui/Table/TableWindow.h"
 
-#include "App/Base/Constants.h"
-#include "App/Base/CoreAccess.h"
-#include "App/Base/Helpers.h"
-#include "App/Base/SciventaSignals.h"
+#include "Base/Constants.h"
+#include "Base/CoreAccess.h"
+#include "Base/Helpers.h"
+#include "Base/SciventaSignals.h"
 #include "App/Window/DataKeyDrag.h"
 #include "App/Window/Modal.h"
 #include "App/Window/MultiAction.h"

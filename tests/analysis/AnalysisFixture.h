@@ -2,8 +2,8 @@
 // A real data store (the logic manager's, with its sensor catalogue), a
 // signal hub and an analysis object whose refusals are recorded, not shown.
 #include "Analysis/Functions.h"
-#include "App/Base/CoreAccess.h"
-#include "App/Base/SciventaSignals.h"
+#include "Base/CoreAccess.h"
+#include "Base/SciventaSignals.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Logic/LogicManager.h"
 #include "Core/Sensors/SensorInfo.h"

@@ -1,6 +1,6 @@
 #include "AnalysisFixture.h"
 
-#include "App/Base/Constants.h"
+#include "Base/Constants.h"
 #include "Core/Data/SampleFormulas.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/OnLineFunctions.h"

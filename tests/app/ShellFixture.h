@@ -1,5 +1,5 @@
 #pragma once
-#include "App/Base/SciventaSignals.h"
+#include "Base/SciventaSignals.h"
 #include "App/CustomRunButton.h"
 #include "App/MainWindow.h"
 #include "App/Window/Modal.h"

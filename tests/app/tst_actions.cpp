@@ -1,5 +1,5 @@
 #include "App/AboutDialog.h"
-#include "App/Base/CoreAccess.h"
+#include "Base/CoreAccess.h"
 #include "App/MainWindow.h"
 #include "App/Window/Modal.h"
 #include "Core/Data/ProjectLoader.h"

@@ -1,4 +1,4 @@
-#include "App/Base/CoreAccess.h"
+#include "Base/CoreAccess.h"
 #include "App/CosmarionDialog.h"
 #include "App/MainWindow.h"
 #include "App/Window/Modal.h"

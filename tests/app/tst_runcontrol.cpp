@@ -1,4 +1,4 @@
-#include "App/Base/Timing.h"
+#include "Base/Timing.h"
 #include "App/WindowsManager.h"
 #include "Core/Data/SetupInfo.h"
 #include "Gui/Setup/SetupWindow.h"

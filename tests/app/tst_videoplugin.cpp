@@ -1,4 +1,4 @@
-#include "App/Base/Timing.h"
+#include "Base/Timing.h"
 #include "App/MainWindow.h"
 #include "App/Window/Modal.h"
 #include "App/Window/VideoWindow.h"

@@ -1,4 +1,4 @@
-#include "App/Base/Timing.h"
+#include "Base/Timing.h"
 #include "App/Window/SciventaWindow.h"
 #include "App/Window/WorkspaceBase.h"
 #include "App/WindowsManager.h"

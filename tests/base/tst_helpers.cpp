@@ -1,7 +1,7 @@
-#include "App/Base/Helpers.h"
-#include "App/Base/Paths.h"
-#include "App/Base/Timing.h"
-#include "App/Base/Trace.h"
+#include "Base/Helpers.h"
+#include "Base/Paths.h"
+#include "Base/Timing.h"
+#include "Base/Trace.h"
 
 #include <QDir>
 #include <QSettings>

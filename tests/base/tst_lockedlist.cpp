@@ -1,4 +1,4 @@
-#include "App/Base/LockedList.h"
+#include "Base/LockedList.h"
 
 #include <QThread>
 #include <atomic>

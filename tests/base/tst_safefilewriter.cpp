@@ -1,4 +1,4 @@
-#include "App/Base/SafeFileWriter.h"
+#include "Base/SafeFileWriter.h"
 #include "FullDisk.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "App/Base/SciventaSignals.h"
-#include "App/Base/Trace.h"
+#include "Base/SciventaSignals.h"
+#include "Base/Trace.h"
 
 #include <QMetaMethod>
 #include <QPointer>

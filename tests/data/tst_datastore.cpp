@@ -1,4 +1,4 @@
-#include "App/Base/Constants.h"
+#include "Base/Constants.h"
 #include "Core/Data/DataManager.h"
 
 #include <QSet>

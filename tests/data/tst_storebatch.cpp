@@ -1,5 +1,5 @@
-#include "App/Base/CoreAccess.h"
-#include "App/Base/SciventaSignals.h"
+#include "Base/CoreAccess.h"
+#include "Base/SciventaSignals.h"
 #include "Core/Data/ProjectLoader.h"
 #include "Core/Data/ProjectSaver.h"
 #include "Core/Data/SetupInfo.h"

@@ -1,5 +1,5 @@
-#include "App/Base/CoreAccess.h"
-#include "App/Base/SciventaSignals.h"
+#include "Base/CoreAccess.h"
+#include "Base/SciventaSignals.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
 #include "fakes/FakeLogger.h"

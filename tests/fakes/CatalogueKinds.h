@@ -1,5 +1,5 @@
 #pragma once
-#include "App/Base/Constants.h"
+#include "Base/Constants.h"
 #include "Core/Sensors/SensorInfo.h"
 
 #include <QVector>

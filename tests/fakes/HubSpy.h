@@ -1,6 +1,6 @@
 #pragma once
-#include "App/Base/HandOver.h"
-#include "App/Base/SciventaSignals.h"
+#include "Base/HandOver.h"
+#include "Base/SciventaSignals.h"
 
 #include <QSignalSpy>
 #include <memory>

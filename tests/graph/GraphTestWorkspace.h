@@ -1,5 +1,5 @@
 #pragma once
-#include "App/Base/Constants.h"
+#include "Base/Constants.h"
 #include "App/Window/DataKeyDrag.h"
 #include "Gui/Graph/GraphWindow.h"
 #include "fakes/TestWorkspace.h"

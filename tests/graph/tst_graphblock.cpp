@@ -1,6 +1,6 @@
 #include "GraphTestWorkspace.h"
 
-#include "App/Base/Constants.h"
+#include "Base/Constants.h"
 #include "Core/Data/ProjectLoader.h"
 #include "Core/Data/ProjectSaver.h"
 

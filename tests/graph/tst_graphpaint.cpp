@@ -1,7 +1,7 @@
 #include "GraphTestWorkspace.h"
 
-#include "App/Base/Helpers.h"
-#include "App/Base/Timing.h"
+#include "Base/Helpers.h"
+#include "Base/Timing.h"
 #include "App/Window/Modal.h"
 #include "Gui/Graph/AddAnnotationDialog.h"
 #include "Gui/Graph/GraphCurveCache.h"

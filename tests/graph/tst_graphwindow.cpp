@@ -1,8 +1,8 @@
 #include "GraphTestWorkspace.h"
 
-#include "App/Base/Constants.h"
-#include "App/Base/Helpers.h"
-#include "App/Base/Timing.h"
+#include "Base/Constants.h"
+#include "Base/Helpers.h"
+#include "Base/Timing.h"
 #include "App/Window/MultiAction.h"
 
 #include <QComboBox>

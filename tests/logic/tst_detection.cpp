@@ -1,10 +1,10 @@
 // Logger detection: the candidate search of both families over a chosen port
 // list, the probe state machine against simulated devices on
 // pseudo-terminals, and the logic manager's enumeration order.
-#include "App/Base/CoreAccess.h"
-#include "App/Base/SciventaSignals.h"
-#include "App/Base/Timing.h"
-#include "App/Base/Trace.h"
+#include "Base/CoreAccess.h"
+#include "Base/SciventaSignals.h"
+#include "Base/Timing.h"
+#include "Base/Trace.h"
 #include "Core/Logic/LogicManager.h"
 #include "Core/Protocols/QordaneManager.h"
 #include "Core/Protocols/TallyonManager.h"

@@ -2,10 +2,10 @@
 // whole logger layer (logic manager, both managers, the device-detection
 // manager) against simulated devices on pseudo-terminals, and a firmware
 // update carried across the bootloader's arrival and the logger's return.
-#include "App/Base/CoreAccess.h"
-#include "App/Base/SciventaSignals.h"
-#include "App/Base/Timing.h"
-#include "App/Base/Trace.h"
+#include "Base/CoreAccess.h"
+#include "Base/SciventaSignals.h"
+#include "Base/Timing.h"
+#include "Base/Trace.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/DeviceDetectionManager.h"

@@ -1,5 +1,5 @@
-#include "App/Base/CoreAccess.h"
-#include "App/Base/SciventaSignals.h"
+#include "Base/CoreAccess.h"
+#include "Base/SciventaSignals.h"
 #include "App/Window/TextFit.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/DataBranch.h"

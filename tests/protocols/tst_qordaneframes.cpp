@@ -1,6 +1,6 @@
 // Every link-device request byte for byte as it reaches a pseudo-terminal,
 // and the readers of the status record and the handshake.
-#include "App/Base/Timing.h"
+#include "Base/Timing.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Protocols/QordaneProtocol.h"
 #include "protocols/QordaneFixtures.h"

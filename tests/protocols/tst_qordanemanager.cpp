@@ -3,9 +3,9 @@
 // the device received them, every sample of a run in its series, triggers,
 // relay masks, timing runs, resends, and the faults a real link shows.
 // Waits are scaled down with Timing.
-#include "App/Base/CoreAccess.h"
-#include "App/Base/SciventaSignals.h"
-#include "App/Base/Timing.h"
+#include "Base/CoreAccess.h"
+#include "Base/SciventaSignals.h"
+#include "Base/Timing.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Logic/DeviceDetectionManager.h"
 #include "Core/Logic/LogicManager.h"

@@ -1,9 +1,9 @@
 // The link device's receive parser and handlers, fed byte streams through
 // the receive ring in pieces of every size; requests the handlers send go
 // to a pseudo-terminal.
-#include "App/Base/CoreAccess.h"
-#include "App/Base/SciventaSignals.h"
-#include "App/Base/Timing.h"
+#include "Base/CoreAccess.h"
+#include "Base/SciventaSignals.h"
+#include "Base/Timing.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Protocols/QordaneManager.h"

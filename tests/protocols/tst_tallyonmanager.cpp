@@ -1,9 +1,9 @@
 // The Tallyon manager driving the simulated logger over a pseudo-terminal:
 // its threads, command queue, acknowledgement waits and resends, and the
 // faults a real link shows. Waits are scaled down with Timing.
-#include "App/Base/CoreAccess.h"
-#include "App/Base/SciventaSignals.h"
-#include "App/Base/Timing.h"
+#include "Base/CoreAccess.h"
+#include "Base/SciventaSignals.h"
+#include "Base/Timing.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Logic/DeviceDetectionManager.h"
 #include "Core/Logic/LogicManager.h"

@@ -1,9 +1,9 @@
 // The receive parser, answer readers and sample decoder, fed with logger
 // byte streams in chunks of every size, and once end to end over a
 // pseudo-terminal against the simulated logger.
-#include "App/Base/CoreAccess.h"
-#include "App/Base/SciventaSignals.h"
-#include "App/Base/Timing.h"
+#include "Base/CoreAccess.h"
+#include "Base/SciventaSignals.h"
+#include "Base/Timing.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Protocols/TallyonProtocolHandler.h"
 #include "Core/Sensors/SensorInfo.h"

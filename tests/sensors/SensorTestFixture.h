@@ -1,7 +1,7 @@
 #pragma once
 // A logic manager with a built catalogue, a set-up record and a logger whose
 // answers the test chooses: what the converter needs, without any window.
-#include "App/Base/CoreAccess.h"
+#include "Base/CoreAccess.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"
 #include "Core/Data/SampleConverter.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "App/Base/CoreAccess.h"
-#include "App/Base/SciventaSignals.h"
+#include "Base/CoreAccess.h"
+#include "Base/SciventaSignals.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/SetupInfo.h"
 #include "Core/Logic/LogicManager.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "App/Base/Constants.h"
+#include "Base/Constants.h"
 #include "App/Window/DataKeyDrag.h"
 #include "App/Window/Modal.h"
 #include "Gui/Table/TableColumn.h"

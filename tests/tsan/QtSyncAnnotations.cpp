@@ -8,7 +8,7 @@
 // which call Qt's) tell the sanitizer what they synchronise; what Qt does
 // inside stays unseen. The program's own scoped lock (CLock) and every
 // QMutexLocker are seen only through these. Hand-overs through Qt's event
-// queue are not: their two sides report themselves (App/Base/HandOver.h).
+// queue are not: their two sides report themselves (Base/HandOver.h).
 #include <QFutureInterfaceBase>
 #include <QFutureWatcherBase>
 #include <QMutex>

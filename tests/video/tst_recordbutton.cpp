@@ -1,5 +1,5 @@
-#include "App/Base/Pictures.h"
-#include "App/Base/Timing.h"
+#include "Base/Pictures.h"
+#include "Base/Timing.h"
 #include "App/Window/CustomRecordButton.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "App/Base/Timing.h"
+#include "Base/Timing.h"
 #include "App/Window/Modal.h"
 #include "FakeCamera.h"
 #include "Video/VideoImageLabel.h"

@@ -1,4 +1,4 @@
-#include "App/Base/SciventaSignals.h"
+#include "Base/SciventaSignals.h"
 #include "App/Window/SciventaWindow.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/DataBranch.h"

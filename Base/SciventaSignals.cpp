@@ -1,6 +1,6 @@
-#include "App/Base/SciventaSignals.h"
-#include "App/Base/HandOver.h"
-#include "App/Base/Trace.h"
+#include "Base/SciventaSignals.h"
+#include "Base/HandOver.h"
+#include "Base/Trace.h"
 
 #include <QMetaMethod>
 #include <QThread>

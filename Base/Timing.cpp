@@ -1,4 +1,4 @@
-#include "App/Base/Timing.h"
+#include "Base/Timing.h"
 
 #include <atomic>
 #include <cmath>

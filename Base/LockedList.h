@@ -1,5 +1,5 @@
 #pragma once
-#include "App/Base/Lock.h"
+#include "Base/Lock.h"
 
 #include <QList>
 #include <QMutex>

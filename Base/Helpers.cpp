@@ -1,5 +1,5 @@
-#include "App/Base/Helpers.h"
-#include "App/Base/Constants.h"
+#include "Base/Helpers.h"
+#include "Base/Constants.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

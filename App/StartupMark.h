@@ -3,7 +3,7 @@
 // holds the launch time in nanoseconds since the epoch, the window prints
 // "shown <ms>" (launch to shown: once the display has exposed it and the
 // widgets have painted it) and quits. Off when unset.
-#include "App/Base/WhenShown.h"
+#include "App/Window/WhenShown.h"
 
 #include <QCoreApplication>
 

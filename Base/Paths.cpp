@@ -1,7 +1,7 @@
-#include "App/Base/Paths.h"
-#include "App/Base/Constants.h"
+#include "Base/Paths.h"
+#include "Base/Constants.h"
 
-#include "App/Base/SafeFileWriter.h"
+#include "Base/SafeFileWriter.h"
 
 #include <QDir>
 #include <QFile>

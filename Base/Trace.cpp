@@ -1,4 +1,4 @@
-#include "App/Base/Trace.h"
+#include "Base/Trace.h"
 
 #include <QMutex>
 #include <QThread>

@@ -1,4 +1,4 @@
-#include "App/Base/ThreadWorker.h"
+#include "Base/ThreadWorker.h"
 
 #include <QEvent>
 #include <QMutexLocker>

@@ -1,4 +1,4 @@
-#include "App/Base/Pictures.h"
+#include "Base/Pictures.h"
 
 #include <QtGlobal>
 
