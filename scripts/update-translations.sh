@@ -18,7 +18,7 @@ out=$(cd "$out" && pwd)
 
 # Everything the program is built from; tests, benchmarks and fuzz targets
 # show no texts to the user.
-sources=(App Core Gui Analysis Video Online Forms)
+sources=(Base App Core Gui Analysis Video Online Forms)
 
 # Code and the language attribute that selects the plural rules.
 languages=(en:en_US ru:ru_RU de:de_DE lt:lt_LT fr:fr_FR cs:cs_CZ sk:sk_SK pl:pl_PL)
