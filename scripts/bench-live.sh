@@ -49,5 +49,5 @@ for key in cpu gui rx parse stored gap_min gap_p50 gap_p99 gap_max paints meter_
   [ -s "$home/col" ] || continue
   awk -v k="$key" '{v[NR]=$1} END{m=(NR%2)?v[(NR+1)/2]:(v[NR/2]+v[NR/2+1])/2; printf "%-16s %10.1f %10.1f %10.1f\n", k, v[1], m, v[NR]}' "$home/col"
 done
-echo "goal: cpu <= 15, stored = 100000, gap_p99 <= 60, gap_max <= 100 (quiet machine)"
+echo "goal: cpu <= 8, stored = 100000, gap_p99 <= 55, gap_max <= 70 (Xvfb 1920x1080, quiet machine)"
 echo "load: $(uptime)"
