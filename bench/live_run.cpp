@@ -7,10 +7,14 @@
 //   gap_min= gap_p50= gap_p99= gap_max=<ms between graph paints> paints=<n>
 //   meter_paints_s= table_paints_s=<paints a second> graph=<W>x<H>
 //   rx= parse=<% of one core: the logger link's receive poller and parser>
-//   [bytes_per_value=<RSS growth per stored value> start_mb=<RSS growth from
+//   [values=<stored values> series=<n> bytes_per_value=<RSS growth per
+//    stored value> start_mb=<RSS growth from
 //    the Run command to the first stored samples, MB>
 //    growth_per_value=<RSS growth per value stored after those>]
 // Usage: live_run --sim PATH [--seconds N] [--warmup N] [--samples N] [--memory]
+//                 [--windows graph,table,meters]
+// --windows names the data windows opened beside the graph (default all
+// three; the graph always stays, its gaps are the measure).
 // --samples is the run's announced length (default 16,000,000): the table
 // makes rows for at most 65,536 of it at run start and the rest as samples
 // arrive.
@@ -151,6 +155,7 @@ int main(int argc, char* argv[])
     const double warmup = option("--warmup", QStringLiteral("2")).toDouble();
     const int samples = option("--samples", QStringLiteral("16000000")).toInt();
     const bool memory = args.contains(QStringLiteral("--memory"));
+    const QStringList windows = option("--windows", QStringLiteral("graph,table,meters")).split(QLatin1Char(','));
     if (simPath.isEmpty())
         return Fail("--sim PATH to the tallyon-sim program is needed"), 2;
 
@@ -215,8 +220,10 @@ int main(int argc, char* argv[])
             if (!wm.CurrentGraphWindow())
                 wm.onOpenGraphWindow();
             paints.graph = wm.CurrentGraphWindow();
-            wm.onOpenTableWindow();
-            wm.onOpenMeterWindow();
+            if (windows.contains(QLatin1String("table")))
+                wm.onOpenTableWindow();
+            if (windows.contains(QLatin1String("meters")))
+                wm.onOpenMeterWindow();
             QTest::qWait(500);
 
             const qint64 rssBefore = RssBytes();
@@ -273,7 +280,8 @@ int main(int argc, char* argv[])
             if (auto* graph = qobject_cast<QWidget*>(paints.graph))
                 std::printf(" graph=%dx%d", graph->width(), graph->height());
             if (memory)
-                std::printf(" bytes_per_value=%.1f start_mb=%.1f growth_per_value=%.1f",
+                std::printf(" values=%lld series=%d bytes_per_value=%.1f start_mb=%.1f growth_per_value=%.1f",
+                            static_cast<long long>(stored), series,
                             double(rssAfter - rssBefore) / double(std::max<qint64>(1, stored)),
                             double(rssStarted - rssBefore) * 1e-6,
                             double(rssAfter - rssStarted) / double(std::max<qint64>(1, stored - storedStarted)));

@@ -9,7 +9,8 @@
 # SV_LIVE_PLATFORM=xvfb runs under Xvfb instead of offscreen;
 # SV_LIVE_MEMORY=1 adds the memory per stored value (RSS growth over the run),
 # split into what the run takes at its start and what each value adds;
-# SV_LIVE_SAMPLES sets the run's announced length (default 16,000,000).
+# SV_LIVE_SAMPLES sets the run's announced length (default 16,000,000);
+# SV_LIVE_WINDOWS lists the windows beside the graph (default table,meters).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 n="${1:-5}"
@@ -21,6 +22,7 @@ bench_fresh_home
 extra=()
 [ "${SV_LIVE_MEMORY:-0}" = 1 ] && extra+=(--memory)
 [ -n "${SV_LIVE_SAMPLES:-}" ] && extra+=(--samples "$SV_LIVE_SAMPLES")
+[ -n "${SV_LIVE_WINDOWS:-}" ] && extra+=(--windows "graph,$SV_LIVE_WINDOWS")
 cmd=("$build/bench/live_run" --sim "$build/tests/sim/tallyon-sim" --seconds "$seconds" "${extra[@]}")
 if [ "${SV_LIVE_PLATFORM:-offscreen}" = xvfb ]; then
   platform="Xvfb"

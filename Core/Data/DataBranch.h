@@ -31,8 +31,10 @@ public:
     // copying, far below what the parser thread can wait.
     static constexpr int ChunkSamples = 8192;
     // Samples from which a series counts as long: it then grows by large
-    // steps of its own, not by a list's small ones.
-    static constexpr int LargeSeries = 1 << 16;
+    // steps of its own, not by a list's small ones. Early, because each of a
+    // list's steps leaves its old block free on the writer thread's heap,
+    // and that heap keeps freed blocks resident instead of returning them.
+    static constexpr int LargeSeries = 1 << 13;
 
     // Made and freed by the store (any thread makes, the GUI thread frees).
     CDataBranch();
