@@ -32,6 +32,8 @@
 #include "Gui/Graph/GraphWindow.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
@@ -123,6 +125,16 @@ protected:
         return false;
     }
 };
+
+// Runs the event loop for `ms` as the program's own loop runs it, waking
+// on events and timers. QTest::qWait polls instead, sleeping 10 ms between
+// rounds, which would delay every frame by up to that much.
+void RunLoopFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 bool Fail(const char* what)
 {
@@ -224,7 +236,7 @@ int main(int argc, char* argv[])
                 wm.onOpenTableWindow();
             if (windows.contains(QLatin1String("meters")))
                 wm.onOpenMeterWindow();
-            QTest::qWait(500);
+            RunLoopFor(500);
 
             const qint64 rssBefore = RssBytes();
             wm.OnRun();
@@ -236,7 +248,7 @@ int main(int argc, char* argv[])
             // mapped room), apart from what each stored value adds.
             const qint64 rssStarted = memory ? RssBytes() : 0;
             const qint64 storedStarted = StoredValues(logic, series);
-            QTest::qWait(int(warmup * 1000));
+            RunLoopFor(int(warmup * 1000));
 
             const QString threadStat = QStringLiteral("/proc/self/task/%1/stat").arg(long(syscall(SYS_gettid)));
             const double cpu0 = CpuSeconds(QStringLiteral("/proc/self/stat"));
@@ -245,7 +257,7 @@ int main(int argc, char* argv[])
             const qint64 stored0 = StoredValues(logic, series);
             paints.clock.start();
             paints.recording = true;
-            QTest::qWait(int(seconds * 1000));
+            RunLoopFor(int(seconds * 1000));
             paints.recording = false;
             const double wall = double(paints.clock.nsecsElapsed()) * 1e-9;
             const double cpu = CpuSeconds(QStringLiteral("/proc/self/stat")) - cpu0;

@@ -115,6 +115,9 @@ void CGraphWindow::SetupWindow()
         connect(hub, SIGNAL(VideoAnalysisStop()), this, SLOT(StopVideoAnalysisRun()));
     }
     m_pUpdateTimer = new QTimer(this);
+    // A coarse timer may fire each frame up to 5 % late, and does: the
+    // frames of a live run would come every 52.5 ms instead of every 50.
+    m_pUpdateTimer->setTimerType(Qt::PreciseTimer);
     connect(m_pUpdateTimer, SIGNAL(timeout()), this, SLOT(UpdateTimer()));
     m_pButtonTimer = new QTimer(this);
     connect(m_pButtonTimer, SIGNAL(timeout()), this, SLOT(UpdateButtons()));
