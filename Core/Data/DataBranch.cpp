@@ -268,8 +268,9 @@ void CDataBranch::Prefault()
     if (size > m_nPrefaultRoom || SlotOf(ys, 0) != m_pRoomBase)
         return;
     // Mapped room counts as memory in use: a short series is kept only a
-    // little ahead of its writer, a long one a full step.
-    const int step = std::clamp(size / 8, PrefaultStep / 32, PrefaultStep);
+    // little ahead of its writer (a thirty-second of what it holds, so a run
+    // that ends leaves little mapped and unused), a long one a full step.
+    const int step = std::clamp(size / 32, PrefaultStep / 32, PrefaultStep);
     const int from = std::max(m_nPrefaulted, size);
     const int to = std::min(m_nPrefaultRoom, from + step);
     if (to > from)
