@@ -54,6 +54,9 @@ constexpr int SpanFillHeight = 3;
 // coverage, except one at exactly 45 degrees, which is always stroked.
 struct CStrokeMask {
     int left = 0, top = 0, width = 0, height = 0;  // relative to the line's start
+    // Rows of `stride` values, zero past the width: a row is blended four
+    // pixels at a time, and a pixel of no coverage stays as it is.
+    int stride = 0;
     std::vector<uchar> alpha;
     std::vector<std::pair<int, int>> rows;  // each row's covered columns [first, end)
 };
@@ -101,14 +104,15 @@ public:
         m.top = box.top() - oy;
         m.width = box.width();
         m.height = box.height();
-        m.alpha.resize(size_t(m.width) * size_t(m.height));
+        m.stride = m.width + 3;
+        m.alpha.assign(size_t(m.stride) * size_t(m.height), 0);
         m.rows.assign(size_t(m.height), {0, 0});
         for (int y = 0; y < m.height; ++y) {
             const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(box.top() + y));
             int first = m.width, end = 0;
             for (int x = 0; x < m.width; ++x) {
                 const uchar a = uchar(qAlpha(line[box.left() + x]));
-                m.alpha[size_t(y) * size_t(m.width) + size_t(x)] = a;
+                m.alpha[size_t(y) * size_t(m.stride) + size_t(x)] = a;
                 if (a) {
                     first = std::min(first, x);
                     end = x + 1;
@@ -208,6 +212,7 @@ public:
         // would count as a change of the image for its cache key.
         m_pBits = const_cast<uchar*>(m_pImage->constBits());
         m_Stride = m_pImage->bytesPerLine();
+        m_Width = m_pImage->width();
     }
     bool Usable() const { return m_pImage; }
     void Fill(const QRect& r)
@@ -251,10 +256,12 @@ public:
         // c is 255.
         for (int y = 0; y < box.height(); ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(m_pBits + qsizetype(box.top() + y) * m_Stride) + box.left();
-            const uchar* cover = m->alpha.data() + size_t(y) * size_t(m->width);
+            const uchar* cover = m->alpha.data() + size_t(y) * size_t(m->stride);
             int x = m->rows[size_t(y)].first;
             const int end = m->rows[size_t(y)].second;
 #if defined(__SSE2__)
+            // Four pixels at a time while they lie in the image's row.
+            const int whole = std::min(end, m_Width - box.left() - 3);
             const __m128i zero = _mm_setzero_si128();
             const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(int(m_Pixel)), zero);
             const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(0x80);
@@ -264,7 +271,7 @@ public:
                 t = _mm_add_epi16(t, _mm_srli_epi16(t, 8));
                 return _mm_srli_epi16(_mm_add_epi16(t, half), 8);
             };
-            for (; x + 4 <= end; x += 4) {
+            for (; x < whole; x += 4) {
                 quint32 four;
                 std::memcpy(&four, cover + x, 4);
                 if (four == 0)
@@ -295,6 +302,7 @@ private:
     bool m_bStrokes = false;
     uchar* m_pBits = nullptr;
     qsizetype m_Stride = 0;
+    int m_Width = 0;
     QPoint m_Offset;
     QVector<QRect> m_Clips;
     QRgb m_Pixel = 0;
@@ -325,6 +333,19 @@ public:
             std::abs(a.x()) > 30000 || std::abs(b.x()) > 30000)
             return false;
         const double e = 1.1;  // half the width, and the cap, with room
+        // Most joins of a dense curve lie deep inside its spans: a box
+        // round the stroke (its corners lie within e times the root of two
+        // of the ends) that the spans hold answers without the outline.
+        const double r = 1.56;
+        const int b0 = int(std::floor(std::min(a.x(), b.x()) - r)), b1 = int(std::ceil(std::max(a.x(), b.x()) + r)) - 1;
+        const int r0 = int(std::floor(std::min(a.y(), b.y()) - r)), r1 = int(std::ceil(std::max(a.y(), b.y()) + r)) - 1;
+        if (b0 >= m_Area.left() && b1 <= m_Area.right()) {
+            bool held = true;
+            for (int c = b0; c <= b1 && held; ++c)
+                held = m_Cols[c - m_Area.left()].Holds(r0, r1);
+            if (held)
+                return true;
+        }
         const double ux = dx / len * e, uy = dy / len * e;
         const double px[4] = {a.x() - ux - uy, a.x() - ux + uy, b.x() + ux + uy, b.x() + ux - uy};
         const double py[4] = {a.y() - uy + ux, a.y() - uy - ux, b.y() + uy - ux, b.y() + uy + ux};
@@ -1262,6 +1283,8 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
     };
     std::vector<Op> ops;
     const bool listOps = fast && fillSpans && spans.Usable() && m_bSkipCoveredJoins;
+    if (listOps)
+        ops.reserve(size_t(std::max(0, 2 * pr.width() + 8)));
     auto join = [&](QPoint a, QPoint b) {
         if (listOps)
             ops.push_back({a, b, 0});
@@ -1333,19 +1356,33 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
     };
     // First index in [from, n) whose pixel column is beyond px. Columns of
     // a dense curve hold about as many samples as the one before: the
-    // search first steps ahead by doubling from that guess, so a column
-    // costs a few look-ups, not a search of the whole rest of the series.
+    // search looks at the end of a column of that many first, then steps
+    // away from it by doubling, so a column costs two or three look-ups,
+    // not a search of the whole rest of the series.
     int guess = 1;
     auto columnEnd = [&](int from, int px) {
-        int a = from, b = n;
-        for (int stride = guess; a < b;) {
-            const int probe = std::min(b, a + stride) - 1;
-            if (pxOf(c->X(probe)) > px) {
-                b = probe;
-                break;
+        auto beyond = [&](int i) { return pxOf(c->X(i)) > px; };
+        int a = from, b = n;  // the end lies in [a, b]
+        const int last = std::min(n, from + guess) - 1;
+        if (last >= a && beyond(last)) {
+            b = last;
+            for (int stride = 1; b - stride >= a; stride *= 2) {
+                if (!beyond(b - stride)) {
+                    a = b - stride + 1;
+                    break;
+                }
+                b -= stride;
             }
-            a = probe + 1;
-            stride *= 2;
+        } else if (last >= a) {
+            a = last + 1;
+            for (int stride = 1; a < b; stride *= 2) {
+                const int probe = std::min(b, a + stride) - 1;
+                if (beyond(probe)) {
+                    b = probe;
+                    break;
+                }
+                a = probe + 1;
+            }
         }
         while (a < b) {
             const int mid = a + (b - a) / 2;
