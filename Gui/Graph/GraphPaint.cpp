@@ -59,6 +59,7 @@ struct CStrokeMask {
     int stride = 0;
     std::vector<uchar> alpha;
     std::vector<std::pair<int, int>> rows;  // each row's covered columns [first, end)
+    std::vector<std::pair<int, int>> cols;  // each column's covered rows [first, end)
 };
 
 class CStrokeMasks
@@ -120,6 +121,17 @@ public:
             }
             m.rows[size_t(y)] = {std::min(first, end), end};
         }
+        m.cols.assign(size_t(m.width), {0, 0});
+        for (int x = 0; x < m.width; ++x) {
+            int first = m.height, end = 0;
+            for (int y = 0; y < m.height; ++y) {
+                if (m.alpha[size_t(y) * size_t(m.stride) + size_t(x)]) {
+                    first = std::min(first, y);
+                    end = y + 1;
+                }
+            }
+            m.cols[size_t(x)] = {std::min(first, end), end};
+        }
         m_Bytes += m.alpha.size() + 64;
         return &m;
     }
@@ -129,6 +141,8 @@ private:
     std::unordered_map<quint64, CStrokeMask> m_Masks;
     size_t m_Bytes = 0;
 };
+
+class CSpanCover;
 
 // Painting runs on the GUI thread only: one store for every window.
 CStrokeMasks& StrokeMasks()
@@ -237,8 +251,9 @@ public:
 
     // The pen's 2-pixel line from a to b, from its kept coverage; false
     // where the painter is to stroke it (a shape not kept, or a line that
-    // reaches past the clip, where the engine cuts it).
-    bool Stroke(QPoint a, QPoint b)
+    // reaches past the clip, where the engine cuts it). With `cover`, the
+    // pixels the curve's own spans hold are left as they are.
+    bool Stroke(QPoint a, QPoint b, const CSpanCover* cover = nullptr)
     {
         if (!m_bStrokes)
             return false;
@@ -251,6 +266,10 @@ public:
             inside = inside || clip.contains(box);
         if (!inside)
             return false;
+        if (cover) {
+            StrokeOutside(a, *m, *cover);
+            return true;
+        }
         // The pen is opaque: a pixel becomes colour x c + pixel x (255 - c),
         // which leaves it as it is where c is 0 and gives the colour where
         // c is 255.
@@ -298,6 +317,8 @@ public:
     }
 
 private:
+    void StrokeOutside(QPoint a, const CStrokeMask& m, const CSpanCover& cover);
+
     QImage* m_pImage = nullptr;
     bool m_bStrokes = false;
     uchar* m_pBits = nullptr;
@@ -409,9 +430,71 @@ private:
             return false;
         }
     };
+
+public:
+    // The runs of rows in [a, b] of column x that no span holds, each
+    // handed to f(first, last).
+    template <typename F>
+    void Uncovered(int x, int a, int b, F f) const
+    {
+        if (x < m_Area.left() || x > m_Area.right()) {
+            f(a, b);
+            return;
+        }
+        const Column& col = m_Cols[x - m_Area.left()];
+        while (a <= b) {
+            int next = b + 1;  // where the next held run starts
+            bool held = false;
+            for (int i = 0; i < col.n && !held; ++i) {
+                if (col.lo[i] <= a && a <= col.hi[i]) {
+                    a = col.hi[i] + 1;
+                    held = true;
+                } else if (col.lo[i] > a) {
+                    next = std::min(next, col.lo[i]);
+                }
+            }
+            if (held)
+                continue;
+            f(a, next - 1);
+            a = next;
+        }
+    }
+
+private:
     QRect m_Area;
     std::vector<Column> m_Cols;
 };
+
+// A join over the curve's spans: of the pixels the spans hold, those of a
+// span drawn before keep the curve's colour (a blend of the colour over
+// itself, to the last bit of a channel) and those of a span drawn after
+// are filled again, so only the rest is blended, a column at a time.
+void CSpanWriter::StrokeOutside(QPoint a, const CStrokeMask& m, const CSpanCover& cover)
+{
+    const int top = a.y() + m.top;
+    for (int i = 0; i < m.width; ++i) {
+        const std::pair<int, int> rows = m.cols[size_t(i)];
+        if (rows.first >= rows.second)
+            continue;
+        const int x = a.x() + m.left + i;
+        const uchar* alpha = m.alpha.data() + size_t(i);
+        QRgb* column = reinterpret_cast<QRgb*>(m_pBits) + (x + m_Offset.x());
+        cover.Uncovered(x, top + rows.first, top + rows.second - 1, [&](int first, int last) {
+            for (int y = first; y <= last; ++y) {
+                const uint c = alpha[size_t(y - top) * size_t(m.stride)];
+                if (c == 0)
+                    continue;
+                QRgb* p = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(column) + qsizetype(y + m_Offset.y()) * m_Stride);
+                if (c == 255) {
+                    *p = m_Pixel;
+                } else {
+                    const QRgb src = ChannelMul(m_Pixel, c);
+                    *p = src + ChannelMul(*p, 255 - qAlpha(src));
+                }
+            }
+        });
+    }
+}
 
 // Doubles the step until (b - a) / step fits `limit`, as the scales lay out
 // their ticks; a bounded number of tries for a room too small for one label.
@@ -1473,7 +1556,9 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
         for (const Op& op : ops) {
             if (op.kind == 1)
                 spans.Fill(QRect(op.a, op.b));
-            else if ((op.kind == 2 || !cover.Covers(op.a, op.b)) && !spans.Stroke(op.a, op.b))
+            else if (op.kind == 2 && !spans.Stroke(op.a, op.b))
+                painter.drawLine(op.a, op.b);
+            else if (op.kind == 0 && !cover.Covers(op.a, op.b) && !spans.Stroke(op.a, op.b, &cover))
                 painter.drawLine(op.a, op.b);
         }
     }
