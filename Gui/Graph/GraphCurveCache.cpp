@@ -3,6 +3,11 @@
 
 #include "Gui/Graph/GraphWindow.h"
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -69,10 +74,11 @@ void CCurveCache::Append(const QVector<double>& xs, const QVector<double>& ys, c
     // The blocks: each block of 16 new samples is scanned once and goes
     // into the three levels as one value.
     const int end = start + n;
+    const float inf = std::numeric_limits<float>::infinity();
     for (int l = 0; l < Levels; ++l) {
         while (level[l].min.size() <= ((end - 1) >> BlockShift(l))) {
-            level[l].min.append(0.0f);
-            level[l].max.append(-1.0f);  // empty: max < min
+            level[l].min.append(inf);  // empty: the bounds any value narrows
+            level[l].max.append(-inf);
             level[l].odd.append(0);
         }
     }
@@ -99,15 +105,8 @@ void CCurveCache::Append(const QVector<double>& xs, const QVector<double>& ys, c
                 level[l].odd[b] = 1;
             if (!any)
                 continue;
-            float& blo = level[l].min[b];
-            float& bhi = level[l].max[b];
-            if (bhi < blo) {
-                blo = lo;
-                bhi = hi;
-            } else {
-                blo = std::min(blo, lo);
-                bhi = std::max(bhi, hi);
-            }
+            level[l].min[b] = std::min(level[l].min[b], lo);
+            level[l].max[b] = std::max(level[l].max[b], hi);
         }
         anyOdd |= odd;
         if (any) {
@@ -123,14 +122,33 @@ bool CCurveCache::Range(int from, int to, float* lo, float* hi, bool* odd) const
 {
     from = std::max(from, 0);
     to = std::min(to, y.size());
-    float l = std::numeric_limits<float>::infinity(), h = -l;  // values are finite
+    const float inf = std::numeric_limits<float>::infinity();
+    float l = inf, h = -inf;  // values are finite
     bool anyOdd = false;
+#if defined(__SSE2__)
+    // Four values at a time: the order of a minimum or maximum is free.
+    __m128 vl = _mm_set1_ps(inf), vh = _mm_set1_ps(-inf), vodd = _mm_setzero_ps();
+    const __m128 noValue = _mm_set1_ps(float(GraphNoValue)), vinf = _mm_set1_ps(inf), negInf = _mm_set1_ps(-inf);
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+#endif
     auto samples = [&](int a, int b) {
         while (a < b) {
             int run = 0;
             const float* v = y.Run(a, &run);
             run = std::min(run, b - a);
-            for (int k = 0; k < run; ++k) {
+            int k = 0;
+#if defined(__SSE2__)
+            for (; k + 4 <= run; k += 4) {
+                const __m128 x = _mm_loadu_ps(v + k);
+                const __m128 plotted = _mm_cmpneq_ps(x, noValue);
+                const __m128 finite = _mm_cmplt_ps(_mm_and_ps(x, magnitude), vinf);  // false for NaN
+                const __m128 use = _mm_and_ps(plotted, finite);
+                vodd = _mm_or_ps(vodd, _mm_andnot_ps(finite, plotted));
+                vl = _mm_min_ps(vl, _mm_or_ps(_mm_and_ps(use, x), _mm_andnot_ps(use, vinf)));
+                vh = _mm_max_ps(vh, _mm_or_ps(_mm_and_ps(use, x), _mm_andnot_ps(use, negInf)));
+            }
+#endif
+            for (; k < run; ++k) {
                 if (!CachePlotted(v[k]))
                     continue;
                 if (!std::isfinite(v[k])) {
@@ -144,6 +162,7 @@ bool CCurveCache::Range(int from, int to, float* lo, float* hi, bool* odd) const
         }
     };
     // Blocks of level `lv` covering [a, b), both on that level's boundaries.
+    // An empty block's bounds are infinite the other way round.
     auto blocks = [&](int lv, int a, int b) {
         if (lv < 0) {
             samples(a, b);
@@ -156,12 +175,20 @@ bool CCurveCache::Range(int from, int to, float* lo, float* hi, bool* odd) const
             const float* maxs = &L.max.at(k);
             const char* odds = &L.odd.at(k);
             run = std::min(run, e - k);
-            for (int j = 0; j < run; ++j) {
-                anyOdd |= odds[j] != 0;
-                if (maxs[j] >= mins[j]) {
-                    l = std::min(l, mins[j]);
-                    h = std::max(h, maxs[j]);
-                }
+            char odds1 = 0;
+            for (int j = 0; j < run; ++j)
+                odds1 |= odds[j];
+            anyOdd |= odds1 != 0;
+            int j = 0;
+#if defined(__SSE2__)
+            for (; j + 4 <= run; j += 4) {
+                vl = _mm_min_ps(vl, _mm_loadu_ps(mins + j));
+                vh = _mm_max_ps(vh, _mm_loadu_ps(maxs + j));
+            }
+#endif
+            for (; j < run; ++j) {
+                l = std::min(l, mins[j]);
+                h = std::max(h, maxs[j]);
             }
             k += run;
         }
@@ -185,6 +212,14 @@ bool CCurveCache::Range(int from, int to, float* lo, float* hi, bool* odd) const
         }
     }
     samples(i, to);
+#if defined(__SSE2__)
+    float four[4];
+    _mm_storeu_ps(four, vl);
+    l = std::min({l, four[0], four[1], four[2], four[3]});
+    _mm_storeu_ps(four, vh);
+    h = std::max({h, four[0], four[1], four[2], four[3]});
+    anyOdd |= _mm_movemask_ps(vodd) != 0;
+#endif
     *odd = anyOdd;
     const bool any = l <= h;
     if (any) {

@@ -96,7 +96,7 @@ struct CCurveCache {
     static constexpr int Levels = 3;
     static constexpr int LevelShift = 4;  // each level's blocks are 16 of the one below
     struct Level {
-        CBlockArray<float> min;  // finite drawable values only; max < min when none
+        CBlockArray<float> min;  // finite drawable values only; +inf and -inf when none
         CBlockArray<float> max;
         CBlockArray<char> odd;   // the block holds a non-finite value
     };
