@@ -236,15 +236,19 @@ public:
             const QRect d = moved & clip;
             if (d.isEmpty())
                 continue;
-            uchar* row = m_pBits + qsizetype(d.top()) * m_Stride;
-            for (int y = d.top(); y <= d.bottom(); ++y, row += m_Stride) {
-                QRgb* line = reinterpret_cast<QRgb*>(row) + d.left();
-                if (d.width() == 2) {
-                    line[0] = m_Pixel;
-                    line[1] = m_Pixel;
-                } else {
-                    std::fill(line, line + d.width(), m_Pixel);
-                }
+            // Locals: the writes through the image's pointer could reach
+            // the members as far as the compiler knows.
+            const QRgb pixel = m_Pixel;
+            const qsizetype stride = m_Stride;
+            uchar* row = m_pBits + qsizetype(d.top()) * stride + qsizetype(d.left()) * 4;
+            const int width = d.width();
+            if (width == 2) {
+                const quint64 two = quint64(pixel) | (quint64(pixel) << 32);
+                for (int y = d.top(); y <= d.bottom(); ++y, row += stride)
+                    std::memcpy(row, &two, sizeof two);
+            } else {
+                for (int y = d.top(); y <= d.bottom(); ++y, row += stride)
+                    std::fill(reinterpret_cast<QRgb*>(row), reinterpret_cast<QRgb*>(row) + width, pixel);
             }
         }
     }
