@@ -234,23 +234,57 @@ public:
         const QRect moved = r.translated(m_Offset);
         for (const QRect& clip : m_Clips) {
             const QRect d = moved & clip;
-            if (d.isEmpty())
-                continue;
-            // Locals: the writes through the image's pointer could reach
-            // the members as far as the compiler knows.
-            const QRgb pixel = m_Pixel;
-            const qsizetype stride = m_Stride;
-            uchar* row = m_pBits + qsizetype(d.top()) * stride + qsizetype(d.left()) * 4;
-            const int width = d.width();
-            if (width == 2) {
-                const quint64 two = quint64(pixel) | (quint64(pixel) << 32);
-                for (int y = d.top(); y <= d.bottom(); ++y, row += stride)
-                    std::memcpy(row, &two, sizeof two);
-            } else {
-                for (int y = d.top(); y <= d.bottom(); ++y, row += stride)
-                    std::fill(reinterpret_cast<QRgb*>(row), reinterpret_cast<QRgb*>(row) + width, pixel);
-            }
+            if (!d.isEmpty())
+                FillPixels(d);
         }
+    }
+
+    // Spans with nothing blended between them give every pixel they reach
+    // the same colour in any order: they wait here until a stroke is to
+    // blend over them or the curve ends. A dense curve's spans stand side
+    // by side and share most of their rows: those rows are filled once
+    // across a whole group, a few cache lines a row, instead of span by span.
+    void Queue(const QRect& r)
+    {
+        const QRect moved = r.translated(m_Offset);
+        for (const QRect& clip : m_Clips) {
+            const QRect d = moved & clip;
+            if (!d.isEmpty())
+                m_Queued.push_back(d);
+        }
+    }
+    void Flush()
+    {
+        const size_t count = m_Queued.size();
+        for (size_t i = 0; i < count;) {
+            // Spans each touching the one before, with rows all of them hold.
+            int left = m_Queued[i].left(), right = m_Queued[i].right();
+            int top = m_Queued[i].top(), bottom = m_Queued[i].bottom();
+            size_t j = i + 1;
+            for (; j < count; ++j) {
+                const QRect& r = m_Queued[j];
+                const int t = std::max(top, r.top()), b = std::min(bottom, r.bottom());
+                if (r.left() < m_Queued[j - 1].left() || r.left() > m_Queued[j - 1].right() + 1 || t > b)
+                    break;
+                top = t;
+                bottom = b;
+                right = std::max(right, r.right());
+            }
+            if (j - i > 1) {
+                FillPixels(QRect(QPoint(left, top), QPoint(right, bottom)));
+                for (size_t k = i; k < j; ++k) {
+                    const QRect& r = m_Queued[k];
+                    if (r.top() < top)
+                        FillPixels(QRect(QPoint(r.left(), r.top()), QPoint(r.right(), top - 1)));
+                    if (r.bottom() > bottom)
+                        FillPixels(QRect(QPoint(r.left(), bottom + 1), QPoint(r.right(), r.bottom())));
+                }
+            } else {
+                FillPixels(m_Queued[i]);
+            }
+            i = j;
+        }
+        m_Queued.clear();
     }
 
     // The pen's 2-pixel line from a to b, from its kept coverage; false
@@ -323,6 +357,25 @@ public:
 private:
     void StrokeOutside(QPoint a, const CStrokeMask& m, const CSpanCover& cover);
 
+    // An opaque rectangle in the image's pixels, inside the clip.
+    void FillPixels(const QRect& d)
+    {
+        // Locals: the writes through the image's pointer could reach
+        // the members as far as the compiler knows.
+        const QRgb pixel = m_Pixel;
+        const qsizetype stride = m_Stride;
+        uchar* row = m_pBits + qsizetype(d.top()) * stride + qsizetype(d.left()) * 4;
+        const int width = d.width();
+        if (width == 2) {
+            const quint64 two = quint64(pixel) | (quint64(pixel) << 32);
+            for (int y = d.top(); y <= d.bottom(); ++y, row += stride)
+                std::memcpy(row, &two, sizeof two);
+        } else {
+            for (int y = d.top(); y <= d.bottom(); ++y, row += stride)
+                std::fill(reinterpret_cast<QRgb*>(row), reinterpret_cast<QRgb*>(row) + width, pixel);
+        }
+    }
+
     QImage* m_pImage = nullptr;
     bool m_bStrokes = false;
     uchar* m_pBits = nullptr;
@@ -331,6 +384,7 @@ private:
     QPoint m_Offset;
     QVector<QRect> m_Clips;
     QRgb m_Pixel = 0;
+    std::vector<QRect> m_Queued;  // in the image's pixels, clipped
 };
 
 // The pixel rows each column of the plot area gets from a curve's filled
@@ -1557,14 +1611,18 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
         for (const Op& op : ops)
             if (op.kind == 1)
                 cover.Add(QRect(op.a, op.b));
+        // A join drawn from its kept coverage changes only pixels no span
+        // holds: the spans waiting need not be written before it.
         for (const Op& op : ops) {
-            if (op.kind == 1)
-                spans.Fill(QRect(op.a, op.b));
-            else if (op.kind == 2 && !spans.Stroke(op.a, op.b))
-                painter.drawLine(op.a, op.b);
-            else if (op.kind == 0 && !cover.Covers(op.a, op.b) && !spans.Stroke(op.a, op.b, &cover))
-                painter.drawLine(op.a, op.b);
+            if (op.kind == 1) {
+                spans.Queue(QRect(op.a, op.b));
+            } else if (op.kind == 2 || (!cover.Covers(op.a, op.b) && !spans.Stroke(op.a, op.b, &cover))) {
+                spans.Flush();
+                if (op.kind == 0 || !spans.Stroke(op.a, op.b))
+                    painter.drawLine(op.a, op.b);
+            }
         }
+        spans.Flush();
     }
     if (fast && live && c->anyValue | c->anyOdd) {
         int lo = 0, hi = 0;
