@@ -29,8 +29,7 @@ void CCurveCache::Clear()
     x0 = xStep = 0.0;
     lastX = 0.0f;
     for (Level& l : level) {
-        l.min.clear();
-        l.max.clear();
+        l.bounds.clear();
         l.odd.clear();
     }
     sorted = true;
@@ -76,9 +75,8 @@ void CCurveCache::Append(const QVector<double>& xs, const QVector<double>& ys, c
     const int end = start + n;
     const float inf = std::numeric_limits<float>::infinity();
     for (int l = 0; l < Levels; ++l) {
-        while (level[l].min.size() <= ((end - 1) >> BlockShift(l))) {
-            level[l].min.append(inf);  // empty: the bounds any value narrows
-            level[l].max.append(-inf);
+        while (level[l].bounds.size() <= ((end - 1) >> BlockShift(l))) {
+            level[l].bounds.append({inf, -inf});  // empty: the bounds any value narrows
             level[l].odd.append(0);
         }
     }
@@ -105,8 +103,9 @@ void CCurveCache::Append(const QVector<double>& xs, const QVector<double>& ys, c
                 level[l].odd[b] = 1;
             if (!any)
                 continue;
-            level[l].min[b] = std::min(level[l].min[b], lo);
-            level[l].max[b] = std::max(level[l].max[b], hi);
+            Bounds& bounds = level[l].bounds[b];
+            bounds.min = std::min(bounds.min, lo);
+            bounds.max = std::max(bounds.max, hi);
         }
         anyOdd |= odd;
         if (any) {
@@ -124,10 +123,15 @@ bool CCurveCache::Range(int from, int to, float* lo, float* hi, bool* odd) const
     to = std::min(to, y.size());
     const float inf = std::numeric_limits<float>::infinity();
     float l = inf, h = -inf;  // values are finite
-    bool anyOdd = false;
+    // Without a non-finite value in the series no block is marked.
+    const bool marks = anyOdd;
+    bool oddSeen = false;
 #if defined(__SSE2__)
     // Four values at a time: the order of a minimum or maximum is free.
+    // Blocks come as pairs of bounds: minima in lanes 0 and 2 of bl, maxima
+    // in lanes 1 and 3 of bh.
     __m128 vl = _mm_set1_ps(inf), vh = _mm_set1_ps(-inf), vodd = _mm_setzero_ps();
+    __m128 bl = vl, bh = vh;
     const __m128 noValue = _mm_set1_ps(float(GraphNoValue)), vinf = _mm_set1_ps(inf), negInf = _mm_set1_ps(-inf);
     const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
 #endif
@@ -152,7 +156,7 @@ bool CCurveCache::Range(int from, int to, float* lo, float* hi, bool* odd) const
                 if (!CachePlotted(v[k]))
                     continue;
                 if (!std::isfinite(v[k])) {
-                    anyOdd = true;
+                    oddSeen = true;
                     continue;
                 }
                 l = std::min(l, v[k]);
@@ -171,24 +175,27 @@ bool CCurveCache::Range(int from, int to, float* lo, float* hi, bool* odd) const
         const Level& L = level[lv];
         for (int k = a >> BlockShift(lv), e = b >> BlockShift(lv); k < e;) {
             int run = 0;
-            const float* mins = L.min.Run(k, &run);
-            const float* maxs = &L.max.at(k);
-            const char* odds = &L.odd.at(k);
+            const Bounds* bounds = L.bounds.Run(k, &run);
             run = std::min(run, e - k);
-            char odds1 = 0;
-            for (int j = 0; j < run; ++j)
-                odds1 |= odds[j];
-            anyOdd |= odds1 != 0;
+            if (marks) {
+                const char* odds = &L.odd.at(k);
+                char any = 0;
+                for (int j = 0; j < run; ++j)
+                    any |= odds[j];
+                oddSeen |= any != 0;
+            }
             int j = 0;
 #if defined(__SSE2__)
-            for (; j + 4 <= run; j += 4) {
-                vl = _mm_min_ps(vl, _mm_loadu_ps(mins + j));
-                vh = _mm_max_ps(vh, _mm_loadu_ps(maxs + j));
+            static_assert(sizeof(Bounds) == 2 * sizeof(float), "bounds side by side");
+            for (; j + 2 <= run; j += 2) {
+                const __m128 two = _mm_loadu_ps(&bounds[j].min);
+                bl = _mm_min_ps(bl, two);
+                bh = _mm_max_ps(bh, two);
             }
 #endif
             for (; j < run; ++j) {
-                l = std::min(l, mins[j]);
-                h = std::max(h, maxs[j]);
+                l = std::min(l, bounds[j].min);
+                h = std::max(h, bounds[j].max);
             }
             k += run;
         }
@@ -213,18 +220,20 @@ bool CCurveCache::Range(int from, int to, float* lo, float* hi, bool* odd) const
     }
     samples(i, to);
 #if defined(__SSE2__)
-    float four[4];
+    float four[4], pairs[4];
     _mm_storeu_ps(four, vl);
-    l = std::min({l, four[0], four[1], four[2], four[3]});
+    _mm_storeu_ps(pairs, bl);
+    l = std::min({l, four[0], four[1], four[2], four[3], pairs[0], pairs[2]});
     _mm_storeu_ps(four, vh);
-    h = std::max({h, four[0], four[1], four[2], four[3]});
-    anyOdd |= _mm_movemask_ps(vodd) != 0;
+    _mm_storeu_ps(pairs, bh);
+    h = std::max({h, four[0], four[1], four[2], four[3], pairs[1], pairs[3]});
+    oddSeen |= _mm_movemask_ps(vodd) != 0;
 #endif
-    *odd = anyOdd;
+    *odd = oddSeen;
     const bool any = l <= h;
     if (any) {
         *lo = l;
         *hi = h;
     }
-    return any || anyOdd;
+    return any || oddSeen;
 }
