@@ -132,6 +132,7 @@ bool CCurveCache::Range(int from, int to, float* lo, float* hi, bool* odd) const
     // in lanes 1 and 3 of bh.
     __m128 vl = _mm_set1_ps(inf), vh = _mm_set1_ps(-inf), vodd = _mm_setzero_ps();
     __m128 bl = vl, bh = vh;
+    bool wide = false;  // the registers hold something: a short range has no use for them
     const __m128 noValue = _mm_set1_ps(float(GraphNoValue)), vinf = _mm_set1_ps(inf), negInf = _mm_set1_ps(-inf);
     const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
 #endif
@@ -142,6 +143,7 @@ bool CCurveCache::Range(int from, int to, float* lo, float* hi, bool* odd) const
             run = std::min(run, b - a);
             int k = 0;
 #if defined(__SSE2__)
+            wide |= run >= 4;
             for (; k + 4 <= run; k += 4) {
                 const __m128 x = _mm_loadu_ps(v + k);
                 const __m128 plotted = _mm_cmpneq_ps(x, noValue);
@@ -187,6 +189,7 @@ bool CCurveCache::Range(int from, int to, float* lo, float* hi, bool* odd) const
             int j = 0;
 #if defined(__SSE2__)
             static_assert(sizeof(Bounds) == 2 * sizeof(float), "bounds side by side");
+            wide |= run >= 2;
             for (; j + 2 <= run; j += 2) {
                 const __m128 two = _mm_loadu_ps(&bounds[j].min);
                 bl = _mm_min_ps(bl, two);
@@ -220,14 +223,16 @@ bool CCurveCache::Range(int from, int to, float* lo, float* hi, bool* odd) const
     }
     samples(i, to);
 #if defined(__SSE2__)
-    float four[4], pairs[4];
-    _mm_storeu_ps(four, vl);
-    _mm_storeu_ps(pairs, bl);
-    l = std::min({l, four[0], four[1], four[2], four[3], pairs[0], pairs[2]});
-    _mm_storeu_ps(four, vh);
-    _mm_storeu_ps(pairs, bh);
-    h = std::max({h, four[0], four[1], four[2], four[3], pairs[1], pairs[3]});
-    oddSeen |= _mm_movemask_ps(vodd) != 0;
+    if (wide) {
+        float four[4], pairs[4];
+        _mm_storeu_ps(four, vl);
+        _mm_storeu_ps(pairs, bl);
+        l = std::min({l, four[0], four[1], four[2], four[3], pairs[0], pairs[2]});
+        _mm_storeu_ps(four, vh);
+        _mm_storeu_ps(pairs, bh);
+        h = std::max({h, four[0], four[1], four[2], four[3], pairs[1], pairs[3]});
+        oddSeen |= _mm_movemask_ps(vodd) != 0;
+    }
 #endif
     *odd = oddSeen;
     const bool any = l <= h;

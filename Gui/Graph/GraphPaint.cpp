@@ -54,9 +54,6 @@ constexpr int SpanFillHeight = 3;
 // coverage, except one at exactly 45 degrees, which is always stroked.
 struct CStrokeMask {
     int left = 0, top = 0, width = 0, height = 0;  // relative to the line's start
-    // Rows of `stride` values, zero past the width: a row is blended four
-    // pixels at a time, and a pixel of no coverage stays as it is.
-    int stride = 0;
     std::vector<uchar> alpha;
     std::vector<std::pair<int, int>> rows;  // each row's covered columns [first, end)
     std::vector<std::pair<int, int>> cols;  // each column's covered rows [first, end)
@@ -105,15 +102,14 @@ public:
         m.top = box.top() - oy;
         m.width = box.width();
         m.height = box.height();
-        m.stride = m.width + 3;
-        m.alpha.assign(size_t(m.stride) * size_t(m.height), 0);
+        m.alpha.resize(size_t(m.width) * size_t(m.height));
         m.rows.assign(size_t(m.height), {0, 0});
         for (int y = 0; y < m.height; ++y) {
             const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(box.top() + y));
             int first = m.width, end = 0;
             for (int x = 0; x < m.width; ++x) {
                 const uchar a = uchar(qAlpha(line[box.left() + x]));
-                m.alpha[size_t(y) * size_t(m.stride) + size_t(x)] = a;
+                m.alpha[size_t(y) * size_t(m.width) + size_t(x)] = a;
                 if (a) {
                     first = std::min(first, x);
                     end = x + 1;
@@ -125,7 +121,7 @@ public:
         for (int x = 0; x < m.width; ++x) {
             int first = m.height, end = 0;
             for (int y = 0; y < m.height; ++y) {
-                if (m.alpha[size_t(y) * size_t(m.stride) + size_t(x)]) {
+                if (m.alpha[size_t(y) * size_t(m.width) + size_t(x)]) {
                     first = std::min(first, y);
                     end = y + 1;
                 }
@@ -226,7 +222,6 @@ public:
         // would count as a change of the image for its cache key.
         m_pBits = const_cast<uchar*>(m_pImage->constBits());
         m_Stride = m_pImage->bytesPerLine();
-        m_Width = m_pImage->width();
     }
     bool Usable() const { return m_pImage; }
     void Fill(const QRect& r)
@@ -255,6 +250,8 @@ public:
     }
     void Flush()
     {
+        if (m_Queued.empty())
+            return;
         const size_t count = m_Queued.size();
         for (size_t i = 0; i < count;) {
             // Spans each touching the one before, with rows all of them hold.
@@ -304,21 +301,17 @@ public:
             inside = inside || clip.contains(box);
         if (!inside)
             return false;
-        if (cover) {
-            StrokeOutside(a, *m, *cover);
+        if (cover && StrokeOutside(a, *m, *cover))
             return true;
-        }
         // The pen is opaque: a pixel becomes colour x c + pixel x (255 - c),
         // which leaves it as it is where c is 0 and gives the colour where
         // c is 255.
         for (int y = 0; y < box.height(); ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(m_pBits + qsizetype(box.top() + y) * m_Stride) + box.left();
-            const uchar* cover = m->alpha.data() + size_t(y) * size_t(m->stride);
+            const uchar* cover = m->alpha.data() + size_t(y) * size_t(m->width);
             int x = m->rows[size_t(y)].first;
             const int end = m->rows[size_t(y)].second;
 #if defined(__SSE2__)
-            // Four pixels at a time while they lie in the image's row.
-            const int whole = std::min(end, m_Width - box.left() - 3);
             const __m128i zero = _mm_setzero_si128();
             const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(int(m_Pixel)), zero);
             const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(0x80);
@@ -328,7 +321,7 @@ public:
                 t = _mm_add_epi16(t, _mm_srli_epi16(t, 8));
                 return _mm_srli_epi16(_mm_add_epi16(t, half), 8);
             };
-            for (; x < whole; x += 4) {
+            for (; x + 4 <= end; x += 4) {
                 quint32 four;
                 std::memcpy(&four, cover + x, 4);
                 if (four == 0)
@@ -355,7 +348,7 @@ public:
     }
 
 private:
-    void StrokeOutside(QPoint a, const CStrokeMask& m, const CSpanCover& cover);
+    bool StrokeOutside(QPoint a, const CStrokeMask& m, const CSpanCover& cover);
 
     // An opaque rectangle in the image's pixels, inside the clip.
     void FillPixels(const QRect& d)
@@ -380,7 +373,6 @@ private:
     bool m_bStrokes = false;
     uchar* m_pBits = nullptr;
     qsizetype m_Stride = 0;
-    int m_Width = 0;
     QPoint m_Offset;
     QVector<QRect> m_Clips;
     QRgb m_Pixel = 0;
@@ -401,11 +393,14 @@ public:
         const QRect r = span & m_Area;
         for (int x = r.left(); x <= r.right() && !r.isEmpty(); ++x)
             m_Cols[x - m_Area.left()].Add(r.top(), r.bottom());
+        m_bAny = m_bAny || !r.isEmpty();
     }
     // Whether every pixel a 2-pixel-wide stroke from a to b with square caps
     // touches is covered; with some room for the rasteriser's rounding.
     bool Covers(QPoint a, QPoint b) const
     {
+        if (!m_bAny)
+            return false;  // a stroke of some length reaches a column
         const double dx = b.x() - a.x(), dy = b.y() - a.y();
         const double len = std::hypot(dx, dy);
         if (len == 0.0 || std::abs(a.y()) > 30000 || std::abs(b.y()) > 30000 ||
@@ -490,6 +485,20 @@ private:
     };
 
 public:
+    // Whether a span holds a pixel of r.
+    bool Meets(const QRect& r) const
+    {
+        if (!m_bAny)
+            return false;
+        const int left = std::max(r.left(), m_Area.left()), right = std::min(r.right(), m_Area.right());
+        for (int x = left; x <= right; ++x) {
+            const Column& col = m_Cols[x - m_Area.left()];
+            for (int i = 0; i < col.n; ++i)
+                if (col.lo[i] <= r.bottom() && col.hi[i] >= r.top())
+                    return true;
+        }
+        return false;
+    }
     // The runs of rows in [a, b] of column x that no span holds, each
     // handed to f(first, last).
     template <typename F>
@@ -521,14 +530,18 @@ public:
 private:
     QRect m_Area;
     std::vector<Column> m_Cols;
+    bool m_bAny = false;  // a span was added
 };
 
 // A join over the curve's spans: of the pixels the spans hold, those of a
 // span drawn before keep the curve's colour (a blend of the colour over
 // itself, to the last bit of a channel) and those of a span drawn after
 // are filled again, so only the rest is blended, a column at a time.
-void CSpanWriter::StrokeOutside(QPoint a, const CStrokeMask& m, const CSpanCover& cover)
+bool CSpanWriter::StrokeOutside(QPoint a, const CStrokeMask& m, const CSpanCover& cover)
 {
+    // Where no span reaches, the rows are blended whole, a few pixels at a time.
+    if (!cover.Meets(QRect(a + QPoint(m.left, m.top), QSize(m.width, m.height))))
+        return false;
     const int top = a.y() + m.top;
     for (int i = 0; i < m.width; ++i) {
         const std::pair<int, int> rows = m.cols[size_t(i)];
@@ -539,7 +552,7 @@ void CSpanWriter::StrokeOutside(QPoint a, const CStrokeMask& m, const CSpanCover
         QRgb* column = reinterpret_cast<QRgb*>(m_pBits) + (x + m_Offset.x());
         cover.Uncovered(x, top + rows.first, top + rows.second - 1, [&](int first, int last) {
             for (int y = first; y <= last; ++y) {
-                const uint c = alpha[size_t(y - top) * size_t(m.stride)];
+                const uint c = alpha[size_t(y - top) * size_t(m.width)];
                 if (c == 0)
                     continue;
                 QRgb* p = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(column) + qsizetype(y + m_Offset.y()) * m_Stride);
@@ -552,6 +565,7 @@ void CSpanWriter::StrokeOutside(QPoint a, const CStrokeMask& m, const CSpanCover
             }
         });
     }
+    return true;
 }
 
 // Doubles the step until (b - a) / step fits `limit`, as the scales lay out
