@@ -3,6 +3,11 @@
 
 #include "Gui/Graph/GraphWindow.h"
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -24,8 +29,7 @@ void CCurveCache::Clear()
     x0 = xStep = 0.0;
     lastX = 0.0f;
     for (Level& l : level) {
-        l.min.clear();
-        l.max.clear();
+        l.bounds.clear();
         l.odd.clear();
     }
     sorted = true;
@@ -69,10 +73,10 @@ void CCurveCache::Append(const QVector<double>& xs, const QVector<double>& ys, c
     // The blocks: each block of 16 new samples is scanned once and goes
     // into the three levels as one value.
     const int end = start + n;
+    const float inf = std::numeric_limits<float>::infinity();
     for (int l = 0; l < Levels; ++l) {
-        while (level[l].min.size() <= ((end - 1) >> BlockShift(l))) {
-            level[l].min.append(0.0f);
-            level[l].max.append(-1.0f);  // empty: max < min
+        while (level[l].bounds.size() <= ((end - 1) >> BlockShift(l))) {
+            level[l].bounds.append({inf, -inf});  // empty: the bounds any value narrows
             level[l].odd.append(0);
         }
     }
@@ -99,15 +103,9 @@ void CCurveCache::Append(const QVector<double>& xs, const QVector<double>& ys, c
                 level[l].odd[b] = 1;
             if (!any)
                 continue;
-            float& blo = level[l].min[b];
-            float& bhi = level[l].max[b];
-            if (bhi < blo) {
-                blo = lo;
-                bhi = hi;
-            } else {
-                blo = std::min(blo, lo);
-                bhi = std::max(bhi, hi);
-            }
+            Bounds& bounds = level[l].bounds[b];
+            bounds.min = std::min(bounds.min, lo);
+            bounds.max = std::max(bounds.max, hi);
         }
         anyOdd |= odd;
         if (any) {
@@ -123,18 +121,44 @@ bool CCurveCache::Range(int from, int to, float* lo, float* hi, bool* odd) const
 {
     from = std::max(from, 0);
     to = std::min(to, y.size());
-    float l = std::numeric_limits<float>::infinity(), h = -l;  // values are finite
-    bool anyOdd = false;
+    const float inf = std::numeric_limits<float>::infinity();
+    float l = inf, h = -inf;  // values are finite
+    // Without a non-finite value in the series no block is marked.
+    const bool marks = anyOdd;
+    bool oddSeen = false;
+#if defined(__SSE2__)
+    // Four values at a time: the order of a minimum or maximum is free.
+    // Blocks come as pairs of bounds: minima in lanes 0 and 2 of bl, maxima
+    // in lanes 1 and 3 of bh.
+    __m128 vl = _mm_set1_ps(inf), vh = _mm_set1_ps(-inf), vodd = _mm_setzero_ps();
+    __m128 bl = vl, bh = vh;
+    bool wide = false;  // the registers hold something: a short range has no use for them
+    const __m128 noValue = _mm_set1_ps(float(GraphNoValue)), vinf = _mm_set1_ps(inf), negInf = _mm_set1_ps(-inf);
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+#endif
     auto samples = [&](int a, int b) {
         while (a < b) {
             int run = 0;
             const float* v = y.Run(a, &run);
             run = std::min(run, b - a);
-            for (int k = 0; k < run; ++k) {
+            int k = 0;
+#if defined(__SSE2__)
+            wide |= run >= 4;
+            for (; k + 4 <= run; k += 4) {
+                const __m128 x = _mm_loadu_ps(v + k);
+                const __m128 plotted = _mm_cmpneq_ps(x, noValue);
+                const __m128 finite = _mm_cmplt_ps(_mm_and_ps(x, magnitude), vinf);  // false for NaN
+                const __m128 use = _mm_and_ps(plotted, finite);
+                vodd = _mm_or_ps(vodd, _mm_andnot_ps(finite, plotted));
+                vl = _mm_min_ps(vl, _mm_or_ps(_mm_and_ps(use, x), _mm_andnot_ps(use, vinf)));
+                vh = _mm_max_ps(vh, _mm_or_ps(_mm_and_ps(use, x), _mm_andnot_ps(use, negInf)));
+            }
+#endif
+            for (; k < run; ++k) {
                 if (!CachePlotted(v[k]))
                     continue;
                 if (!std::isfinite(v[k])) {
-                    anyOdd = true;
+                    oddSeen = true;
                     continue;
                 }
                 l = std::min(l, v[k]);
@@ -144,6 +168,7 @@ bool CCurveCache::Range(int from, int to, float* lo, float* hi, bool* odd) const
         }
     };
     // Blocks of level `lv` covering [a, b), both on that level's boundaries.
+    // An empty block's bounds are infinite the other way round.
     auto blocks = [&](int lv, int a, int b) {
         if (lv < 0) {
             samples(a, b);
@@ -152,16 +177,28 @@ bool CCurveCache::Range(int from, int to, float* lo, float* hi, bool* odd) const
         const Level& L = level[lv];
         for (int k = a >> BlockShift(lv), e = b >> BlockShift(lv); k < e;) {
             int run = 0;
-            const float* mins = L.min.Run(k, &run);
-            const float* maxs = &L.max.at(k);
-            const char* odds = &L.odd.at(k);
+            const Bounds* bounds = L.bounds.Run(k, &run);
             run = std::min(run, e - k);
-            for (int j = 0; j < run; ++j) {
-                anyOdd |= odds[j] != 0;
-                if (maxs[j] >= mins[j]) {
-                    l = std::min(l, mins[j]);
-                    h = std::max(h, maxs[j]);
-                }
+            if (marks) {
+                const char* odds = &L.odd.at(k);
+                char any = 0;
+                for (int j = 0; j < run; ++j)
+                    any |= odds[j];
+                oddSeen |= any != 0;
+            }
+            int j = 0;
+#if defined(__SSE2__)
+            static_assert(sizeof(Bounds) == 2 * sizeof(float), "bounds side by side");
+            wide |= run >= 2;
+            for (; j + 2 <= run; j += 2) {
+                const __m128 two = _mm_loadu_ps(&bounds[j].min);
+                bl = _mm_min_ps(bl, two);
+                bh = _mm_max_ps(bh, two);
+            }
+#endif
+            for (; j < run; ++j) {
+                l = std::min(l, bounds[j].min);
+                h = std::max(h, bounds[j].max);
             }
             k += run;
         }
@@ -185,11 +222,23 @@ bool CCurveCache::Range(int from, int to, float* lo, float* hi, bool* odd) const
         }
     }
     samples(i, to);
-    *odd = anyOdd;
+#if defined(__SSE2__)
+    if (wide) {
+        float four[4], pairs[4];
+        _mm_storeu_ps(four, vl);
+        _mm_storeu_ps(pairs, bl);
+        l = std::min({l, four[0], four[1], four[2], four[3], pairs[0], pairs[2]});
+        _mm_storeu_ps(four, vh);
+        _mm_storeu_ps(pairs, bh);
+        h = std::max({h, four[0], four[1], four[2], four[3], pairs[1], pairs[3]});
+        oddSeen |= _mm_movemask_ps(vodd) != 0;
+    }
+#endif
+    *odd = oddSeen;
     const bool any = l <= h;
     if (any) {
         *lo = l;
         *hi = h;
     }
-    return any || anyOdd;
+    return any || oddSeen;
 }

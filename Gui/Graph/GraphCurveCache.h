@@ -95,10 +95,14 @@ struct CCurveXRun {
 struct CCurveCache {
     static constexpr int Levels = 3;
     static constexpr int LevelShift = 4;  // each level's blocks are 16 of the one below
+    // A block's least and greatest finite drawable value, side by side so
+    // that one read of the memory brings both; +inf and -inf when none.
+    struct Bounds {
+        float min, max;
+    };
     struct Level {
-        CBlockArray<float> min;  // finite drawable values only; max < min when none
-        CBlockArray<float> max;
-        CBlockArray<char> odd;   // the block holds a non-finite value
+        CBlockArray<Bounds> bounds;
+        CBlockArray<char> odd;  // the block holds a non-finite value
     };
     // X of sample i. While the store keeps the series' X as a run (first
     // plus the sample number times a step) the copy keeps no X list either.

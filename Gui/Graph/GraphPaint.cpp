@@ -56,6 +56,7 @@ struct CStrokeMask {
     int left = 0, top = 0, width = 0, height = 0;  // relative to the line's start
     std::vector<uchar> alpha;
     std::vector<std::pair<int, int>> rows;  // each row's covered columns [first, end)
+    std::vector<std::pair<int, int>> cols;  // each column's covered rows [first, end)
 };
 
 class CStrokeMasks
@@ -116,6 +117,17 @@ public:
             }
             m.rows[size_t(y)] = {std::min(first, end), end};
         }
+        m.cols.assign(size_t(m.width), {0, 0});
+        for (int x = 0; x < m.width; ++x) {
+            int first = m.height, end = 0;
+            for (int y = 0; y < m.height; ++y) {
+                if (m.alpha[size_t(y) * size_t(m.width) + size_t(x)]) {
+                    first = std::min(first, y);
+                    end = y + 1;
+                }
+            }
+            m.cols[size_t(x)] = {std::min(first, end), end};
+        }
         m_Bytes += m.alpha.size() + 64;
         return &m;
     }
@@ -125,6 +137,8 @@ private:
     std::unordered_map<quint64, CStrokeMask> m_Masks;
     size_t m_Bytes = 0;
 };
+
+class CSpanCover;
 
 // Painting runs on the GUI thread only: one store for every window.
 CStrokeMasks& StrokeMasks()
@@ -215,25 +229,66 @@ public:
         const QRect moved = r.translated(m_Offset);
         for (const QRect& clip : m_Clips) {
             const QRect d = moved & clip;
-            if (d.isEmpty())
-                continue;
-            uchar* row = m_pBits + qsizetype(d.top()) * m_Stride;
-            for (int y = d.top(); y <= d.bottom(); ++y, row += m_Stride) {
-                QRgb* line = reinterpret_cast<QRgb*>(row) + d.left();
-                if (d.width() == 2) {
-                    line[0] = m_Pixel;
-                    line[1] = m_Pixel;
-                } else {
-                    std::fill(line, line + d.width(), m_Pixel);
-                }
-            }
+            if (!d.isEmpty())
+                FillPixels(d);
         }
+    }
+
+    // Spans with nothing blended between them give every pixel they reach
+    // the same colour in any order: they wait here until a stroke is to
+    // blend over them or the curve ends. A dense curve's spans stand side
+    // by side and share most of their rows: those rows are filled once
+    // across a whole group, a few cache lines a row, instead of span by span.
+    void Queue(const QRect& r)
+    {
+        const QRect moved = r.translated(m_Offset);
+        for (const QRect& clip : m_Clips) {
+            const QRect d = moved & clip;
+            if (!d.isEmpty())
+                m_Queued.push_back(d);
+        }
+    }
+    void Flush()
+    {
+        if (m_Queued.empty())
+            return;
+        const size_t count = m_Queued.size();
+        for (size_t i = 0; i < count;) {
+            // Spans each touching the one before, with rows all of them hold.
+            int left = m_Queued[i].left(), right = m_Queued[i].right();
+            int top = m_Queued[i].top(), bottom = m_Queued[i].bottom();
+            size_t j = i + 1;
+            for (; j < count; ++j) {
+                const QRect& r = m_Queued[j];
+                const int t = std::max(top, r.top()), b = std::min(bottom, r.bottom());
+                if (r.left() < m_Queued[j - 1].left() || r.left() > m_Queued[j - 1].right() + 1 || t > b)
+                    break;
+                top = t;
+                bottom = b;
+                right = std::max(right, r.right());
+            }
+            if (j - i > 1) {
+                FillPixels(QRect(QPoint(left, top), QPoint(right, bottom)));
+                for (size_t k = i; k < j; ++k) {
+                    const QRect& r = m_Queued[k];
+                    if (r.top() < top)
+                        FillPixels(QRect(QPoint(r.left(), r.top()), QPoint(r.right(), top - 1)));
+                    if (r.bottom() > bottom)
+                        FillPixels(QRect(QPoint(r.left(), bottom + 1), QPoint(r.right(), r.bottom())));
+                }
+            } else {
+                FillPixels(m_Queued[i]);
+            }
+            i = j;
+        }
+        m_Queued.clear();
     }
 
     // The pen's 2-pixel line from a to b, from its kept coverage; false
     // where the painter is to stroke it (a shape not kept, or a line that
-    // reaches past the clip, where the engine cuts it).
-    bool Stroke(QPoint a, QPoint b)
+    // reaches past the clip, where the engine cuts it). With `cover`, the
+    // pixels the curve's own spans hold are left as they are.
+    bool Stroke(QPoint a, QPoint b, const CSpanCover* cover = nullptr)
     {
         if (!m_bStrokes)
             return false;
@@ -246,6 +301,8 @@ public:
             inside = inside || clip.contains(box);
         if (!inside)
             return false;
+        if (cover && StrokeOutside(a, *m, *cover))
+            return true;
         // The pen is opaque: a pixel becomes colour x c + pixel x (255 - c),
         // which leaves it as it is where c is 0 and gives the colour where
         // c is 255.
@@ -291,6 +348,27 @@ public:
     }
 
 private:
+    bool StrokeOutside(QPoint a, const CStrokeMask& m, const CSpanCover& cover);
+
+    // An opaque rectangle in the image's pixels, inside the clip.
+    void FillPixels(const QRect& d)
+    {
+        // Locals: the writes through the image's pointer could reach
+        // the members as far as the compiler knows.
+        const QRgb pixel = m_Pixel;
+        const qsizetype stride = m_Stride;
+        uchar* row = m_pBits + qsizetype(d.top()) * stride + qsizetype(d.left()) * 4;
+        const int width = d.width();
+        if (width == 2) {
+            const quint64 two = quint64(pixel) | (quint64(pixel) << 32);
+            for (int y = d.top(); y <= d.bottom(); ++y, row += stride)
+                std::memcpy(row, &two, sizeof two);
+        } else {
+            for (int y = d.top(); y <= d.bottom(); ++y, row += stride)
+                std::fill(reinterpret_cast<QRgb*>(row), reinterpret_cast<QRgb*>(row) + width, pixel);
+        }
+    }
+
     QImage* m_pImage = nullptr;
     bool m_bStrokes = false;
     uchar* m_pBits = nullptr;
@@ -298,6 +376,7 @@ private:
     QPoint m_Offset;
     QVector<QRect> m_Clips;
     QRgb m_Pixel = 0;
+    std::vector<QRect> m_Queued;  // in the image's pixels, clipped
 };
 
 // The pixel rows each column of the plot area gets from a curve's filled
@@ -314,17 +393,33 @@ public:
         const QRect r = span & m_Area;
         for (int x = r.left(); x <= r.right() && !r.isEmpty(); ++x)
             m_Cols[x - m_Area.left()].Add(r.top(), r.bottom());
+        m_bAny = m_bAny || !r.isEmpty();
     }
     // Whether every pixel a 2-pixel-wide stroke from a to b with square caps
     // touches is covered; with some room for the rasteriser's rounding.
     bool Covers(QPoint a, QPoint b) const
     {
+        if (!m_bAny)
+            return false;  // a stroke of some length reaches a column
         const double dx = b.x() - a.x(), dy = b.y() - a.y();
         const double len = std::hypot(dx, dy);
         if (len == 0.0 || std::abs(a.y()) > 30000 || std::abs(b.y()) > 30000 ||
             std::abs(a.x()) > 30000 || std::abs(b.x()) > 30000)
             return false;
         const double e = 1.1;  // half the width, and the cap, with room
+        // Most joins of a dense curve lie deep inside its spans: a box
+        // round the stroke (its corners lie within e times the root of two
+        // of the ends) that the spans hold answers without the outline.
+        const double r = 1.56;
+        const int b0 = int(std::floor(std::min(a.x(), b.x()) - r)), b1 = int(std::ceil(std::max(a.x(), b.x()) + r)) - 1;
+        const int r0 = int(std::floor(std::min(a.y(), b.y()) - r)), r1 = int(std::ceil(std::max(a.y(), b.y()) + r)) - 1;
+        if (b0 >= m_Area.left() && b1 <= m_Area.right()) {
+            bool held = true;
+            for (int c = b0; c <= b1 && held; ++c)
+                held = m_Cols[c - m_Area.left()].Holds(r0, r1);
+            if (held)
+                return true;
+        }
         const double ux = dx / len * e, uy = dy / len * e;
         const double px[4] = {a.x() - ux - uy, a.x() - ux + uy, b.x() + ux + uy, b.x() + ux - uy};
         const double py[4] = {a.y() - uy + ux, a.y() - uy - ux, b.y() + uy - ux, b.y() + uy + ux};
@@ -388,9 +483,90 @@ private:
             return false;
         }
     };
+
+public:
+    // Whether a span holds a pixel of r.
+    bool Meets(const QRect& r) const
+    {
+        if (!m_bAny)
+            return false;
+        const int left = std::max(r.left(), m_Area.left()), right = std::min(r.right(), m_Area.right());
+        for (int x = left; x <= right; ++x) {
+            const Column& col = m_Cols[x - m_Area.left()];
+            for (int i = 0; i < col.n; ++i)
+                if (col.lo[i] <= r.bottom() && col.hi[i] >= r.top())
+                    return true;
+        }
+        return false;
+    }
+    // The runs of rows in [a, b] of column x that no span holds, each
+    // handed to f(first, last).
+    template <typename F>
+    void Uncovered(int x, int a, int b, F f) const
+    {
+        if (x < m_Area.left() || x > m_Area.right()) {
+            f(a, b);
+            return;
+        }
+        const Column& col = m_Cols[x - m_Area.left()];
+        while (a <= b) {
+            int next = b + 1;  // where the next held run starts
+            bool held = false;
+            for (int i = 0; i < col.n && !held; ++i) {
+                if (col.lo[i] <= a && a <= col.hi[i]) {
+                    a = col.hi[i] + 1;
+                    held = true;
+                } else if (col.lo[i] > a) {
+                    next = std::min(next, col.lo[i]);
+                }
+            }
+            if (held)
+                continue;
+            f(a, next - 1);
+            a = next;
+        }
+    }
+
+private:
     QRect m_Area;
     std::vector<Column> m_Cols;
+    bool m_bAny = false;  // a span was added
 };
+
+// A join over the curve's spans: of the pixels the spans hold, those of a
+// span drawn before keep the curve's colour (a blend of the colour over
+// itself, to the last bit of a channel) and those of a span drawn after
+// are filled again, so only the rest is blended, a column at a time.
+bool CSpanWriter::StrokeOutside(QPoint a, const CStrokeMask& m, const CSpanCover& cover)
+{
+    // Where no span reaches, the rows are blended whole, a few pixels at a time.
+    if (!cover.Meets(QRect(a + QPoint(m.left, m.top), QSize(m.width, m.height))))
+        return false;
+    const int top = a.y() + m.top;
+    for (int i = 0; i < m.width; ++i) {
+        const std::pair<int, int> rows = m.cols[size_t(i)];
+        if (rows.first >= rows.second)
+            continue;
+        const int x = a.x() + m.left + i;
+        const uchar* alpha = m.alpha.data() + size_t(i);
+        QRgb* column = reinterpret_cast<QRgb*>(m_pBits) + (x + m_Offset.x());
+        cover.Uncovered(x, top + rows.first, top + rows.second - 1, [&](int first, int last) {
+            for (int y = first; y <= last; ++y) {
+                const uint c = alpha[size_t(y - top) * size_t(m.width)];
+                if (c == 0)
+                    continue;
+                QRgb* p = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(column) + qsizetype(y + m_Offset.y()) * m_Stride);
+                if (c == 255) {
+                    *p = m_Pixel;
+                } else {
+                    const QRgb src = ChannelMul(m_Pixel, c);
+                    *p = src + ChannelMul(*p, 255 - qAlpha(src));
+                }
+            }
+        });
+    }
+    return true;
+}
 
 // Doubles the step until (b - a) / step fits `limit`, as the scales lay out
 // their ticks; a bounded number of tries for a room too small for one label.
@@ -1262,6 +1438,8 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
     };
     std::vector<Op> ops;
     const bool listOps = fast && fillSpans && spans.Usable() && m_bSkipCoveredJoins;
+    if (listOps)
+        ops.reserve(size_t(std::max(0, 2 * pr.width() + 8)));
     auto join = [&](QPoint a, QPoint b) {
         if (listOps)
             ops.push_back({a, b, 0});
@@ -1333,19 +1511,33 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
     };
     // First index in [from, n) whose pixel column is beyond px. Columns of
     // a dense curve hold about as many samples as the one before: the
-    // search first steps ahead by doubling from that guess, so a column
-    // costs a few look-ups, not a search of the whole rest of the series.
+    // search looks at the end of a column of that many first, then steps
+    // away from it by doubling, so a column costs two or three look-ups,
+    // not a search of the whole rest of the series.
     int guess = 1;
     auto columnEnd = [&](int from, int px) {
-        int a = from, b = n;
-        for (int stride = guess; a < b;) {
-            const int probe = std::min(b, a + stride) - 1;
-            if (pxOf(c->X(probe)) > px) {
-                b = probe;
-                break;
+        auto beyond = [&](int i) { return pxOf(c->X(i)) > px; };
+        int a = from, b = n;  // the end lies in [a, b]
+        const int last = std::min(n, from + guess) - 1;
+        if (last >= a && beyond(last)) {
+            b = last;
+            for (int stride = 1; b - stride >= a; stride *= 2) {
+                if (!beyond(b - stride)) {
+                    a = b - stride + 1;
+                    break;
+                }
+                b -= stride;
             }
-            a = probe + 1;
-            stride *= 2;
+        } else if (last >= a) {
+            a = last + 1;
+            for (int stride = 1; a < b; stride *= 2) {
+                const int probe = std::min(b, a + stride) - 1;
+                if (beyond(probe)) {
+                    b = probe;
+                    break;
+                }
+                a = probe + 1;
+            }
         }
         while (a < b) {
             const int mid = a + (b - a) / 2;
@@ -1433,12 +1625,18 @@ void CGraphWindow::DrawPlotCurveStyled(QPainter& painter, int plot, int, int las
         for (const Op& op : ops)
             if (op.kind == 1)
                 cover.Add(QRect(op.a, op.b));
+        // A join drawn from its kept coverage changes only pixels no span
+        // holds: the spans waiting need not be written before it.
         for (const Op& op : ops) {
-            if (op.kind == 1)
-                spans.Fill(QRect(op.a, op.b));
-            else if ((op.kind == 2 || !cover.Covers(op.a, op.b)) && !spans.Stroke(op.a, op.b))
-                painter.drawLine(op.a, op.b);
+            if (op.kind == 1) {
+                spans.Queue(QRect(op.a, op.b));
+            } else if (op.kind == 2 || (!cover.Covers(op.a, op.b) && !spans.Stroke(op.a, op.b, &cover))) {
+                spans.Flush();
+                if (op.kind == 0 || !spans.Stroke(op.a, op.b))
+                    painter.drawLine(op.a, op.b);
+            }
         }
+        spans.Flush();
     }
     if (fast && live && c->anyValue | c->anyOdd) {
         int lo = 0, hi = 0;

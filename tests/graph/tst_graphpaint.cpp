@@ -668,7 +668,10 @@ private Q_SLOTS:
         c.Append(xs.mid(0, 1000), ys.mid(0, 1000));  // in two parts, as a live copy grows
         c.Append(xs.mid(1000), ys.mid(1000));
         QVector<QPair<int, int>> spans{{0, 0}, {0, 1}, {0, n}, {-5, n + 5}, {15, 17}, {16, 4096}, {4095, 8193},
-                                       {8192, 8192 + 4096}, {8193, 8192 + 4095}, {4099, 4101}, {39990, 40010}};
+                                       {8192, 8192 + 4096}, {8193, 8192 + 4095}, {4099, 4101}, {39990, 40010},
+                                       // Odd values and no-value marks among a few samples read four at a time.
+                                       {4098, 4105}, {4097, 4101}, {39997, 40001}, {39996, 40004}, {5008, 5013},
+                                       {5010, 5014}, {5006, 5011}};
         for (int i = 0; i < 300; ++i) {
             seed = seed * 1664525u + 1013904223u;
             const int a = int((seed >> 4) % n);
