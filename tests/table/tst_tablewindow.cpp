@@ -129,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(second->Columns().size(), 3);
         QVERIFY(second->m_bRunning && !first->m_bRunning);
         QCOMPARE(second->m_pDataDelegate->m_pIndexColumn->m_Name, indexName);
-        QCOMPARE(second->m_pDataModel->rowCount(), std::min(std::max(setupSamples, 100), int(CTableWindow::AnnouncedRowsMade)));
+        QCOMPARE(second->m_pDataModel->rowCount(), std::max(setupSamples, 100));
         QCOMPARE(second->m_pDataModel->columnCount(), 50);
         QVERIFY(!second->m_pToolBar->isEnabled());
         // Samples arrive one notification each; the repaint is timed.
