@@ -64,10 +64,11 @@ int CTableDataView::RowHeight() const { return std::max(1, verticalHeader()->def
 
 int CTableDataView::FullRows() const { return std::max(1, viewport()->height() / RowHeight()); }
 
-void CTableDataView::KeepWindowAtTop()
+void CTableDataView::PlaceWindow()
 {
-    if (verticalHeader()->offset() != 0) {
-        verticalHeader()->setOffset(0);
+    const int y = m_Shift > 0 && m_Shift < verticalHeader()->count() ? verticalHeader()->sectionPosition(m_Shift) : 0;
+    if (verticalHeader()->offset() != y) {
+        verticalHeader()->setOffset(y);
         viewport()->update();
     }
 }
@@ -85,23 +86,27 @@ void CTableDataView::FitWindow()
     bar->setPageStep(full);
     bar->setSingleStep(1);
     const int top = bar->value();
-    // The rows in view and the one cut by the bottom edge, with one to spare.
-    const int count = std::clamp(viewport()->height() / RowHeight() + 2, 0, std::max(0, total - top));
-    const bool moved = top != m_pWindow->Offset();
-    // An editor whose row leaves the view stores what it holds, as when it
-    // loses the focus.
-    if (moved && state() == EditingState) {
+    // The rows in view and the one cut by the bottom edge, with one to spare:
+    // a size that depends on the viewport alone. At the table's end the
+    // window stops at the last row and its first rows lie above the view.
+    const int count = std::min(viewport()->height() / RowHeight() + 2, total);
+    const int offset = std::clamp(top, 0, std::max(0, total - count));
+    const bool moved = offset != m_pWindow->Offset() || top - offset != m_Shift;
+    // An editor whose row leaves the window stores what it holds, as when
+    // it loses the focus.
+    if (offset != m_pWindow->Offset() && state() == EditingState) {
         const QModelIndex edited = currentIndex();
         if (QWidget* editor = edited.isValid() ? indexWidget(edited) : nullptr) {
             const int row = m_pWindow->SourceRow(edited.row());
-            if (row < top || row >= top + count) {
+            if (row < offset || row >= offset + count) {
                 commitData(editor);
                 closeEditor(editor, QAbstractItemDelegate::NoHint);
             }
         }
     }
-    m_pWindow->SetWindow(top, count);
-    KeepWindowAtTop();
+    m_pWindow->SetWindow(offset, count);
+    m_Shift = top - offset;
+    PlaceWindow();
     if (moved)
         viewport()->update();
 }
@@ -112,7 +117,7 @@ void CTableDataView::updateGeometries()
         const BarKeeper keep(verticalScrollBar());
         QTableView::updateGeometries();
     }
-    KeepWindowAtTop();
+    PlaceWindow();
     FitWindow();
 }
 
@@ -120,7 +125,7 @@ void CTableDataView::scrollContentsBy(int dx, int dy)
 {
     if (dx)
         QTableView::scrollContentsBy(dx, 0);
-    // Rows move by moving the window; the view's own rows stay at the top.
+    // Rows move by moving the window; the view's own rows stay in place.
     if (dy)
         FitWindow();
 }
@@ -158,7 +163,7 @@ void CTableDataView::scrollTo(const QModelIndex& index, ScrollHint hint)
         const BarKeeper keep(bar);
         QTableView::scrollTo(m_pWindow->index(local, column), hint);
     }
-    KeepWindowAtTop();
+    PlaceWindow();
 }
 
 void CTableDataView::ScrollToRow(int row)
@@ -194,9 +199,11 @@ QModelIndex CTableDataView::moveCursor(CursorAction action, Qt::KeyboardModifier
     int row = current.isValid() ? m_pWindow->SourceRow(current.row()) : m_CurrentRow;
     int column = current.isValid() ? current.column() : m_CurrentColumn;
     if (row < 0 || column < 0) {
-        row = 0;  // no current cell yet: the first one, as the base does
-        column = 0;
-    } else {
+        // No current cell yet: the first one in view, without scrolling (the
+        // view asks for it when it gains the focus).
+        return m_pWindow->index(std::min(m_Shift, m_pWindow->rowCount() - 1), 0);
+    }
+    {
         const int page = FullRows();
         const bool control = modifiers & Qt::ControlModifier;
         switch (action) {

@@ -45,13 +45,15 @@ private:
     // The scroll range and the window from the table's row count, the
     // viewport and the scroll bar's value.
     void FitWindow();
-    // The view's own rows never scroll: row 0 of the window is at the top.
-    void KeepWindowAtTop();
+    // The view's own rows scroll only at the table's end, where the window's
+    // row m_Shift is the top row; elsewhere row 0 of the window is.
+    void PlaceWindow();
     // Scrolls the least that brings table row `row` wholly into view.
     void EnsureRowShown(int row);
 
     CTableRowWindow* m_pWindow = nullptr;
     bool m_bFitting = false;
+    int m_Shift = 0;
     int m_CurrentRow = -1;
     int m_CurrentColumn = -1;
 };
