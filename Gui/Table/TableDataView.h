@@ -28,6 +28,8 @@ public:
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void reset() override;
 
+    // Each repaint has it read every column's rows in view from the store
+    // once, instead of once per cell.
     CTableDelegate* m_pFrameDelegate = nullptr;
 
 protected:
