@@ -132,26 +132,27 @@ void CTableRowWindow::SetWindow(int offset, int count)
 {
     offset = std::max(offset, 0);
     count = std::max(count, 0);
-    if (offset != m_Offset) {
+    const bool moved = offset != m_Offset;
+    if (persistentIndexList().isEmpty()) {
+        m_Offset = offset;
+        if (moved && m_Count > 0 && columnCount() > 0)
+            emit dataChanged(index(0, 0), index(m_Count - 1, columnCount() - 1));
+    } else if (moved || count < m_Count) {
+        // An open editor, the current cell, a selection: each stays on its
+        // row, or goes when its row leaves the window (rather than moving to
+        // a row next to it, as a removal of its row would do).
+        const int kept = std::min(count, m_Count);
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
         const QModelIndexList from = persistentIndexList();
-        if (from.isEmpty()) {
-            m_Offset = offset;
-            if (m_Count > 0 && columnCount() > 0)
-                emit dataChanged(index(0, 0), index(m_Count - 1, columnCount() - 1));
-        } else {
-            // An open editor, the current cell: each stays on its row.
-            const int kept = std::min(count, m_Count);
-            emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-            QModelIndexList to;
-            to.reserve(from.size());
-            for (const QModelIndex& i : from) {
-                const qint64 row = qint64(m_Offset) + i.row() - offset;
-                to << (row >= 0 && row < kept ? createIndex(int(row), i.column()) : QModelIndex());
-            }
-            changePersistentIndexList(from, to);
-            m_Offset = offset;
-            emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+        QModelIndexList to;
+        to.reserve(from.size());
+        for (const QModelIndex& i : from) {
+            const qint64 row = qint64(m_Offset) + i.row() - offset;
+            to << (row >= 0 && row < kept ? createIndex(int(row), i.column()) : QModelIndex());
         }
+        changePersistentIndexList(from, to);
+        m_Offset = offset;
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     }
     if (count > m_Count) {
         beginInsertRows(QModelIndex(), m_Count, count - 1);

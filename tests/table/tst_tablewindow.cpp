@@ -196,6 +196,10 @@ private Q_SLOTS:
         QTest::newRow("scroll bar") << "bar" << 0 << "top" << 12345678 << 0 << 0;
         QTest::newRow("scroll bar to the end") << "bar" << 0 << "top" << FarRows << -1 << 0;
         QTest::newRow("taller window") << "taller" << 0 << "top" << FarTop << 0 << 0;
+        // The current cell below the view, in a spare row the shorter window
+        // drops: it stays the current one.
+        QTest::newRow("shorter window, then Down") << "bar up one, shorter, Down" << -1 << "current" << FarTop << 1
+                                                   << 0;
         QTest::newRow("select and copy") << "copy" << 5 << "copied" << FarTop << 0 << 5;
         QTest::newRow("copy after the wheel") << "wheel away, copy" << 5 << "copied" << FarTop << 0 << 5;
         QTest::newRow("edit") << "edit, Return" << 3 << "stored" << FarTop << 0 << 3;
@@ -267,8 +271,12 @@ private Q_SLOTS:
                 wheel(20);
             else if (step == "bar")
                 bar->setValue(expected);
+            else if (step == "bar up one")
+                bar->setValue(bar->value() - 1);
             else if (step == "taller")
                 t->resize(t->width(), t->height() + 200);
+            else if (step == "shorter")
+                t->resize(t->width(), t->height() - 120);
             else if (step == "copy")
                 QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
             else if (step == "Return")
