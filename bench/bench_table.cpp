@@ -16,6 +16,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -146,6 +147,60 @@ static void BM_TableLiveRun(benchmark::State& state)
     delete table;
 }
 BENCHMARK(BM_TableLiveRun)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A run whose data outgrows its announced length (manual sampling announces
+// none): each refresh of the current table, as the refresh timer does it,
+// after 1,000 new samples of a series already state.range(0) long. The rows
+// the data gains are added to the table's model as it goes; the view's
+// scroll bar follows.
+static void BM_TableGrowingRun(benchmark::State& state)
+{
+    const int stored = int(state.range(0));
+    constexpr int Step = 1000;
+    Workspace ws;
+    auto* table = new CTableWindow(&ws, Qt::SubWindow);
+    ws.addSubWindow(table);
+    table->SetupWindow();
+    ws.current = table;
+    ws.show();
+    table->show();
+    CDataFolder* run = ws.store.CreateFolder();
+    const int key = ws.store.CreateBranch(2, 0.001, 0, 0, run->m_Id);
+    run->AddKey(key);
+    CDataBranch* b = ws.store.GetBranch(key);
+    std::vector<double> xs(stored), ys(stored);
+    for (int i = 0; i < stored; ++i) {
+        xs[i] = i;
+        ys[i] = i % 1000;
+    }
+    b->AddSamples(xs.data(), ys.data(), stored);
+    emit ws.hub.LoggerStartedRun();
+    QApplication::processEvents();
+    std::vector<double> more(Step);
+    int next = stored;
+    qint64 worst = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < Step; ++i)
+            more[i] = next + i;
+        b->AddSamples(more.data(), more.data(), Step);
+        next += Step;
+        table->UpdateNewData();
+        state.ResumeTiming();
+        QElapsedTimer one;
+        one.start();
+        table->RefreshNow();
+        worst = std::max(worst, one.nsecsElapsed());
+    }
+    // The longest single refresh: a stall of the GUI thread.
+    state.counters["worst_ms"] = double(worst) / 1e6;
+    state.counters["model_rows"] = table->m_pDataModel->rowCount();
+    state.counters["view_rows"] = table->m_pUi->tableView_data->model()->rowCount();
+    emit ws.hub.LoggerExperimentEnd();
+    delete table;
+}
+// A fixed count keeps the series within the grid's bound.
+BENCHMARK(BM_TableGrowingRun)->Arg(1 << 20)->Arg(1 << 23)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

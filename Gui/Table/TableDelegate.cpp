@@ -230,7 +230,8 @@ void CTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
 {
     QStyledItemDelegate::paint(painter, option, index);
     const int column = index.column();
-    const int row = index.row();
+    // A view holds a window of the rows: the table row is the source's.
+    const int row = CTableRowWindow::SourceRowOf(index);
     painter->setFont(ViewColumnFont(column));
     const QRectF rect(option.rect.x(), option.rect.y(), option.rect.width(), option.rect.height());
     painter->eraseRect(rect);
@@ -263,12 +264,13 @@ QSize CTableDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& i
 QWidget* CTableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                       const QModelIndex& index) const
 {
-    if (!IsEditableCell(index.column(), index.row()))
+    const int row = CTableRowWindow::SourceRowOf(index);
+    if (!IsEditableCell(index.column(), row))
         return nullptr;
     double value = 0.0;
     // No editor where the column's own series has no sample: a number typed
     // there could not be stored.
-    if (!SampleAt(index.column() - 2, index.row(), &value))
+    if (!SampleAt(index.column() - 2, row, &value))
         return nullptr;
     emit const_cast<CTableDelegate*>(this)->saveCellVal(value);
     return QStyledItemDelegate::createEditor(parent, option, index);
@@ -302,7 +304,8 @@ void CTableDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QM
     const int listIndex = index.column() - 2;
     if (listIndex < 0 || listIndex >= m_pColumns->size())
         return;
-    const_cast<CTableDelegate*>(this)->SetCellValue(m_pColumns->at(listIndex)->m_DataKey, index.row(), value);
+    const_cast<CTableDelegate*>(this)->SetCellValue(m_pColumns->at(listIndex)->m_DataKey,
+                                                    CTableRowWindow::SourceRowOf(index), value);
 }
 
 // ---- Header ----

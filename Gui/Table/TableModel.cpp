@@ -70,3 +70,129 @@ void CTableModel::GrowTo(int columns, int rows)
         endInsertColumns();
     }
 }
+
+// ---- The rows a view holds ----
+
+CTableRowWindow::CTableRowWindow(QObject* parent) : QAbstractTableModel(parent) {}
+
+void CTableRowWindow::SetSource(QAbstractItemModel* source)
+{
+    beginResetModel();
+    for (const QMetaObject::Connection& c : m_Connections)
+        disconnect(c);
+    m_Connections.clear();
+    m_pSource = source;
+    m_Offset = 0;
+    m_Count = 0;
+    if (source) {
+        // A reset of the source empties the window; the view then fills it
+        // again where its scroll bar stands.
+        m_Connections << connect(source, &QAbstractItemModel::modelAboutToBeReset, this,
+                                 &CTableRowWindow::beginResetModel);
+        m_Connections << connect(source, &QAbstractItemModel::modelReset, this, [this] {
+            m_Offset = 0;
+            m_Count = 0;
+            endResetModel();
+            emit sourceRowsChanged();
+        });
+        m_Connections << connect(source, &QAbstractItemModel::columnsAboutToBeInserted, this,
+                                 [this](const QModelIndex&, int first, int last) {
+                                     beginInsertColumns(QModelIndex(), first, last);
+                                 });
+        m_Connections << connect(source, &QAbstractItemModel::columnsInserted, this,
+                                 &CTableRowWindow::endInsertColumns);
+        m_Connections << connect(source, &QAbstractItemModel::columnsAboutToBeRemoved, this,
+                                 [this](const QModelIndex&, int first, int last) {
+                                     beginRemoveColumns(QModelIndex(), first, last);
+                                 });
+        m_Connections << connect(source, &QAbstractItemModel::columnsRemoved, this,
+                                 &CTableRowWindow::endRemoveColumns);
+        m_Connections << connect(source, &QAbstractItemModel::rowsInserted, this,
+                                 &CTableRowWindow::sourceRowsChanged);
+        // Rows taken out of the source: the window starts again from empty.
+        m_Connections << connect(source, &QAbstractItemModel::rowsRemoved, this, [this] {
+            beginResetModel();
+            m_Offset = 0;
+            m_Count = 0;
+            endResetModel();
+            emit sourceRowsChanged();
+        });
+    }
+    endResetModel();
+}
+
+int CTableRowWindow::SourceRowOf(const QModelIndex& index)
+{
+    if (const auto* window = qobject_cast<const CTableRowWindow*>(index.model()))
+        return window->SourceRow(index.row());
+    return index.row();
+}
+
+void CTableRowWindow::SetWindow(int offset, int count)
+{
+    offset = std::max(offset, 0);
+    count = std::max(count, 0);
+    const bool moved = offset != m_Offset;
+    if (persistentIndexList().isEmpty()) {
+        m_Offset = offset;
+        if (moved && m_Count > 0 && columnCount() > 0)
+            emit dataChanged(index(0, 0), index(m_Count - 1, columnCount() - 1));
+    } else if (moved || count < m_Count) {
+        // An open editor, the current cell, a selection: each stays on its
+        // row, or goes when its row leaves the window (rather than moving to
+        // a row next to it, as a removal of its row would do).
+        const int kept = std::min(count, m_Count);
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        const QModelIndexList from = persistentIndexList();
+        QModelIndexList to;
+        to.reserve(from.size());
+        for (const QModelIndex& i : from) {
+            const qint64 row = qint64(m_Offset) + i.row() - offset;
+            to << (row >= 0 && row < kept ? createIndex(int(row), i.column()) : QModelIndex());
+        }
+        changePersistentIndexList(from, to);
+        m_Offset = offset;
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+    if (count > m_Count) {
+        beginInsertRows(QModelIndex(), m_Count, count - 1);
+        m_Count = count;
+        endInsertRows();
+    } else if (count < m_Count) {
+        beginRemoveRows(QModelIndex(), count, m_Count - 1);
+        m_Count = count;
+        endRemoveRows();
+    }
+}
+
+int CTableRowWindow::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_Count; }
+
+int CTableRowWindow::columnCount(const QModelIndex& parent) const
+{
+    return (parent.isValid() || !m_pSource) ? 0 : m_pSource->columnCount();
+}
+
+QModelIndex CTableRowWindow::SourceIndex(const QModelIndex& index) const
+{
+    if (!m_pSource || !index.isValid() || index.model() != this)
+        return QModelIndex();
+    return m_pSource->index(SourceRow(index.row()), index.column());
+}
+
+QVariant CTableRowWindow::data(const QModelIndex& index, int role) const
+{
+    const QModelIndex source = SourceIndex(index);
+    return source.isValid() ? m_pSource->data(source, role) : QVariant();
+}
+
+bool CTableRowWindow::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    const QModelIndex source = SourceIndex(index);
+    return source.isValid() && m_pSource->setData(source, value, role);
+}
+
+Qt::ItemFlags CTableRowWindow::flags(const QModelIndex& index) const
+{
+    const QModelIndex source = SourceIndex(index);
+    return source.isValid() ? m_pSource->flags(source) : Qt::ItemIsEnabled;
+}

@@ -48,48 +48,6 @@ const QColor GridGrey(192, 192, 192);
 bool IsAnalysis(int kind) { return kind >= MathFunctionKind; }
 }  // namespace
 
-// ---- The data view ----
-
-CTableDataView::CTableDataView(QWidget* parent) : QTableView(parent) {}
-
-void CTableDataView::ScrollToRow(int row)
-{
-    // Laying out again repaints the whole view and what lies under it; only
-    // a row past the known range calls for it.
-    if (row > verticalScrollBar()->maximum())
-        updateGeometries();
-    if (row == verticalScrollBar()->value())
-        return;
-    // A live run moves the view by many rows at a time, so every row is drawn
-    // anew anyway. A scroll of a view that another window overlaps would
-    // invalidate the whole area under it, down to the workspace, and repaint
-    // every window there; an update of the view repaints the view alone.
-    QWidget* rows = viewport();
-    const bool enabled = rows->updatesEnabled();
-    rows->setUpdatesEnabled(false);
-    verticalScrollBar()->setValue(row);
-    rows->setUpdatesEnabled(enabled);
-    rows->update();
-}
-
-void CTableDataView::paintEvent(QPaintEvent* event)
-{
-    if (!m_pFrameDelegate || !model()) {
-        QTableView::paintEvent(event);
-        return;
-    }
-    const int rows = model()->rowCount();
-    int first = rowAt(0);
-    int last = rowAt(viewport()->height() - 1);
-    if (first < 0)
-        first = 0;
-    if (last < 0)
-        last = rows - 1;
-    m_pFrameDelegate->BeginFrame(first, last);
-    QTableView::paintEvent(event);
-    m_pFrameDelegate->EndFrame();
-}
-
 // ---- The form ----
 
 void Ui_CTableWindow::setupUi(QWidget* form)
@@ -232,7 +190,8 @@ void CTableWindow::SetupWindow()
     m_pDataDelegate->m_pDataManager = m_pDataManager;
     data->setItemDelegate(m_pDataDelegate);
     data->m_pFrameDelegate = m_pDataDelegate;
-    data->setModel(m_pDataModel);
+    // The view holds a window of the model's rows, so rows cost it nothing.
+    data->SetRowSource(m_pDataModel);
     data->setEditTriggers(QAbstractItemView::DoubleClicked);
     data->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(data, SIGNAL(pressed(QModelIndex)), this, SLOT(onTableDataPressed(QModelIndex)));
@@ -418,8 +377,7 @@ void CTableWindow::ResetModelSize(int columns, int rows)
     if (!m_pDataModel)
         return;
     const int cols = std::max(columns, int(CTableModel::DefaultColumns));
-    m_nAnnouncedRows = std::clamp(rows, 0, int(CTableModel::MaxRows));
-    m_pDataModel->SetSize(cols, rows <= 99 ? CTableModel::DefaultRows : std::min(rows, int(AnnouncedRowsMade)));
+    m_pDataModel->SetSize(cols, rows <= 99 ? CTableModel::DefaultRows : rows);
     m_pHeaderModel->SetColumnCount(cols);
 }
 
@@ -552,17 +510,10 @@ void CTableWindow::RefreshNow()
 {
     if (!m_pNewData->exchange(false) || !m_bRunning || !m_pDataModel)
         return;
+    // Data past the announced length still gets its rows.
     const int needed = m_pDataDelegate->RowCountNeeded();
-    if (needed > m_pDataModel->rowCount()) {
-        // Grow ahead in steps, so a long run resizes the grid rarely; each
-        // row made ahead costs the view's header item before data fills it.
-        const qint64 step = std::max<qint64>(4096, m_pDataModel->rowCount() / 8);
-        qint64 rows = std::min<qint64>(needed + step, CTableModel::MaxRows);
-        // Within the announced length no further than it: the run ends there.
-        if (needed <= m_nAnnouncedRows)
-            rows = std::min<qint64>(rows, m_nAnnouncedRows);
-        m_pDataModel->GrowTo(m_pDataModel->columnCount(), int(rows));
-    }
+    if (needed > m_pDataModel->rowCount())
+        m_pDataModel->GrowTo(m_pDataModel->columnCount(), needed);
     m_pUi->tableView_data->viewport()->update();
     if (m_pUi->cb_trackData->isChecked())
         m_pUi->tableView_data->ScrollToRow(needed - RowsPerPage());

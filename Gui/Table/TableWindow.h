@@ -1,6 +1,7 @@
 #pragma once
 #include "App/Window/DataKeyDrag.h"
 #include "App/Window/SciventaWindow.h"
+#include "Gui/Table/TableDataView.h"
 
 #include <QFont>
 #include <QList>
@@ -34,22 +35,6 @@ class QPushButton;
 class QTimer;
 class QToolBar;
 class QVBoxLayout;
-
-// The data view: each repaint reads every column's visible rows from the
-// store once, instead of once per cell.
-class CTableDataView : public QTableView
-{
-    Q_OBJECT
-public:
-    explicit CTableDataView(QWidget* parent = nullptr);
-    // Scrolls so that `row` is the top row, with the scroll range brought up
-    // to date first (the view lays itself out late, after the model grew).
-    void ScrollToRow(int row);
-    CTableDelegate* m_pFrameDelegate = nullptr;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
 
 // The form of the table window.
 class Ui_CTableWindow
@@ -100,10 +85,6 @@ public:
     bool AddColumn(int key, const QColor* color);
     void AddFolderColumns(int folderId);
     void ClearColumns(bool refresh);
-    // Rows past this many of a run's announced length are not made at its
-    // start: the view keeps a header item for every row, so a long run gets
-    // its rows as its samples arrive instead.
-    static constexpr int AnnouncedRowsMade = 1 << 16;
     void ResetModelSize(int columns, int rows);
     void RefreshViews();
     int RowsPerPage() const;
@@ -140,8 +121,6 @@ public:
     QToolBar* m_pToolBar = nullptr;
     QList<MultiAction*> m_Actions;
     bool m_bFollowPlayback = false;
-    // The row count the last run, download or analysis start announced.
-    int m_nAnnouncedRows = 0;
 
     // Seams that replace what cannot run headless. The header drag: gets the
     // drag and returns the object it was dropped on (null: nowhere or outside

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDrag>
 #include <QFontDialog>
 #include <QHeaderView>
@@ -23,6 +24,13 @@
 
 namespace {
 QScrollBar* VScroll(CTableWindow* t) { return t->m_pUi->tableView_data->verticalScrollBar(); }
+
+// The rows the data view holds: a page, whatever the table's length.
+int ViewRowBound(CTableDataView* view) { return view->viewport()->height() / view->rowHeight(0) + 2; }
+
+// A table of the default run length, looked at far down.
+constexpr int FarRows = 16000000;
+constexpr int FarTop = 3000000;
 
 // Bytes the allocator has handed out, in its heap and as mappings of their own.
 size_t HeapInUse()
@@ -129,9 +137,15 @@ private Q_SLOTS:
         QCOMPARE(second->Columns().size(), 3);
         QVERIFY(second->m_bRunning && !first->m_bRunning);
         QCOMPARE(second->m_pDataDelegate->m_pIndexColumn->m_Name, indexName);
-        QCOMPARE(second->m_pDataModel->rowCount(), std::min(std::max(setupSamples, 100), int(CTableWindow::AnnouncedRowsMade)));
+        QCOMPARE(second->m_pDataModel->rowCount(), std::max(setupSamples, 100));
         QCOMPARE(second->m_pDataModel->columnCount(), 50);
         QVERIFY(!second->m_pToolBar->isEnabled());
+        // The view holds a page of rows, however many the table has, and
+        // keeps it while the data outgrows the announced length.
+        CTableDataView* view = second->m_pUi->tableView_data;
+        const int viewRows = view->model()->rowCount();
+        QVERIFY(viewRows <= ViewRowBound(view));
+        QCOMPARE(view->verticalHeader()->count(), viewRows);
         // Samples arrive one notification each; the repaint is timed.
         for (int k : keys) {
             const QVector<double> ys = Ramp(stored);
@@ -143,6 +157,9 @@ private Q_SLOTS:
         QTRY_VERIFY(second->m_pDataModel->rowCount() >= stored && VScroll(second)->value() > 0);
         QCOMPARE(VScroll(second)->value(), std::min(stored - second->RowsPerPage(), VScroll(second)->maximum()));
         QVERIFY(second->RowsPerPage() > 0);
+        QCOMPARE(view->model()->rowCount(), viewRows);
+        QCOMPARE(view->verticalHeader()->count(), viewRows);
+        QCOMPARE(view->SourceRow(view->rowAt(0)), VScroll(second)->value());
         emit ws.hub.LoggerExperimentEnd();
         QVERIFY(!first->m_bRunning && !second->m_bRunning);
         QVERIFY(second->m_pToolBar->isEnabled());
@@ -151,6 +168,155 @@ private Q_SLOTS:
         if (stored <= setupSamples)
             QVERIFY(second->m_pDataModel->rowCount() <= std::max(setupSamples, 100));
         QCOMPARE(second->m_pDataDelegate->LockedCellText(stored - 1, 2), QString::number(stored - 1));
+    }
+
+    // Every way the user moves, edits and copies lands on the table's own
+    // row, far past the rows the view holds: a table of 16,000,000 rows
+    // looked at from row 3,000,000. A case clicks a cell first (clickAt rows
+    // below the top row, -1 the last whole row), takes its steps, and checks
+    // a row: base + pages x (whole rows in view) + rows.
+    void farRows_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<int>("clickAt");
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("rows");
+        const int lines = QApplication::wheelScrollLines();
+        QTest::newRow("Down at the bottom edge") << "Down" << -1 << "current" << FarTop << 1 << 0;
+        QTest::newRow("Up at the top edge") << "Up" << 0 << "current" << FarTop << 0 << -1;
+        QTest::newRow("PageDown") << "PageDown" << 0 << "current" << FarTop << 1 << 0;
+        QTest::newRow("PageUp") << "PageUp" << 0 << "current" << FarTop << -1 << 0;
+        QTest::newRow("Ctrl+End") << "Ctrl+End" << 0 << "current" << FarRows << 0 << -1;
+        QTest::newRow("Ctrl+Home") << "Ctrl+Home" << 0 << "current" << 0 << 0 << 0;
+        QTest::newRow("wheel") << "wheel" << 0 << "top" << FarTop << 0 << lines;
+        QTest::newRow("Down after the wheel took the cell away") << "wheel away, Down" << 0 << "current" << FarTop
+                                                                  << 0 << 1;
+        QTest::newRow("scroll bar") << "bar" << 0 << "top" << 12345678 << 0 << 0;
+        QTest::newRow("scroll bar to the end") << "bar" << 0 << "top" << FarRows << -1 << 0;
+        QTest::newRow("taller window") << "taller" << 0 << "top" << FarTop << 0 << 0;
+        // The current cell below the view, in a spare row the shorter window
+        // drops: it stays the current one.
+        QTest::newRow("shorter window, then Down") << "bar up one, shorter, Down" << -1 << "current" << FarTop << 1
+                                                   << 0;
+        QTest::newRow("select and copy") << "copy" << 5 << "copied" << FarTop << 0 << 5;
+        QTest::newRow("copy after the wheel") << "wheel away, copy" << 5 << "copied" << FarTop << 0 << 5;
+        QTest::newRow("edit") << "edit, Return" << 3 << "stored" << FarTop << 0 << 3;
+        QTest::newRow("edit, then the wheel") << "edit, wheel away" << 3 << "stored" << FarTop << 0 << 3;
+    }
+    void farRows()
+    {
+        QFETCH(QString, steps);
+        QFETCH(int, clickAt);
+        QFETCH(QString, check);
+        QFETCH(int, base);
+        QFETCH(int, pages);
+        QFETCH(int, rows);
+        TableTestWorkspace ws;
+        ws.resize(900, 700);
+        CTableWindow* t = ws.CreateTableWindow();
+        ws.current = t;
+        ws.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ws));
+        CDataFolder* run = ws.store.CreateFolder();
+        // 100 samples valued 1000, 1001, ... from row FarTop - 10 on.
+        const int firstRow = FarTop - 10;
+        const int key = ws.AddSeries(run, 2, Ramp(100, 1.0, 1000.0), "S", "V", firstRow);
+        QVERIFY(t->AddColumn(key, nullptr));
+        t->ResetModelSize(3, FarRows);
+        QCOMPARE(t->m_pDataModel->rowCount(), FarRows);
+        CTableDataView* view = t->m_pUi->tableView_data;
+        QScrollBar* bar = view->verticalScrollBar();
+        const int full = view->viewport()->height() / view->rowHeight(0);
+        QVERIFY(full >= 3);
+        QCOMPARE(bar->maximum(), FarRows - full);
+        bar->setValue(FarTop);
+        QCOMPARE(view->SourceRow(view->rowAt(0)), FarTop);
+
+        auto cell = [&](int row, int column) {
+            return view->visualRect(view->model()->index(row - view->RowWindow()->Offset(), column)).center();
+        };
+        auto wheel = [&](int notches) {
+            const QPoint at(50, 50);
+            QWheelEvent e(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view->viewport(), &e);
+        };
+        const int expected = base + pages * full + rows;
+        // The row-number column copies the model's text, the data column edits.
+        const int column = check == "copied" ? 0 : 2;
+        const int clicked = FarTop + (clickAt < 0 ? full - 1 : clickAt);
+        if (steps != "bar") {
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell(clicked, column));
+            QCOMPARE(view->CurrentSourceRow(), clicked);
+        }
+        QLineEdit* editor = nullptr;
+        for (const QString& step : steps.split(", ")) {
+            if (step == "Down")
+                QTest::keyClick(view, Qt::Key_Down);
+            else if (step == "Up")
+                QTest::keyClick(view, Qt::Key_Up);
+            else if (step == "PageDown")
+                QTest::keyClick(view, Qt::Key_PageDown);
+            else if (step == "PageUp")
+                QTest::keyClick(view, Qt::Key_PageUp);
+            else if (step == "Ctrl+End")
+                QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+            else if (step == "Ctrl+Home")
+                QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+            else if (step == "wheel")
+                wheel(1);
+            else if (step == "wheel away")
+                wheel(20);
+            else if (step == "bar")
+                bar->setValue(expected);
+            else if (step == "bar up one")
+                bar->setValue(bar->value() - 1);
+            else if (step == "taller")
+                t->resize(t->width(), t->height() + 200);
+            else if (step == "shorter")
+                t->resize(t->width(), t->height() - 120);
+            else if (step == "copy")
+                QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+            else if (step == "Return")
+                QTest::keyClick(editor, Qt::Key_Return);
+            else if (step == "edit") {
+                QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell(clicked, column));
+                editor = view->viewport()->findChild<QLineEdit*>();
+                QVERIFY(editor);
+                QCOMPARE(editor->text(), QString::number(1000 + clicked - firstRow));
+                editor->selectAll();
+                QTest::keyClicks(editor, QStringLiteral("42"));
+            } else
+                QFAIL(qPrintable(step));
+            QCoreApplication::processEvents();
+        }
+        const int top = bar->value();
+        if (check == "current") {
+            QCOMPARE(view->CurrentSourceRow(), expected);
+            QCOMPARE(view->SourceRow(view->currentIndex().row()), expected);
+            QVERIFY2(expected >= top && expected < top + full, "the current row is out of view");
+        } else if (check == "top") {
+            QCOMPARE(top, expected);
+            QCOMPARE(view->SourceRow(view->rowAt(0)), expected);
+            // The model's own text of the row-number column is its row - 1.
+            QCOMPARE(view->model()->data(view->indexAt(QPoint(1, 1))).toString(), QString::number(expected - 1));
+        } else if (check == "copied") {
+            QCOMPARE(QGuiApplication::clipboard()->text(), QString::number(expected - 1));
+        } else if (check == "stored") {
+            const CDataBranch* b = ws.store.GetBranch(key);
+            QCOMPARE(b->Count(), 100);
+            for (int i = 0; i < 100; ++i)
+                QCOMPARE(b->GetValue(i), firstRow + i == expected ? 42.0 : 1000.0 + i);
+        }
+        // Nothing in the view grew with the table, and the header above
+        // keeps its columns in step with the rows.
+        QVERIFY(view->verticalHeader()->count() <= ViewRowBound(view));
+        QCOMPARE(view->model()->rowCount(), view->verticalHeader()->count());
+        QCOMPARE(view->model()->columnCount(), t->m_pHeaderModel->columnCount());
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(view->columnWidth(c), t->m_pUi->tableView_header->columnWidth(c));
     }
 
     // Following a live run with another window over the table repaints the
