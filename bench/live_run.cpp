@@ -16,8 +16,8 @@
 // --windows names the data windows opened beside the graph (default all
 // three; the graph always stays, its gaps are the measure).
 // --samples is the run's announced length (default 16,000,000): the table
-// makes rows for at most 65,536 of it at run start and the rest as samples
-// arrive.
+// has that many rows from the run's start, the store takes room only as
+// samples arrive.
 #include "Base/CoreAccess.h"
 #include "Base/SciventaSignals.h"
 #include "App/CustomRunButton.h"
@@ -244,8 +244,8 @@ int main(int argc, char* argv[])
                 return Fail("the run did not start");
             if (!QTest::qWaitFor([&] { return StoredValues(logic, series) > 0; }, 10000))
                 return Fail("no samples were stored");
-            // What the run takes at its start (the table's grid, the first
-            // mapped room), apart from what each stored value adds.
+            // What the run takes at its start (the first mapped room), apart
+            // from what each stored value adds.
             const qint64 rssStarted = memory ? RssBytes() : 0;
             const qint64 storedStarted = StoredValues(logic, series);
             RunLoopFor(int(warmup * 1000));
