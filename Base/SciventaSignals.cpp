@@ -5,6 +5,8 @@
 #include <QMetaMethod>
 #include <QThread>
 
+#include <chrono>
+
 // Level of the GUI module in the trace.
 static constexpr int kGuiTraceLevel = 2;
 
@@ -40,10 +42,21 @@ void CSciventaSignals::CloseDataBurst()
 void CSciventaSignals::DeliverDataBurst(uint burst)
 {
     HandOver::Acquired(this);
+    // Cleared before the count is taken: a row counted after the take may
+    // post again, so none is left without a post on its way.
+    m_bBurstPosted.store(false, std::memory_order_release);
     quint64 current = m_PendingData.load(std::memory_order_acquire);
     do {
-        if (uint(current >> kCountBits) != burst || (current & kCountMask) == 0)
-            return;  // carried away ahead of another signal
+        if (uint(current >> kCountBits) != burst) {
+            // Carried away ahead of another signal. Rows counted since then
+            // found this call on its way and posted none of their own: they
+            // get one now, behind that signal.
+            if ((current & kCountMask) != 0)
+                PostDataBurst(true);
+            return;
+        }
+        if ((current & kCountMask) == 0)
+            return;
     } while (!m_PendingData.compare_exchange_weak(current, current & ~kCountMask, std::memory_order_acq_rel,
                                                   std::memory_order_acquire));
     EmitNewData(current & kCountMask);
@@ -96,13 +109,31 @@ void CSciventaSignals::SignalLoggerNewDataArrived()
     static const QMetaMethod signal = QMetaMethod::fromSignal(&CSciventaSignals::LoggerNewDataArrived);
     if (!isSignalConnected(signal))
         return;
-    const quint64 before = m_PendingData.fetch_add(1, std::memory_order_acq_rel);
-    if ((before & kCountMask) == 0) {
-        // First of a burst: one call carries the whole burst.
-        const uint burst = uint(before >> kCountBits);
-        HandOver::Released(this);  // the call crosses Qt's event queue
-        QMetaObject::invokeMethod(this, "DeliverDataBurst", Qt::QueuedConnection, Q_ARG(uint, burst));
-    }
+    m_PendingData.fetch_add(1, std::memory_order_acq_rel);
+    PostDataBurst(false);
+}
+
+void CSciventaSignals::FlushNewData()
+{
+    if (OnHubThread() || (m_PendingData.load(std::memory_order_acquire) & kCountMask) == 0)
+        return;
+    PostDataBurst(true);
+}
+
+void CSciventaSignals::PostDataBurst(bool now)
+{
+    const qint64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::chrono::steady_clock::now().time_since_epoch())
+                          .count();
+    if (!now && ms - m_nLastPostMs.load(std::memory_order_relaxed) < DataPostSpacingMs)
+        return;
+    if (m_bBurstPosted.exchange(true, std::memory_order_acq_rel))
+        return;
+    m_nLastPostMs.store(ms, std::memory_order_relaxed);
+    // One call carries the whole burst, whatever it counts on arrival.
+    const uint burst = uint(m_PendingData.load(std::memory_order_acquire) >> kCountBits);
+    HandOver::Released(this);  // the call crosses Qt's event queue
+    QMetaObject::invokeMethod(this, "DeliverDataBurst", Qt::QueuedConnection, Q_ARG(uint, burst));
 }
 
 void CSciventaSignals::SignalLoggerExperimentEnd()

@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <limits>
 
 // The application-wide relay of notifications. Senders on any thread emit;
 // receivers live on the GUI thread (the hub's thread) and are connected by
@@ -10,7 +11,10 @@
 // LoggerNewDataArrived is announced once per stored row, up to 100,000
 // times a second. Announced on a worker, it is not queued per receiver: the
 // worker counts it and posts one call to the hub per burst, and the hub
-// emits it once on its own thread for the whole burst. Every receiver only
+// emits it once on its own thread for the whole burst; a worker posts at
+// most one such call every DataPostSpacingMs, and rows counted meanwhile
+// join the next one (FlushNewData posts them when the worker's data
+// pauses). Every receiver only
 // notes that data came (or reads the newest value), so one emission stands
 // for any number of rows. Any other signal sent through an emitter method
 // from a worker first closes the pending burst, so receivers see new data
@@ -34,6 +38,10 @@ public:
     void SignalLoggerStatusArrived(int status);
     void SignalLoggerStartedRun();
     void SignalLoggerNewDataArrived();
+    // Any thread: posts the new-data rows counted on a worker and not yet
+    // posted, without waiting for the spacing. A worker calls it when its
+    // data pauses, so the last rows before a pause reach the windows at once.
+    void FlushNewData();
     void SignalLoggerExperimentEnd();
     void SingnalLoggerSnapShotArrived();
     void SignalLoggerDisconnected();
@@ -117,4 +125,19 @@ private:
     // bits count, the high bits number the burst, which moves on each time
     // another signal carries the count away.
     std::atomic<quint64> m_PendingData{0};
+
+public:
+    // The least time between two posts of new data from workers: each post
+    // wakes the GUI thread, and its windows draw on their own timers (every
+    // 50 ms) anyway, so at most every other 10 ms block of a fast run posts.
+    static constexpr int DataPostSpacingMs = 20;
+
+private:
+    // Worker side: posts the pending count unless a post is on its way, or,
+    // unless `now`, the last post is more recent than the spacing.
+    void PostDataBurst(bool now);
+    // A DeliverDataBurst call is on its way to the hub's thread.
+    std::atomic<bool> m_bBurstPosted{false};
+    // When the last one was posted (steady clock, ms).
+    std::atomic<qint64> m_nLastPostMs{std::numeric_limits<qint64>::min() / 2};
 };

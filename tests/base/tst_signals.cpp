@@ -3,6 +3,7 @@
 
 #include <QMetaMethod>
 #include <QPointer>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
@@ -110,6 +111,7 @@ private Q_SLOTS:
     void burstWhileGuiIsBusyIsOneEmission();
     void receiverDeletedMidBurstIsSkipped();
     void otherSignalsKeepTheirPlaceAmongNewData();
+    void steadyDataWakesTheGuiAtMostEverySpacing();
 };
 
 void TestSignals::declaresTheThirtySevenSignalsInOrder()
@@ -339,6 +341,9 @@ void TestSignals::otherSignalsKeepTheirPlaceAmongNewData()
             }
         }
         data(7);
+        // A worker whose data pauses hands over what it counted since its
+        // last post, as the logger link's parser does.
+        hub.FlushNewData();
         done = true;
     }));
     worker->start();
@@ -352,6 +357,45 @@ void TestSignals::otherSignalsKeepTheirPlaceAmongNewData()
     QCOMPARE(log.wrongThread, 0);
     QCOMPARE(log.entries.size(), expected.size());
     QCOMPARE(log.entries, expected);
+}
+
+// A worker storing rows without pause (a fast run): the GUI thread is woken
+// for them at most once every DataPostSpacingMs, every row is announced, and
+// the rows counted after the last post arrive with the worker's flush.
+void TestSignals::steadyDataWakesTheGuiAtMostEverySpacing()
+{
+    CSciventaSignals hub;
+    int received = 0;
+    connect(&hub, &CSciventaSignals::LoggerNewDataArrived, this, [&] { ++received; });
+    std::atomic<bool> stop{false};
+    std::atomic<int> rows{0};
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        while (!stop.load()) {
+            hub.SignalLoggerNewDataArrived();
+            ++rows;
+            QThread::usleep(200);
+        }
+    }));
+    worker->start();
+    SV_WAIT_FOR(received >= 5, 10000, "five deliveries of the worker's rows");
+    stop = true;
+    worker->wait();
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(received <= elapsed / CSciventaSignals::DataPostSpacingMs + 2,
+             qPrintable(QStringLiteral("%1 deliveries in %2 ms").arg(received).arg(elapsed)));
+    QVERIFY(rows.load() > received);
+    // Whatever was counted since the last post comes with the flush; a
+    // flush with nothing counted posts nothing.
+    const int before = received;
+    hub.FlushNewData();
+    Deadline::Quiet(2 * CSciventaSignals::DataPostSpacingMs);
+    const int settled = received;
+    QVERIFY(settled <= before + 1);
+    hub.FlushNewData();
+    Deadline::Quiet(2 * CSciventaSignals::DataPostSpacingMs);
+    QCOMPARE(received, settled);
 }
 
 QTEST_GUILESS_MAIN(TestSignals)
