@@ -12,7 +12,9 @@
 //    the Run command to the first stored samples, MB>
 //    growth_per_value=<RSS growth per value stored after those>]
 // Usage: live_run --sim PATH [--seconds N] [--warmup N] [--samples N] [--memory]
-//                 [--windows graph,table,meters]
+//                 [--windows graph,table,meters] [--shot FILE.png]
+// --shot saves what the screen shows of the main window at the end of the
+// measured stretch, while the run is still going.
 // --windows names the data windows opened beside the graph (default all
 // three; the graph always stays, its gaps are the measure).
 // --samples is the run's announced length (default 16,000,000): the table
@@ -38,6 +40,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
 #include <QProcess>
 #include <QTest>
 #include <QTranslator>
@@ -168,6 +172,7 @@ int main(int argc, char* argv[])
     const int samples = option("--samples", QStringLiteral("16000000")).toInt();
     const bool memory = args.contains(QStringLiteral("--memory"));
     const QStringList windows = option("--windows", QStringLiteral("graph,table,meters")).split(QLatin1Char(','));
+    const QString shot = option("--shot", QString());
     if (simPath.isEmpty())
         return Fail("--sim PATH to the tallyon-sim program is needed"), 2;
 
@@ -275,6 +280,8 @@ int main(int argc, char* argv[])
                     parse += used;
             }
             const qint64 stored = StoredValues(logic, series);
+            if (!shot.isEmpty() && !QGuiApplication::primaryScreen()->grabWindow(window.winId()).save(shot))
+                Fail("the screenshot could not be saved");
             const qint64 rssAfter = RssBytes();
 
             std::vector<double> gaps;
