@@ -14,12 +14,12 @@
 // emits it once on its own thread for the whole burst; a worker posts at
 // most one such call every DataPostSpacingMs, and rows counted meanwhile
 // join the next one (FlushNewData posts them when the worker's data
-// pauses). Every receiver only
-// notes that data came (or reads the newest value), so one emission stands
-// for any number of rows. Any other signal sent through an emitter method
-// from a worker first closes the pending burst, so receivers see new data
-// and the other signals in the order the worker sent them. Workers
-// therefore raise hub signals through the emitter methods only.
+// pauses). Every receiver only notes that data came (or reads the newest
+// value), so one emission stands for any number of rows. Any other signal
+// sent through an emitter method from a worker first closes the pending
+// burst, so receivers see new data and the other signals in the order the
+// worker sent them. Workers therefore raise hub signals through the emitter
+// methods only.
 //
 // Threads: the emitter methods may be called from any thread; construction,
 // destruction and connections belong to the GUI thread.
@@ -30,6 +30,15 @@ public:
     // GUI thread.
     explicit CSciventaSignals(QObject* parent = nullptr) : QObject(parent) {}
 
+    // The least time between two posts of new data from workers: each post
+    // wakes the GUI thread, and its windows draw on their own timers (every
+    // 50 ms) anyway, so at most every other 10 ms block of a fast run posts.
+    static constexpr int DataPostSpacingMs = 20;
+    // Any thread: posts the new-data rows counted on a worker and not yet
+    // posted, without waiting for the spacing. A worker calls it when its
+    // data pauses, so the last rows before a pause reach the windows at once.
+    void FlushNewData();
+
     // Any thread. Each emits its signal; from a worker, the signal reaches
     // the receivers queued, after every new-data emission sent before it.
 
@@ -38,10 +47,6 @@ public:
     void SignalLoggerStatusArrived(int status);
     void SignalLoggerStartedRun();
     void SignalLoggerNewDataArrived();
-    // Any thread: posts the new-data rows counted on a worker and not yet
-    // posted, without waiting for the spacing. A worker calls it when its
-    // data pauses, so the last rows before a pause reach the windows at once.
-    void FlushNewData();
     void SignalLoggerExperimentEnd();
     void SingnalLoggerSnapShotArrived();
     void SignalLoggerDisconnected();
@@ -115,6 +120,9 @@ private:
     // Worker side: hands the pending new-data count over to the hub's thread
     // ahead of another signal.
     void CloseDataBurst();
+    // Worker side: posts the pending count unless a post is on its way, or,
+    // unless `now`, the last post is more recent than the spacing.
+    void PostDataBurst(bool now);
     // Hub thread, called through the event queue: delivers what is pending
     // for a burst, unless another signal has already carried it; one
     // emission per burst of any size.
@@ -125,17 +133,6 @@ private:
     // bits count, the high bits number the burst, which moves on each time
     // another signal carries the count away.
     std::atomic<quint64> m_PendingData{0};
-
-public:
-    // The least time between two posts of new data from workers: each post
-    // wakes the GUI thread, and its windows draw on their own timers (every
-    // 50 ms) anyway, so at most every other 10 ms block of a fast run posts.
-    static constexpr int DataPostSpacingMs = 20;
-
-private:
-    // Worker side: posts the pending count unless a post is on its way, or,
-    // unless `now`, the last post is more recent than the spacing.
-    void PostDataBurst(bool now);
     // A DeliverDataBurst call is on its way to the hub's thread.
     std::atomic<bool> m_bBurstPosted{false};
     // When the last one was posted (steady clock, ms).

@@ -89,12 +89,7 @@ void CTableRowWindow::SetSource(QAbstractItemModel* source)
         // again where its scroll bar stands.
         m_Connections << connect(source, &QAbstractItemModel::modelAboutToBeReset, this,
                                  &CTableRowWindow::beginResetModel);
-        m_Connections << connect(source, &QAbstractItemModel::modelReset, this, [this] {
-            m_Offset = 0;
-            m_Count = 0;
-            endResetModel();
-            emit sourceRowsChanged();
-        });
+        m_Connections << connect(source, &QAbstractItemModel::modelReset, this, &CTableRowWindow::EndEmptied);
         m_Connections << connect(source, &QAbstractItemModel::columnsAboutToBeInserted, this,
                                  [this](const QModelIndex&, int first, int last) {
                                      beginInsertColumns(QModelIndex(), first, last);
@@ -112,13 +107,18 @@ void CTableRowWindow::SetSource(QAbstractItemModel* source)
         // Rows taken out of the source: the window starts again from empty.
         m_Connections << connect(source, &QAbstractItemModel::rowsRemoved, this, [this] {
             beginResetModel();
-            m_Offset = 0;
-            m_Count = 0;
-            endResetModel();
-            emit sourceRowsChanged();
+            EndEmptied();
         });
     }
     endResetModel();
+}
+
+void CTableRowWindow::EndEmptied()
+{
+    m_Offset = 0;
+    m_Count = 0;
+    endResetModel();
+    emit sourceRowsChanged();
 }
 
 int CTableRowWindow::SourceRowOf(const QModelIndex& index)

@@ -69,6 +69,9 @@ Q_SIGNALS:
 
 private:
     QModelIndex SourceIndex(const QModelIndex& index) const;
+    // Ends a reset that leaves the window empty; the view fills it again
+    // where its scroll bar stands.
+    void EndEmptied();
 
     QPointer<QAbstractItemModel> m_pSource;
     QList<QMetaObject::Connection> m_Connections;
