@@ -34,6 +34,7 @@ CosmarionDialog::CosmarionDialog(QWidget* parent, XMLRPC* client)
 
 CosmarionDialog::~CosmarionDialog()
 {
+    LeaveLogin();
     // The typed password leaves no copy behind in the edit.
     m_pUi->PasswordEdit->clear();
     delete m_pUi;
@@ -84,10 +85,27 @@ void CosmarionDialog::InitDialog()
 
 void CosmarionDialog::SetInputsEnabled(bool enabled)
 {
+    // Cancel stays usable while the login is checked: it abandons the check.
     m_pUi->okButton->setEnabled(enabled);
-    m_pUi->cancelButton->setEnabled(enabled);
     m_pUi->PasswordEdit->setEnabled(enabled);
     m_pUi->UserNameEdit->setEnabled(enabled);
+}
+
+void CosmarionDialog::LeaveLogin()
+{
+    // An upload's network failure also reaches the dialog: the check it sent
+    // may still be out after the inputs came back.
+    if (m_bSentLogin && m_pClient && m_pClient->IsLoginPending())
+        m_pClient->AbandonLogin();
+    m_bSentLogin = false;
+}
+
+void CosmarionDialog::done(int result)
+{
+    // Cancel, Escape and the title bar's close button all end here: a login
+    // the user left must not complete behind the user's back.
+    LeaveLogin();
+    QDialog::done(result);
 }
 
 void CosmarionDialog::onLogin()
@@ -101,10 +119,12 @@ void CosmarionDialog::onLogin()
         m_pClient->SetPassword(m_pUi->PasswordEdit->text());
     }
     SetInputsEnabled(false);
-    if (m_pClient)
+    if (m_pClient) {
+        m_bSentLogin = true;
         m_pClient->AddPacket(packet);
-    else
+    } else {
         delete packet;
+    }
 }
 
 void CosmarionDialog::ServerReplied(bool accepted, bool networkFailure)

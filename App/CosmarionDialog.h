@@ -26,8 +26,11 @@ public Q_SLOTS:
     void onOk();
     void onCancel();
     void ServerReplied(bool accepted, bool networkFailure);
+    void done(int result) override;
 
 private:
+    // Abandons the login check the dialog waits for, if any.
+    void LeaveLogin();
     void SetInputsEnabled(bool enabled);
     // A failure on the status line: the dialog's own words, then the
     // service's text or the network's reason.
@@ -37,4 +40,6 @@ private:
     XMLRPC* m_pClient;
     // The form's height, the least the dialog has.
     int m_nBaseHeight = 0;
+    // This dialog sent a login check.
+    bool m_bSentLogin = false;
 };

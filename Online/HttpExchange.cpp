@@ -146,10 +146,17 @@ bool CHttpExchange::TakeBody(const QByteArray& bytes)
     m_Body += bytes;
     if (m_Body.size() <= m_nMaxBody)
         return true;
+    FinishTooLarge();
+    return false;
+}
+
+void CHttpExchange::FinishTooLarge()
+{
+    // A body cut at the cap is no answer: a caller that reads only the error
+    // must not take it as whole.
     m_bTooLarge = true;
     m_Body.truncate(int(m_nMaxBody));
-    Finish(QNetworkReply::NoError);
-    return false;
+    Finish(QNetworkReply::UnknownContentError, QStringLiteral("answer too large"));
 }
 
 bool CHttpExchange::ParseHead()
@@ -204,8 +211,7 @@ bool CHttpExchange::ParseHead()
         m_Stage = ChunkSize;
     } else if (length > 0) {
         if (length > m_nMaxBody) {
-            m_bTooLarge = true;
-            Finish(QNetworkReply::NoError);
+            FinishTooLarge();
             return false;
         }
         m_Stage = LengthBody;
@@ -255,6 +261,12 @@ void CHttpExchange::ReadSome()
             QByteArray line = m_In.left(eol).trimmed();
             m_In.remove(0, eol + 1);
             if (m_Stage == ChunkEnd) {
+                // The chunk's data ends with an empty line; anything else
+                // means the sizes and the data disagree.
+                if (!line.isEmpty()) {
+                    Finish(QNetworkReply::ProtocolFailure, QStringLiteral("bad chunk"));
+                    return;
+                }
                 m_Stage = ChunkSize;
             } else if (m_Stage == Trailer) {
                 if (line.isEmpty()) {

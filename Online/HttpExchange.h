@@ -39,9 +39,10 @@ public:
     bool SentWhole() const { return m_nWritten >= m_nRequestBytes; }
     // The answer's status, 0 when none came.
     int Status() const { return m_nStatus; }
-    // The body passed the cap (the answer was cut off there).
+    // The body passed the cap (the answer was cut off there; Error() says
+    // so too).
     bool TooLarge() const { return m_bTooLarge; }
-    // A QNetworkReply::NetworkError, NoError when the answer came whole.
+    // A QNetworkReply::NetworkError, NoError only when the answer came whole.
     int Error() const { return m_nError; }
     QString ErrorDetail() const { return m_ErrorDetail; }
     const QList<QSslError>& SslErrors() const { return m_SslErrors; }
@@ -57,6 +58,7 @@ private:
     void ReadSome();
     bool ParseHead();
     bool TakeBody(const QByteArray& bytes);
+    void FinishTooLarge();
     void SocketFailed(int socketError);
     void Closed();
     void Finish(int error, const QString& detail = QString());

@@ -175,7 +175,13 @@ bool XMLRPC::StopThread()
 
 // ---- login ------------------------------------------------------------------
 
-void XMLRPC::AddPacket(XMLPacket* packet) { m_Queue.Add(packet); }
+void XMLRPC::AddPacket(XMLPacket* packet)
+{
+    // Each request is a new check: an answer to an earlier one is stale.
+    if (packet && packet->m_nType == 0)
+        m_nLoginWanted = ++m_nLoginTicket;
+    m_Queue.Add(packet);
+}
 
 void XMLRPC::SetPassword(const QString& password)
 {
@@ -207,10 +213,26 @@ void XMLRPC::Logout()
 
 void XMLRPC::onValidateUser()
 {
-    // A login check belongs to no upload session.
-    m_pClient->Call(QStringLiteral("ValidateUser"), {m_LoginName, m_Password},
-                    [this](const QVariant& v) { ValidationResponse(v); },
-                    [this](int code, const QString& text, bool network) { LoginFailed(code, text, network); });
+    // Abandoned before it went out: the password is not sent at all.
+    if (m_nLoginWanted == 0)
+        return;
+    const int ticket = m_nLoginWanted;
+    // A login check belongs to no upload session; only the check the user
+    // still waits for is answered.
+    m_pClient->Call(
+        QStringLiteral("ValidateUser"), {m_LoginName, m_Password},
+        [this, ticket](const QVariant& v) {
+            if (ticket != m_nLoginWanted)
+                return;
+            m_nLoginWanted = 0;
+            ValidationResponse(v);
+        },
+        [this, ticket](int code, const QString& text, bool network) {
+            if (ticket != m_nLoginWanted)
+                return;
+            m_nLoginWanted = 0;
+            LoginFailed(code, text, network);
+        });
 }
 
 void XMLRPC::LoginFailed(int code, const QString& text, bool network)
@@ -247,11 +269,12 @@ void XMLRPC::ValidationResponse(const QVariant& answer)
         }
     }
     if (!sound) {
-        // A broken answer is no login; told like a failed request.
+        // A broken answer is no login; told like any answer that is no
+        // structure, under the same headline.
         Trace("ValidateUser: answer refused", kOnlineTrace);
         m_nLoginFault = 0;
         m_LoginFailure = tr("the service's answer to the login is not valid");
-        emit ValidationReplied(false, true);
+        emit ValidationReplied(false, false);
         return;
     }
     m_DisplayName = name.toString();
@@ -526,6 +549,10 @@ void XMLRPC::EndUploads(const QString& reason, int uncertain)
     // The chunk in flight belongs to the first upload.
     if (!m_Uploads.isEmpty())
         m_Uploads.first().m_nUncertain = uncertain;
+    // A stop beside a chunk in flight: whether the service takes that chunk
+    // is known only from its answer, so the count waits for it.
+    const bool chunkOut = reason.isEmpty() && m_nChunkUploadId != 0 && !m_Uploads.isEmpty()
+                          && m_Uploads.first().m_nId == m_nChunkUploadId;
     // A live upload cut short while its run goes on: what the run records
     // from now on is not sent either, and counted when the run ends.
     bool runGoesOn = false;
@@ -536,13 +563,46 @@ void XMLRPC::EndUploads(const QString& reason, int uncertain)
         }
     }
     m_Uploads.clear();
+    // No experiment is left open on the service; its answer is not awaited.
+    // It goes out after the chunk in flight, if there is one.
+    if (reason.isEmpty() && !openId.isEmpty())
+        PostInTurn("StopExperiment", XmlRpc::WriteCall(QStringLiteral("StopExperiment"), {openId}), nullptr, nullptr);
+    if (chunkOut) {
+        m_Stop.m_bPending = true;
+        m_Stop.m_nNotSent = notSent;
+        m_Stop.m_nChunk = m_nChunkInFlight;
+        m_Stop.m_nUploadId = m_nChunkUploadId;
+        m_Stop.m_bRunGoesOn = runGoesOn;
+        m_Stop.m_bCountRun = false;
+        return;
+    }
+    TellEnded(reason, notSent, runGoesOn, uncertain);
+}
+
+void XMLRPC::SettleStop(bool accepted, bool maybeTaken)
+{
+    if (!m_Stop.m_bPending)
+        return;
+    const PendingStop stop = m_Stop;
+    m_Stop = PendingStop();
+    const int uncertain = !accepted && maybeTaken ? stop.m_nChunk : 0;
+    for (Upload& upload : m_CutShort) {
+        if (upload.m_nId != stop.m_nUploadId)
+            continue;
+        if (accepted)
+            upload.m_nAcked += stop.m_nChunk;
+        upload.m_nUncertain = uncertain;
+    }
+    TellEnded(QString(), qMax(0, stop.m_nNotSent - (accepted ? stop.m_nChunk : 0)), stop.m_bRunGoesOn, uncertain);
+    // The run ended while the chunk was out: its count follows now.
+    if (stop.m_bCountRun)
+        CountCutShortRuns();
+}
+
+void XMLRPC::TellEnded(const QString& reason, int notSent, bool runGoesOn, int uncertain)
+{
     QString text;
     if (reason.isEmpty()) {
-        // No experiment is left open on the service; its answer is not
-        // awaited. It goes out after the chunk in flight, if there is one.
-        if (!openId.isEmpty())
-            PostInTurn("StopExperiment", XmlRpc::WriteCall(QStringLiteral("StopExperiment"), {openId}), nullptr,
-                       nullptr);
         text = runGoesOn ? tr("The upload to Cosmarion was stopped. %n samples were not sent so far; the count for "
                               "the whole run follows when the run ends.",
                               nullptr, notSent)
@@ -574,6 +634,10 @@ void XMLRPC::CountCutShortRuns()
 {
     if (m_CutShort.isEmpty())
         return;
+    if (m_Stop.m_bPending) {
+        m_Stop.m_bCountRun = true;
+        return;
+    }
     const int notSent = SamplesNotSent(m_CutShort);
     int uncertain = 0;
     for (const Upload& upload : qAsConst(m_CutShort))
@@ -598,14 +662,21 @@ void XMLRPC::CallInSession(const QString& method, const QByteArray& body, void (
                 late(v);
         },
         [this, session, method](int code, const QString& text, bool network) {
-            if (session != m_Queue.m_nSession)
-                return;
-            FaultReponse(code, text, network);
             // A chunk whose call went out whole may have been taken although
             // no sound answer came back; a fault or an error before sending
             // says it was not.
             const bool maybeTaken = network && code != CXmlRpcClient::TransportFailure;
-            const int uncertain = method == QLatin1String("SendReading") && maybeTaken ? m_nChunkInFlight : 0;
+            const bool reading = method == QLatin1String("SendReading");
+            if (reading)
+                m_nChunkUploadId = 0;
+            if (session != m_Queue.m_nSession) {
+                // The upload was stopped while this chunk was out.
+                if (reading)
+                    SettleStop(false, maybeTaken);
+                return;
+            }
+            FaultReponse(code, text, network);
+            const int uncertain = reading && maybeTaken ? m_nChunkInFlight : 0;
             EndUploads(network ? tr("%1 (%2)").arg(text, method)
                                : tr("the service answered %1 with fault %2 (%3)").arg(method).arg(code).arg(text),
                        uncertain);
@@ -701,16 +772,12 @@ void XMLRPC::onSendReading(XMLDataPacket* packet)
     m_nChunkInFlight = packet->m_nSampleCount;
     const QByteArray body = packet->m_Body;
     delete packet;
-    const int uploadId = m_Uploads.isEmpty() ? 0 : m_Uploads.first().m_nId;
-    const int count = m_nChunkInFlight;
-    // Readings that the service took after the upload was stopped still
-    // count for the run's final tally.
-    auto late = [this, uploadId, count](const QVariant& v) {
-        if (!ReadingsAccepted(v))
-            return;
-        for (Upload& upload : m_CutShort)
-            if (upload.m_nId == uploadId)
-                upload.m_nAcked += count;
+    m_nChunkUploadId = m_Uploads.isEmpty() ? 0 : m_Uploads.first().m_nId;
+    // Readings that the service took after the upload was stopped count for
+    // the stop's message and the run's final tally.
+    auto late = [this](const QVariant& v) {
+        m_nChunkUploadId = 0;
+        SettleStop(ReadingsAccepted(v), false);
     };
     CallInSession(QStringLiteral("SendReading"), body, &XMLRPC::ExpDataReponse, late);
 }
@@ -724,6 +791,7 @@ bool XMLRPC::ReadingsAccepted(const QVariant& answer)
 
 void XMLRPC::ExpDataReponse(const QVariant& answer)
 {
+    m_nChunkUploadId = 0;
     if (!ReadingsAccepted(answer)) {
         EndUploads(tr("the service refused the readings (answer %1)")
                        .arg(answer.toString().left(32)));

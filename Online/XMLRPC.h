@@ -49,7 +49,13 @@ public:
     bool IsThreadFinished() const { return m_Worker.isFinished(); }
 
     // Login state.
+    // A validation request (type 0) starts a login check that an answer
+    // completes unless AbandonLogin came first.
     void AddPacket(XMLPacket* packet);
+    // The user left the login check: its answer, whenever it comes, changes
+    // nothing, and a request not yet sent is never sent.
+    void AbandonLogin() { m_nLoginWanted = 0; }
+    bool IsLoginPending() const { return m_nLoginWanted != 0; }
     // Ends the login: flags, display name, avatar and experiment id cleared,
     // the password overwritten. Uploads in progress go on.
     void Logout();
@@ -138,8 +144,13 @@ private:
     XMLStartPacket* MakeStartPacket(const QList<int>& keys, int count);
     // Ends every upload: a failure (`reason`) or a stop (`reason` empty).
     // `uncertain`: samples of the chunk in flight that the service may have
-    // taken though the call failed.
+    // taken though the call failed. A stop while a chunk is in flight is told
+    // once that chunk has its answer.
     void EndUploads(const QString& reason, int uncertain = 0);
+    void TellEnded(const QString& reason, int notSent, bool runGoesOn, int uncertain);
+    // The chunk in flight at a stop has its outcome: `accepted` by the
+    // service, or failed (`maybeTaken`: after it was sent whole).
+    void SettleStop(bool accepted, bool maybeTaken);
     static QString UncertainNote(int uncertain);
     int SamplesNotSent(const QList<Upload>& uploads) const;
     void CountCutShortRuns();
@@ -187,6 +198,23 @@ private:
     // Samples of the "SendReading" call in flight.
     int m_nChunkInFlight = 0;
     int m_nLastUploadId = 0;
+    // The upload whose "SendReading" is in flight (0: none).
+    int m_nChunkUploadId = 0;
+    // A stop made while a chunk was in flight, told when the chunk's answer
+    // comes: what was not sent counting that chunk, and whether the run's
+    // own count waits for it too.
+    struct PendingStop {
+        bool m_bPending = false;
+        int m_nNotSent = 0;
+        int m_nChunk = 0;
+        int m_nUploadId = 0;
+        bool m_bRunGoesOn = false;
+        bool m_bCountRun = false;
+    };
+    PendingStop m_Stop;
+    // The login check the user still waits for (0: none).
+    int m_nLoginWanted = 0;
+    int m_nLoginTicket = 0;
     int m_nLoginFault = 0;
     QString m_LoginFailure;
 };

@@ -81,6 +81,12 @@ public:
                 out << o.value(QStringLiteral("params")).toArray();
         return out;
     }
+    // Lets the calls held by the knob "gate" be answered.
+    void OpenGate() const
+    {
+        QFile f(m_LogPath + QStringLiteral(".open"));
+        f.open(QIODevice::WriteOnly);
+    }
     QByteArray RawLog() const
     {
         QFile f(m_LogPath);

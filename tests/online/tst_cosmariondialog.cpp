@@ -22,17 +22,19 @@ private Q_SLOTS:
     void cleanup();
     void loginViews_data();
     void loginViews();
-    void escapeWhileWaiting();
+    void leaveWhileWaiting_data();
+    void leaveWhileWaiting();
     void actionFollowsLogin();
 
 private:
-    MultiAction* LoginAction() const
+    MultiAction* Action(int id) const
     {
         for (MultiAction* a : m_pShell->m_CosmarionActions)
-            if (a->GetId() == 51)
+            if (a->GetId() == id)
                 return a;
         return nullptr;
     }
+    MultiAction* LoginAction() const { return Action(51); }
     XMLRPC* NewClient(const CPeer& peer, const QString& knobs = QString())
     {
         qputenv("SV_ONLINE_ENDPOINT", peer.Url(knobs).toString().toUtf8());
@@ -103,7 +105,8 @@ void TestCosmarionDialog::loginViews()
     ui->PasswordEdit->setText(password);
     QTest::mouseClick(ui->okButton, Qt::LeftButton);
     QCOMPARE(ui->StatusLabel->text(), QStringLiteral("Please Wait..."));
-    QVERIFY(!ui->okButton->isEnabled() && !ui->cancelButton->isEnabled());
+    // Cancel stays usable: it abandons the check.
+    QVERIFY(!ui->okButton->isEnabled() && ui->cancelButton->isEnabled());
     QVERIFY(!ui->UserNameEdit->isEnabled() && !ui->PasswordEdit->isEnabled());
 
     if (accepted) {
@@ -143,10 +146,21 @@ void TestCosmarionDialog::loginViews()
     }
 }
 
-void TestCosmarionDialog::escapeWhileWaiting()
+void TestCosmarionDialog::leaveWhileWaiting_data()
 {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("title bar's close") << "close";
+}
+
+void TestCosmarionDialog::leaveWhileWaiting()
+{
+    // A login the user left stays left: the service's later "yes" logs
+    // nobody in, and the next login works as usual.
+    QFETCH(QString, how);
     CPeer peer;
-    XMLRPC* client = NewClient(peer, QStringLiteral("slow"));
+    XMLRPC* client = NewClient(peer, QStringLiteral("ValidateUser=gate@1"));
     {
         CosmarionDialog dialog(m_pShell);
         dialog.InitDialog();
@@ -154,13 +168,34 @@ void TestCosmarionDialog::escapeWhileWaiting()
         dialog.Form()->UserNameEdit->setText(QStringLiteral("user"));
         dialog.Form()->PasswordEdit->setText(QStringLiteral("secret"));
         QTest::mouseClick(dialog.Form()->okButton, Qt::LeftButton);
-        QVERIFY(!dialog.Form()->cancelButton->isEnabled());
-        QTest::keyClick(&dialog, Qt::Key_Escape);
+        SV_WAIT_FOR(peer.Calls(QStringLiteral("ValidateUser")).size() == 1, 10000, "the login check to arrive");
+        QVERIFY(dialog.Form()->cancelButton->isEnabled());
+        if (how == QLatin1String("cancel"))
+            QTest::mouseClick(dialog.Form()->cancelButton, Qt::LeftButton);
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            dialog.close();
         QVERIFY(!dialog.isVisible());
     }
-    // The late answer still logs the client in, and the action update shows it.
-    QTRY_VERIFY_WITH_TIMEOUT(client->m_bLoggedIn, 10000);
+    peer.OpenGate();
+    SV_WAIT_FOR(peer.Calls(QStringLiteral("answered")).size() == 1 && client->CallsInFlight() == 0, 10000,
+                "the service's late answer to reach the client");
+    QVERIFY(!client->m_bLoggedIn);
+    QVERIFY(client->m_DisplayName.isEmpty());
     m_pShell->updateActions();
+    QVERIFY(!LoginAction()->isChecked());
+    QVERIFY(!Action(52)->isEnabled());
+
+    CosmarionDialog again(m_pShell);
+    again.InitDialog();
+    again.show();
+    QVERIFY(again.Form()->UserNameEdit->isVisible());
+    again.Form()->UserNameEdit->setText(QStringLiteral("user"));
+    again.Form()->PasswordEdit->setText(QStringLiteral("secret"));
+    QTest::mouseClick(again.Form()->okButton, Qt::LeftButton);
+    SV_WAIT_FOR(!again.isVisible(), 10000, "the second login to be accepted");
+    QVERIFY(client->m_bLoggedIn);
     QVERIFY(LoginAction()->isChecked());
 }
 

@@ -42,6 +42,8 @@ private Q_SLOTS:
     void stopInEveryState_data();
     void stopInEveryState();
     void stopAfterTheChunkInFlight();
+    void recordedStopCountsTheChunkInFlight_data();
+    void recordedStopCountsTheChunkInFlight();
     void logoutMidRun();
     void runLossCountedToTheEnd_data();
     void runLossCountedToTheEnd();
@@ -175,8 +177,12 @@ void TestOnline::login_data()
     QTest::newRow("fault 2") << "refuse" << "secret" << false << false << "" << 2 << "Authentication failed";
     QTest::newRow("no structure") << "nonstruct" << "secret" << false << false << "" << 0
                                   << "the service's answer to the login is not valid";
-    QTest::newRow("name too long") << "longname" << "secret" << false << true << "" << 0 << "not valid";
-    QTest::newRow("avatar not on the web") << "badavatar" << "secret" << false << true << "" << 0 << "not valid";
+    // One reason, one headline: a structure with unusable members is told
+    // as an answer that is no structure is.
+    QTest::newRow("name too long") << "longname" << "secret" << false << false << "" << 0
+                                   << "the service's answer to the login is not valid";
+    QTest::newRow("avatar not on the web") << "badavatar" << "secret" << false << false << "" << 0
+                                           << "the service's answer to the login is not valid";
     QTest::newRow("HTTP 500") << "http500" << "secret" << false << true << "" << 0 << "HTTP status 500";
     QTest::newRow("bad XML") << "badxml" << "secret" << false << true << "" << 0 << "not valid XML-RPC";
     QTest::newRow("redirect") << "redirect" << "secret" << false << true << "" << 0
@@ -647,7 +653,7 @@ void TestOnline::stopInEveryState_data()
     QTest::newRow("idle") << "" << "idle" << 0;
     QTest::newRow("waiting for the start reply") << "StartExperiment=slow@1" << "start" << 0;
     QTest::newRow("waiting for samples") << "" << "cutting" << 1;
-    QTest::newRow("waiting for a reading reply") << "SendReading=slow@1" << "reading" << 1;
+    QTest::newRow("waiting for a reading reply") << "SendReading=gate@1" << "reading" << 1;
     QTest::newRow("after a logout") << "" << "logout" << 1;
 }
 
@@ -675,6 +681,12 @@ void TestOnline::stopInEveryState()
     }
     client->StopUpload();
     QVERIFY(!client->IsUploading());
+    if (state == QLatin1String("reading")) {
+        // Told once the chunk in flight has its answer: it was taken.
+        QVERIFY(ended.isEmpty());
+        peer.OpenGate();
+        SV_WAIT_FOR(!ended.isEmpty(), 10000, "the stop's count after the held chunk's answer");
+    }
     if (state == QLatin1String("idle")) {
         QVERIFY(ended.isEmpty());
         QVERIFY(Messages().isEmpty());
@@ -683,7 +695,7 @@ void TestOnline::stopInEveryState()
         QCOMPARE(ended.first().at(0).toBool(), false);
         QVERIFY2(ended.first().at(1).toString().contains(QStringLiteral("stopped")),
                  qPrintable(ended.first().at(1).toString()));
-        const int notSent = state == QLatin1String("cutting") || state == QLatin1String("logout") ? 0 : 10;
+        const int notSent = state == QLatin1String("start") ? 10 : 0;
         QVERIFY2(ended.first().at(1).toString().contains(QStringLiteral("%1 samples were not sent").arg(notSent)),
                  qPrintable(ended.first().at(1).toString()));
     }
@@ -706,7 +718,7 @@ void TestOnline::stopAfterTheChunkInFlight()
     // experiment is stopped only once the chunk is answered, the next upload
     // starts after the stop, and the chunk taken late counts for the run.
     CPeer peer;
-    XMLRPC* client = LiveClient(peer, 1, QStringLiteral("SendReading=hold2@1"));
+    XMLRPC* client = LiveClient(peer, 1, QStringLiteral("SendReading=gate@1"));
     QVERIFY(client);
     m_pSetup->m_nSampleCount = 0;
     const int key = AddSeries(1, 10, [](int i) { return i; });
@@ -715,13 +727,15 @@ void TestOnline::stopAfterTheChunkInFlight()
     client->StartLiveUpload({key});
     QTRY_COMPARE_WITH_TIMEOUT(peer.Calls(QStringLiteral("SendReading")).size(), 1, 10000);
     client->StopUpload();
-    QCOMPARE(ended.size(), 1);
-    const QString text = ended.first().at(1).toString();
-    QVERIFY2(text.contains(QStringLiteral("stopped. 10 samples were not sent so far")), qPrintable(text));
+    QVERIFY(ended.isEmpty());
     client->m_bLiveUpload = false;
     client->UploadRecordedRun({key});
+    peer.OpenGate();
     SV_WAIT_FOR(ended.size() == 2 && client->CallsInFlight() == 0, 15000,
                 "the held chunk's answer, the stop, then the next upload to its end");
+    // The stop is told once the held chunk was taken: nothing is missing.
+    const QString text = ended.first().at(1).toString();
+    QVERIFY2(text.contains(QStringLiteral("stopped. 0 samples were not sent so far")), qPrintable(text));
     QCOMPARE(ended.last().at(0).toBool(), true);
     QStringList order;
     for (const QJsonObject& o : peer.Log()) {
@@ -736,6 +750,52 @@ void TestOnline::stopAfterTheChunkInFlight()
     client->EndExperiment();
     QCOMPARE(counted.size(), 1);
     QCOMPARE(counted.first().at(0).toInt(), 0);
+}
+
+void TestOnline::recordedStopCountsTheChunkInFlight_data()
+{
+    // A recorded upload stopped while the service holds its first chunk:
+    // the count told is settled by that chunk's answer.
+    QTest::addColumn<QString>("knobs");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<bool>("uncertain");
+    QTest::newRow("then accepted") << "SendReading=gate@1" << true << false;
+    QTest::newRow("then refused") << "SendReading=gate-fault@1" << false << false;
+    QTest::newRow("then unanswered") << "SendReading=gate-hangup@1" << false << true;
+}
+
+void TestOnline::recordedStopCountsTheChunkInFlight()
+{
+    QFETCH(QString, knobs);
+    QFETCH(bool, taken);
+    QFETCH(bool, uncertain);
+    CPeer peer;
+    XMLRPC* client = NewClient(peer, knobs);
+    QVERIFY(Login(client));
+    const int total = 15000;
+    const int key = AddSeries(1, total, [](int i) { return i; });
+    QSignalSpy ended(client, &XMLRPC::UploadEnded);
+    client->UploadRecordedRun({key});
+    QTRY_COMPARE_WITH_TIMEOUT(peer.Calls(QStringLiteral("SendReading")).size(), 1, 10000);
+    client->StopUpload();
+    QVERIFY(!client->IsUploading());
+    QVERIFY(ended.isEmpty());
+    QVERIFY(Messages().isEmpty());
+    peer.OpenGate();
+    SV_WAIT_FOR(ended.size() == 1 && client->CallsInFlight() == 0, 15000,
+                "the stop's count after the held chunk's answer, then the experiment's stop");
+    const int chunk = peer.Calls(QStringLiteral("SendReading")).first().at(1).toInt();
+    QVERIFY(chunk > 0 && chunk < total);
+    const int notSent = taken ? total - chunk : total;
+    const QString text = ended.first().at(1).toString();
+    QVERIFY2(text.startsWith(QStringLiteral("The upload to Cosmarion was stopped. %1 samples were not sent.")
+                                 .arg(notSent)),
+             qPrintable(text));
+    QVERIFY2(uncertain == text.contains(QStringLiteral("may have received the last %1 of them").arg(chunk)),
+             qPrintable(text));
+    QCOMPARE(Messages(), QStringList{text});
+    QCOMPARE(peer.Calls(QStringLiteral("SendReading")).size(), 1);
+    QCOMPARE(peer.Calls(QStringLiteral("StopExperiment")).size(), 1);
 }
 
 void TestOnline::logoutMidRun()

@@ -24,12 +24,16 @@ the n-th call of that method only (counted per path). Behaviours:
   chunked   a 1 GB answer in chunks, with no length given
   holdN     answer after N seconds; the log gets {"method": "answered",
             "params": [method]} just before the answer leaves
+  gate      hold the call until the test opens the gate (the file
+            <log>.open exists), then log "answered" and answer; "gate-B"
+            then acts as behaviour B (gate-fault, gate-hangup, ...)
 ValidateUser accepts the password "secret" unless told otherwise.
 GET /avatar.png gives a small picture, /bigavatar.png one that claims
 100000 x 100000 pixels, /hugeavatar.png 2 MB.
 """
 import http.server
 import json
+import os
 import socketserver
 import ssl
 import struct
@@ -106,6 +110,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
             with open(LOG, "a", encoding="utf-8") as f:
                 f.write(json.dumps({"path": self.path, "method": method, "params": params}, default=str) + "\n")
         knob = self.knob(method)
+        if knob and knob.startswith("gate"):
+            deadline = time.monotonic() + 120
+            while not os.path.exists(LOG + ".open") and time.monotonic() < deadline:
+                time.sleep(0.01)
+            with LOG_LOCK:
+                with open(LOG, "a", encoding="utf-8") as f:
+                    f.write(json.dumps({"path": self.path, "method": "answered", "params": [method]}) + "\n")
+            knob = knob[5:] or None
         if knob == "slow":
             time.sleep(3)
         if knob and knob.startswith("hold"):
