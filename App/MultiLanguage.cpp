@@ -24,11 +24,13 @@ MultiLanguage::~MultiLanguage() = default;
 
 void MultiLanguage::LoadSelectedLanguage()
 {
-    QSettings settings(m_SettingsPath, QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("Language"));
     bool ok = false;
-    const int index = settings.value(QStringLiteral("Selected"), 0).toInt(&ok);
-    settings.endGroup();
+    int index = 0;
+    Paths::ReadSettingsFile(m_SettingsPath, [&](QSettings& settings) {
+        settings.beginGroup(QStringLiteral("Language"));
+        index = settings.value(QStringLiteral("Selected"), 0).toInt(&ok);
+        settings.endGroup();
+    });
     // The index picks a row of an eight-row table: anything else means English.
     m_SelectedLanguage = (ok && index >= 0 && index < LanguageCount) ? index : 0;
 }

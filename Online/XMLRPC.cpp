@@ -88,7 +88,8 @@ QUrl XMLRPC::ConfiguredEndpoint()
     if (!fromEnv.isEmpty())
         return QUrl(fromEnv);
     const QString path = Paths::ConfigFile(QStringLiteral("SciventaOnline.ini"));
-    QString value = QSettings(path, QSettings::IniFormat).value(QStringLiteral("Endpoint")).toString();
+    QString value;
+    Paths::ReadSettingsFile(path, [&](QSettings& settings) { value = settings.value(QStringLiteral("Endpoint")).toString(); });
     if (value.isEmpty()) {
         // Written out so the address can be changed where it is kept.
         value = QString::fromLatin1(DefaultEndpoint);

@@ -11,6 +11,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/imgutils.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
@@ -24,19 +25,39 @@ constexpr int MaxBadPackets = 50;
 // The reasons a file cannot be played, shown to the user.
 QString Tr(const char* text) { return QCoreApplication::translate("CVideoDecoder", text); }
 
-QString TooLargeText(qint64 width, qint64 height)
-{
-    return QCoreApplication::translate("CVideoDecoder",
-                                       "its frames (%1 x %2 pixels) are larger than the %3 megapixels the program "
-                                       "plays")
-        .arg(width)
-        .arg(height)
-        .arg(CVideoDecoder::MaxFramePixels / 1000000);
-}
+// What the decoder allocates for a frame of this size: each line padded to
+// the widest alignment FFmpeg's builds use (64 pixels) and the height to
+// whole macroblock rows. FFmpeg checks its max_pixels against the padded
+// size, so a frame just under the program's limit could pass the program's
+// check and then fail every decode: the limit is applied to this size.
+constexpr qint64 PaddedWidth(qint64 width) { return (width + 63) / 64 * 64; }
+constexpr qint64 PaddedHeight(qint64 height) { return (height + 15) / 16 * 16; }
 
 bool TooLarge(qint64 width, qint64 height)
 {
-    return width > 0 && height > 0 && width * height > CVideoDecoder::MaxFramePixels;
+    if (width <= 0 || height <= 0)
+        return false;
+    if (width > CVideoDecoder::MaxFramePixels || height > CVideoDecoder::MaxFramePixels)
+        return true;
+    const qint64 w = PaddedWidth(width), h = PaddedHeight(height);
+    // FFmpeg's own test as well (it also bounds very long, thin frames);
+    // its complaint is logged only at debug level.
+    return w * h > CVideoDecoder::MaxFramePixels
+           || av_image_check_size2(unsigned(w), unsigned(h), CVideoDecoder::MaxFramePixels, AV_PIX_FMT_NONE,
+                                   AV_LOG_DEBUG - AV_LOG_ERROR, nullptr) < 0;
+}
+
+QString TooLargeText(qint64 width, qint64 height)
+{
+    // A frame under the limit as it stands is over it as the decoder pads it.
+    const char* text = width * height <= CVideoDecoder::MaxFramePixels
+                           ? QT_TRANSLATE_NOOP("CVideoDecoder",
+                                               "its frames (%1 x %2 pixels) take more than the %3 megapixels the "
+                                               "program plays once the decoder has padded them")
+                           : QT_TRANSLATE_NOOP("CVideoDecoder",
+                                               "its frames (%1 x %2 pixels) are larger than the %3 megapixels the "
+                                               "program plays");
+    return Tr(text).arg(width).arg(height).arg(CVideoDecoder::MaxFramePixels / 1000000);
 }
 
 // The frame size a JPEG picture (a frame of MJPEG video) declares in its
@@ -94,6 +115,10 @@ struct CVideoDecoder::Data {
     int m_nSoundRate = 0;
     int m_nSoundChannels = 0;
     QString m_Error;
+    // The first frame, decoded by the open to prove the file plays, until
+    // Next hands it on.
+    QImage m_FirstFrame;
+    qint64 m_nFirstIndex = -1;
 
     bool Fail(const QString& reason)
     {
@@ -192,6 +217,8 @@ struct CVideoDecoder::Data {
         m_bCountFromPacket = true;
         m_nBadPackets = 0;
         m_nSoundRate = m_nSoundChannels = 0;
+        m_FirstFrame = QImage();
+        m_nFirstIndex = -1;
     }
 };
 
@@ -319,6 +346,21 @@ bool CVideoDecoder::Open(const QString& path)
     // Sound is decoded only when asked for.
     for (unsigned i = 0; i < d->m_pFormat->nb_streams; ++i)
         d->m_pFormat->streams[i]->discard = int(i) == d->m_nVideoStream ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+    // A file none of whose frames decodes would open as an empty video with
+    // nothing said: the first frame is decoded here, and kept for Next.
+    QImage first;
+    qint64 index = 0;
+    QByteArray sound;
+    const Result r = Next(&first, &index, &sound);
+    if (r != VideoFrame) {
+        const QString reason = r == Failed && !d->m_Error.isEmpty()
+                                   ? d->m_Error
+                                   : Tr(QT_TRANSLATE_NOOP("CVideoDecoder", "none of its frames can be decoded"));
+        d->Free();
+        return d->Fail(reason);
+    }
+    d->m_FirstFrame = first;
+    d->m_nFirstIndex = index;
     return true;
 }
 
@@ -357,6 +399,13 @@ CVideoDecoder::Result CVideoDecoder::Next(QImage* image, qint64* index, QByteArr
 {
     if (!d->m_pVideo)
         return Failed;
+    if (d->m_nFirstIndex >= 0) {
+        *image = d->m_FirstFrame;
+        *index = d->m_nFirstIndex;
+        d->m_FirstFrame = QImage();
+        d->m_nFirstIndex = -1;
+        return VideoFrame;
+    }
     for (;;) {
         int err = avcodec_receive_frame(d->m_pVideo, d->m_pFrame);
         if (err == 0) {
@@ -446,6 +495,8 @@ bool CVideoDecoder::SeekToFrame(qint64 index)
         av_seek_frame(d->m_pFormat, -1, 0, AVSEEK_FLAG_BYTE) < 0)
         return false;
     avcodec_flush_buffers(d->m_pVideo);
+    d->m_FirstFrame = QImage();
+    d->m_nFirstIndex = -1;
     if (d->m_pAudio)
         avcodec_flush_buffers(d->m_pAudio);
     d->m_bEndOfFile = false;

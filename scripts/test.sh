@@ -32,8 +32,13 @@ run_stage() {
   cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir" --target "$target" -j "$jobs"
   b1=$(now)
-  echo "== $name stage: tests"
   local rc=0
+  if [ "$name" = normal ]; then
+    # No built binary may take libraries from the current folder (a second or two).
+    echo "== $name stage: run paths"
+    bash "$root/scripts/check-runpath.sh" "$dir" || rc=1
+  fi
+  echo "== $name stage: tests"
   # shellcheck disable=SC2086
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600 $filter || rc=$?
   t1=$(now)

@@ -1018,6 +1018,10 @@
         <source>It was made by a newer version of Sciventa4, or it is damaged.</source>
         <translation>Byl vytvořen novější verzí Sciventa4, nebo je poškozen.</translation>
     </message>
+    <message>
+        <source>It is not a file but a pipe, a device or a folder.</source>
+        <translation>Nejde o soubor, ale o rouru, zařízení nebo složku.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectWorkspace</name>
@@ -3096,6 +3100,14 @@
         <source>its frames (%1 x %2 pixels) are larger than the %3 megapixels the program plays</source>
         <translation>jeho snímky (%1 x %2 pixelů) jsou větší než %3 megapixelů, které program přehrává</translation>
     </message>
+    <message>
+        <source>its frames (%1 x %2 pixels) take more than the %3 megapixels the program plays once the decoder has padded them</source>
+        <translation>jeho snímky (%1 x %2 pixelů) po doplnění dekodérem zabírají více než %3 megapixelů, které program přehrává</translation>
+    </message>
+    <message>
+        <source>none of its frames can be decoded</source>
+        <translation>žádný z jeho snímků nelze dekódovat</translation>
+    </message>
 </context>
 <context>
     <name>CVideoFilePlayer</name>
@@ -4199,6 +4211,45 @@
     </message>
 </context>
 <context>
+    <name>Paths</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Je to složka, ne soubor.</translation>
+    </message>
+    <message>
+        <source>It is a pipe, not a file.</source>
+        <translation>Je to roura, ne soubor.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>Je to zařízení, ne soubor.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Není to běžný soubor.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not read. %2 Sciventa4 uses its default settings.</source>
+        <translation>Soubor nastavení %1 nebyl načten. %2 Sciventa4 používá výchozí nastavení.</translation>
+    </message>
+    <message>
+        <source>It is damaged. It was kept as %1.</source>
+        <translation>Je poškozený. Byl uschován jako %1.</translation>
+    </message>
+    <message>
+        <source>It is damaged.</source>
+        <translation>Je poškozený.</translation>
+    </message>
+    <message>
+        <source>Sciventa4 could not save its settings to %1. %2 Your choices stay in use until Sciventa4 is closed.</source>
+        <translation>Sciventa4 nemohla uložit nastavení do %1. %2 Vaše volby platí, dokud Sciventa4 nezavřete.</translation>
+    </message>
+    <message>
+        <source>Its temporary copy could not be written.</source>
+        <translation>Jeho dočasnou kopii nebylo možné zapsat.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>k</source>
@@ -4623,6 +4674,10 @@
 Video windows, the camera and video recording are not available.</source>
         <translation>Videomodul se nepodařilo načíst z %1: %2
 Videookna, kamera a nahrávání videa nejsou k dispozici.</translation>
+    </message>
+    <message>
+        <source>the file %1 beside it would be loaded in its place; remove that file</source>
+        <translation>místo něj by se načetl soubor %1 vedle něj; odstraňte tento soubor</translation>
     </message>
 </context>
 <context>

@@ -1014,6 +1014,10 @@
         <source>It was made by a newer version of Sciventa4, or it is damaged.</source>
         <translation>Sie wurde mit einer neueren Version von Sciventa4 erstellt oder ist beschädigt.</translation>
     </message>
+    <message>
+        <source>It is not a file but a pipe, a device or a folder.</source>
+        <translation>Es ist keine Datei, sondern eine Pipe, ein Gerät oder ein Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectWorkspace</name>
@@ -3090,6 +3094,14 @@
         <source>its frames (%1 x %2 pixels) are larger than the %3 megapixels the program plays</source>
         <translation>seine Bilder (%1 x %2 Pixel) sind größer als die %3 Megapixel, die das Programm abspielt</translation>
     </message>
+    <message>
+        <source>its frames (%1 x %2 pixels) take more than the %3 megapixels the program plays once the decoder has padded them</source>
+        <translation>seine Bilder (%1 x %2 Pixel) belegen nach dem Auffüllen durch den Decoder mehr als die %3 Megapixel, die das Programm abspielt</translation>
+    </message>
+    <message>
+        <source>none of its frames can be decoded</source>
+        <translation>keines seiner Bilder lässt sich dekodieren</translation>
+    </message>
 </context>
 <context>
     <name>CVideoFilePlayer</name>
@@ -4192,6 +4204,45 @@
     </message>
 </context>
 <context>
+    <name>Paths</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is a pipe, not a file.</source>
+        <translation>Es ist eine Pipe, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>Es ist ein Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not read. %2 Sciventa4 uses its default settings.</source>
+        <translation>Die Einstellungsdatei %1 wurde nicht gelesen. %2 Sciventa4 verwendet seine Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>It is damaged. It was kept as %1.</source>
+        <translation>Sie ist beschädigt. Sie wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>It is damaged.</source>
+        <translation>Sie ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Sciventa4 could not save its settings to %1. %2 Your choices stay in use until Sciventa4 is closed.</source>
+        <translation>Sciventa4 konnte seine Einstellungen nicht in %1 speichern. %2 Ihre Auswahl bleibt bis zum Schließen von Sciventa4 in Gebrauch.</translation>
+    </message>
+    <message>
+        <source>Its temporary copy could not be written.</source>
+        <translation>Ihre temporäre Kopie konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>k</source>
@@ -4616,6 +4667,10 @@
 Video windows, the camera and video recording are not available.</source>
         <translation>Das Videomodul konnte nicht aus %1 geladen werden: %2
 Videofenster, Kamera und Videoaufnahme sind nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>the file %1 beside it would be loaded in its place; remove that file</source>
+        <translation>die Datei %1 daneben würde an seiner Stelle geladen; entfernen Sie diese Datei</translation>
     </message>
 </context>
 <context>

@@ -1014,6 +1014,10 @@
         <source>It was made by a newer version of Sciventa4, or it is damaged.</source>
         <translation>Il a été créé par une version plus récente de Sciventa4, ou il est endommagé.</translation>
     </message>
+    <message>
+        <source>It is not a file but a pipe, a device or a folder.</source>
+        <translation>Ce n’est pas un fichier mais un tube, un périphérique ou un dossier.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectWorkspace</name>
@@ -3090,6 +3094,14 @@
         <source>its frames (%1 x %2 pixels) are larger than the %3 megapixels the program plays</source>
         <translation>ses images (%1 x %2 pixels) dépassent les %3 mégapixels que le programme lit</translation>
     </message>
+    <message>
+        <source>its frames (%1 x %2 pixels) take more than the %3 megapixels the program plays once the decoder has padded them</source>
+        <translation>ses images (%1 x %2 pixels) occupent, une fois complétées par le décodeur, plus que les %3 mégapixels que le programme lit</translation>
+    </message>
+    <message>
+        <source>none of its frames can be decoded</source>
+        <translation>aucune de ses images ne peut être décodée</translation>
+    </message>
 </context>
 <context>
     <name>CVideoFilePlayer</name>
@@ -4192,6 +4204,45 @@
     </message>
 </context>
 <context>
+    <name>Paths</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>C’est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is a pipe, not a file.</source>
+        <translation>C’est un tube, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>C’est un périphérique, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not read. %2 Sciventa4 uses its default settings.</source>
+        <translation>Le fichier de réglages %1 n’a pas été lu. %2 Sciventa4 utilise ses réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>It is damaged. It was kept as %1.</source>
+        <translation>Il est endommagé. Il a été conservé sous le nom %1.</translation>
+    </message>
+    <message>
+        <source>It is damaged.</source>
+        <translation>Il est endommagé.</translation>
+    </message>
+    <message>
+        <source>Sciventa4 could not save its settings to %1. %2 Your choices stay in use until Sciventa4 is closed.</source>
+        <translation>Sciventa4 n’a pas pu enregistrer ses réglages dans %1. %2 Vos choix restent en vigueur jusqu’à la fermeture de Sciventa4.</translation>
+    </message>
+    <message>
+        <source>Its temporary copy could not be written.</source>
+        <translation>Sa copie temporaire n’a pas pu être écrite.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>k</source>
@@ -4616,6 +4667,10 @@
 Video windows, the camera and video recording are not available.</source>
         <translation>Le module vidéo n&apos;a pas pu être chargé depuis %1 : %2
 Les fenêtres vidéo, la caméra et l&apos;enregistrement vidéo ne sont pas disponibles.</translation>
+    </message>
+    <message>
+        <source>the file %1 beside it would be loaded in its place; remove that file</source>
+        <translation>le fichier %1 placé à côté serait chargé à sa place ; supprimez ce fichier</translation>
     </message>
 </context>
 <context>

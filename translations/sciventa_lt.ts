@@ -1018,6 +1018,10 @@
         <source>It was made by a newer version of Sciventa4, or it is damaged.</source>
         <translation>Jis sukurtas naujesne Sciventa4 versija arba yra sugadintas.</translation>
     </message>
+    <message>
+        <source>It is not a file but a pipe, a device or a folder.</source>
+        <translation>Tai ne failas, o kanalas, įrenginys arba aplankas.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectWorkspace</name>
@@ -3096,6 +3100,14 @@
         <source>its frames (%1 x %2 pixels) are larger than the %3 megapixels the program plays</source>
         <translation>jo kadrai (%1 x %2 taškų) didesni nei %3 megapikselių, kuriuos programa atkuria</translation>
     </message>
+    <message>
+        <source>its frames (%1 x %2 pixels) take more than the %3 megapixels the program plays once the decoder has padded them</source>
+        <translation>jo kadrai (%1 x %2 taškų), dekoderiui juos papildžius, užima daugiau nei %3 megapikselių, kuriuos programa atkuria</translation>
+    </message>
+    <message>
+        <source>none of its frames can be decoded</source>
+        <translation>nė vieno jo kadro nepavyksta iškoduoti</translation>
+    </message>
 </context>
 <context>
     <name>CVideoFilePlayer</name>
@@ -4199,6 +4211,45 @@
     </message>
 </context>
 <context>
+    <name>Paths</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Tai aplankas, o ne failas.</translation>
+    </message>
+    <message>
+        <source>It is a pipe, not a file.</source>
+        <translation>Tai kanalas, o ne failas.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>Tai įrenginys, o ne failas.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Tai ne įprastas failas.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not read. %2 Sciventa4 uses its default settings.</source>
+        <translation>Nustatymų failas %1 nebuvo perskaitytas. %2 Sciventa4 naudoja numatytuosius nustatymus.</translation>
+    </message>
+    <message>
+        <source>It is damaged. It was kept as %1.</source>
+        <translation>Jis sugadintas. Jis išsaugotas kaip %1.</translation>
+    </message>
+    <message>
+        <source>It is damaged.</source>
+        <translation>Jis sugadintas.</translation>
+    </message>
+    <message>
+        <source>Sciventa4 could not save its settings to %1. %2 Your choices stay in use until Sciventa4 is closed.</source>
+        <translation>Sciventa4 nepavyko įrašyti nustatymų į %1. %2 Jūsų pasirinkimai galioja, kol Sciventa4 bus uždaryta.</translation>
+    </message>
+    <message>
+        <source>Its temporary copy could not be written.</source>
+        <translation>Nepavyko įrašyti jo laikinosios kopijos.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>k</source>
@@ -4623,6 +4674,10 @@
 Video windows, the camera and video recording are not available.</source>
         <translation>Nepavyko įkelti vaizdo modulio iš %1: %2
 Vaizdo langai, kamera ir vaizdo įrašymas neprieinami.</translation>
+    </message>
+    <message>
+        <source>the file %1 beside it would be loaded in its place; remove that file</source>
+        <translation>vietoj jo būtų įkeltas šalia esantis failas %1; pašalinkite tą failą</translation>
     </message>
 </context>
 <context>

@@ -1018,6 +1018,10 @@
         <source>It was made by a newer version of Sciventa4, or it is damaged.</source>
         <translation>Został utworzony przez nowszą wersję Sciventa4 lub jest uszkodzony.</translation>
     </message>
+    <message>
+        <source>It is not a file but a pipe, a device or a folder.</source>
+        <translation>To nie jest plik, lecz potok, urządzenie lub folder.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectWorkspace</name>
@@ -3096,6 +3100,14 @@
         <source>its frames (%1 x %2 pixels) are larger than the %3 megapixels the program plays</source>
         <translation>jego klatki (%1 x %2 pikseli) są większe niż %3 megapikseli, które program odtwarza</translation>
     </message>
+    <message>
+        <source>its frames (%1 x %2 pixels) take more than the %3 megapixels the program plays once the decoder has padded them</source>
+        <translation>jego klatki (%1 x %2 pikseli) po uzupełnieniu przez dekoder zajmują więcej niż %3 megapikseli, które program odtwarza</translation>
+    </message>
+    <message>
+        <source>none of its frames can be decoded</source>
+        <translation>żadnej z jego klatek nie da się zdekodować</translation>
+    </message>
 </context>
 <context>
     <name>CVideoFilePlayer</name>
@@ -4199,6 +4211,45 @@
     </message>
 </context>
 <context>
+    <name>Paths</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>To folder, a nie plik.</translation>
+    </message>
+    <message>
+        <source>It is a pipe, not a file.</source>
+        <translation>To potok, a nie plik.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>To urządzenie, a nie plik.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not read. %2 Sciventa4 uses its default settings.</source>
+        <translation>Plik ustawień %1 nie został odczytany. %2 Sciventa4 używa ustawień domyślnych.</translation>
+    </message>
+    <message>
+        <source>It is damaged. It was kept as %1.</source>
+        <translation>Jest uszkodzony. Zachowano go jako %1.</translation>
+    </message>
+    <message>
+        <source>It is damaged.</source>
+        <translation>Jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>Sciventa4 could not save its settings to %1. %2 Your choices stay in use until Sciventa4 is closed.</source>
+        <translation>Sciventa4 nie mogła zapisać ustawień w %1. %2 Twoje wybory obowiązują do zamknięcia Sciventa4.</translation>
+    </message>
+    <message>
+        <source>Its temporary copy could not be written.</source>
+        <translation>Nie udało się zapisać jego kopii tymczasowej.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>k</source>
@@ -4623,6 +4674,10 @@
 Video windows, the camera and video recording are not available.</source>
         <translation>Nie udało się wczytać modułu wideo z %1: %2
 Okna wideo, kamera i nagrywanie wideo są niedostępne.</translation>
+    </message>
+    <message>
+        <source>the file %1 beside it would be loaded in its place; remove that file</source>
+        <translation>zamiast niego zostałby wczytany plik %1 obok niego; usuń ten plik</translation>
     </message>
 </context>
 <context>

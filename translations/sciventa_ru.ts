@@ -1018,6 +1018,10 @@
         <source>It was made by a newer version of Sciventa4, or it is damaged.</source>
         <translation>Он создан более новой версией Sciventa4 или повреждён.</translation>
     </message>
+    <message>
+        <source>It is not a file but a pipe, a device or a folder.</source>
+        <translation>Это не файл, а канал, устройство или папка.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectWorkspace</name>
@@ -3096,6 +3100,14 @@
         <source>its frames (%1 x %2 pixels) are larger than the %3 megapixels the program plays</source>
         <translation>его кадры (%1 x %2 пикселей) больше, чем %3 мегапикселей, которые воспроизводит программа</translation>
     </message>
+    <message>
+        <source>its frames (%1 x %2 pixels) take more than the %3 megapixels the program plays once the decoder has padded them</source>
+        <translation>его кадры (%1 x %2 пикселей) после выравнивания декодером занимают больше %3 мегапикселей, которые воспроизводит программа</translation>
+    </message>
+    <message>
+        <source>none of its frames can be decoded</source>
+        <translation>ни один из его кадров не удаётся декодировать</translation>
+    </message>
 </context>
 <context>
     <name>CVideoFilePlayer</name>
@@ -4199,6 +4211,45 @@
     </message>
 </context>
 <context>
+    <name>Paths</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Это папка, а не файл.</translation>
+    </message>
+    <message>
+        <source>It is a pipe, not a file.</source>
+        <translation>Это канал, а не файл.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>Это устройство, а не файл.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not read. %2 Sciventa4 uses its default settings.</source>
+        <translation>Файл настроек %1 не был прочитан. %2 Sciventa4 использует настройки по умолчанию.</translation>
+    </message>
+    <message>
+        <source>It is damaged. It was kept as %1.</source>
+        <translation>Он повреждён. Он сохранён как %1.</translation>
+    </message>
+    <message>
+        <source>It is damaged.</source>
+        <translation>Он повреждён.</translation>
+    </message>
+    <message>
+        <source>Sciventa4 could not save its settings to %1. %2 Your choices stay in use until Sciventa4 is closed.</source>
+        <translation>Sciventa4 не удалось сохранить настройки в %1. %2 Ваш выбор действует до закрытия Sciventa4.</translation>
+    </message>
+    <message>
+        <source>Its temporary copy could not be written.</source>
+        <translation>Не удалось записать его временную копию.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>k</source>
@@ -4623,6 +4674,10 @@
 Video windows, the camera and video recording are not available.</source>
         <translation>Не удалось загрузить видеомодуль из %1: %2
 Видеоокна, камера и видеозапись недоступны.</translation>
+    </message>
+    <message>
+        <source>the file %1 beside it would be loaded in its place; remove that file</source>
+        <translation>вместо него был бы загружен файл %1, лежащий рядом; удалите этот файл</translation>
     </message>
 </context>
 <context>

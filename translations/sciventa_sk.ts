@@ -1018,6 +1018,10 @@
         <source>It was made by a newer version of Sciventa4, or it is damaged.</source>
         <translation>Bol vytvorený novšou verziou Sciventa4, alebo je poškodený.</translation>
     </message>
+    <message>
+        <source>It is not a file but a pipe, a device or a folder.</source>
+        <translation>Nejde o súbor, ale o rúru, zariadenie alebo priečinok.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectWorkspace</name>
@@ -3096,6 +3100,14 @@
         <source>its frames (%1 x %2 pixels) are larger than the %3 megapixels the program plays</source>
         <translation>jeho snímky (%1 x %2 pixelov) sú väčšie ako %3 megapixelov, ktoré program prehráva</translation>
     </message>
+    <message>
+        <source>its frames (%1 x %2 pixels) take more than the %3 megapixels the program plays once the decoder has padded them</source>
+        <translation>jeho snímky (%1 x %2 pixelov) po doplnení dekodérom zaberajú viac ako %3 megapixelov, ktoré program prehráva</translation>
+    </message>
+    <message>
+        <source>none of its frames can be decoded</source>
+        <translation>žiadny z jeho snímok nemožno dekódovať</translation>
+    </message>
 </context>
 <context>
     <name>CVideoFilePlayer</name>
@@ -4199,6 +4211,45 @@
     </message>
 </context>
 <context>
+    <name>Paths</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Je to priečinok, nie súbor.</translation>
+    </message>
+    <message>
+        <source>It is a pipe, not a file.</source>
+        <translation>Je to rúra, nie súbor.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>Je to zariadenie, nie súbor.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Nie je to bežný súbor.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not read. %2 Sciventa4 uses its default settings.</source>
+        <translation>Súbor nastavení %1 nebol načítaný. %2 Sciventa4 používa predvolené nastavenia.</translation>
+    </message>
+    <message>
+        <source>It is damaged. It was kept as %1.</source>
+        <translation>Je poškodený. Bol uschovaný ako %1.</translation>
+    </message>
+    <message>
+        <source>It is damaged.</source>
+        <translation>Je poškodený.</translation>
+    </message>
+    <message>
+        <source>Sciventa4 could not save its settings to %1. %2 Your choices stay in use until Sciventa4 is closed.</source>
+        <translation>Sciventa4 nemohla uložiť nastavenia do %1. %2 Vaše voľby platia, kým Sciventa4 nezatvoríte.</translation>
+    </message>
+    <message>
+        <source>Its temporary copy could not be written.</source>
+        <translation>Jeho dočasnú kópiu nebolo možné zapísať.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>k</source>
@@ -4623,6 +4674,10 @@
 Video windows, the camera and video recording are not available.</source>
         <translation>Videomodul sa nepodarilo načítať z %1: %2
 Videookná, kamera a nahrávanie videa nie sú k dispozícii.</translation>
+    </message>
+    <message>
+        <source>the file %1 beside it would be loaded in its place; remove that file</source>
+        <translation>namiesto neho by sa načítal súbor %1 vedľa neho; odstráňte tento súbor</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,21 @@ QString Stranger(QPluginLoader& loader)
         Trace(qPrintable(QStringLiteral("Video plug-in %1 refused: %2").arg(loader.fileName(), detail)), 2);
     return detail;
 }
+
+// A file beside the plug-in that Qt's loader would map instead of it. On a
+// CPU with AVX2, QLibrary tries "<file>.avx2" before the file itself and
+// reports neither the swap nor the sibling's metadata: the build check above
+// would have read the one file while the other's code runs. Qt 6 adds
+// ".avx512" in the same way.
+QString HardwareVariant(const QString& path)
+{
+    for (const char* suffix : {".avx2", ".avx512"}) {
+        const QFileInfo sibling(path + QLatin1String(suffix));
+        if (sibling.exists() || sibling.isSymLink())
+            return sibling.filePath();
+    }
+    return {};
+}
 }  // namespace
 
 namespace VideoModule {
@@ -117,6 +132,12 @@ IVideoModule* Load(QWidget* messageParent)
         reason = QCoreApplication::translate("VideoModule", "the file does not exist");
     else if (!Stranger(loader).isEmpty())
         reason = QCoreApplication::translate("VideoModule", "the file is not a Sciventa4 video part");
+    else if (const QString variant = HardwareVariant(path); !variant.isEmpty()) {
+        Trace(qPrintable(QStringLiteral("Video plug-in %1 refused: %2 beside it").arg(path, variant)), 2);
+        reason = QCoreApplication::translate("VideoModule",
+                                             "the file %1 beside it would be loaded in its place; remove that file")
+                     .arg(QDir::toNativeSeparators(variant));
+    }
     else if (QObject* instance = loader.instance()) {
         s_pModule = qobject_cast<IVideoModule*>(instance);
         if (!s_pModule)

@@ -7,6 +7,7 @@
 #include "Core/Data/ProjectFormat.h"
 #include "Core/Data/ProjectWorkspace.h"
 #include "Base/Lock.h"
+#include "Base/Paths.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -561,13 +562,15 @@ int CProjectLoader::Open(IProjectWorkspace* workspace, const QString& path)
 {
     m_pWorkspace = workspace;
     m_LastMessage = NoMessage;
+    m_bWorkspaceTouched = false;  // a file refused at the open touches nothing
     if (path.isEmpty())
         return NoName;
+    // A pipe would keep the open waiting for a writer for ever, a device
+    // would be read without end: only files are opened.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return CannotOpen;
+    if (!Paths::OpenRegularFile(file))
+        return QFileInfo::exists(path) && !QFileInfo(path).isFile() ? NotAFile : CannotOpen;
     const QString previous = m_FileName;
-    m_bWorkspaceTouched = false;
     m_bNewerPartsSkipped = false;
     m_FileName = path;  // the run reader joins video names to its folder
     const bool mobile = IsMobileFile(path);
@@ -673,6 +676,9 @@ QString CProjectLoader::RefusalText(int result, const QString& path)
     case CannotOpen:
         reason = QT_TRANSLATE_NOOP("CProjectLoader",
                                    "The file cannot be read. You may not have permission to open it.");
+        break;
+    case NotAFile:
+        reason = QT_TRANSLATE_NOOP("CProjectLoader", "It is not a file but a pipe, a device or a folder.");
         break;
     case BadMagic:
         reason = QT_TRANSLATE_NOOP("CProjectLoader", "It is not a Sciventa4 project file.");

@@ -28,6 +28,7 @@ public:
                             // longer than the file or any sane text
         UnknownTag = -9,    // a tag this version does not know, inside the data tree
         Cancelled = -10,    // the user stopped the reading
+        NotAFile = -11,     // a pipe, a device or a folder: never opened
         // any other value: a window's LoadFromStream result
     };
 

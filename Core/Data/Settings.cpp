@@ -27,27 +27,23 @@ void CSettings::Init()
 
 void CSettings::Load()
 {
-    QSettings file(m_FileName, QSettings::IniFormat);
     ResetAll();
-    if (file.status() != QSettings::NoError)
-        return;
-    file.value(QStringLiteral("Version"), 0.0).toDouble();
-
     int kinds[Ports];
     bool active[Ports][Measurements];
-    for (int port = 0; port < Ports; ++port) {
-        file.beginGroup(GroupName(port));
-        const int kind = file.value(QStringLiteral("SensorInfoIndex"), 0).toInt();
-        // A kind the catalogue does not have would index past its rows later.
-        kinds[port] = (kind >= 0 && kind < SensorKindCount) ? kind : 0;
-        for (int m = 0; m < Measurements; ++m)
-            active[port][m] = file.value(ActiveKey(m), m == 0).toBool();
-        file.endGroup();
-    }
-    // A file the parser could not make sense of gives the defaults as a whole
-    // rather than a mixture.
-    if (file.status() != QSettings::NoError)
-        return;
+    // A file that is no file or cannot be parsed reads as empty, which gives
+    // the defaults as a whole rather than a mixture.
+    Paths::ReadSettingsFile(m_FileName, [&](QSettings& file) {
+        file.value(QStringLiteral("Version"), 0.0).toDouble();
+        for (int port = 0; port < Ports; ++port) {
+            file.beginGroup(GroupName(port));
+            const int kind = file.value(QStringLiteral("SensorInfoIndex"), 0).toInt();
+            // A kind the catalogue does not have would index past its rows later.
+            kinds[port] = (kind >= 0 && kind < SensorKindCount) ? kind : 0;
+            for (int m = 0; m < Measurements; ++m)
+                active[port][m] = file.value(ActiveKey(m), m == 0).toBool();
+            file.endGroup();
+        }
+    });
 
     CLock lock(&m_Mutex);
     for (int port = 0; port < Ports; ++port) {

@@ -36,6 +36,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 // The shell with its actions, menus and tool bars, but no logger search.
 struct Shell {
@@ -627,6 +629,9 @@ void TestActions::openFlows_data()
     // A file refused before its data tree is accepted costs nothing.
     QTest::newRow("bad magic") << "garbage" << false << QList<int>{} << false << false;
     QTest::newRow("truncated") << "truncated" << false << QList<int>{} << false << true;
+    // Never opened, so never waited on: a pipe nobody writes to, a device.
+    QTest::newRow("pipe") << "fifo" << false << QList<int>{} << false << false;
+    QTest::newRow("device") << "device" << false << QList<int>{} << false << false;
 }
 
 void TestActions::openFlows()
@@ -650,7 +655,11 @@ void TestActions::openFlows()
         wm.CreateNotesWindow();
         QCOMPARE(wm.OnSave(), 0);
     }
-    if (!content.isEmpty()) {
+    if (content == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (content == QLatin1String("device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (!content.isEmpty()) {
         QFile::copy(wm.CurrentProjectFile(), path);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadWrite));
@@ -666,7 +675,10 @@ void TestActions::openFlows()
     files.answers << (content.isEmpty() ? QString() : path);
     BoxRecorder boxes;
     boxes.answers = answers;
+    QElapsedTimer took;
+    took.start();
     wm.OnOpen();
+    QVERIFY2(took.elapsed() < Deadline::Ms(1000), qPrintable(QString::number(took.elapsed())));
     QCOMPARE(files.captions.size(), 1);
     if (content.isEmpty())  // the file is chosen before anything is asked
         QVERIFY(boxes.seen.isEmpty());
@@ -686,6 +698,9 @@ void TestActions::openFlows()
         if (content == QLatin1String("garbage"))
             QVERIFY2(boxes.seen.first().contains(QStringLiteral("not a Sciventa4 project")) &&
                          boxes.seen.first().contains(CProjectLoader::SupportAddress()),
+                     qPrintable(boxes.seen.first()));
+        if (content == QLatin1String("fifo") || content == QLatin1String("device"))
+            QVERIFY2(boxes.seen.first().contains(QStringLiteral("not a file but a pipe, a device or a folder")),
                      qPrintable(boxes.seen.first()));
         QCOMPARE(shell.DataWindows(), before);
         QCOMPARE(shell.w.windowTitle(), QStringLiteral("Sciventa-previous"));

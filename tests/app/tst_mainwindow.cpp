@@ -1,5 +1,6 @@
 #include "App/AboutDialog.h"
 #include "Base/CoreAccess.h"
+#include "Base/SciventaSignals.h"
 #include "App/CosmarionDialog.h"
 #include "Base/Timing.h"
 #include "App/Window/WhenShown.h"
@@ -17,6 +18,7 @@
 #include "ui_FullSetupWindow.h"
 #include "ui_MinimalSetupWindow.h"
 #include "TextFit.h"
+#include "FullDisk.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,6 +34,10 @@
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QtTest>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // Answers modal boxes from a script and records what they said.
@@ -89,6 +95,8 @@ private Q_SLOTS:
     void builtTranslationsLoad();
     void startsInEachLanguage_data();
     void startsInEachLanguage();
+    void hostileSettingsFile_data();
+    void hostileSettingsFile();
 };
 
 void TestMainWindow::initTestCase()
@@ -411,6 +419,168 @@ void TestMainWindow::startsInEachLanguage()
     SavePicture(&w, code + QStringLiteral("-main"));
     SavePicture(&about, code + QStringLiteral("-about"));
     SavePicture(&login, code + QStringLiteral("-login"));
+}
+
+
+
+namespace {
+QString SettingsFile()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::ConfigLocation))
+        .filePath(QStringLiteral("SV4Settings.ini"));
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+// A folder that cannot be written to: a read-only tmpfs as root (root
+// writes into folders without write permission), otherwise a folder without
+// write permission. The settings file is put there first.
+class CReadOnlyFolder
+{
+public:
+    bool Make(const QByteArray& settings)
+    {
+        const QByteArray path = QFile::encodeName(m_Dir.path());
+        if (geteuid() == 0) {
+            if (::mount("tmpfs", path.constData(), "tmpfs", 0, "size=256k") != 0)
+                return false;
+            m_bMounted = true;
+            return WriteFile(FilePath(), settings)
+                   && ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        }
+        return WriteFile(FilePath(), settings) && ::chmod(path.constData(), 0500) == 0;
+    }
+    ~CReadOnlyFolder()
+    {
+        if (m_bMounted)
+            ::umount2(QFile::encodeName(m_Dir.path()).constData(), MNT_DETACH);
+        else
+            ::chmod(QFile::encodeName(m_Dir.path()).constData(), 0700);
+    }
+    QString Path() const { return m_Dir.path(); }
+    QString FilePath() const { return m_Dir.filePath(QStringLiteral("SV4Settings.ini")); }
+
+private:
+    QTemporaryDir m_Dir;
+    bool m_bMounted = false;
+};
+}  // namespace
+
+// Whatever is at the settings file's place, the program starts within a
+// second, says once what it could not use, and goes on with the choices in
+// memory; the next save either writes a sound file or was told.
+void TestMainWindow::hostileSettingsFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("told");     // what the one message says; empty: none
+    QTest::addColumn<bool>("saved");       // the save after start-up writes the file
+    QTest::addColumn<QString>("toldSave"); // what a failing save says; empty: nothing more
+    QTest::newRow("damaged") << "damaged" << "damaged" << true << "";
+    QTest::newRow("pipe") << "fifo" << "It is a pipe, not a file." << true << "";
+    QTest::newRow("device") << "device" << "It is a device, not a file." << true << "";
+    QTest::newRow("folder") << "folder" << "It is a folder, not a file." << false << "";
+    QTest::newRow("link to sound settings") << "link" << "" << true << "";
+    QTest::newRow("link to a pipe") << "linkfifo" << "It is a pipe, not a file." << true << "";
+    QTest::newRow("unwritable folder") << "readonly" << "" << false << "cannot be written to";
+    QTest::newRow("full disk") << "full" << "" << false << "The disk is full.";
+}
+
+void TestMainWindow::hostileSettingsFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, told);
+    QFETCH(bool, saved);
+    QFETCH(QString, toldSave);
+    const QByteArray sound("[channel3]\nSensorInfoIndex=17\n");
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation);
+    QDir(config).removeRecursively();
+    QVERIFY(QDir().mkpath(config));
+    const QString path = SettingsFile();
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("mine.ini"));
+    CReadOnlyFolder readOnly;
+    std::unique_ptr<CFullDisk> disk;
+    // The settings folder itself is a link to the unwritable or full one.
+    const auto configElsewhere = [&](const QString& folder) {
+        return QDir(config).removeRecursively() && QFile::link(folder, config);
+    };
+    if (kind == "damaged")
+        QVERIFY(WriteFile(path, QByteArray("\x00\xff[[[=\n\x01", 8)));
+    else if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == "device")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else if (kind == "folder")
+        QVERIFY(QDir().mkpath(path));
+    else if (kind == "link")
+        QVERIFY(WriteFile(target, sound) && QFile::link(target, path));
+    else if (kind == "linkfifo")
+        QVERIFY(::mkfifo(QFile::encodeName(target).constData(), 0600) == 0 && QFile::link(target, path));
+    else if (kind == "readonly")
+        QVERIFY(readOnly.Make(sound) && configElsewhere(readOnly.Path()));
+    else if (kind == "full") {
+        disk = std::make_unique<CFullDisk>();
+        QVERIFY(disk->Put(QStringLiteral("SV4Settings.ini"), sound));
+        QVERIFY(disk->Fill());
+        QVERIFY(configElsewhere(QFileInfo(disk->FilePath(QStringLiteral("x"))).absolutePath()));
+    }
+
+    QElapsedTimer started;
+    started.start();
+    std::unique_ptr<MainWindow> w(new MainWindow);
+    QSignalSpy messages(w->m_WindowsManager.m_pSignals, SIGNAL(GuiModallessMsg(QString, QString, bool)));
+    StartUp(*w);
+    QVERIFY2(started.elapsed() < Deadline::Ms(1000), qPrintable(QString::number(started.elapsed())));
+    const auto aboutSettings = [&]() {
+        QStringList texts;
+        for (const QList<QVariant>& m : messages)
+            if (m.at(1).toString().contains(QDir::toNativeSeparators(path)))
+                texts << m.at(1).toString();
+        return texts;
+    };
+    if (!told.isEmpty()) {
+        QTRY_COMPARE(aboutSettings().size(), 1);
+        QVERIFY2(aboutSettings().first().contains(told), qPrintable(aboutSettings().first()));
+        QVERIFY(w->m_pModelessMessageBox->text() == aboutSettings().first() || messages.size() > 1);
+    }
+    CSettings& settings = w->m_pLogicManager->m_Settings;
+    const bool soundRead = kind == "link" || kind == "readonly" || kind == "full";
+    QCOMPARE(settings.GetSensorKind(3), soundRead ? 17 : 0);
+    if (kind == "damaged") {
+        const QStringList kept = QDir(config).entryList({QStringLiteral("SV4Settings.ini.damaged-*")});
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(aboutSettings().first().contains(kept.first()));
+    }
+
+    // The real save, twice: the choices stay in memory either way.
+    settings.SetSensorKind(5, 21);
+    settings.Save();
+    settings.Save();
+    QCoreApplication::processEvents();
+    QCOMPARE(settings.GetSensorKind(5), 21);
+    if (saved) {
+        const QFileInfo written(path);
+        QVERIFY(written.isFile() && !written.isSymLink());
+        QCOMPARE(CSettings().GetSensorKind(5), 21);
+    }
+    if (kind == "link") {
+        QFile mine(target);
+        QVERIFY(mine.open(QIODevice::ReadOnly));
+        QCOMPARE(mine.readAll(), sound);  // what the link named is left as it was
+    }
+    const int expected = (told.isEmpty() ? 0 : 1) + (toldSave.isEmpty() ? 0 : 1);
+    QTRY_COMPARE(aboutSettings().size(), expected);
+    if (!toldSave.isEmpty())
+        QVERIFY2(aboutSettings().last().contains(toldSave), qPrintable(aboutSettings().last()));
+    Deadline::QuietPeriods(100);
+    QCOMPARE(aboutSettings().size(), expected);  // a failing save is told once
+    w.reset();
+    if (kind == "readonly" || kind == "full")
+        QVERIFY(QFile::remove(config));  // the link; its folder goes with its owner
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -63,24 +63,38 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("reason");  // empty: the loader's own
+        // What lies beside it under a name Qt's loader tries first on an
+        // AVX2 CPU (empty: nothing).
+        QTest::addColumn<QByteArray>("avx2");
         const QString stranger = QCoreApplication::translate("VideoModule", "the file is not a Sciventa4 video part");
-        QTest::newRow("missing") << QByteArray() << QStringLiteral("does not exist");
-        QTest::newRow("not a plug-in") << QByteArray("\x7f" "ELF garbage, not a library") << QString();
-        QTest::newRow("another build") << Content(SV_STRANGER_BUILD_DIR "/" SV_VIDEO_PLUGIN_FILE) << stranger;
-        QTest::newRow("older interface") << Content(SV_STRANGER_INTERFACE_DIR "/" SV_VIDEO_PLUGIN_FILE) << stranger;
+        const QByteArray otherBuild = Content(SV_STRANGER_BUILD_DIR "/" SV_VIDEO_PLUGIN_FILE);
+        QVERIFY(!otherBuild.isEmpty());
+        QTest::newRow("missing") << QByteArray() << QStringLiteral("does not exist") << QByteArray();
+        QTest::newRow("not a plug-in") << QByteArray("\x7f" "ELF garbage, not a library") << QString() << QByteArray();
+        QTest::newRow("another build") << otherBuild << stranger << QByteArray();
+        QTest::newRow("older interface") << Content(SV_STRANGER_INTERFACE_DIR "/" SV_VIDEO_PLUGIN_FILE) << stranger
+                                         << QByteArray();
+        // The plug-in is this build's own; its sibling, of another build,
+        // is what Qt would have mapped.
+        QTest::newRow("avx2 sibling of another build")
+            << Content(SV_VIDEO_PLUGIN_DIR "/" SV_VIDEO_PLUGIN_FILE)
+            << QString(VideoModule::FileName() + QStringLiteral(".avx2")) << otherBuild;
     }
 
     void unloadablePluginIsReported()
     {
         QFETCH(QByteArray, content);
         QFETCH(QString, reason);
+        QFETCH(QByteArray, avx2);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(VideoModule::FileName());
-        if (!content.isEmpty()) {
-            QFile file(path);
+        for (const auto& [name, bytes] : {std::make_pair(path, content), std::make_pair(path + ".avx2", avx2)}) {
+            if (bytes.isEmpty())
+                continue;
+            QFile file(name);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
+            QCOMPARE(file.write(bytes), qint64(bytes.size()));
             file.close();
         }
         if (reason.isEmpty()) {
@@ -99,6 +113,7 @@ private Q_SLOTS:
                  qPrintable(messages.seen.first()));
         QVERIFY(!VideoModule::Loaded());
         QVERIFY(qEnvironmentVariableIsEmpty("SV_STRANGER_PLUGIN_RAN"));
+        QVERIFY2(!Maps().contains(dir.path()), "nothing of the folder is mapped");
         QCOMPARE(VideoWindows(w), 0);
         QCOMPARE(w.m_WindowsManager.GetVideoAnalysisWindowCount(), 0);
         // The rest goes on: a graph window, the actions' update.

@@ -11,6 +11,7 @@
 // queue are not: their two sides report themselves (Base/HandOver.h).
 #include <QFutureInterfaceBase>
 #include <QFutureWatcherBase>
+#include <QHash>
 #include <QMutex>
 #include <QReadWriteLock>
 #include <QSemaphore>
@@ -112,48 +113,93 @@ void QMutex::unlock() noexcept
     ReleaseThen(this, real, this);
 }
 
-// Read-write locks are taken as a plain lock (readers are ordered among
-// themselves too, which hides nothing a reader could race on alone).
+// Read-write locks: readers are not ordered among themselves, only with
+// writers. A writer's unlock publishes on the lock; a reader acquires that.
+// Each reader's unlock publishes on a second key, which every writer
+// acquires, so a writer comes after all readers before it; readers never
+// acquire it, so two readers that touch the same data without a lock of
+// their own are seen racing, as they do.
+namespace {
+const void* ReadersKey(const QReadWriteLock* lock) { return reinterpret_cast<const char*>(lock) + 1; }
+
+// How deep this thread holds each lock for reading, so that unlock knows
+// which side it ends (QReadWriteLock has one unlock for both).
+QHash<const QReadWriteLock*, int>& ReadDepth()
+{
+    thread_local QHash<const QReadWriteLock*, int> depth;
+    return depth;
+}
+
+bool Reading(const QReadWriteLock* lock, bool succeeded)
+{
+    if (succeeded) {
+        Acquire(lock);
+        ++ReadDepth()[lock];
+    }
+    return succeeded;
+}
+
+bool Writing(const QReadWriteLock* lock, bool succeeded)
+{
+    if (succeeded) {
+        Acquire(lock);
+        Acquire(ReadersKey(lock));
+    }
+    return succeeded;
+}
+}  // namespace
+
 void QReadWriteLock::lockForRead()
 {
     static auto real = Real<void (*)(QReadWriteLock*)>("_ZN14QReadWriteLock11lockForReadEv");
-    ThenAcquire(this, real, this);
+    real(this);
+    Reading(this, true);
 }
 
 void QReadWriteLock::lockForWrite()
 {
     static auto real = Real<void (*)(QReadWriteLock*)>("_ZN14QReadWriteLock12lockForWriteEv");
-    ThenAcquire(this, real, this);
+    real(this);
+    Writing(this, true);
 }
 
 bool QReadWriteLock::tryLockForRead()
 {
     static auto real = Real<bool (*)(QReadWriteLock*)>("_ZN14QReadWriteLock14tryLockForReadEv");
-    return ThenAcquire(this, real, this);
+    return Reading(this, real(this));
 }
 
 bool QReadWriteLock::tryLockForRead(int timeout)
 {
     static auto real = Real<bool (*)(QReadWriteLock*, int)>("_ZN14QReadWriteLock14tryLockForReadEi");
-    return ThenAcquire(this, real, this, timeout);
+    return Reading(this, real(this, timeout));
 }
 
 bool QReadWriteLock::tryLockForWrite()
 {
     static auto real = Real<bool (*)(QReadWriteLock*)>("_ZN14QReadWriteLock15tryLockForWriteEv");
-    return ThenAcquire(this, real, this);
+    return Writing(this, real(this));
 }
 
 bool QReadWriteLock::tryLockForWrite(int timeout)
 {
     static auto real = Real<bool (*)(QReadWriteLock*, int)>("_ZN14QReadWriteLock15tryLockForWriteEi");
-    return ThenAcquire(this, real, this, timeout);
+    return Writing(this, real(this, timeout));
 }
 
 void QReadWriteLock::unlock()
 {
     static auto real = Real<void (*)(QReadWriteLock*)>("_ZN14QReadWriteLock6unlockEv");
-    ReleaseThen(this, real, this);
+    auto& depth = ReadDepth();
+    const auto held = depth.find(this);
+    if (held != depth.end()) {
+        if (--held.value() == 0)
+            depth.erase(held);
+        Release(ReadersKey(this));
+    } else {
+        Release(this);
+    }
+    real(this);
 }
 
 // ---------------------------------------------------------------- waits

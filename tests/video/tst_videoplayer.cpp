@@ -560,21 +560,37 @@ private Q_SLOTS:
     }
 
     // A small file that declares a huge frame is refused before the frame
-    // is decoded, with the reason; memory stays small.
+    // is decoded, with the reason; memory stays small. The limit holds for
+    // the frame as the decoder pads it: a frame just under 40 megapixels
+    // either plays or is refused with the reason, never opens as an empty
+    // video.
     void hugeFrameRefused_data()
     {
         QTest::addColumn<QSize>("frame");
         QTest::addColumn<QSize>("declared");  // in the AVI's header
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("small frame plays") << QSize(64, 48) << QSize(64, 48) << false;
-        QTest::newRow("huge, declared in the header") << QSize(16000, 16000) << QSize(16000, 16000) << true;
-        QTest::newRow("huge, declared in the frame only") << QSize(16000, 16000) << QSize(160, 120) << true;
+        QTest::addColumn<QString>("refusal");  // what the reason names; empty: plays
+        QTest::addColumn<int>("maxMB");        // growth of the peak memory
+        QTest::newRow("small frame plays") << QSize(64, 48) << QSize(64, 48) << QString() << 100;
+        QTest::newRow("huge, declared in the header")
+            << QSize(16000, 16000) << QSize(16000, 16000) << QStringLiteral("16000 x 16000 pixels") << 100;
+        QTest::newRow("huge, declared in the frame only")
+            << QSize(16000, 16000) << QSize(160, 120) << QStringLiteral("16000 x 16000 pixels") << 100;
+        // 39,995,000 pixels, 40,064,000 once padded.
+        QTest::newRow("just under 40 megapixels, over once padded")
+            << QSize(7999, 5000) << QSize(7999, 5000) << QStringLiteral("7999 x 5000 pixels") << 100;
+        QTest::newRow("just under 40 megapixels, padded frame in the frame only")
+            << QSize(7999, 5000) << QSize(160, 120) << QStringLiteral("7999 x 5000 pixels") << 100;
+        // 39,997,440 pixels, already whole lines and macroblock rows: a
+        // grey frame and its 32-bit image.
+        QTest::newRow("just under 40 megapixels, padded too, plays")
+            << QSize(7936, 5040) << QSize(7936, 5040) << QString() << 600;
     }
     void hugeFrameRefused()
     {
         QFETCH(QSize, frame);
         QFETCH(QSize, declared);
-        QFETCH(bool, refused);
+        QFETCH(QString, refusal);
+        QFETCH(int, maxMB);
         const QString path = m_Dir.filePath(QStringLiteral("huge-frame.avi"));
         QVERIFY(WriteMjpegAvi(path, FlatJpeg(frame.width(), frame.height()), declared));
 
@@ -591,19 +607,37 @@ private Q_SLOTS:
             first = decoder.Next(&image, &index, &sound);
             why = decoder.ErrorText();
         }
-        QVERIFY2(peak.GrowthKB() < 100 * 1024,
+        QVERIFY2(peak.GrowthKB() < maxMB * 1024,
                  qPrintable(QStringLiteral("peak memory grew by %1 KB").arg(peak.GrowthKB())));
-        if (!refused) {
+        if (refusal.isEmpty()) {
             QVERIFY2(first == CVideoDecoder::VideoFrame, qPrintable(why));
             QCOMPARE(image.size(), frame);
             return;
         }
-        // A size in the header is refused at the open, one in a frame
-        // before that frame is decoded.
-        QCOMPARE(opened, declared != frame);
-        QCOMPARE(first, CVideoDecoder::Failed);
-        QVERIFY2(why.contains(QStringLiteral("16000 x 16000 pixels")) && why.contains(QStringLiteral("40 megapixels")),
-                 qPrintable(why));
+        // Refused at the open, which decodes the first frame: a size in a
+        // frame is found before that frame is decoded.
+        QVERIFY(!opened);
+        QVERIFY2(why.contains(refusal) && why.contains(QStringLiteral("40 megapixels")), qPrintable(why));
+    }
+
+    // A file with no frame that decodes is refused at the open, with the
+    // reason, not opened as an empty video.
+    void noDecodableFrameRefused()
+    {
+        const QString path = m_Dir.filePath(QStringLiteral("no-frame.avi"));
+        QByteArray jpeg = FlatJpeg(64, 48);
+        // The picture data goes; the start-of-frame stays, so the sizes agree.
+        jpeg.truncate(jpeg.indexOf(QByteArray("\xff\xda", 2)));
+        QVERIFY(WriteMjpegAvi(path, jpeg, QSize(64, 48)));
+        CVideoDecoder decoder;
+        QVERIFY(!decoder.Open(path));
+        QVERIFY2(!decoder.ErrorText().isEmpty(), "a reason is given");
+
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = ws.NewWindow();
+        QVERIFY(!OpenThroughCommand(w, path));
+        QCOMPARE(m_Messages.size(), 1);
+        QVERIFY2(m_Messages.first().contains(decoder.ErrorText()), qPrintable(m_Messages.first()));
     }
 
     void containerMagic_data()
