@@ -602,6 +602,7 @@ int CProjectLoader::Open(IProjectWorkspace* workspace, const QString& path)
     const QString previous = m_FileName;
     m_bWorkspaceTouched = false;
     m_Warning = NoWarning;
+    m_nImportedRuns = m_nImportedSeries = 0;
     m_FileName = path;  // the run reader joins video names to its folder
     const bool mobile = IsMobileFile(path);
     const int r = mobile ? ImportMobileFile(file) : ReadProject(file, true);
@@ -749,7 +750,6 @@ QString CProjectLoader::RefusalText(int result, const QString& path)
         break;
     default:
         reason = QT_TRANSLATE_NOOP("CProjectLoader", "The file is damaged: part of it is not project data.");
-
         break;
     }
     // Rich text for the mail link; the path and the reason are plain text.
