@@ -169,15 +169,19 @@ void CWindowsManager::OnOpen()
     CProjectWorkspace workspace(this);
     CProjectLoader& loader = CProjectLoader::Instance();
     const int result = loader.Open(&workspace, path);
-    if (result == 0) {
+    if (result == 0 || loader.WorkspaceTouched()) {
+        // The file is on screen: opened, or opened with a part not read.
         SaverFileName() = loader.m_FileName;
         if (m_pHistoryWindow)
             m_pHistoryWindow->RebuildFromRuns(true);
         onNoMoredataToSave();
-        if (loader.NewerPartsSkipped()) {
+        const CProjectLoader::OpenWarning warning =
+            result == 0 ? loader.Warning() : CProjectLoader::DamagedEndWarning;
+        if (warning != CProjectLoader::NoWarning) {
             SetProjectTitle(false);  // no name: the next Save asks for one
-            Modal::Ask(this, tr("Sciventa4"), CProjectLoader::NewerPartsText(), QMessageBox::Ok, QMessageBox::Ok,
-                       QMessageBox::Warning);
+            Modal::Ask(this, tr("Sciventa4"),
+                       CProjectLoader::WarningText(warning, loader.ImportedRuns(), loader.ImportedSeries()),
+                       QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
         }
         if (workspace.SkippedDataWindows() > 0)
             Modal::Ask(this, tr("Sciventa4"),
@@ -188,27 +192,30 @@ void CWindowsManager::OnOpen()
                        QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Information);
         return;
     }
-    // A mobile file is refused in its own words; one refused without any
-    // still gets the "cannot open" message rather than nothing.
-    const bool mobile = CProjectLoader::IsMobileFile(path) && result != CProjectLoader::Cancelled;
-    if (loader.LastImportMessage() == CProjectLoader::CannotOpenMessage ||
-        (mobile && loader.LastImportMessage() == CProjectLoader::NoMessage))
+    // Refused: the current project is still there, under its name. A
+    // mobile file is refused in its own words.
+    switch (loader.LastImportMessage()) {
+    case CProjectLoader::CannotOpenMessage:
         Modal::Ask(this, tr("Sciventa4"), CProjectLoader::CannotOpenText(), QMessageBox::Ok);
-    else if (loader.LastImportMessage() == CProjectLoader::NotSupportedMessage)
+        break;
+    case CProjectLoader::NotSupportedMessage:
         Modal::Ask(this, QStringLiteral("Sciventa4"), CProjectLoader::NotSupportedText(), QMessageBox::Ok,
                    QMessageBox::Ok, QMessageBox::Warning);
-    else if (loader.LastImportMessage() == CProjectLoader::TooLargeMessage)
+        break;
+    case CProjectLoader::TooLargeMessage:
         Modal::Ask(this, tr("Sciventa4"), CProjectLoader::TooLargeText(), QMessageBox::Ok, QMessageBox::Ok,
                    QMessageBox::Warning);
-    else if (result != CProjectLoader::Cancelled)  // every refusal says why
-        Modal::Ask(this, tr("Sciventa4"), CProjectLoader::RefusalText(result, QDir::toNativeSeparators(path)),
+        break;
+    case CProjectLoader::NotMobileMessage:
+        Modal::Ask(this, tr("Sciventa4"), CProjectLoader::NotMobileText(QDir::toNativeSeparators(path)),
                    QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
-    if (!loader.WorkspaceTouched())
-        return;  // the current project is still there, under its name
-    // Whatever was read is not the previous project: a later Save must ask
-    // for a name instead of writing over it.
-    SaverFileName().clear();
-    SetProjectTitle(false);
+        break;
+    case CProjectLoader::NoMessage:
+        if (result != CProjectLoader::Cancelled)  // every refusal says why
+            Modal::Ask(this, tr("Sciventa4"), CProjectLoader::RefusalText(result, QDir::toNativeSeparators(path)),
+                       QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
+        break;
+    }
 }
 
 namespace {

@@ -1,7 +1,9 @@
 // Opening a project the way the user does: File > Open in the shown main
 // window, until the graph of the opened project has been drawn, against a
-// raw read of the same file. And a mobile file of 4,000 series opened the
-// same way.
+// raw read of the same file. A mobile file of 4,000 series opened the same
+// way. And a project of 4,000 series opened over itself, against opening it
+// into an empty workspace: closing the old project must not cost more than
+// reading the new one.
 #include "App/MainWindow.h"
 #include "App/Window/Modal.h"
 #include "App/ProjectWorkspace.h"
@@ -11,6 +13,7 @@
 #include "Core/Data/ProjectSaver.h"
 #include "Gui/Graph/GraphWindow.h"
 #include <benchmark/benchmark.h>
+#include "BenchMain.h"
 #include "tests/app/ShellFixture.h"
 
 #include <QApplication>
@@ -40,6 +43,7 @@ struct Shell {
     QTemporaryDir dir;
     QString project = dir.filePath(QStringLiteral("bench.svb"));
     QString mobile = dir.filePath(QStringLiteral("bench.osb"));
+    QString large = dir.filePath(QStringLiteral("large.svb"));
     QString chosen;
 
     Shell()
@@ -50,6 +54,7 @@ struct Shell {
         w.show();
         WriteProject();
         WriteMobileFile();
+        WriteLargeProject();
     }
     ~Shell()
     {
@@ -79,6 +84,31 @@ struct Shell {
         }
         wm.CreateGraphWindow()->AddBranchPlots(keys);
         CProjectSaver::Instance().Save(&ws, project);
+    }
+
+    // 4,000 series of 100 values in one run, the last ones plotted.
+    void WriteLargeProject()
+    {
+        CWindowsManager& wm = w.m_WindowsManager;
+        CProjectWorkspace ws(&wm);
+        wm.CloseAllDataWindows();
+        CDataManager* store = ws.DataStore();
+        CDataFolder* run = store->CreateFolder();
+        std::vector<double> x(MobileValues), y(MobileValues);
+        for (int i = 0; i < MobileValues; ++i)
+            x[size_t(i)] = 0.1 * i;
+        QList<int> keys;
+        for (int s = 0; s < MobileSeries; ++s) {
+            for (int i = 0; i < MobileValues; ++i)
+                y[size_t(i)] = 1.0 * s + i;
+            const int key = store->CreateBranch(-1, 0.1, -1, -1, run->m_Id);
+            run->AddKey(key);
+            store->GetBranch(key)->AddSamples(x.data(), y.data(), MobileValues);
+            keys.append(key);
+        }
+        wm.CreateGraphWindow()->AddBranchPlots(keys.mid(keys.size() - 8));
+        CProjectSaver::Instance().Save(&ws, large);
+        wm.CloseAllDataWindows();
     }
 
     // The mobile product's little-endian layout: one run of 4,000 series.
@@ -173,6 +203,37 @@ static void BM_OpenMobile4000Series(benchmark::State& state)
     state.counters["plots"] = graph ? graph->GetPlotCount() : -1;
 }
 BENCHMARK(BM_OpenMobile4000Series)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The 4,000-series project opened into a workspace emptied beforehand.
+static void BM_OpenLargeFirst(benchmark::State& state)
+{
+    Shell& s = Shared();
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.w.m_WindowsManager.m_bUnsavedData = false;
+        s.w.m_WindowsManager.OnNew();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        s.Open(s.large);
+    }
+    state.counters["series"] = CProjectWorkspace(&s.w.m_WindowsManager).DataStore()->m_Branches.count();
+}
+BENCHMARK(BM_OpenLargeFirst)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(FiveRuns);
+
+// The same project opened over itself: the open empties the 4,000 series
+// first.
+static void BM_OpenLargeOverLarge(benchmark::State& state)
+{
+    Shell& s = Shared();
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.Open(s.large);
+        state.ResumeTiming();
+        s.Open(s.large);
+    }
+    state.counters["series"] = CProjectWorkspace(&s.w.m_WindowsManager).DataStore()->m_Branches.count();
+}
+BENCHMARK(BM_OpenLargeOverLarge)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(FiveRuns);
 
 int main(int argc, char** argv)
 {

@@ -286,6 +286,27 @@ static void BM_AddSample(benchmark::State& state)
 }
 BENCHMARK(BM_AddSample);
 
+// Emptying the store of a 4,000-series project, as New and Open do before
+// anything else: one pass, whatever the number of series.
+static void BM_ClearLargeStore(benchmark::State& state)
+{
+    const int series = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        CDataManager store;
+        CDataFolder* run = store.CreateFolder();
+        for (int s = 0; s < series; ++s) {
+            const int key = store.CreateBranch(-1, 0.1, -1, -1, run->m_Id);
+            run->AddKey(key);
+            store.GetBranch(key)->AddSample(0.0, s);
+        }
+        store.GetBranch(series / 2);  // a window has looked a series up
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(store.Clear());
+    }
+}
+BENCHMARK(BM_ClearLargeStore)->Arg(4000)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(FiveRuns);
+
 int main(int argc, char** argv)
 {
     return RunBenchmarksIn<QCoreApplication>(argc, argv);

@@ -1022,6 +1022,18 @@
         <source>It is not a file but a pipe, a device or a folder.</source>
         <translation>Nejde o soubor, ale o rouru, zařízení nebo složku.</translation>
     </message>
+    <message>
+        <source>The end of the file is damaged and was not read; what came before it is shown. The file is left as it is: saving asks for a new name.</source>
+        <translation>Konec souboru je poškozený a nebyl načten; zobrazeno je to, co mu předchází. Soubor zůstává beze změny: při uložení bude vyžádán nový název.</translation>
+    </message>
+    <message>
+        <source>The file ends early, in the middle of its data. What it held up to there is shown: runs read: %1, data series read: %2. Saving asks for a new name.</source>
+        <translation>Soubor končí předčasně, uprostřed svých dat. Zobrazeno je to, co obsahoval až do tohoto místa: načtená měření: %1, načtené datové řady: %2. Při uložení bude vyžádán nový název.</translation>
+    </message>
+    <message>
+        <source>Sciventa4 cannot open the file %1: it is not an Ostra file.</source>
+        <translation>Sciventa4 nemůže otevřít soubor %1: nejde o soubor Ostra.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectWorkspace</name>

@@ -1018,6 +1018,18 @@
         <source>It is not a file but a pipe, a device or a folder.</source>
         <translation>Es ist keine Datei, sondern eine Pipe, ein Gerät oder ein Ordner.</translation>
     </message>
+    <message>
+        <source>The end of the file is damaged and was not read; what came before it is shown. The file is left as it is: saving asks for a new name.</source>
+        <translation>Das Ende der Datei ist beschädigt und wurde nicht gelesen; was davor steht, wird angezeigt. Die Datei bleibt unverändert: Beim Speichern wird nach einem neuen Namen gefragt.</translation>
+    </message>
+    <message>
+        <source>The file ends early, in the middle of its data. What it held up to there is shown: runs read: %1, data series read: %2. Saving asks for a new name.</source>
+        <translation>Die Datei endet vorzeitig, mitten in ihren Daten. Was sie bis dahin enthielt, wird angezeigt: gelesene Messungen: %1, gelesene Datenreihen: %2. Beim Speichern wird nach einem neuen Namen gefragt.</translation>
+    </message>
+    <message>
+        <source>Sciventa4 cannot open the file %1: it is not an Ostra file.</source>
+        <translation>Sciventa4 kann die Datei %1 nicht öffnen: Sie ist keine Ostra-Datei.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectWorkspace</name>

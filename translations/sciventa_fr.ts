@@ -1018,6 +1018,18 @@
         <source>It is not a file but a pipe, a device or a folder.</source>
         <translation>Ce n’est pas un fichier mais un tube, un périphérique ou un dossier.</translation>
     </message>
+    <message>
+        <source>The end of the file is damaged and was not read; what came before it is shown. The file is left as it is: saving asks for a new name.</source>
+        <translation>La fin du fichier est endommagée et n&apos;a pas été lue ; ce qui la précède est affiché. Le fichier reste tel quel : l&apos;enregistrement demandera un nouveau nom.</translation>
+    </message>
+    <message>
+        <source>The file ends early, in the middle of its data. What it held up to there is shown: runs read: %1, data series read: %2. Saving asks for a new name.</source>
+        <translation>Le fichier se termine trop tôt, au milieu de ses données. Ce qu&apos;il contenait jusque-là est affiché : mesures lues : %1, séries de données lues : %2. L&apos;enregistrement demandera un nouveau nom.</translation>
+    </message>
+    <message>
+        <source>Sciventa4 cannot open the file %1: it is not an Ostra file.</source>
+        <translation>Sciventa4 ne peut pas ouvrir le fichier %1 : ce n&apos;est pas un fichier Ostra.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectWorkspace</name>

@@ -1022,6 +1022,18 @@
         <source>It is not a file but a pipe, a device or a folder.</source>
         <translation>Tai ne failas, o kanalas, įrenginys arba aplankas.</translation>
     </message>
+    <message>
+        <source>The end of the file is damaged and was not read; what came before it is shown. The file is left as it is: saving asks for a new name.</source>
+        <translation>Failo pabaiga sugadinta ir nebuvo perskaityta; rodoma tai, kas buvo prieš ją. Failas paliktas nepakeistas: įrašant bus paprašyta naujo pavadinimo.</translation>
+    </message>
+    <message>
+        <source>The file ends early, in the middle of its data. What it held up to there is shown: runs read: %1, data series read: %2. Saving asks for a new name.</source>
+        <translation>Failas baigiasi per anksti, duomenų viduryje. Rodoma tai, ką jis turėjo iki tos vietos: perskaityta matavimų: %1, duomenų sekų: %2. Įrašant bus paprašyta naujo pavadinimo.</translation>
+    </message>
+    <message>
+        <source>Sciventa4 cannot open the file %1: it is not an Ostra file.</source>
+        <translation>Sciventa4 negali atidaryti failo %1: tai ne Ostra failas.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectWorkspace</name>

@@ -1022,6 +1022,18 @@
         <source>It is not a file but a pipe, a device or a folder.</source>
         <translation>To nie jest plik, lecz potok, urządzenie lub folder.</translation>
     </message>
+    <message>
+        <source>The end of the file is damaged and was not read; what came before it is shown. The file is left as it is: saving asks for a new name.</source>
+        <translation>Koniec pliku jest uszkodzony i nie został odczytany; pokazano to, co go poprzedza. Plik pozostaje bez zmian: przy zapisie zostanie zapytana nowa nazwa.</translation>
+    </message>
+    <message>
+        <source>The file ends early, in the middle of its data. What it held up to there is shown: runs read: %1, data series read: %2. Saving asks for a new name.</source>
+        <translation>Plik kończy się przedwcześnie, w środku danych. Pokazano to, co zawierał do tego miejsca: odczytane pomiary: %1, odczytane serie danych: %2. Przy zapisie zostanie zapytana nowa nazwa.</translation>
+    </message>
+    <message>
+        <source>Sciventa4 cannot open the file %1: it is not an Ostra file.</source>
+        <translation>Sciventa4 nie może otworzyć pliku %1: to nie jest plik Ostra.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectWorkspace</name>

@@ -1022,6 +1022,18 @@
         <source>It is not a file but a pipe, a device or a folder.</source>
         <translation>Это не файл, а канал, устройство или папка.</translation>
     </message>
+    <message>
+        <source>The end of the file is damaged and was not read; what came before it is shown. The file is left as it is: saving asks for a new name.</source>
+        <translation>Конец файла повреждён и не был прочитан; показано то, что было до него. Файл оставлен без изменений: при сохранении будет запрошено новое имя.</translation>
+    </message>
+    <message>
+        <source>The file ends early, in the middle of its data. What it held up to there is shown: runs read: %1, data series read: %2. Saving asks for a new name.</source>
+        <translation>Файл обрывается посреди данных. Показано то, что он содержал до этого места: прочитано измерений: %1, рядов данных: %2. При сохранении будет запрошено новое имя.</translation>
+    </message>
+    <message>
+        <source>Sciventa4 cannot open the file %1: it is not an Ostra file.</source>
+        <translation>Sciventa4 не может открыть файл %1: это не файл Ostra.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectWorkspace</name>

@@ -1022,6 +1022,18 @@
         <source>It is not a file but a pipe, a device or a folder.</source>
         <translation>Nejde o súbor, ale o rúru, zariadenie alebo priečinok.</translation>
     </message>
+    <message>
+        <source>The end of the file is damaged and was not read; what came before it is shown. The file is left as it is: saving asks for a new name.</source>
+        <translation>Koniec súboru je poškodený a nebol načítaný; zobrazené je to, čo mu predchádza. Súbor zostáva nezmenený: pri uložení sa vyžiada nový názov.</translation>
+    </message>
+    <message>
+        <source>The file ends early, in the middle of its data. What it held up to there is shown: runs read: %1, data series read: %2. Saving asks for a new name.</source>
+        <translation>Súbor končí predčasne, uprostred svojich dát. Zobrazené je to, čo obsahoval až po toto miesto: načítané merania: %1, načítané dátové rady: %2. Pri uložení sa vyžiada nový názov.</translation>
+    </message>
+    <message>
+        <source>Sciventa4 cannot open the file %1: it is not an Ostra file.</source>
+        <translation>Sciventa4 nemôže otvoriť súbor %1: nejde o súbor Ostra.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectWorkspace</name>

@@ -8,6 +8,7 @@
 #include "Core/Data/RunContext.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -508,11 +509,19 @@ bool CDataManager::DeleteFolder(int id)
 bool CDataManager::Clear()
 {
     bool all = true;
-    QList<int> ids;
-    for (CDataFolder* f : m_Folders.copy())
-        ids.append(f->m_Id);
-    for (int id : ids)
-        all = DeleteFolder(id) && all;
+    if (!ClearInOnePass()) {
+        // A series of the recording run derives from one of a run that goes:
+        // the careful way refuses what it must and keeps the rest consistent.
+        QList<int> ids;
+        for (CDataFolder* f : m_Folders.copy())
+            ids.append(f->m_Id);
+        for (int id : ids)
+            all = DeleteFolder(id) && all;
+    }
+    {
+        CLock run(&m_RunMutex);
+        all = all && !IsRecordingLocked(m_nRunFolderId);
+    }
     m_RunsCreated = 0;
     // Numbers start again at 0 unless something survived (the recording run,
     // or series outside every run): then past the largest one kept.
@@ -523,6 +532,94 @@ bool CDataManager::Clear()
         next = std::max(next, NumberAfter(b->m_Key));
     m_NextId = next;
     return all;
+}
+
+bool CDataManager::ClearInOnePass()
+{
+    // Thousands of series go at once when a project is closed: deleted one
+    // by one, each would move the rest of the list and make the next lookup
+    // index it again.
+    CLock run(&m_RunMutex);
+    const int recording = IsRecordingLocked(m_nRunFolderId) ? m_nRunFolderId : -1;
+    QList<CDataFolder*> goneRuns;
+    QList<int> pending;
+    for (CDataFolder* f : m_Folders.copy()) {
+        if (!f || f->m_Id == recording)
+            continue;
+        goneRuns.append(f);
+        pending += f->m_Keys.copy();
+    }
+    // Every series of those runs and every one derived from them.
+    QSet<int> doomed;
+    while (!pending.isEmpty()) {
+        const int key = pending.takeLast();
+        if (doomed.contains(key))
+            continue;
+        CDataBranch* b = GetBranch(key);
+        if (!b)
+            continue;
+        doomed.insert(key);
+        pending += b->m_DerivedKeys.copy();
+    }
+    CDataFolder* kept = recording >= 0 ? GetFolder(recording) : nullptr;
+    if (kept)
+        for (int key : kept->m_Keys.copy())
+            if (doomed.contains(key))
+                return false;
+
+    QList<CDataBranch*> goneSeries;
+    QList<CDataBranch*> keptSeries;
+    {
+        CLock lock(m_Branches.Mutex());
+        QList<CDataBranch*>& list = m_Branches.LockedList();
+        for (CDataBranch* b : list)
+            (b && doomed.contains(b->m_Key) ? goneSeries : keptSeries).append(b);
+        list = keptSeries;
+        m_BranchIndex.clear();
+        m_nIndexedBranches = 0;
+    }
+    {
+        CLock lock(m_Folders.Mutex());
+        QList<CDataFolder*>& list = m_Folders.LockedList();
+        list.clear();
+        if (kept)
+            list.append(kept);
+    }
+    // What stays names no series that went.
+    const auto unlink = [&](CLockedList<int>& keys) {
+        QList<int> now = keys.copy();
+        const int before = now.size();
+        now.erase(std::remove_if(now.begin(), now.end(), [&](int k) { return doomed.contains(k); }), now.end());
+        if (now.size() != before)
+            keys.setList(now);
+    };
+    for (CDataBranch* b : keptSeries) {
+        if (!b)
+            continue;
+        unlink(b->m_DerivedKeys);
+        unlink(b->m_FunctionResultKeys);
+    }
+    if (kept)
+        unlink(kept->m_Keys);
+
+    // Nothing may keep writing into a freed series.
+    const QSet<CDataBranch*> freed(goneSeries.begin(), goneSeries.end());
+    for (auto& row : m_RunSeries)
+        for (RunSeries& s : row)
+            if (freed.contains(s.m_pBranch))
+                s = RunSeries();
+    if (m_pLogicManager)
+        for (CDataBranch* d : goneSeries)
+            m_pLogicManager->m_OnLineFunctionTable.ForgetSeries(d);
+    if (!kept && m_nRunFolderId >= 0) {
+        ClearRunPlan();
+        m_nRunFolderId = -1;
+        m_pRunFolder = nullptr;
+        m_bRunHasSeries = false;
+    }
+    qDeleteAll(goneSeries);
+    qDeleteAll(goneRuns);
+    return true;
 }
 
 void CDataManager::ClearRunPlan()

@@ -204,6 +204,10 @@ private:
     bool StoreRows(ILogger* logger, const double* rows, int rowCount, int stride, int channelCount,
                    const quint8* channelMap, bool newRow, bool kindsFromLogger);
     void ClearRunPlan();
+    // Clear's usual way: every run but the recording one, with all its
+    // series, in one pass; false (nothing done) when the recording run holds
+    // a series derived from one that would go.
+    bool ClearInOnePass();
     bool DeleteBranchLocked(int key);
     void DestroyBranch(int key);
     void RemoveKeyFromBranchLists(int ownerKey, int key);

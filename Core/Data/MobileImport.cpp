@@ -174,16 +174,20 @@ int CMobileImporter::CheckFormat(const QByteArray& d, Message* message, bool* fi
             *message = NotSupportedMessage;
             return -1;
         }
-        if (ReadUInt16BE(d, 6) != 0)
+        if (ReadUInt16BE(d, 6) != 0) {
+            *message = NotMobileMessage;
             return -1;
+        }
         if (d.size() <= 8 || ReadUInt16BE(d, 8) != 1) {
             *message = NotSupportedMessage;
             return -1;
         }
         return 0;
     }
-    if (d.isEmpty() || ReadUInt16LE(d, 0) != 0)
+    if (d.isEmpty() || ReadUInt16LE(d, 0) != 0) {
+        *message = NotMobileMessage;
         return -1;
+    }
     if (ReadUInt16LE(d, 2) != 1) {
         *message = NotSupportedMessage;
         return -1;
@@ -198,6 +202,7 @@ int CMobileImporter::Read(const QByteArray& data, const std::atomic<bool>* cance
     m_Note.clear();
     m_Message = NoMessage;
     m_bCancelled = false;
+    m_bEndedEarly = false;
     m_pCancel = cancel;
     m_pDone = done;
     if (data.size() > MaxFileBytes) {
@@ -219,17 +224,21 @@ void CMobileImporter::Commit()
 {
     m_LastRunKeys.clear();
     m_bRunCreated = false;
+    m_nCommittedRuns = 0;
+    m_nCommittedSeries = 0;
     for (Run& run : m_Runs) {
         CDataFolder* folder = m_pStore->CreateFolder();
         if (!folder)  // no number left: the store has told the user
             break;
         m_bRunCreated = true;
+        ++m_nCommittedRuns;
         for (Series& s : run.m_Series) {
             const int key = m_pStore->CreateBranch(-1, -1.0, -1, -1, folder->m_Id);
             CDataBranch* b = key < 0 ? nullptr : m_pStore->GetBranch(key);
             if (!b)
                 break;
             folder->m_Keys.append(key);
+            ++m_nCommittedSeries;
             b->m_SeriesKind = -1;
             b->m_Name = s.m_Name;
             b->m_Unit = s.m_Unit;
@@ -265,12 +274,21 @@ int CMobileImporter::ReadMobileFileV1(const QByteArray& d, qint64 pos)
         if (Stopped(pos))
             return -1;
         const qint64 p = pos;
+        if (p + 2 > size) {  // half a tag
+            m_bEndedEarly = true;
+            break;
+        }
         const int tag = ReadUInt16BE(d, p);
+        // Where the field's own bytes end. The block-data headers the stream
+        // puts between fields are stepped over but not needed: the stream's
+        // last field has none after it.
+        qint64 end = p + 2;
         // A new string's length is a signed 16-bit number; <= 0 is empty.
         const auto stringLength = [&](qint64 at) { return qMax<qint64>(0, qint16(ReadUInt16BE(d, at))); };
         switch (tag) {
         case 1:
-            pos = p + 5 + stringLength(p + 3) + 2;
+            end = p + 5 + stringLength(p + 3);
+            pos = end + 2;
             break;
         case 10:
         case 8:
@@ -282,11 +300,13 @@ int CMobileImporter::ReadMobileFileV1(const QByteArray& d, qint64 pos)
         case 810: {
             QString& last = lastText[tag == 800 ? 0 : tag == 801 ? 1 : 2];
             if (ByteAt(d, p + 2) == 0x71) {
+                end = p + 7;
                 pos = p + 9;
             } else {
                 const qint64 len = stringLength(p + 3);
                 last = BytesToString(d, p + 5, len);
-                pos = p + 5 + len + 2;
+                end = p + 5 + len;
+                pos = end + 2;
             }
             ApplyText(state.Series(), tag, last);
             break;
@@ -294,17 +314,22 @@ int CMobileImporter::ReadMobileFileV1(const QByteArray& d, qint64 pos)
         case 804:
             if (state.Series())
                 state.Series()->m_UnitPrefix = qint16(ReadUInt16BE(d, p + 4));
-            pos = p + 6;
+            end = pos = p + 6;
             break;
         case 806:
         case 807: {
-            if (p + 2 >= size || ByteAt(d, p + 2) != 0x75) {
+            if (p + 2 >= size) {
+                end = p + 3;  // cut right after the tag
+                break;
+            }
+            if (ByteAt(d, p + 2) != 0x75) {
                 m_Message = CannotOpenMessage;
                 return -1;
             }
             const qint64 countAt = ByteAt(d, p + 3) == 0x71 ? p + 8 : p + 19 + ReadUInt16BE(d, p + 4);
             const qint32 count = qint32(ReadUInt32BE(d, countAt));
             const qint64 start = countAt + 4;
+            end = start;
             if (count <= 0) {
                 pos = start + 6;
                 break;
@@ -321,32 +346,40 @@ int CMobileImporter::ReadMobileFileV1(const QByteArray& d, qint64 pos)
                 values.append(double(f));
             }
             state.Append(tag == 806, values);
-            pos = n < count ? size : start + 4 * n + 6;
+            end = start + 4 * qint64(count);
+            pos = end + 6;
             break;
         }
         case 1008: {
             const qint64 len = stringLength(p + 3);
             if (len > 0) {
                 m_Note = BytesToString(d, p + 5, len);
-                pos = p + 5 + len + 2;
+                end = p + 5 + len;
+                pos = end + 2;
             } else {
-                pos = p + 5;
+                end = pos = p + 5;
             }
             break;
         }
         case 1009:
-            pos = ByteAt(d, p + 2) == 0x71 ? p + 9 : p + 87 + stringLength(p + 85) + 2;
+            end = ByteAt(d, p + 2) == 0x71 ? p + 7 : p + 87 + stringLength(p + 85);
+            pos = end + 2;
             break;
         case 808:
         case 809:
         case 811:
-            pos = p + 6;
+            end = pos = p + 6;
             break;
         case 812:
-            pos = p + 3;
+            end = pos = p + 3;
             break;
         default:
             pos = p + 2;
+            break;
+        }
+        if (end > size) {
+            // The data ends inside this field: what came before stays.
+            m_bEndedEarly = true;
             break;
         }
     }
@@ -382,6 +415,10 @@ int CMobileImporter::ReadMobileFileV2(const QByteArray& d, qint64 pos)
         if (Stopped(pos))
             return -1;
         const qint64 p = pos;
+        if (p + 2 > size) {  // half a tag
+            m_bEndedEarly = true;
+            break;
+        }
         const int tag = ReadUInt16LE(d, p);
         switch (tag) {
         case 1:
@@ -436,6 +473,11 @@ int CMobileImporter::ReadMobileFileV2(const QByteArray& d, qint64 pos)
             break;
         default:
             pos = p + 2;
+            break;
+        }
+        if (pos > size) {
+            // The data ends inside this field: what came before stays.
+            m_bEndedEarly = true;
             break;
         }
     }

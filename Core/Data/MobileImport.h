@@ -17,7 +17,7 @@ class CDataManager;
 class CMobileImporter
 {
 public:
-    enum Message { NoMessage = 0, CannotOpenMessage, NotSupportedMessage, TooLargeMessage };
+    enum Message { NoMessage = 0, CannotOpenMessage, NotSupportedMessage, TooLargeMessage, NotMobileMessage };
 
     // Bounds far above any file the mobile product writes (a few runs of a
     // few series, kilobytes to megabytes); a file beyond them is refused
@@ -70,6 +70,12 @@ public:
     QString m_Note;
     Message m_Message = NoMessage;
     bool m_bCancelled = false;
+    // The data ended inside a field: what came before it was read (Read
+    // still answers 0), the field itself as far as the data goes.
+    bool m_bEndedEarly = false;
+    // What Commit put into the store.
+    int m_nCommittedRuns = 0;
+    int m_nCommittedSeries = 0;
 
     std::vector<Run> m_Runs;
     int m_nSeries = 0;

@@ -110,7 +110,9 @@ int ReadArray(QDataStream& s, CLockedList<double>& list)
         return CProjectLoader::Truncated;
     if (marker != ProjectFormat::ArrayValues)
         return CProjectLoader::BadArrayMarker;
-    if (count <= 0)
+    if (count < 0)
+        return CProjectLoader::Damaged;  // no writer counts below none
+    if (count == 0)
         return 0;
     // Checked against what the file still holds before anything is allocated.
     if (qint64(count) * 8 > Remaining(s))
@@ -313,14 +315,16 @@ int ReadHeaderField(QDataStream& s, qint16 tag, bool* magicSeen)
     case 2:
     case 3:
         s >> dummy >> dummy;
-        return 0;
+        break;
     case 5:
     case 6:
         s >> dummy >> dummy >> dummy;
-        return 0;
+        break;
     default:  // 0 and 7
         return ReadText(s, &text);
     }
+    // A header cut inside a value is an incomplete file, not an empty project.
+    return s.status() == QDataStream::Ok ? 0 : int(CProjectLoader::Truncated);
 }
 
 }  // namespace
@@ -334,6 +338,7 @@ struct CProjectLoader::StagedProject {
     std::vector<Run> m_Folders;
     std::vector<std::unique_ptr<CDataBranch>> m_Branches;
     bool m_bMagicSeen = false;
+    bool m_bOddEnd = false;  // one byte after the last record: half a tag
     qint16 m_WindowTag = 0;  // the first window tag, read but not yet acted on
     int m_Result = 0;
 };
@@ -360,6 +365,7 @@ void CProjectLoader::ReadDataTree(QDataStream& s, StagedProject& staged, const Q
     // everything before them may be read on any.
     bool pastHeader = false;
     int headerFields = 0;
+    unsigned headerSeen = 0;  // a bit for each header field read
     while (!s.atEnd() && s.status() == QDataStream::Ok) {
         if (cancel.load()) {
             staged.m_Result = Cancelled;
@@ -367,8 +373,10 @@ void CProjectLoader::ReadDataTree(QDataStream& s, StagedProject& staged, const Q
         }
         qint16 tag = 0;
         s >> tag;
-        if (s.status() != QDataStream::Ok)
+        if (s.status() != QDataStream::Ok) {
+            staged.m_bOddEnd = staged.m_bMagicSeen;
             break;
+        }
         int r = 0;
         if (IsHeaderTag(tag)) {
             // The header comes before any record, with seven fields and an
@@ -376,7 +384,13 @@ void CProjectLoader::ReadDataTree(QDataStream& s, StagedProject& staged, const Q
             // record, or thousands of them, are zeros or damage.
             r = pastHeader || ++headerFields > MaxHeaderFields ? int(Damaged)
                                                                 : ReadHeaderField(s, tag, &staged.m_bMagicSeen);
+            headerSeen |= 1u << tag;
         } else {
+            // The writer always puts all seven header fields first: a tag
+            // met before they are all there is the header's damage (a
+            // value cut short or too long), not a newer version's part.
+            constexpr unsigned WholeHeader = 0xEFu;  // fields 0 to 7 but 4
+            const bool headerWhole = pastHeader || (headerSeen & WholeHeader) == WholeHeader;
             pastHeader = true;
             if (!staged.m_bMagicSeen) {
                 // Not a project: a text file or anything else is refused at
@@ -388,8 +402,12 @@ void CProjectLoader::ReadDataTree(QDataStream& s, StagedProject& staged, const Q
                 staged.m_WindowTag = tag;
                 return;
             }
-            // Any other tag is data this version does not know how to step over.
-            r = (tag == 10 || tag == 12) ? ReadRecord(s, tag, staged, projectPath) : int(UnknownTag);
+            // Any other tag is data this version does not know how to step
+            // over; no version writes a negative tag.
+            if (tag == 10 || tag == 12)
+                r = ReadRecord(s, tag, staged, projectPath);
+            else
+                r = tag < 0 || !headerWhole ? int(Damaged) : int(UnknownTag);
         }
         if (r != 0) {
             // A data tree that cannot be read whole is refused before
@@ -409,7 +427,7 @@ int CProjectLoader::ReadProjectStream(QIODevice& device) { return ReadProject(de
 int CProjectLoader::ReadProject(QIODevice& device, bool inBackground)
 {
     IProjectWorkspace* ws = m_pWorkspace;
-    m_bNewerPartsSkipped = false;
+    m_Warning = NoWarning;
     QDataStream s(&device);
     StagedProject staged;
     std::atomic<bool> cancel{false};
@@ -486,34 +504,40 @@ int CProjectLoader::ReadProject(QIODevice& device, bool inBackground)
         return result;
     };
 
+    // Past the data tree the project is on screen, so nothing there refuses
+    // the file: what was read stays, and the user is told which part was not.
+    const auto openedWithWarning = [&](int result) {
+        m_Warning = result == UnknownTag ? NewerPartsWarning : DamagedEndWarning;
+        return finish(0);
+    };
     // The windows, and whatever follows them, on this thread.
     qint16 tag = staged.m_WindowTag;
     while (tag != 0) {
         commit();
         const int r = ws->LoadWindowBlock(tag, s);
         if (r != 0)
-            return finish(r);
+            return openedWithWarning(r);  // the windows read so far stay
         tag = 0;
         while (tag == 0 && !s.atEnd() && s.status() == QDataStream::Ok) {
             s >> tag;
             if (s.status() != QDataStream::Ok)
-                return finish(0);  // a lone byte at the end
+                return openedWithWarning(Truncated);  // a lone byte at the end
             int fieldResult = 0;
             if (tag == 10 || tag == 12) {
                 fieldResult = ReadRecord(s, tag, staged, projectPath);
                 tag = 0;
-            } else if (IsHeaderTag(tag)) {
-                fieldResult = Damaged;  // the header was long ago
+            } else if (IsHeaderTag(tag) || tag < 0) {
+                fieldResult = Damaged;  // the header was long ago; zeros are no tag
             } else if (!IsWindowTag(tag)) {
                 // After a whole window block: a part a later version added.
-                // What was read is kept; the file is not ours to write over.
-                m_bNewerPartsSkipped = true;
-                return finish(0);
+                fieldResult = UnknownTag;
             }
             if (fieldResult != 0)
-                return finish(fieldResult);  // the windows read so far stay
+                return openedWithWarning(fieldResult);
         }
     }
+    if (staged.m_bOddEnd)
+        return openedWithWarning(Truncated);
     return finish(0);
 }
 
@@ -544,12 +568,21 @@ int CProjectLoader::ImportMobileFile(QIODevice& device)
     m_LastMessage = ImportMessage(importer.m_Message);
     if (r != 0)
         return r;
+    if (importer.m_bEndedEarly) {
+        // A cut file shows what it held up to the cut, with a word; one cut
+        // before its first run holds nothing to show.
+        if (importer.m_Runs.empty())
+            return Truncated;
+        m_Warning = PartialImportWarning;
+    }
     m_bWorkspaceTouched = true;
     m_pWorkspace->ResetWorkspace();
     m_pWorkspace->CloseAllDataWindows();
     if (!m_pWorkspace->DataStore())
         return -1;
     importer.Commit();
+    m_nImportedRuns = importer.m_nCommittedRuns;
+    m_nImportedSeries = importer.m_nCommittedSeries;
     if (importer.m_bRunCreated) {
         m_pWorkspace->ShowImportedRun(importer.m_LastRunKeys);
         if (!importer.m_Note.isEmpty())
@@ -571,15 +604,16 @@ int CProjectLoader::Open(IProjectWorkspace* workspace, const QString& path)
     if (!Paths::OpenRegularFile(file))
         return QFileInfo::exists(path) && !QFileInfo(path).isFile() ? NotAFile : CannotOpen;
     const QString previous = m_FileName;
-    m_bNewerPartsSkipped = false;
+    m_Warning = NoWarning;
+    m_nImportedRuns = m_nImportedSeries = 0;
     m_FileName = path;  // the run reader joins video names to its folder
     const bool mobile = IsMobileFile(path);
     const int r = mobile ? ImportMobileFile(file) : ReadProject(file, true);
     if (r == 0) {
-        if (mobile)
+        if (m_Warning != NoWarning)
+            m_FileName.clear();  // a save would drop what was not read: it asks for a new name
+        else if (mobile)
             m_FileName = ProjectNameForImport(path);
-        else if (m_bNewerPartsSkipped)
-            m_FileName.clear();  // a save would drop the parts not read: it asks for a new name
         return 0;
     }
     // A file refused before the workspace was touched leaves the current
@@ -660,6 +694,34 @@ QString CProjectLoader::TooLargeText()
     return QCoreApplication::translate("CProjectLoader",
                                        "Sorry, Sciventa4 cannot open this file: it is far larger, or holds far "
                                        "more runs or data series, than any Ostra file. It may be damaged.");
+}
+
+QString CProjectLoader::WarningText(OpenWarning warning, int runs, int series)
+{
+    switch (warning) {
+    case DamagedEndWarning:
+        return QCoreApplication::translate("CProjectLoader",
+                                           "The end of the file is damaged and was not read; what came before it "
+                                           "is shown. The file is left as it is: saving asks for a new name.");
+    case NewerPartsWarning:
+        return NewerPartsText();
+    case PartialImportWarning:
+        return QCoreApplication::translate("CProjectLoader",
+                                           "The file ends early, in the middle of its data. What it held up to "
+                                           "there is shown: runs read: %1, data series read: %2. Saving asks for "
+                                           "a new name.")
+            .arg(runs)
+            .arg(series);
+    case NoWarning:
+        break;
+    }
+    return QString();
+}
+
+QString CProjectLoader::NotMobileText(const QString& path)
+{
+    return QCoreApplication::translate("CProjectLoader", "Sciventa4 cannot open the file %1: it is not an Ostra file.")
+        .arg(path);
 }
 
 QString CProjectLoader::NewerPartsText()

@@ -34,25 +34,33 @@ public:
 
     // Message the importer asks the caller to show after a refusal.
     // The same values as CMobileImporter::Message.
-    enum ImportMessage { NoMessage = 0, CannotOpenMessage, NotSupportedMessage, TooLargeMessage };
+    enum ImportMessage { NoMessage = 0, CannotOpenMessage, NotSupportedMessage, TooLargeMessage, NotMobileMessage };
+    // How an open that put a project on screen went: wholly, or with a part
+    // not read (the name is then not kept, so a save asks for a new one).
+    enum OpenWarning {
+        NoWarning = 0,
+        DamagedEndWarning,     // the file is damaged after its data tree
+        NewerPartsWarning,     // after the windows, a part a later version added
+        PartialImportWarning,  // a mobile file that ends early: what it held up to there
+    };
 
     static CProjectLoader& Instance();
 
     // Opens a project (or a mobile-product ".osb" file). The file is read and
-    // checked before the workspace is emptied: -1, -2 and -3 leave the
-    // workspace as it was. On 0 the remembered name is the path (".osb"
-    // replaced by ".svb" for an import); on failure it is emptied.
+    // checked before the workspace is emptied: every failure leaves the
+    // workspace, and the remembered name, as they were. On 0 the remembered
+    // name is the path (".osb" replaced by ".svb" for an import), or empty
+    // when Warning() says a part was not read.
     int Open(IProjectWorkspace* workspace, const QString& path);
 
     // A project file from the device's position to its end: the header and
     // the data tree are read first; only then is the workspace emptied and
-    // the windows created. 0; -3, or -4, -5, -6, -8 or -9 for a data tree
-    // that could not be read whole (workspace untouched); -4, -5, -6 or -8
-    // for a record or header field after the first window (the rest is
-    // kept); or a window's result (what was read so far is kept). An
-    // unknown tag after a window block ends the reading with 0 and
-    // NewerPartsSkipped(). Window blocks far larger than any real
-    // workspace's are refused (-8) before any window is made.
+    // the windows created. 0; or -3, -4, -5, -6, -8 or -9 for a header or
+    // data tree that could not be read whole (workspace untouched).
+    // Whatever fails after the data tree (a window block, a record or field
+    // after the windows, a lone byte at the end) ends the reading with 0,
+    // what was read kept, and Warning() says so. Window blocks far larger
+    // than any real workspace's are refused (-8) before any window is made.
     int ReadProjectStream(QIODevice& device);
     // The same; with `inBackground` the header and data tree are read through
     // the workspace's RunInBackground (a cancel there gives -10, workspace
@@ -86,10 +94,16 @@ public:
     // Whether the last Open emptied the workspace: a failure that did not
     // leaves the current project, and its name, as they were.
     bool WorkspaceTouched() const { return m_bWorkspaceTouched; }
-    // Whether the last Open stopped at a part after the windows that a later
-    // version wrote: what came before was opened, and the name is not kept.
-    bool NewerPartsSkipped() const { return m_bNewerPartsSkipped; }
+    // How the last Open that gave 0 went.
+    OpenWarning Warning() const { return m_Warning; }
+    // Runs and series the last mobile import put into the store.
+    int ImportedRuns() const { return m_nImportedRuns; }
+    int ImportedSeries() const { return m_nImportedSeries; }
     static QString NewerPartsText();
+    // The warning's text; `runs` and `series` count a partial import.
+    static QString WarningText(OpenWarning warning, int runs = 0, int series = 0);
+    // A file opened as a mobile one whose first bytes are no such file's.
+    static QString NotMobileText(const QString& path);
     // The name a save uses after importing the mobile file `path`: its
     // ".osb" suffix (any case) replaced by ".svb", or ".svb" appended.
     static QString ProjectNameForImport(const QString& path);
@@ -123,5 +137,7 @@ private:
                              const std::atomic<bool>& cancel, std::atomic<qint64>& done);
 
     bool m_bWorkspaceTouched = false;
-    bool m_bNewerPartsSkipped = false;
+    OpenWarning m_Warning = NoWarning;
+    int m_nImportedRuns = 0;
+    int m_nImportedSeries = 0;
 };

@@ -628,6 +628,7 @@ void TestActions::openFlows_data()
     QTest::newRow("project opened") << "project" << true << QList<int>{no} << true << true;
     // A file refused before its data tree is accepted costs nothing.
     QTest::newRow("bad magic") << "garbage" << false << QList<int>{} << false << false;
+    // A file cut inside its windows is shown as far as it was read.
     QTest::newRow("truncated") << "truncated" << false << QList<int>{} << false << true;
     // Never opened, so never waited on: a pipe nobody writes to, a device.
     QTest::newRow("pipe") << "fifo" << false << QList<int>{} << false << false;
@@ -689,8 +690,7 @@ void TestActions::openFlows()
         QCOMPARE(shell.DataWindows(), before);
     } else if (emptied) {
         QCOMPARE(boxes.seen.size(), 1);
-        QVERIFY2(boxes.seen.first().contains(QStringLiteral("Lesson.One.SVB")), qPrintable(boxes.seen.first()));
-        QVERIFY2(boxes.seen.first().contains(CProjectLoader::SupportAddress()), qPrintable(boxes.seen.first()));
+        QCOMPARE(boxes.seen.first(), CProjectLoader::WarningText(CProjectLoader::DamagedEndWarning));
         QCOMPARE(shell.w.windowTitle(), QStringLiteral("Sciventa"));
         QVERIFY(wm.CurrentProjectFile().isEmpty());
     } else {

@@ -217,8 +217,16 @@ void TestDataStore::clearKeepsNumbersPastSurvivors()
     // A series outside every run survives a Clear; its key must not be given
     // out again.
     const int loose = p.store.CreateBranch(MathFunctionKind, 1.0, -1, -1, -1);
+    // One that names series of the runs keeps no key of them; one derived
+    // from a run's series goes with it.
+    p.store.GetBranch(loose)->m_FunctionResultKeys.append(4);
+    p.store.GetBranch(loose)->m_DerivedKeys.append(8);
+    p.store.AddDerivedKey(p.store.CreateBranch(MathFunctionKind, 1.0, -1, -1, 4), 4);
     QVERIFY(p.store.Clear());
     QCOMPARE(p.keys(), QList<int>{loose});
+    QVERIFY(p.store.GetBranch(loose)->m_FunctionResultKeys.copy().isEmpty());
+    QVERIFY(p.store.GetBranch(loose)->m_DerivedKeys.copy().isEmpty());
+    QCOMPARE(p.store.FindBranchIndex(loose), 0);
     QCOMPARE(p.store.GetFolderCount(), 0);
     QCOMPARE(int(p.store.m_RunsCreated), 0);
     QCOMPARE(p.store.CreateFolder()->m_Id, loose + 1);

@@ -2,6 +2,7 @@
 // Project files for the reader's tests: bytes spelled out by hand, a small
 // project written through the fake workspace, and damaged files with what
 // opening each must give.
+#include "Core/Data/ProjectLoader.h"
 #include "Core/Data/ProjectSaver.h"
 #include "tests/project/FakeProjectWorkspace.h"
 
@@ -75,15 +76,19 @@ inline QByteArray Write(CFakeProjectWorkspace& ws)
     return buf.data();
 }
 
-// A damaged file, the reader's result for it, and whether the workspace
-// must be left as it was (a refusal before the header and data tree were
-// accepted).
+// A damaged file, the reader's result for it, whether the workspace must be
+// left as it was (a refusal: before the header and data tree were
+// accepted), and for a file opened all the same the warning it gets.
 struct DamagedFile {
     const char* m_Name;
     QByteArray m_Bytes;
     int m_Result;
     bool m_bUntouched;
+    int m_Warning = CProjectLoader::NoWarning;
 };
+
+// A bare run record: name, number and end.
+inline QByteArray RunOnly() { return Bytes().i16(10).i16(700).text("R").i16(701).i32(0).i16(11).b; }
 
 inline QList<DamagedFile> DamagedProjectFiles()
 {
@@ -95,6 +100,14 @@ inline QList<DamagedFile> DamagedProjectFiles()
         return Bytes().i16(0).text("x").i16(1).text(magic).raw(tail).b;
     };
     const QByteArray head = Bytes().raw(Header()).i16(12).i16(800).text("S").b;
+    const int headerAt2 = Bytes().i16(0).text("sciventa4 project").i16(1).text("SCIVENTA4 FILE").b.size();
+    const int headerAt5 = headerAt2 + 2 * (2 + 8);
+    // A date of two values: the time's tag is read as the year, and the
+    // reader lands inside the time.
+    const QByteArray shortDate = Bytes().raw(Header().left(headerAt5)).i16(5).i32(7).i32(3)
+                                     .raw(Header().mid(headerAt5 + 14)).raw(tail).b;
+    const int damagedEnd = CProjectLoader::DamagedEndWarning;
+    const int newer = CProjectLoader::NewerPartsWarning;
     return {
         {"magic with blank", withMagic("SCIVENTA4 FILE "), -3, true},
         {"magic lower case", withMagic("sciventa4 file"), -3, true},
@@ -108,8 +121,22 @@ inline QList<DamagedFile> DamagedProjectFiles()
         {"bad array start", Bytes().raw(head).i16(806).i16(999).b, -5, true},
         {"bad array marker", Bytes().raw(head).i16(806).i16(1000).i32(1).i16(7).b, -6, true},
         {"truncated run", Bytes().raw(Header()).i16(10).i16(700).text("R").b, -4, true},
-        // Past the data tree the windows read so far stay.
-        {"truncated window block", good.left(good.size() - 8), -4, false},
+        {"header cut inside the date", Header().left(headerAt5 + 2 + 6), -4, true},
+        {"header cut inside tag 2", Header().left(headerAt2 + 5), -4, true},
+        {"negative array count", Bytes().raw(head).i16(806).i16(1000).i32(-2).i16(1001).i16(13).b, -8, true},
+        {"date with two values", shortDate, -8, true},
+        {"negative tag after header", Bytes().raw(Header()).i16(-3).raw(tail).b, -8, true},
+        // Past the data tree the project is shown, with a warning.
+        {"truncated window block", good.left(good.size() - 8), 0, false, damagedEnd},
+        {"cut right after a window tag", Bytes().raw(good).i16(1105).b, 0, false, damagedEnd},
+        {"four zero bytes after the windows", Bytes().raw(good).i32(0).b, 0, false, damagedEnd},
+        {"header field after the windows", Bytes().raw(good).i16(7).text("late").b, 0, false, damagedEnd},
+        {"trailing odd byte", Bytes().raw(good).raw("\x01").b, 0, false, damagedEnd},
+        {"odd byte after the data tree", Bytes().raw(Header()).raw(RunOnly()).raw("\x01").b, 0, false, damagedEnd},
+        {"cut series after the windows", Bytes().raw(good).i16(12).i16(800).text("late").i16(806).b, 0, false,
+         damagedEnd},
+        {"unknown series field after the windows", Bytes().raw(good).i16(12).i16(822).i32(1).i16(13).b, 0, false,
+         newer},
         // Reading stops at the first tag that has no place where it stands.
         // A tag this version does not know, inside the data: made by a newer
         // version or damaged, refused either way.

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -98,19 +99,21 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::addColumn<int>("message");
         const int none = CMobileImporter::NoMessage, cannot = CMobileImporter::CannotOpenMessage,
-                  unsupported = CMobileImporter::NotSupportedMessage;
+                  unsupported = CMobileImporter::NotSupportedMessage, notMobile = CMobileImporter::NotMobileMessage;
         QTest::newRow("magic only") << QByteArray::fromHex("aced") << -1 << cannot;
         QTest::newRow("version 4") << QByteArray::fromHex("aced0004770600000001") << -1 << cannot;
         QTest::newRow("ends before word") << QByteArray::fromHex("aced0005") << -1 << unsupported;
-        QTest::newRow("first word not 0") << QByteArray::fromHex("aced0005770600010001") << -1 << none;
+        QTest::newRow("first word not 0") << QByteArray::fromHex("aced0005770600010001") << -1 << notMobile;
         QTest::newRow("second word 2") << QByteArray::fromHex("aced0005770600000002") << -1 << unsupported;
         QTest::newRow("stream, no fields") << QByteArray::fromHex("aced0005770600000001") << 0 << none;
-        QTest::newRow("le empty") << QByteArray() << -1 << none;
-        QTest::newRow("le first word 1") << QByteArray::fromHex("01000100") << -1 << none;
+        QTest::newRow("le empty") << QByteArray() << -1 << notMobile;
+        QTest::newRow("le first word 1") << QByteArray::fromHex("01000100") << -1 << notMobile;
+        QTest::newRow("a text file") << QByteArray("Just some notes\n") << -1 << notMobile;
         QTest::newRow("le second word 2") << QByteArray::fromHex("00000200") << -1 << unsupported;
         QTest::newRow("le, no fields") << QByteArray::fromHex("00000100") << 0 << none;
         QTest::newRow("array marker wrong") << V1().tag(10).tag(8).tag(806).u8(0x70).b << -1 << cannot;
-        QTest::newRow("array tag last") << V1().tag(10).tag(8).tag(807).b << -1 << cannot;
+        // Cut right after the tag: the file ends early, it is not damaged.
+        QTest::newRow("array tag last") << V1().tag(10).tag(8).tag(807).b << 0 << none;
     }
     void formatWord()
     {
@@ -194,6 +197,75 @@ private slots:
         const Imported r = Import(file);
         QCOMPARE(r.m_Result, 0);
         QCOMPARE(Series(0)->m_YValues.count(), values);
+    }
+
+    // A file cut anywhere after its format word follows one rule: what came
+    // before the cut is read and the cut is told; only a cut between two
+    // fields leaves a whole, smaller file. The counts never go down as the
+    // cut moves on.
+    void everyCutOneRule_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<int>>("whole");  // cut positions that end a field
+        const auto mark = [](QList<int>& at, int from, int to) {
+            for (int i = from; i <= to; ++i)
+                at << i;
+        };
+        V1 v1;
+        QList<int> w1;
+        const auto field1 = [&](const std::function<void()>& add, int trailer) {
+            add();
+            mark(w1, v1.b.size() - trailer, v1.b.size());
+        };
+        mark(w1, v1.b.size(), v1.b.size());
+        for (int run = 0; run < 2; ++run) {
+            field1([&] { v1.tag(10); }, 0);
+            for (int series = 0; series < 2; ++series) {
+                field1([&] { v1.tag(8); }, 0);
+                field1([&] { v1.str(800, "Temp"); }, 2);
+                field1([&] { v1.tag(804).be16(0).be16(3); }, 0);
+                field1([&] { v1.arrayRef(806, {0, 1, 2}); }, 6);
+                field1([&] { v1.arrayFull(807, {5, 6, 7}); }, 6);
+            }
+        }
+        field1([&] { v1.str(1008, "note"); }, 2);
+        QTest::newRow("stream layout") << v1.b << w1;
+
+        V2 v2;
+        QList<int> w2;
+        mark(w2, v2.b.size(), v2.b.size());
+        for (int run = 0; run < 2; ++run) {
+            v2.tag(10);
+            mark(w2, v2.b.size(), v2.b.size());
+            for (int series = 0; series < 2; ++series) {
+                for (const auto& add : std::initializer_list<std::function<void()>>{
+                         [&] { v2.tag(8); }, [&] { v2.str(800, "Temp"); }, [&] { v2.tag(813).le32(5); },
+                         [&] { v2.block(806, {0, 1, 2}); }, [&] { v2.block(807, {5, 6, 7}); }}) {
+                    add();
+                    mark(w2, v2.b.size(), v2.b.size());
+                }
+            }
+        }
+        v2.str(1008, "note");
+        mark(w2, v2.b.size(), v2.b.size());
+        QTest::newRow("little-endian layout") << v2.b << w2;
+    }
+    void everyCutOneRule()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<int>, whole);
+        int runs = 0, series = 0;
+        for (int n = whole.first(); n <= file.size(); ++n) {
+            CMobileImporter importer(nullptr);
+            QCOMPARE(importer.Read(file.left(n)), 0);
+            const int readRuns = int(importer.m_Runs.size());
+            QVERIFY2(importer.m_bEndedEarly != whole.contains(n), qPrintable(QString::number(n)));
+            QVERIFY2(readRuns >= runs && importer.m_nSeries >= series, qPrintable(QString::number(n)));
+            runs = readRuns;
+            series = importer.m_nSeries;
+        }
+        QCOMPARE(runs, 2);
+        QCOMPARE(series, 4);
     }
 
     // Runs without a series are kept; beyond the bounds on runs and series

@@ -265,14 +265,16 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("result");
         QTest::addColumn<bool>("untouched");
+        QTest::addColumn<int>("warning");
         for (const DamagedFile& f : DamagedProjectFiles())
-            QTest::newRow(f.m_Name) << f.m_Bytes << f.m_Result << f.m_bUntouched;
+            QTest::newRow(f.m_Name) << f.m_Bytes << f.m_Result << f.m_bUntouched << f.m_Warning;
     }
     void damagedFiles()
     {
         QFETCH(QByteArray, file);
         QFETCH(int, result);
         QFETCH(bool, untouched);
+        QFETCH(int, warning);
         QTemporaryDir dir;
         const QString path = dir.filePath("d.svb");
         QVERIFY(WriteFile(path, file));
@@ -282,11 +284,15 @@ private slots:
         loader.m_FileName = QStringLiteral("current.svb");
         QCOMPARE(loader.Open(&ws, path), result);
         QCOMPARE(ws.m_Resets == 0, untouched);
+        // Either refused with everything as it was, or on screen.
+        QCOMPARE(result != 0, untouched);
         if (untouched) {
             QCOMPARE(ws.m_Store.GetFolderCount(), 1);
             QCOMPARE(loader.m_FileName, QStringLiteral("current.svb"));
-        } else if (result != 0) {
-            QVERIFY(loader.m_FileName.isEmpty());  // the next save asks for a name
+        } else {
+            QCOMPARE(int(loader.Warning()), warning);
+            // A file not read whole is not written over: the next save asks.
+            QCOMPARE(loader.m_FileName.isEmpty(), warning != CProjectLoader::NoWarning);
         }
     }
 
@@ -295,10 +301,18 @@ private slots:
         CFakeProjectWorkspace src;
         BuildSmallProject(src);
         const QByteArray good = Write(src);
+        // Cuts between two records or windows leave a whole, smaller file.
+        const QList<int> wholeAt = {good.indexOf(Bytes().i16(12).i16(800).b),
+                                    good.indexOf(Bytes().i16(1105).i16(1113).b), good.size() - 2};
         for (int n = 0; n < good.size(); ++n) {
             CFakeProjectWorkspace ws;
             const int r = ReadBytes(ws, good.left(n));
             QVERIFY2(r == 0 || r == -3 || r == -4, qPrintable(QString::number(n)));
+            // Cut inside the header or data tree: refused; past it: opened
+            // with the damaged end told.
+            if (r == 0 && n > Header().size() && !wholeAt.contains(n))
+                QVERIFY2(CProjectLoader::Instance().Warning() == CProjectLoader::DamagedEndWarning,
+                         qPrintable(QString::number(n)));
             for (int i = 0; i < ws.m_Store.m_Branches.count(); ++i) {
                 CDataBranch* b = ws.m_Store.m_Branches.at(i);
                 QCOMPARE(b->m_XValues.count(), b->m_YValues.count());
@@ -566,7 +580,9 @@ private slots:
         const QByteArray head = Bytes().raw(Header()).i16(12).i16(800).text("S").b;
         QTest::newRow("header, then zeros") << Header() << -8;
         QTest::newRow("header, then random bytes")
-            << Bytes().raw(Header()).raw(QByteArray::fromHex("8f3a01c2d4e5f607")).b << -9;
+            << Bytes().raw(Header()).raw(QByteArray::fromHex("8f3a01c2d4e5f607")).b << -8;  // a negative tag
+        QTest::newRow("header, then an unknown tag")
+            << Bytes().raw(Header()).raw(QByteArray::fromHex("0f3a01c2d4e5f607")).b << -9;
         QTest::newRow("text of 1 GB") << Bytes().raw(head).i16(804).i32(0x40000000).b << -8;
         QTest::newRow("array of 200 million values")
             << Bytes().raw(head).i16(806).i16(1000).i32(200000000).i16(1001).b << -8;

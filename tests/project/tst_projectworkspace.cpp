@@ -71,6 +71,15 @@ int Count(CWindowsManager& wm)
     return n;
 }
 
+// The workspace as a project file would hold it, at a fixed save time.
+QByteArray Snapshot(IProjectWorkspace& ws)
+{
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    CProjectSaver::WriteProject(&ws, &buf, ProjectFiles::SaveTime);
+    return buf.data();
+}
+
 int DataWindows(CWindowsManager& wm)
 {
     return Count<CGraphWindow>(wm) + Count<CTableWindow>(wm) + Count<cnoteswindow>(wm) +
@@ -164,14 +173,16 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("result");
         QTest::addColumn<bool>("untouched");
+        QTest::addColumn<int>("warning");
         for (const ProjectFiles::DamagedFile& f : ProjectFiles::DamagedProjectFiles())
-            QTest::newRow(f.m_Name) << f.m_Bytes << f.m_Result << f.m_bUntouched;
+            QTest::newRow(f.m_Name) << f.m_Bytes << f.m_Result << f.m_bUntouched << f.m_Warning;
     }
     void openCommandWithDamagedFiles()
     {
         QFETCH(QByteArray, file);
         QFETCH(int, result);
         QFETCH(bool, untouched);
+        QFETCH(int, warning);
         QTemporaryDir dir;
         FakeRunCommands commands;
         MainWindow w;
@@ -194,13 +205,21 @@ private slots:
         ChosenFile chosen(path);
         BoxRecorder boxes;
         wm.OnOpen();
-        if (result == 0) {
+        if (result == 0 && warning == CProjectLoader::NoWarning) {
             QVERIFY(boxes.seen.isEmpty());
             QCOMPARE(wm.CurrentProjectFile(), path);
             QCOMPARE(w.windowTitle(), QStringLiteral("Sciventa-d"));
             return;
         }
         QCOMPARE(boxes.seen.size(), 1);
+        if (result == 0) {
+            // On screen with the part not read told; never "cannot open".
+            QCOMPARE(boxes.seen.first(), CProjectLoader::WarningText(CProjectLoader::OpenWarning(warning)));
+            QVERIFY(commands.sent.contains(QStringLiteral("Clear")));
+            QVERIFY(wm.CurrentProjectFile().isEmpty());  // a save must ask for a name
+            QCOMPARE(w.windowTitle(), QStringLiteral("Sciventa"));
+            return;
+        }
         QVERIFY2(boxes.seen.first().contains(QStringLiteral("d.svb")), qPrintable(boxes.seen.first()));
         if (untouched) {
             QVERIFY(!commands.sent.contains(QStringLiteral("Clear")));  // the data store was not emptied
@@ -243,7 +262,22 @@ private slots:
             .i16(0).text("sciventa4 project").b;
         const QByteArray series = Bytes().raw(Header()).i16(12).i16(800).text("S").b;
         const QString newer = QStringLiteral("made by a newer version of Sciventa4, or it is damaged");
-        const QString damaged = QStringLiteral("part of it is not project data");
+        const QString damaged = QStringLiteral("The file is damaged: part of it is not project data");
+        const QString incomplete = QStringLiteral("The file is incomplete");
+        const QString damagedEnd = CProjectLoader::WarningText(CProjectLoader::DamagedEndWarning);
+        const QString newerParts = CProjectLoader::WarningText(CProjectLoader::NewerPartsWarning);
+        const int headerAt5 = Header().indexOf(Bytes().i16(5).i32(7).b);
+        // One run of three series, as the mobile product's second layout:
+        // the format word and the run's tag take 6 bytes, each series 86.
+        V2File threeSeries;
+        threeSeries.le16(10);
+        for (int i = 0; i < 3; ++i) {
+            threeSeries.le16(8);
+            for (int tag : {806, 807}) {
+                threeSeries.le16(tag).le16(1000).le16(4).le16(0).le16(1001);
+                threeSeries.b.append(QByteArray(4 * 8, char(i + 1)));
+            }
+        }
         const QString tooLarge = QStringLiteral("far more runs or data series");
         V2File manyRuns, manySeries;
         for (int i = 0; i <= CMobileImporter::MaxRuns; ++i)
@@ -279,9 +313,49 @@ private slots:
             << "were made by a newer version of Sciventa4 and were not read";
         QTest::newRow("mobile, 1,001 runs") << "open" << "m.osb" << manyRuns.b << true << -1 << "" << tooLarge;
         QTest::newRow("mobile, 4,001 series") << "open" << "m.osb" << manySeries.b << true << -1 << "" << tooLarge;
-        QTest::newRow("mobile, refused silently by the format")
-            << "open" << "m.osb" << QByteArray::fromHex("01000100") << true << -1 << ""
-            << "Sciventa4 cannot open this file";
+        // Refused: the workspace, its name and title stay; the reason is told.
+        QTest::newRow("header cut inside the date")
+            << "open" << "d.svb" << Header().left(headerAt5 + 8) << false << -1 << "previous.svb" << incomplete;
+        QTest::newRow("date with two values")
+            << "open" << "d.svb"
+            << Bytes().raw(Header().left(headerAt5)).i16(5).i32(7).i32(3).raw(Header().mid(headerAt5 + 14))
+                   .raw(tail).b
+            << false << -1 << "previous.svb" << damaged;
+        QTest::newRow("negative array count")
+            << "open" << "d.svb" << Bytes().raw(series).i16(806).i16(1000).i32(-1).i16(1001).i16(13).b << false
+            << -1 << "previous.svb" << damaged;
+        // Damage after the data tree: on screen, the name forgotten, the part
+        // not read told.
+        QTest::newRow("four zero bytes at the end") << "open" << "d.svb" << Bytes().raw(good).i32(0).b << false << 1
+                                                    << "" << damagedEnd;
+        QTest::newRow("header field after the windows")
+            << "open" << "d.svb" << Bytes().raw(good).i16(7).text("late").b << false << 1 << "" << damagedEnd;
+        QTest::newRow("cut right after a window tag")
+            << "open" << "d.svb" << Bytes().raw(good).i16(ProjectTag::GraphWindow).b << false << 1 << ""
+            << damagedEnd;
+        QTest::newRow("cut inside a window block")
+            << "open" << "d.svb" << good.left(good.size() - 8) << false << 1 << "" << damagedEnd;
+        QTest::newRow("trailing odd byte") << "open" << "d.svb" << Bytes().raw(good).raw("\x07").b << false << 1
+                                           << "" << damagedEnd;
+        QTest::newRow("unknown series field after the windows")
+            << "open" << "d.svb" << Bytes().raw(good).i16(12).i16(822).i32(1).i16(13).b << false << 1 << ""
+            << newerParts;
+        QTest::newRow("cut series after the windows")
+            << "open" << "d.svb" << Bytes().raw(good).i16(12).i16(800).text("late").i16(807).i16(1000).b << false
+            << 1 << "" << damagedEnd;
+        QTest::newRow("mobile, not a mobile file")
+            << "open" << "m.osb" << QByteArray("Just some notes\n") << true << -1 << "" << "it is not an Ostra file";
+        QTest::newRow("mobile, format word not ours")
+            << "open" << "m.osb" << QByteArray::fromHex("01000100") << true << -1 << "" << "it is not an Ostra file";
+        // A cut mobile file: what it held up to the cut, counted truly.
+        QTest::newRow("mobile, cut inside the last series")
+            << "open" << "m.osb" << threeSeries.b.left(threeSeries.b.size() - 20) << false << 1 << ""
+            << "runs read: 1, data series read: 3";
+        QTest::newRow("mobile, cut inside the second series")
+            << "open" << "m.osb" << threeSeries.b.left(6 + 86 + 10) << false << 1 << ""
+            << "runs read: 1, data series read: 2";
+        QTest::newRow("mobile, cut before its first run")
+            << "open" << "m.osb" << QByteArray::fromHex("0000010008") << true << -1 << "" << incomplete;
         QTest::newRow("mobile, runs without series")
             << "open" << "m.osb" << V2File().le16(10).le16(10).le16(8).le16(10).b << false << 3 << "m.svb" << "";
         QTest::newRow("video copy onto a full target") << "save" << "" << QByteArray() << true << -1
@@ -334,6 +408,8 @@ private slots:
         const int windowsBefore = DataWindows(wm);
         const int runsBefore = ws.DataStore()->GetFolderCount();
         const QString titleBefore = w.windowTitle();
+        // Saves are checked by their files (a snapshot would copy the video).
+        const QByteArray workspaceBefore = save ? QByteArray() : Snapshot(ws);
         commands.sent.clear();
         const QString path = QDir(folder).filePath(fileName);
         if (!file.isEmpty())
@@ -359,6 +435,8 @@ private slots:
             QCOMPARE(ws.DataStore()->GetFolderCount(), runsBefore);
             QCOMPARE(DataWindows(wm), windowsBefore);
             QCOMPARE(w.windowTitle(), titleBefore);
+            if (!save)
+                QCOMPARE(Snapshot(ws), workspaceBefore);  // data and windows byte for byte
             QCOMPARE(wm.HasUnsavedData(), unsaved);
             if (!previousBytes.isEmpty())
                 QCOMPARE(ReadAll(previousPath), previousBytes);
