@@ -77,12 +77,22 @@ void TestStoreStress::appendWhileReadingAndDeleting()
         constexpr int kRows = 1500;
         std::atomic<bool> done{false};
         std::atomic<int> runsStarted{0};
+        std::atomic<int> reads{0};
         int badReads = 0;
 
         // A plain thread: its join is visible to ThreadSanitizer.
         std::thread writer([&] {
             double values[MaxLoggerChannels];
             for (int run = 0; run < kRuns; ++run) {
+                // The last run waits until the reader has read at least once:
+                // on a busy machine the writer could otherwise finish first
+                // and nothing would race at all.
+                if (run == kRuns - 1) {
+                    QElapsedTimer waited;
+                    waited.start();
+                    while (reads.load() == 0 && waited.elapsed() < Deadline::Ms(30000))
+                        std::this_thread::yield();
+                }
                 logger.ResetRun();
                 store.CreateRunData(&logger, 1);
                 ++runsStarted;
@@ -98,7 +108,6 @@ void TestStoreStress::appendWhileReadingAndDeleting()
         // The GUI thread reads and copies the series as windows do, and
         // meanwhile computes and deletes: analysis results come and go,
         // finished runs are deleted, the recording run's series are refused.
-        int reads = 0;
         while (!done) {
             for (int row = 0; row < kChannels; ++row) {
                 CDataBranch* b = store.GetBranch(store.RunSeriesKey(row, 2));
