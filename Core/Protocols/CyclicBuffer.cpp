@@ -28,6 +28,7 @@ bool CCyclicBuffer::Push(int n, const unsigned char* data)
     memcpy(m_pRing + m_nWrite, data, size_t(first));
     memcpy(m_pRing, data + first, size_t(n - first));
     m_nWrite = (m_nWrite + n) % RingSize;
+    m_nPushed += n;
     return true;
 }
 
@@ -58,14 +59,17 @@ const unsigned char* CCyclicBuffer::Take(int n, unsigned int& sum)
         s += m_pLinear[i];
     sum = s;
     m_nRead = (m_nRead + n) % RingSize;
+    m_nTaken += n;
     return m_pLinear;
 }
 
 void CCyclicBuffer::Skip(int n)
 {
     QMutexLocker lock(&m_Mutex);
-    if (n > 0 && StoredLocked() >= n)
+    if (n > 0 && StoredLocked() >= n) {
         m_nRead = (m_nRead + n) % RingSize;
+        m_nTaken += n;
+    }
 }
 
 void CCyclicBuffer::Reset()
@@ -74,6 +78,7 @@ void CCyclicBuffer::Reset()
     m_nRead = 0;
     m_nWrite = 0;
     m_nNeed = 1;
+    m_nTaken = m_nPushed;
 }
 
 bool CCyclicBuffer::HasNeededBytes() const
@@ -96,6 +101,18 @@ int CCyclicBuffer::StoredCount() const
 {
     QMutexLocker lock(&m_Mutex);
     return StoredLocked();
+}
+
+qint64 CCyclicBuffer::PushedTotal() const
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_nPushed;
+}
+
+qint64 CCyclicBuffer::ReadPosition() const
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_nTaken;
 }
 
 int CCyclicBuffer::Need() const

@@ -32,6 +32,10 @@ public:
     bool HasNeededBytesAlt() const;
 
     int StoredCount() const;
+    // Positions on the line since construction: bytes appended, and bytes
+    // taken or skipped. A reset drops what was stored, so both stay comparable.
+    qint64 PushedTotal() const;
+    qint64 ReadPosition() const;
     int Need() const;
     void SetNeed(int need);
 
@@ -45,5 +49,7 @@ private:
     int m_nRead = 0;
     int m_nWrite = 0;
     int m_nNeed = 1;
+    qint64 m_nPushed = 0;
+    qint64 m_nTaken = 0;
     mutable QMutex m_Mutex;
 };
