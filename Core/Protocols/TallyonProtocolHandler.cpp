@@ -801,6 +801,8 @@ void CTallyonProtocolHandler::SettleLineEnd()
         UsePacketBytes(p, p ? n : 0, false);
         Skip(n);
     }
+    // Nothing can confirm a packet held back after a jump any more.
+    DropHeld(true);
     ToSync();
 }
 

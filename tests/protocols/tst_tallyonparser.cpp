@@ -562,7 +562,7 @@ void TestTallyonParser::keepAliveReportsSilentBluetoothLogger()
 void TestTallyonParser::endToEndOverPseudoTerminal()
 {
     CTallyonSim sim;
-    sim.SetSensors({{0, 0x10, 0, 0}, {1, 0x12, 0, 0}, {2, 0x10, 0, 0}});
+    sim.SetSensors({{0, 0x10, 0, 0}, {1, 0x12, 0, 0, 4}, {2, 0x10, 0, 0}});
     sim.SetFastAsPossible(true);
     QVERIFY(sim.Start());
     CProbeHandler& h = *m_pHandler;

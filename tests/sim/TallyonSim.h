@@ -24,7 +24,7 @@ public:
         uint16_t m_Id = 0;
         uint8_t m_Gain = 0;
         uint8_t m_Offset = 0;
-        int m_Width = 2;  // bytes per sample in snapshots and downloads (4: 32-bit sensors)
+        int m_Width = 2;  // bytes per sample (4: 32-bit sensors), in runs too when on a sampled port
     };
     struct TimingEvent {
         uint8_t m_Gate = 0;
