@@ -820,7 +820,7 @@ void TestTallyonManager::faultyLineKeepsEveryRowInPlace_data()
     // Invented headers never store a row and never end the run, whatever
     // is behind them; the loss told is the packets the line lost.
     const QByteArray noiseRows(60, '\x05');
-    fault("header claiming the last packet, quiet behind it, 3 packets lost later", F::Noise, 5, 0,
+    fault("header claiming the last packet, then 3 packets lost: quiet behind it", F::Noise, 12, 0,
           Packet(10, noiseRows, 29, 67), 270, lost.arg(30), L::WithSamples, 300, 12, 3);
     fault("two headers ahead that agree, 2 packets lost later", F::Noise, 5, 0,
           Packet(10, noiseRows, 17, 67) + Packet(10, noiseRows, 18, 67), 280, lost.arg(20), L::WithSamples, 300, 20,
