@@ -29,6 +29,7 @@ bool CCyclicBuffer::Push(int n, const unsigned char* data)
     memcpy(m_pRing, data + first, size_t(n - first));
     m_nWrite = (m_nWrite + n) % RingSize;
     m_nPushed += n;
+    m_BurstEnds[m_nBursts++ % BurstMemory] = m_nPushed;
     return true;
 }
 
@@ -103,10 +104,16 @@ int CCyclicBuffer::StoredCount() const
     return StoredLocked();
 }
 
-qint64 CCyclicBuffer::PushedTotal() const
+bool CCyclicBuffer::BurstEndsBetween(qint64 after, qint64 upTo) const
 {
     QMutexLocker lock(&m_Mutex);
-    return m_nPushed;
+    const qint64 kept = qMin<qint64>(m_nBursts, BurstMemory);
+    for (qint64 i = 1; i <= kept; ++i) {
+        const qint64 end = m_BurstEnds[(m_nBursts - i) % BurstMemory];
+        if (end <= upTo)
+            return end > after;
+    }
+    return false;
 }
 
 qint64 CCyclicBuffer::ReadPosition() const

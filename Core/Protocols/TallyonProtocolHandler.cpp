@@ -650,7 +650,7 @@ quint32 CTallyonProtocolHandler::PacketHeaderStep()
             verdict = HeaderVerdict::Provisional;
             m_bContinuesHeld = true;
             // Noise can hold two headers that agree; the line's next burst cannot.
-            laterBurst = ReadPosition() >= last.m_PushedAtHeader;
+            laterBurst = BurstEndsBetween(last.m_HeaderAt, ReadPosition());
         } else if (index == last.m_Index) {
             verdict = HeaderVerdict::Repeat;
         } else {
@@ -658,12 +658,13 @@ quint32 CTallyonProtocolHandler::PacketHeaderStep()
             verdict = JudgeHeader(index, int(BE16(h + 4)));
         }
     }
+    const qint64 headerAt = ReadPosition();
     Skip(DataHeaderBytes);
     m_PacketUse = verdict == HeaderVerdict::Store    ? PacketUse::Store
                   : verdict == HeaderVerdict::Repeat ? PacketUse::Drop
                                                      : PacketUse::HoldBack;
     DataPacketHeader(h);
-    m_Reading.m_PushedAtHeader = PushedTotal();
+    m_Reading.m_HeaderAt = headerAt;
     m_bConfirmsHeld = laterBurst;
     const int n = PacketChannels();
     const bool table = m_bSnapshot || m_bDownload;

@@ -245,12 +245,12 @@ private:
         qint64 m_Index = 0;
         qint64 m_First = 0;
         int m_Rows = 0;
-        qint64 m_PushedAtHeader = 0;  // bytes on the line when its header was read
+        qint64 m_HeaderAt = 0;  // where its header lies on the line
     };
     std::vector<HeldPacket> m_Held;
     HeldPacket m_Reading;           // the held-back packet being read
     bool m_bContinuesHeld = false;  // it continues the held packets
-    bool m_bConfirmsHeld = false;   // and came in a later burst than the last of them
+    bool m_bConfirmsHeld = false;   // and came in a later burst than the header of the last of them
     // A Stop went out and its answer has not come.
     std::atomic<bool> m_bStopAsked{false};
     std::vector<quint8> m_HeldBytes;
