@@ -28,6 +28,8 @@ bool CCyclicBuffer::Push(int n, const unsigned char* data)
     memcpy(m_pRing + m_nWrite, data, size_t(first));
     memcpy(m_pRing, data + first, size_t(n - first));
     m_nWrite = (m_nWrite + n) % RingSize;
+    m_nPushed += n;
+    m_BurstEnds[m_nBursts++ % BurstMemory] = m_nPushed;
     return true;
 }
 
@@ -58,14 +60,17 @@ const unsigned char* CCyclicBuffer::Take(int n, unsigned int& sum)
         s += m_pLinear[i];
     sum = s;
     m_nRead = (m_nRead + n) % RingSize;
+    m_nTaken += n;
     return m_pLinear;
 }
 
 void CCyclicBuffer::Skip(int n)
 {
     QMutexLocker lock(&m_Mutex);
-    if (n > 0 && StoredLocked() >= n)
+    if (n > 0 && StoredLocked() >= n) {
         m_nRead = (m_nRead + n) % RingSize;
+        m_nTaken += n;
+    }
 }
 
 void CCyclicBuffer::Reset()
@@ -74,6 +79,7 @@ void CCyclicBuffer::Reset()
     m_nRead = 0;
     m_nWrite = 0;
     m_nNeed = 1;
+    m_nTaken = m_nPushed;
 }
 
 bool CCyclicBuffer::HasNeededBytes() const
@@ -96,6 +102,24 @@ int CCyclicBuffer::StoredCount() const
 {
     QMutexLocker lock(&m_Mutex);
     return StoredLocked();
+}
+
+bool CCyclicBuffer::BurstEndsBetween(qint64 after, qint64 upTo) const
+{
+    QMutexLocker lock(&m_Mutex);
+    const qint64 kept = qMin<qint64>(m_nBursts, BurstMemory);
+    for (qint64 i = 1; i <= kept; ++i) {
+        const qint64 end = m_BurstEnds[(m_nBursts - i) % BurstMemory];
+        if (end <= upTo)
+            return end > after;
+    }
+    return false;
+}
+
+qint64 CCyclicBuffer::ReadPosition() const
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_nTaken;
 }
 
 int CCyclicBuffer::Need() const

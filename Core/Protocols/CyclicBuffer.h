@@ -32,6 +32,13 @@ public:
     bool HasNeededBytesAlt() const;
 
     int StoredCount() const;
+    // Position on the line since construction: bytes taken or skipped (a
+    // reset skips what was stored), comparable with where pushes ended.
+    qint64 ReadPosition() const;
+    // True when a Push ended after position `after` and at or before `upTo`:
+    // the bytes there came in two bursts. False when the pushes in between
+    // are too long ago to tell.
+    bool BurstEndsBetween(qint64 after, qint64 upTo) const;
     int Need() const;
     void SetNeed(int need);
 
@@ -45,5 +52,11 @@ private:
     int m_nRead = 0;
     int m_nWrite = 0;
     int m_nNeed = 1;
+    qint64 m_nPushed = 0;
+    qint64 m_nTaken = 0;
+    // Where the latest pushes ended, oldest overwritten first.
+    static constexpr int BurstMemory = 256;
+    qint64 m_BurstEnds[BurstMemory] = {};
+    qint64 m_nBursts = 0;
     mutable QMutex m_Mutex;
 };

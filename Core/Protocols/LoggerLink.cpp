@@ -169,6 +169,8 @@ void CLoggerLink::ProcessDataThreadProc(void* self)
         const CWakeSignal::Waited next =
             link->m_DataWake.WaitFor(link->m_bStop, CSciventaSignals::DataPostSpacingMs);
         if (next == CWakeSignal::Waited::TimedOut) {
+            if (link->m_LineQuiet && link->m_LineQuiet())
+                continue;
             if (CSciventaSignals* hub = CoreAccess::Signals())
                 hub->FlushNewData();
             woken = link->m_DataWake.Wait(link->m_bStop);

@@ -82,6 +82,10 @@ public:
     CLoggerLink(const CLoggerLink&) = delete;
     CLoggerLink& operator=(const CLoggerLink&) = delete;
 
+    // Called on the parser's thread when the line has been quiet for a
+    // moment; true when the protocol took bytes, so the parser runs again.
+    // Set before the link starts.
+    void SetLineQuiet(std::function<bool()> quiet) { m_LineQuiet = std::move(quiet); }
     // Starts the receive poller once (10 ms period); it polls until Stop,
     // also while the port is closed between probes.
     void StartReceiving();
@@ -118,6 +122,7 @@ private:
     CSerialPort& m_Port;
     CCyclicBuffer& m_Ring;
     const Protocol m_Protocol;
+    std::function<bool()> m_LineQuiet;
     const QByteArray m_RxName;
     const QByteArray m_ParseName;
     const QByteArray m_TxName;

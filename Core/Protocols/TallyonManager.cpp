@@ -48,6 +48,11 @@ CTallyonManager::CTallyonManager(CRunContext* logic)
 {
     m_pChannelValues = &m_ChannelBlock;
     m_pOwnLogger = this;
+    // A packet that came whole with nothing behind it is taken once the line pauses.
+    m_Link.SetLineQuiet([this] {
+        QMutexLocker parse(&m_ParseMutex);
+        return !m_Link.IsStopping() && LineQuiet();
+    });
     m_bFirmwareUpdate = false;
     m_nChannels = 0;
 }
@@ -177,9 +182,8 @@ void CTallyonManager::TallyonTx()
             const auto ack = [this](int slice) { return WaitAck(slice); };
             if (!WaitForAck(AckWaitMs) && !m_Link.CatchUpForAnswer(ack, StopCatchUpMs) && !m_Link.IsStopping()) {
                 // A frame the silent logger left half-sent is no start for
-                // the next one.
+                // the next one (the run's packets are settled first).
                 QMutexLocker parse(&m_ParseMutex);
-                ToSync();
                 StopUnanswered();
             }
         }
@@ -244,7 +248,7 @@ void CTallyonManager::CloseLogger(bool skipGoodBye)
     m_Link.Drain(LinkDrainMs);
     {
         QMutexLocker parse(&m_ParseMutex);
-        ToSync();
+        SettleLineEnd();
         Reset();
     }
     m_bPortOpen = false;

@@ -176,8 +176,6 @@ quint32 CTallyonProtocolHandler::ProcessReceivedData()
             return 1;
         }
         Skip(2);
-        if (opcode != OpDataPacket)
-            SettleProvisional();
         const int payload = length - 1;
         // Answers with a payload; a length too small for the reader skips the frame.
         auto expect = [&](quint16 next, int have, int minimum) {
@@ -558,29 +556,70 @@ CTallyonProtocolHandler::HeaderVerdict CTallyonProtocolHandler::JudgeHeader(qint
     return index < next ? HeaderVerdict::Repeat : HeaderVerdict::Provisional;
 }
 
-bool CTallyonProtocolHandler::IsShortEndFrame(const quint8* p)
+// Structure alone: sync pair, a length, an opcode the logger sends. Fewer
+// than four bytes pass while they may still become such a start.
+static bool LooksLikeFrameStart(const quint8* q, int m)
 {
-    return p[0] == LoggerSync1 && p[1] == LoggerSync2 && p[2] == 1 && (p[3] == OpStop || p[3] == OpShutdown);
+    if (m >= 1 && q[0] != LoggerSync1)
+        return false;
+    if (m >= 2 && q[1] != LoggerSync2)
+        return false;
+    if (m >= 3 && q[2] == 0)
+        return false;
+    if (m >= 4 && (!KnownLoggerOpcode(q[3]) || (q[3] == OpDataPacket && q[2] < DataPacketMinLength)))
+        return false;
+    return true;
 }
 
-bool CTallyonProtocolHandler::IsFrameStart(const quint8* p) const
+bool CTallyonProtocolHandler::IsNextFrame(const quint8* q, int m) const
 {
-    if (p[0] != LoggerSync1 || p[1] != LoggerSync2)
+    if (!LooksLikeFrameStart(q, m))
         return false;
-    const int length = p[2];
-    switch (p[3]) {
-    case OpDataPacket:
-        return length >= DataPacketMinLength
-               && JudgeHeader(BE32(p + 4), int(BE16(p + 8))) != HeaderVerdict::Untrusted;
-    case OpStop:
-    case OpShutdown:
-        return IsShortEndFrame(p);
-    // A restarted logger announces itself.
-    case OpHello:
-        return length >= 1 + HelloMin && length <= HelloMaxLength;
-    default:
+    if (m < FramedHeaderBytes || q[3] != OpDataPacket)
+        return true;
+    const qint64 index = BE32(q + 4);
+    const HeaderVerdict verdict = JudgeHeader(index, int(BE16(q + 8)));
+    if (verdict == HeaderVerdict::Untrusted)
+        return false;
+    if (m_bSnapshot || !IndexedPackets())
+        return true;
+    // The stream goes on from the packet just read (or sends it again).
+    if (m_PacketUse == PacketUse::HoldBack)
+        return index == m_Reading.m_Index || index == m_Reading.m_Index + 1;
+    if (!m_Held.empty())
+        return index == m_Held.back().m_Index || index == m_Held.back().m_Index + 1;
+    return verdict != HeaderVerdict::Provisional;
+}
+
+bool CTallyonProtocolHandler::CredibleFrameAt(const quint8* p, int n, int k, bool atEndOnly) const
+{
+    const quint8* q = p + k;
+    const int m = n - k;
+    if (m < 4 || q[0] != LoggerSync1 || q[1] != LoggerSync2)
+        return false;
+    const int length = q[2];
+    int end = 0;
+    if (q[3] == OpStop && length == 1) {
+        // Nothing but a Stop of ours is answered inside a packet.
+        if (!m_bStopAsked)
+            return false;
+        end = k + 4;
+    } else if (atEndOnly) {
+        return false;
+    } else if (q[3] == OpShutdown && length == 1) {
+        end = k + 4;
+    } else if (q[3] == OpHello && length >= 1 + HelloMin && length <= HelloMaxLength) {
+        end = k + 3 + length;
+    } else if (q[3] == OpDataPacket && length >= DataPacketMinLength) {
+        // A header the stream can take; it may itself have been cut short.
+        return m >= FramedHeaderBytes && JudgeHeader(BE32(q + 4), int(BE16(q + 8))) != HeaderVerdict::Untrusted;
+    } else {
         return false;
     }
+    if (atEndOnly)
+        return end == n;
+    // An answer ends what the logger sends, or a frame follows it.
+    return end >= n || LooksLikeFrameStart(p + end, n - end);
 }
 
 quint32 CTallyonProtocolHandler::PacketHeaderStep()
@@ -593,28 +632,40 @@ quint32 CTallyonProtocolHandler::PacketHeaderStep()
     }
     quint8 h[DataHeaderBytes];
     std::copy(p, p + DataHeaderBytes, h);
-    HeaderVerdict verdict = JudgeHeader(BE32(h), int(BE16(h + 4)));
+    const qint64 index = BE32(h);
+    HeaderVerdict verdict = JudgeHeader(index, int(BE16(h + 4)));
     if (verdict == HeaderVerdict::Untrusted) {
         // Left in the ring: the sync search looks at these bytes again.
         Trace("data packet header not trusted - resync", TraceTallyon);
         ToSync();
         return 1;
     }
-    if (m_bHeldBack && !m_bSnapshot) {
-        // A packet held back after a jump is real when the stream goes on
-        // from it (or sends it again); any other header shows it was noise.
-        const qint64 index = BE32(h);
-        if (index == m_HeldIndex + 1 || index == m_HeldIndex)
-            ConfirmProvisional();
-        else
-            DropProvisional();
-        verdict = JudgeHeader(index, int(BE16(h + 4)));
+    m_bContinuesHeld = false;
+    bool laterBurst = false;
+    if (!m_Held.empty() && !m_bSnapshot) {
+        // Packets held back after a jump are real when the stream goes on
+        // from them; any other header shows they were noise.
+        const HeldPacket& last = m_Held.back();
+        if (index == last.m_Index + 1) {
+            verdict = HeaderVerdict::Provisional;
+            m_bContinuesHeld = true;
+            // Noise can hold two headers that agree; the line's next burst cannot.
+            laterBurst = BurstEndsBetween(last.m_HeaderAt, ReadPosition());
+        } else if (index == last.m_Index) {
+            verdict = HeaderVerdict::Repeat;
+        } else {
+            DropHeld(false);
+            verdict = JudgeHeader(index, int(BE16(h + 4)));
+        }
     }
+    const qint64 headerAt = ReadPosition();
     Skip(DataHeaderBytes);
     m_PacketUse = verdict == HeaderVerdict::Store    ? PacketUse::Store
                   : verdict == HeaderVerdict::Repeat ? PacketUse::Drop
                                                      : PacketUse::HoldBack;
     DataPacketHeader(h);
+    m_Reading.m_HeaderAt = headerAt;
+    m_bConfirmsHeld = laterBurst;
     const int n = PacketChannels();
     const bool table = m_bSnapshot || m_bDownload;
     qint64 perSample = 0;
@@ -628,30 +679,28 @@ quint32 CTallyonProtocolHandler::PacketHeaderStep()
         return 1;
     }
     m_nPacketBytes = int(bytes);
-    m_nPacketBytesDone = 0;
     m_nRowBytes = int(perSample);
     if (bytes == 0) {
-        if (m_bSnapshot) {
+        if (m_bSnapshot)
             SnapShotHandler(nullptr, 0);
-        } else {
-            if (m_PacketUse == PacketUse::Store)
-                DataPacketHandler(nullptr, m_nPacketRows);
-            m_nPacketRowsDone = m_nPacketRows;
-            FinishPacket();
-        }
+        else
+            UsePacketBytes(nullptr, 0, true);
         ToSync();
         return 1;
     }
-    // A snapshot is one sample, read whole; a run's packet is read as its
-    // rows arrive.
-    GoTo(TALLYON_STATE_STREAMING_DATA_PACKET_DATA, m_bSnapshot ? int(bytes) : int(qMin<qint64>(bytes, perSample)));
+    // A snapshot is one sample, read whole; a run's packet is read whole
+    // together with the start of what follows it.
+    GoTo(TALLYON_STATE_STREAMING_DATA_PACKET_DATA, m_bSnapshot ? int(bytes) : int(bytes) + 4);
     return 1;
 }
 
+// A data packet is read whole by its length: its bytes are samples. Only
+// where the next frame must begin is a frame start looked for; when none is
+// there the packet is suspect, and only then is a frame looked for inside it.
 quint32 CTallyonProtocolHandler::PacketDataStep()
 {
+    unsigned int sum = 0;
     if (m_bSnapshot) {
-        unsigned int sum = 0;
         const int need = Need();
         const quint8* p = Take(need, sum);
         if (!p) {
@@ -663,74 +712,131 @@ quint32 CTallyonProtocolHandler::PacketDataStep()
         ToSync();
         return 1;
     }
-    const int left = m_nPacketBytes - m_nPacketBytesDone;
+    const int bytes = m_nPacketBytes;
     const int stored = StoredCount();
-    // The packet's bytes that are here, and enough beyond them to tell a
-    // frame start that overlaps its end.
-    const int look = qMin(qMin(stored, left + FramedHeaderBytes - 1), int(LinearSize) - 1);
+    if (stored < bytes + 4) {
+        SetNeed(bytes + 4);
+        return 0;
+    }
+    const int look = qMin(stored, bytes + FramedHeaderBytes);
     const quint8* p = Peek(look);
     if (!p)
         return 0;
-    const int avail = qMin(look, left);
-    // Where the packet's bytes end for now: at a later packet's header (the
-    // packet was cut short), or before a sync byte that cannot be judged yet.
-    int limit = avail;
-    bool cut = false;
-    int waitFor = 0;
-    if (IndexedPackets()) {
-        for (const quint8* q = p; (q = static_cast<const quint8*>(memchr(q, LoggerSync1, size_t(avail - (q - p))))); ++q) {
-            const int at = int(q - p);
-            if (at + 1 < look && q[1] != LoggerSync2)
-                continue;
-            // A Stop answer or a shutdown may end a packet the logger broke
-            // off: four bytes tell, and nothing may follow them.
-            if (at + 4 <= look && IsShortEndFrame(q)) {
-                limit = at;
-                cut = true;
-                break;
-            }
-            if (at + FramedHeaderBytes <= look) {
-                // Rows are never read from bytes that hold a frame start.
-                if (IsFrameStart(q)) {
-                    limit = at;
-                    cut = true;
-                    break;
-                }
-                continue;
-            }
-            // Too few bytes to judge: wait while the packet's own bytes are
-            // still due, never beyond them (the last packet of a run may end
-            // in a sync byte).
-            if (look < left) {
-                limit = at;
-                waitFor = qMin(at + (at + 4 <= look ? FramedHeaderBytes : 4), left);
-                break;
-            }
-        }
+    const quint8* next = p + bytes;
+    // A data packet header behind it is judged on its index and size.
+    if (LooksLikeFrameStart(next, 4) && next[3] == OpDataPacket && look < bytes + FramedHeaderBytes) {
+        SetNeed(bytes + FramedHeaderBytes);
+        return 0;
     }
-    const int rowBytes = qMax(1, m_nRowBytes);
-    const int rows = qMin(limit / rowBytes, m_nPacketRows - m_nPacketRowsDone);
-    if (rows > 0) {
-        if (m_PacketUse == PacketUse::Store)
-            DataPacketHandler(p, rows);
-        else if (m_PacketUse == PacketUse::HoldBack)
-            m_HeldBytes.insert(m_HeldBytes.end(), p, p + rows * rowBytes);
-        m_nPacketRowsDone += rows;
-    }
-    const int used = cut ? limit : rows * rowBytes;
-    Skip(used);
-    m_nPacketBytesDone += used;
-    if (cut || m_nPacketBytesDone >= m_nPacketBytes) {
-        if (cut)
-            Trace("data packet cut short by the next frame - resync", TraceTallyon);
-        FinishPacket();
+    if (IsNextFrame(next, look - bytes)) {
+        UsePacketBytes(p, bytes, true);
+        Skip(bytes);
         ToSync();
         return 1;
     }
-    // More rows to come; a sync byte near the end waits for the bytes that
-    // tell whether a frame starts there.
-    SetNeed(qMax(1, waitFor > 0 ? waitFor - used : rowBytes));
-    return used > 0 ? 1 : 0;
+    const int n = qMin(stored, int(LinearSize) - 1);
+    p = Peek(n);
+    return p && SettleSuspectPacket(p, n, false) ? 1 : 0;
+}
+
+bool CTallyonProtocolHandler::SettleSuspectPacket(const quint8* p, int n, bool atEndOnly)
+{
+    const int bytes = m_nPacketBytes;
+    int cut = -1;
+    const int last = qMin(bytes - 1, n - 4);
+    for (int k = 0; k <= last; ++k) {
+        const void* hit = memchr(p + k, LoggerSync1, size_t(last + 1 - k));
+        if (!hit)
+            break;
+        k = int(static_cast<const quint8*>(hit) - p);
+        if (CredibleFrameAt(p, n, k, atEndOnly)) {
+            cut = k;
+            break;
+        }
+    }
+    if (cut < 0) {
+        if (n < bytes)
+            return false;  // the rest of it is still due
+        // Nothing inside it is a frame: the trouble lies behind it.
+        UsePacketBytes(p, bytes, true);
+        Skip(bytes);
+        ToSync();
+        return true;
+    }
+    Trace("data packet cut short by the next frame - resync", TraceTallyon);
+    UsePacketBytes(p, cut, false);
+    Skip(cut);
+    ToSync();
+    return true;
+}
+
+bool CTallyonProtocolHandler::LineQuiet()
+{
+    if (m_ParserState != TALLYON_STATE_STREAMING_DATA_PACKET_DATA || m_bSnapshot)
+        return false;
+    const int bytes = m_nPacketBytes;
+    const int n = qMin(StoredCount(), int(LinearSize) - 1);
+    const quint8* p = n > 0 ? Peek(n) : nullptr;
+    if (!p)
+        return false;
+    // Whole, and what is behind it may still become a frame: nothing
+    // contradicts its length.
+    if (n >= bytes && IsNextFrame(p + bytes, n - bytes)) {
+        UsePacketBytes(p, bytes, true);
+        Skip(bytes);
+        ToSync();
+        return true;
+    }
+    // Broken off: only the answer to our Stop, as the last bytes received,
+    // ends a packet that has not come whole.
+    return SettleSuspectPacket(p, n, n < bytes);
+}
+
+void CTallyonProtocolHandler::SettleLineEnd()
+{
+    LineQuiet();
+    if (m_ParserState == TALLYON_STATE_STREAMING_DATA_PACKET_DATA && !m_bSnapshot) {
+        // The line ended inside a packet: the rows that came whole are the logger's.
+        const int n = qMin(StoredCount(), qMin(m_nPacketBytes, int(LinearSize) - 1));
+        const quint8* p = n > 0 ? Peek(n) : nullptr;
+        UsePacketBytes(p, p ? n : 0, false);
+        Skip(n);
+    }
+    // Nothing can confirm a packet held back after a jump any more.
+    DropHeld(true);
+    ToSync();
+}
+
+void CTallyonProtocolHandler::UsePacketBytes(const quint8* p, int bytes, bool whole)
+{
+    const int rowBytes = m_nRowBytes;
+    const int rows = rowBytes > 0 ? qMin(bytes / rowBytes, m_nPacketRows) : (whole ? m_nPacketRows : 0);
+    switch (m_PacketUse) {
+    case PacketUse::Store:
+        if (rows > 0)
+            DataPacketHandler(p, rows);
+        m_nPacketRowsDone = rows;
+        // The packet that holds the last sample asked for ends the run or download.
+        if (m_bDownload || m_bRunning)
+            EndIfLast(m_PacketFirst, m_nPacketRows);
+        break;
+    case PacketUse::HoldBack:
+        // A packet cut short is never confirmed.
+        if (!whole) {
+            Trace("packet after a jump in the indexes cut short - dropped", TraceTallyon);
+            break;
+        }
+        if (!m_bContinuesHeld)
+            DropHeld(false);
+        m_Held.push_back(m_Reading);
+        if (rowBytes > 0 && p)
+            m_HeldBytes.insert(m_HeldBytes.end(), p, p + size_t(rows) * size_t(rowBytes));
+        if (m_bConfirmsHeld)
+            ConfirmHeld();
+        break;
+    case PacketUse::Drop:
+        break;
+    }
 }
 
 // Data for a Run that was sent belongs to that Run: a level-triggered run
@@ -776,12 +882,9 @@ void CTallyonProtocolHandler::DataPacketHeader(const quint8* h)
             // channels it asked for, before it opens.
             if (!open && !m_bDownload && m_bRunRequested)
                 m_RequestedChannels.Take(m_ChannelMap, m_nRunChannels);
-            m_bHeldBack = true;
-            m_bHeldWhole = false;
-            m_HeldIndex = index;
-            m_HeldFirst = first;
-            m_nHeldRows = m_nPacketRows;
-            m_HeldBytes.clear();
+            m_Reading.m_Index = index;
+            m_Reading.m_First = first;
+            m_Reading.m_Rows = m_nPacketRows;
         } else {
             m_LastIndex = index;
             m_LastFirst = first;
@@ -823,68 +926,47 @@ void CTallyonProtocolHandler::DataPacketHandler(const quint8* data, int rows)
         StampKeepAliveData();
 }
 
-void CTallyonProtocolHandler::ConfirmProvisional()
+void CTallyonProtocolHandler::ConfirmHeld()
 {
-    if (!m_bHeldBack)
+    if (m_Held.empty())
         return;
-    m_bHeldBack = false;
-    Trace("packet after a jump in the indexes confirmed", TraceTallyon);
+    Trace("packets after a jump in the indexes confirmed", TraceTallyon);
+    std::vector<HeldPacket> held;
+    std::vector<quint8> bytes;
+    held.swap(m_Held);
+    bytes.swap(m_HeldBytes);
     OpenRunOnData();
-    const qint64 index = m_HeldIndex;
-    const qint64 first = m_HeldFirst;
-    const int announced = m_nHeldRows;
-    m_NextIndex = index + 1;
-    m_NextSample = first + announced;
-    m_LastIndex = index;
-    m_LastFirst = first;
-    m_PacketFirst = first;
-    m_nPacketRows = announced;
-    m_nPacketRowsDone = 0;
-    m_SamplesPerPacket = qint16(announced);
     const int rowBytes = m_nRowBytes;
-    const int rows = rowBytes > 0 ? int(m_HeldBytes.size()) / rowBytes : (m_bHeldWhole ? announced : 0);
-    if (rows > 0)
-        DataPacketHandler(rowBytes > 0 ? m_HeldBytes.data() : nullptr, rows);
-    m_nPacketRowsDone = rows;
-    m_HeldBytes.clear();
-    m_PacketUse = PacketUse::Store;
-    if (m_bDownload || m_bRunning)
-        EndIfLast(first, announced);
-}
-
-void CTallyonProtocolHandler::DropProvisional()
-{
-    if (!m_bHeldBack)
-        return;
-    m_bHeldBack = false;
-    m_HeldBytes.clear();
-    Trace("packet after a jump in the indexes was noise - dropped", TraceTallyon);
-}
-
-void CTallyonProtocolHandler::SettleProvisional()
-{
-    if (m_bHeldBack && m_bHeldWhole)
-        ConfirmProvisional();
-    else
-        DropProvisional();
-}
-
-// A packet read to its end or cut short; the packet that holds the last
-// sample asked for ends the run or download.
-void CTallyonProtocolHandler::FinishPacket()
-{
-    if (m_PacketUse == PacketUse::HoldBack) {
-        m_bHeldWhole = m_nPacketRowsDone >= m_nPacketRows;
-        // Nothing follows the last packet of a run to confirm it: whole, with
-        // no byte behind it, it confirms itself. Bytes behind it decide.
-        const qint64 total = m_RunSampleTotal;
-        if (m_bHeldWhole && total > 0 && m_HeldFirst + m_nHeldRows >= total && StoredCount() == 0)
-            ConfirmProvisional();
-        return;
+    size_t at = 0;
+    for (const HeldPacket& packet : held) {
+        if (!m_bDownload && !m_bRunning)
+            break;
+        m_NextIndex = packet.m_Index + 1;
+        m_NextSample = packet.m_First + packet.m_Rows;
+        m_LastIndex = packet.m_Index;
+        m_LastFirst = packet.m_First;
+        m_PacketFirst = packet.m_First;
+        m_nPacketRows = packet.m_Rows;
+        m_nPacketRowsDone = 0;
+        if (packet.m_Rows > 0)
+            DataPacketHandler(rowBytes > 0 ? bytes.data() + at : nullptr, packet.m_Rows);
+        at += size_t(packet.m_Rows) * size_t(qMax(rowBytes, 0));
+        m_nPacketRowsDone = packet.m_Rows;
+        EndIfLast(packet.m_First, packet.m_Rows);
     }
-    if (m_PacketUse != PacketUse::Store || (!m_bDownload && !m_bRunning))
+    m_PacketUse = PacketUse::Store;
+}
+
+void CTallyonProtocolHandler::DropHeld(bool countLost)
+{
+    if (m_Held.empty())
         return;
-    EndIfLast(m_PacketFirst, m_nPacketRows);
+    // A run that ends with them unconfirmed lost their samples.
+    if (countLost && (m_bRunning || m_bDownload))
+        CountMissingTail(m_Held.back().m_First + m_Held.back().m_Rows);
+    m_Held.clear();
+    m_HeldBytes.clear();
+    Trace("packets after a jump in the indexes not confirmed - dropped", TraceTallyon);
 }
 
 void CTallyonProtocolHandler::EndIfLast(qint64 first, int rows)
@@ -1005,7 +1087,8 @@ void CTallyonProtocolHandler::PreRunResetVaribles()
     m_StoredTo = 0;
     m_LastIndex = -1;
     m_LastFirst = 0;
-    m_bHeldBack = false;
+    m_Held.clear();
+    m_HeldBytes.clear();
     CDataManager* store = DataStore();
     if (store && m_pOwnLogger)
         store->m_Converter.PrepareForRun(m_pOwnLogger);
@@ -1019,6 +1102,10 @@ void CTallyonProtocolHandler::ExperimentEndedHandler(bool lineEnded)
     // too) to its end, which is announced once however many Stops and
     // acknowledgements arrive.
     const bool waitingTrigger = m_PacketCounter < 0;
+    m_bStopAsked = false;
+    // Packets held back after a jump are settled first: unconfirmed, they
+    // are dropped, and their samples lost unless the logger stopped sending.
+    DropHeld(!lineEnded);
     m_PacketCounter = 0;
     const bool requested = m_bRunRequested.exchange(false);
     const bool open = m_bRunning.exchange(false);
@@ -1039,6 +1126,9 @@ void CTallyonProtocolHandler::ExperimentEndedHandler(bool lineEnded)
 void CTallyonProtocolHandler::StopUnanswered()
 {
     Trace("Stop unanswered - the run ends here", TraceTallyon);
+    // What came before the logger fell silent is settled: a packet that came
+    // whole is stored, one it broke off keeps its whole rows.
+    SettleLineEnd();
     ExperimentEndedHandler();
     ReportLoggerNotAnswering();
 }
@@ -1124,12 +1214,16 @@ void CTallyonProtocolHandler::SendCommandHandler(const LoggerCommand* command, q
         if (m_bRunOpenedByData && m_bRunning)
             break;
         PreRunReqHandler();
+        m_bStopAsked = false;
         m_bRunOpenedByData = false;
         m_bRunRequested = true;
         RunReq();
         break;
     case LoggerCommandCode::Download: PreRunReqHandler(); DownloadDataReq(); break;
-    case LoggerCommandCode::Stop: StopReq(); break;
+    case LoggerCommandCode::Stop:
+        m_bStopAsked = true;
+        StopReq();
+        break;
     case LoggerCommandCode::TimingRun: PreRunReqHandler(); TimingByTriggerAfterReq(); break;
     case LoggerCommandCode::ManualSample: RunReq(); break;
     case LoggerCommandCode::Snapshot: SnapShotReq(); break;

@@ -60,6 +60,11 @@ public:
     void PreRunReqHandler();
     // A Stop went unanswered through all its resends: the run ends here.
     void StopUnanswered();
+    // The line has been quiet for a moment: a packet that is all here with
+    // nothing behind it is taken whole. True when it consumed bytes.
+    bool LineQuiet();
+    // The line is closing: what is waiting is settled before the ring goes.
+    void SettleLineEnd();
     // Turns a queued command into its request; codes without one send nothing.
     void SendCommandHandler(const LoggerCommand* command, quint32 unused = 0);
     void StartKeepAliveTimer();
@@ -167,24 +172,33 @@ private:
     // index jumps ahead and waits for the bytes after it to confirm it.
     enum class HeaderVerdict { Untrusted, Repeat, Store, Provisional };
     HeaderVerdict JudgeHeader(qint64 index, int samples) const;
-    // True when the bytes at p (FramedHeaderBytes of them) start a frame
-    // that may follow a packet the line cut short.
-    bool IsFrameStart(const quint8* p) const;
-    // The four bytes at p are a Stop answer or a shutdown frame.
-    static bool IsShortEndFrame(const quint8* p);
+    // The m bytes at q begin a frame that may follow the packet being read
+    // (fewer than four: they may still become one). A data packet header
+    // must be the one the stream expects next.
+    bool IsNextFrame(const quint8* q, int m) const;
+    // A frame at offset k of the n bytes at p that is believable inside a
+    // packet already found broken: a data packet header, a shutdown, a
+    // restarted logger's Hello, or the answer to a Stop that was sent, each
+    // followed by nothing yet or by a frame. `atEndOnly`: only an answer to
+    // a Stop that ends exactly at the bytes received.
+    bool CredibleFrameAt(const quint8* p, int n, int k, bool atEndOnly) const;
     bool IndexedPackets() const;
-    // The packet held back for confirmation turns out real (its rows are
-    // stored) or false (they are dropped).
-    void ConfirmProvisional();
-    void DropProvisional();
-    // A frame other than a data packet arrived: a held-back packet that came
-    // whole is kept, one cut short was noise.
-    void SettleProvisional();
+    // Packets whose indexes jumped ahead, kept until a header from a later
+    // burst of bytes continues them (their rows are stored then) or the
+    // stream shows them false (dropped). `countLost`: the run ends with them
+    // unconfirmed, so their samples count as lost.
+    void ConfirmHeld();
+    void DropHeld(bool countLost);
+    // The packet being read arrived whole (to `bytes`), or broken off at
+    // `bytes` by the frame that starts there.
+    void UsePacketBytes(const quint8* p, int bytes, bool whole);
+    // A packet found broken: cut at the first believable frame inside it, or
+    // kept whole when none is there. False when there is nothing to decide yet.
+    bool SettleSuspectPacket(const quint8* p, int n, bool atEndOnly);
     quint32 PacketHeaderStep();
     quint32 PacketDataStep();
     void DataPacketHeader(const quint8* h);
     void DataPacketHandler(const quint8* data, int rows);
-    void FinishPacket();
     void EndIfLast(qint64 first, int rows);
     void CountMissingTail(qint64 end);
     void OpenRunOnData();
@@ -218,7 +232,6 @@ private:
     qint64 m_PacketFirst = 0;     // sample number of the current packet's first row
     int m_nPacketRows = 0;        // rows the current packet announced
     int m_nPacketRowsDone = 0;    // of them read so far
-    int m_nPacketBytesDone = 0;
     int m_nRowBytes = 0;          // bytes of one row of the current packet
     // What happens to the current packet's rows.
     enum class PacketUse { Store, Drop, HoldBack };
@@ -226,11 +239,19 @@ private:
     qint64 m_LastIndex = -1;      // index of the last packet accepted
     qint64 m_LastFirst = 0;       // and its first sample: a copy of it goes there again
     qint64 m_StoredTo = 0;        // samples below this are stored or counted lost
-    // A packet whose index jumped ahead: its bytes, kept until confirmed.
-    bool m_bHeldBack = false;
-    qint64 m_HeldIndex = 0;
-    qint64 m_HeldFirst = 0;
-    int m_nHeldRows = 0;          // rows it announced
-    bool m_bHeldWhole = false;
+    // Packets whose index jumped ahead, in order, each continuing the one
+    // before; their rows' bytes one after another in m_HeldBytes.
+    struct HeldPacket {
+        qint64 m_Index = 0;
+        qint64 m_First = 0;
+        int m_Rows = 0;
+        qint64 m_HeaderAt = 0;  // where its header lies on the line
+    };
+    std::vector<HeldPacket> m_Held;
+    HeldPacket m_Reading;           // the held-back packet being read
+    bool m_bContinuesHeld = false;  // it continues the held packets
+    bool m_bConfirmsHeld = false;   // and came in a later burst than the header of the last of them
+    // A Stop went out and its answer has not come.
+    std::atomic<bool> m_bStopAsked{false};
     std::vector<quint8> m_HeldBytes;
 };

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void silenceLimit_data();
     void silenceLimit();
     void peekLeavesTheBytes();
+    void burstsAreToldApart();
 };
 
 // Each row: bytes pushed, need, piece taken; what HasNeededBytes says before,
@@ -210,6 +211,31 @@ void TestByteLayer::peekLeavesTheBytes()
     QVERIFY(p);
     QCOMPARE(int(p[0]), 3);
     QCOMPARE(ring.StoredCount(), 0);
+}
+
+// Where each push ended tells whether two positions came in one burst; a
+// reset keeps positions counting, and pushes too long ago tell nothing.
+void TestByteLayer::burstsAreToldApart()
+{
+    CCyclicBuffer ring;
+    const unsigned char bytes[16] = {};
+    QVERIFY(ring.Push(10, bytes));  // positions 0..9
+    QVERIFY(ring.Push(5, bytes));   // 10..14
+    QVERIFY(ring.Push(7, bytes));   // 15..21
+    QVERIFY(!ring.BurstEndsBetween(0, 9));
+    QVERIFY(ring.BurstEndsBetween(0, 10));
+    QVERIFY(!ring.BurstEndsBetween(10, 14));
+    QVERIFY(ring.BurstEndsBetween(12, 15));
+    QVERIFY(ring.BurstEndsBetween(3, 21));
+    QVERIFY(!ring.BurstEndsBetween(15, 21));
+    ring.Skip(4);
+    QCOMPARE(ring.ReadPosition(), qint64(4));
+    ring.Reset();
+    QCOMPARE(ring.ReadPosition(), qint64(22));
+    for (int i = 0; i < 300; ++i)
+        QVERIFY(ring.Push(1, bytes));
+    QVERIFY(ring.BurstEndsBetween(300, 301));
+    QVERIFY(!ring.BurstEndsBetween(0, 10));  // long forgotten
 }
 
 #include "tst_bytelayer.moc"

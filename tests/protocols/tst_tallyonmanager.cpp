@@ -144,6 +144,9 @@ private Q_SLOTS:
     void faultyLineKeepsEveryRowInPlace_data();
     void faultyLineKeepsEveryRowInPlace();
     void bluetoothLoggerSilentEarlyInARun();
+    void sampleValuesAreNeverFrames_data();
+    void sampleValuesAreNeverFrames();
+    void heldPacketSettledWhenStopUnanswered();
 
 private:
     void Connect();
@@ -750,6 +753,7 @@ void TestTallyonManager::bluetoothLoggerSilentEarlyInARun()
 
 Q_DECLARE_METATYPE(CTallyonSim::PacketFault)
 Q_DECLARE_METATYPE(CTallyonSim::LengthByte)
+Q_DECLARE_METATYPE(CTallyonSim::Sensor)
 
 namespace {
 enum class RunMode { Count, Stop, LevelTrigger, Snapshot, Download };
@@ -773,6 +777,8 @@ void TestTallyonManager::faultyLineKeepsEveryRowInPlace_data()
     QTest::addColumn<QByteArray>("noise");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("message");  // empty: none
+    QTest::addColumn<int>("dropAt");       // packets the line loses besides: -1 none
+    QTest::addColumn<int>("dropCount");
     using F = CTallyonSim::PacketFault;
     using L = CTallyonSim::LengthByte;
     const QList<QPair<L, const char*>> forms{{L::Header, "length 7"},
@@ -787,11 +793,13 @@ void TestTallyonManager::faultyLineKeepsEveryRowInPlace_data()
         for (const auto& mode : modes)
             QTest::addRow("%s, %s", mode.second, form.second)
                 << mode.first << form.first << 300 << F::Noise << -1 << 0 << QByteArray()
-                << (mode.first == RunMode::Download ? 250 : mode.first == RunMode::Snapshot ? 1 : 300) << QString();
+                << (mode.first == RunMode::Download ? 250 : mode.first == RunMode::Snapshot ? 1 : 300) << QString()
+                << -1 << 0;
 
     auto fault = [](const char* name, F kind, int packet, int keep, const QByteArray& noise, int rows,
-                    const QString& message, L form = L::Header, int count = 300) {
-        QTest::newRow(name) << RunMode::Count << form << count << kind << packet << keep << noise << rows << message;
+                    const QString& message, L form = L::Header, int count = 300, int dropAt = -1, int dropCount = 0) {
+        QTest::newRow(name) << RunMode::Count << form << count << kind << packet << keep << noise << rows << message
+                            << dropAt << dropCount;
     };
     const QString lost = QStringLiteral("%1 samples were lost on the line.");
     fault("noise burst with sync bytes", F::Noise, 5, 0, Hex("3D 3D 3D 00 B7 B7 3D"), 300, QString());
@@ -809,6 +817,16 @@ void TestTallyonManager::faultyLineKeepsEveryRowInPlace_data()
     fault("silence of 5000 packets, then the logger goes on", F::Drop, 10, 5000, QByteArray(), 10000,
           lost.arg(50000), L::WithSamples, 60000);
     fault("logger restarts mid-run", F::Restart, 8, 0, QByteArray(), 90, QString("The logger restarted."), L::Max);
+    // Invented headers never store a row and never end the run, whatever
+    // is behind them; the loss told is the packets the line lost.
+    const QByteArray noiseRows(60, '\x05');
+    fault("header claiming the last packet, then 3 packets lost: quiet behind it", F::Noise, 12, 0,
+          Packet(10, noiseRows, 29, 67), 270, lost.arg(30), L::WithSamples, 300, 12, 3);
+    fault("two headers ahead that agree, 2 packets lost later", F::Noise, 5, 0,
+          Packet(10, noiseRows, 17, 67) + Packet(10, noiseRows, 18, 67), 280, lost.arg(20), L::WithSamples, 300, 20,
+          2);
+    // The first packet after a gap is cut short: never confirmed, its samples lost.
+    fault("packet after a gap cut short", F::Cut, 12, 6, QByteArray(), 270, lost.arg(30), L::Header, 300, 10, 2);
 }
 
 void TestTallyonManager::faultyLineKeepsEveryRowInPlace()
@@ -822,6 +840,8 @@ void TestTallyonManager::faultyLineKeepsEveryRowInPlace()
     QFETCH(QByteArray, noise);
     QFETCH(int, rows);
     QFETCH(QString, message);
+    QFETCH(int, dropAt);
+    QFETCH(int, dropCount);
     Connect();
     KeepChannels(2);
     m_pSetup->m_nRateIndex = 11;  // 1000/s, ten to a packet
@@ -833,6 +853,8 @@ void TestTallyonManager::faultyLineKeepsEveryRowInPlace()
     m_pSim->SetFastAsPossible(count > 1000);
     if (packet >= 0)
         m_pSim->AddPacketFault(packet, fault, keep, noise);
+    if (dropAt >= 0)
+        m_pSim->AddPacketFault(dropAt, CTallyonSim::PacketFault::Drop, dropCount);
     CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
     CHubSpy detected(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
     CHubSpy snap(m_pHub.get(), SIGNAL(LoggerSnapShotArrived()));
@@ -871,14 +893,27 @@ void TestTallyonManager::faultyLineKeepsEveryRowInPlace()
         QVERIFY(!m_pManager->IsLoggerRunning());
     QVERIFY(m_pManager->IsLoggerConnected());
     const auto sent = m_pSim->Rows();
-    if (mode == RunMode::Stop)
-        QVERIFY(sent.size() >= rows);
-    else
-        QCOMPARE(sent.size(), rows);
     const auto runs = m_pManager->Runs();
     if (mode == RunMode::Snapshot) {
+        QCOMPARE(sent.size(), rows);
         QCOMPARE(runs.size(), 0);
+    } else if (fault == CTallyonSim::PacketFault::Cut && dropAt >= 0) {
+        // The rows the cut packet delivered whole are not stored either:
+        // each stored row is the one sent at its sample number.
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].size(), rows);
+        const QVector<int> at = m_pSim->RowSamples();
+        const QVector<int> stored = m_pManager->Samples();
+        for (int i = 0; i < stored.size(); ++i) {
+            const int k = at.indexOf(stored[i]);
+            QVERIFY2(k >= 0, qPrintable(QString("sample %1 never sent").arg(stored[i])));
+            QVERIFY(SameRows({runs[0][i]}, {sent[k]}));
+        }
     } else {
+        if (mode == RunMode::Stop)
+            QVERIFY(sent.size() >= rows);
+        else
+            QCOMPARE(sent.size(), rows);
         QCOMPARE(runs.size(), 1);
         QVERIFY(SameRows(runs[0], sent));
         QCOMPARE(m_pManager->Samples(), m_pSim->RowSamples());
@@ -959,4 +994,155 @@ void TestTallyonManager::samplesLandInTheirSeries()
         }
         QVERIFY(seen.size() > 100);
     }
+}
+
+namespace {
+// The value the decoder gives a raw sample of each kind used below.
+double Decoded(int kind, uint32_t raw)
+{
+    switch (kind) {
+    case Plain: return double(raw & 0xFFFu);
+    case Plain16: return double(raw & 0xFFFFu);
+    case Counter: return double(qint32(raw));
+    case Timer: return double(qint32(raw & ~0xFu)) / 24000000.0;
+    case Echo: return double(qint32(raw)) / 24000000.0 * 0.5 * 342.0;
+    default: return -1.0;
+    }
+}
+
+// Every frame start either family's parser knows. `packet` is the packet
+// the bytes are written into: data packet headers name the next packet and
+// the packet itself, with the run's packet size.
+QList<QByteArray> FrameStarts(int packet, int perPacket)
+{
+    QList<QByteArray> starts;
+    for (quint8 op : {0x01, 0x02, 0x06, 0x07, 0x0B, 0x14, 0x40, 0x42, 0xF0, 0xF2})
+        starts << Hex("3D B7 01") + char(op);
+    starts << Hex("3D B7 02 15 00") << Hex("3D B7 02 0C 00") << Hex("3D B7 08 0D") << Hex("3D B7 1C 04")
+           << Hex("3D B7 14 12") << Hex("3D B7 03 F3") << Hex("3D B7 02 F4 01");
+    for (quint8 length : {8, 16, 32})
+        starts << Hex("3D B7") + char(length) + char(0x08) + Hex("00 01 08");
+    const auto header = [perPacket](quint8 length, int index) {
+        return Packet(perPacket, QByteArray(), quint32(index), length);
+    };
+    starts << header(7, packet + 1) << header(255, packet) << header(67, packet + 2);
+    // The link device's frames: sync pair and opcode.
+    for (quint8 op : {0x01, 0x02, 0x03, 0x04, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0C, 0x0D})
+        starts << Hex("3D B7") + char(op);
+    return starts;
+}
+}  // namespace
+
+// A clean line whose sample values spell every frame start at every offset
+// of a packet, in every data format, with the length byte filled either
+// way: every row is stored at its own sample number in one run, which ends
+// once at its count, and the user is told nothing.
+void TestTallyonManager::sampleValuesAreNeverFrames_data()
+{
+    QTest::addColumn<QVector<CTallyonSim::Sensor>>("sensors");
+    QTest::addColumn<CTallyonSim::LengthByte>("form");
+    using L = CTallyonSim::LengthByte;
+    const QList<QPair<const char*, QVector<CTallyonSim::Sensor>>> formats{
+        {"16-bit", {{0, 0x11, 0, 0, 2}}},
+        {"12-bit beside 16-bit", {{0, 0x10, 0, 0, 2}, {1, 0x11, 0, 0, 2}}},
+        {"counter", {{0, 0x12, 0, 0, 4}}},
+        {"timer", {{0, 0x4A, 0, 0, 4}}},
+        {"time of flight", {{0, 0x14, 0, 0, 4}}},
+        {"16-bit beside a counter", {{0, 0x11, 0, 0, 2}, {1, 0x12, 0, 0, 4}}},
+    };
+    for (const auto& format : formats)
+        for (const auto& form : {QPair<L, const char*>{L::Header, "length 7"},
+                                 QPair<L, const char*>{L::WithSamples, "length counts the samples"},
+                                 QPair<L, const char*>{L::Max, "length 255"}})
+            QTest::addRow("%s, %s", format.first, form.second) << format.second << form.first;
+}
+
+void TestTallyonManager::sampleValuesAreNeverFrames()
+{
+    QFETCH(QVector<CTallyonSim::Sensor>, sensors);
+    QFETCH(CTallyonSim::LengthByte, form);
+    m_pSim->SetSensors(sensors);
+    Connect();
+    QCOMPARE(m_pSetup->m_SelectedSensorList.size(), sensors.size());
+    int rowBytes = 0;
+    QVector<int> kinds;
+    for (int c = 0; c < sensors.size(); ++c) {
+        rowBytes += sensors[c].m_Width;
+        kinds.append(m_pManager->m_Channels[c].m_SensorKind);
+    }
+    const int rate = 11;  // 1000/s
+    const int perPacket = CalcPacketSize(rate, sensors.size());
+    const int dataBytes = perPacket * rowBytes;
+    // One frame start per packet, at each offset in turn, the last ones
+    // running over the packet's end.
+    QVector<CTallyonSim::Overlay> overlays;
+    int packet = 0;
+    const int startKinds = FrameStarts(0, perPacket).size();
+    for (int start = 0; start < startKinds; ++start)
+        for (int offset = 0; offset < dataBytes; ++offset, ++packet)
+            overlays.append({packet, offset, FrameStarts(packet, perPacket).at(start)});
+    const int samples = (packet + 1) * perPacket;
+    m_pSim->SetOverlays(overlays);
+    m_pSim->SetDataLengthByte(form);
+    m_pSim->SetFastAsPossible(true);
+    m_pSetup->m_nRateIndex = rate;
+    m_pSetup->m_nSampleCount = samples;
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    CHubSpy detected(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
+    CHubSpy shown(m_pHub.get(), SIGNAL(GuiModallessMsg(QString, QString, bool)));
+    m_pManager->Face()->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
+    Deadline::QuietPeriods(300);  // nothing more may come
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(detected.count(), 0);
+    QVERIFY(m_pManager->IsLoggerConnected());
+    QStringList texts;
+    for (const QList<QVariant>& m : shown)
+        texts << m.at(1).toString();
+    QVERIFY2(texts.isEmpty(), qPrintable(texts.join('|')));
+    const auto sent = m_pSim->Rows();
+    QCOMPARE(sent.size(), samples);
+    const auto runs = m_pManager->Runs();
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs[0].size(), samples);
+    QCOMPARE(m_pManager->Samples(), m_pSim->RowSamples());
+    for (int i = 0; i < samples; ++i)
+        for (int c = 0; c < kinds.size(); ++c)
+            if (runs[0][i].value(c) != Decoded(kinds[c], sent[i][c]))
+                QFAIL(qPrintable(QString("sample %1, channel %2: %3 stored, raw %4 sent")
+                                     .arg(i).arg(c).arg(runs[0][i].value(c)).arg(sent[i][c], 8, 16, QChar('0'))));
+}
+
+// A Stop the silent logger never answers ends the run with the packet held
+// back after a jump settled: dropped, and its samples told as lost along
+// with those the line lost before it.
+void TestTallyonManager::heldPacketSettledWhenStopUnanswered()
+{
+    Connect();
+    KeepChannels(2);
+    m_pSetup->m_nRateIndex = 11;  // 1000/s, ten to a packet
+    m_pSetup->m_nSampleCount = 0;
+    m_pSim->AddPacketFault(10, CTallyonSim::PacketFault::Drop, 2);
+    m_pSim->FallSilentAfterPackets(13);  // packet 12 is the last, after the gap
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    CHubSpy shown(m_pHub.get(), SIGNAL(GuiModallessMsg(QString, QString, bool)));
+    ILogger* logger = m_pManager->Face();
+    logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
+    QTRY_COMPARE_WITH_TIMEOUT(m_pManager->Rows().size(), 100, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_pSim->IsStreaming(), 10000);
+    logger->SendCmd(Command(LoggerCommandCode::Stop), true);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 15000);
+    Deadline::QuietPeriods(300);
+    QCOMPARE(ended.count(), 1);
+    const auto runs = m_pManager->Runs();
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs[0].size(), 100);
+    QVERIFY(SameRows(runs[0], m_pSim->Rows().mid(0, 100)));
+    QCOMPARE(m_pSim->Rows().size(), 110);  // packet 12 was sent
+    QStringList texts;
+    for (const QList<QVariant>& m : shown)
+        texts << m.at(1).toString();
+    QCOMPARE(texts.size(), 2);
+    QVERIFY2(texts.filter("30 samples were lost on the line.").size() == 1, qPrintable(texts.join('|')));
+    QVERIFY2(texts.filter("not answering").size() == 1, qPrintable(texts.join('|')));
 }

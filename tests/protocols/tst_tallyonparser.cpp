@@ -31,13 +31,29 @@ public:
     std::atomic<int> m_nLost{0};
 
     // The manager's parse loop: run while the ring holds what the state needs.
+    // Then the line pauses.
     void Feed(const QByteArray& bytes, int chunk)
     {
-        for (int at = 0; at < bytes.size(); at += chunk) {
-            const QByteArray piece = bytes.mid(at, chunk);
-            QVERIFY(Push(piece.size(), reinterpret_cast<const unsigned char*>(piece.constData())));
+        for (int at = 0; at < bytes.size(); at += chunk)
+            Push(bytes.mid(at, chunk));
+        Quiet();
+    }
+    // Each burst pushed whole, as the receive poller does.
+    void Feed(const QByteArrayList& bursts)
+    {
+        for (const QByteArray& burst : bursts)
+            Push(burst);
+        Quiet();
+    }
+    void Push(const QByteArray& piece)
+    {
+        QVERIFY(CTallyonProtocolHandler::Push(piece.size(), reinterpret_cast<const unsigned char*>(piece.constData())));
+        Drain();
+    }
+    void Quiet()
+    {
+        while (LineQuiet())
             Drain();
-        }
     }
     void Drain()
     {
@@ -265,15 +281,16 @@ QVector<qint64> Range(qint64 from, qint64 to)
 // invented, the run ends once, and the user is told once with the true count.
 void TestTallyonParser::packetsPlacedByIndex_data()
 {
-    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<QByteArrayList>("stream");  // the line's bursts of bytes
     QTest::addColumn<int>("count");  // 0: until Stop
     QTest::addColumn<QVector<qint64>>("samples");
     QTest::addColumn<QString>("message");  // empty: none
+    QTest::addColumn<bool>("stopSent");
     const QByteArray ack = Hex("3D B7 01 01");
     const QString lost = QStringLiteral("%1 samples were lost on the line.");
-    QByteArray inOrder = ack, lost2 = ack, repeated = ack, cut = ack, noise = ack, beyond = ack;
-    QByteArray withSamples = ack, max = ack, aheadBare = ack, aheadRows = ack, twoCut = ack, resumed = ack;
-    QByteArray aheadIsLast = ack;
+    QByteArrayList inOrder{ack}, lost2{ack}, repeated{ack}, cut{ack}, noise{ack}, beyond{ack};
+    QByteArrayList withSamples{ack}, max{ack}, aheadBare{ack}, aheadRows{ack}, twoCut{ack}, resumed{ack};
+    QByteArrayList aheadIsLast{ack};
     for (quint32 i = 0; i < 5; ++i) {
         inOrder += RunPacket(i, 10);
         withSamples += RunPacket(i, 10, -1, LengthByte::WithSamples);
@@ -302,56 +319,59 @@ void TestTallyonParser::packetsPlacedByIndex_data()
         if (i != 1 && i != 2 && i != 3)
             aheadIsLast += RunPacket(i, 10, -1, LengthByte::Max);
     }
-    QTest::newRow("in order") << inOrder << 50 << Range(0, 50) << QString();
-    QTest::newRow("length byte counts the samples") << withSamples << 50 << Range(0, 50) << QString();
-    QTest::newRow("length byte 255") << max << 50 << Range(0, 50) << QString();
-    QTest::newRow("packet 2 lost") << lost2 << 50 << Range(0, 20) + Range(30, 50) << lost.arg(10);
-    QTest::newRow("packet 1 repeated") << repeated << 50 << Range(0, 50) << QString();
-    QTest::newRow("packet 3 cut after 7 bytes") << cut << 50 << Range(0, 33) + Range(40, 50) << lost.arg(7);
+    QTest::newRow("in order") << inOrder << 50 << Range(0, 50) << QString() << false;
+    QTest::newRow("length byte counts the samples") << withSamples << 50 << Range(0, 50) << QString() << false;
+    QTest::newRow("length byte 255") << max << 50 << Range(0, 50) << QString() << false;
+    QTest::newRow("packet 2 lost") << lost2 << 50 << Range(0, 20) + Range(30, 50) << lost.arg(10) << false;
+    QTest::newRow("packet 1 repeated") << repeated << 50 << Range(0, 50) << QString() << false;
+    QTest::newRow("packet 3 cut after 7 bytes") << cut << 50 << Range(0, 33) + Range(40, 50) << lost.arg(7) << false;
     QTest::newRow("packets 2 and 3 cut in a row") << twoCut << 50 << Range(0, 23) + Range(30, 31) + Range(40, 50)
-                                                  << lost.arg(16);
-    QTest::newRow("noise with both sync bytes") << noise << 50 << Range(0, 50) << QString();
-    QTest::newRow("index past the run's end") << beyond << 50 << Range(0, 50) << QString();
-    QTest::newRow("header ahead, nothing behind it") << aheadBare << 50 << Range(0, 50) << QString();
-    QTest::newRow("header ahead, rows of noise behind it") << aheadRows << 50 << Range(0, 50) << QString();
+                                                  << lost.arg(16) << false;
+    QTest::newRow("noise with both sync bytes") << noise << 50 << Range(0, 50) << QString() << false;
+    QTest::newRow("index past the run's end") << beyond << 50 << Range(0, 50) << QString() << false;
+    QTest::newRow("header ahead, nothing behind it") << aheadBare << 50 << Range(0, 50) << QString() << false;
+    QTest::newRow("header ahead, rows of noise behind it") << aheadRows << 50 << Range(0, 50) << QString() << false;
     QTest::newRow("packets 1 and 2 lost, the next headers go on")
-        << resumed << 50 << Range(0, 10) + Range(30, 50) << lost.arg(20);
-    QTest::newRow("the run's last packet after a gap") << aheadIsLast << 50 << Range(0, 10) + Range(40, 50)
-                                                        << lost.arg(30);
+        << resumed << 50 << Range(0, 10) + Range(30, 50) << lost.arg(20) << false;
+    // Nothing follows to confirm it: the user's Stop settles it, dropped and counted.
+    QTest::newRow("the run's last packet after a gap, then Stop")
+        << aheadIsLast + QByteArrayList{Hex("3D B7 01 02")} << 50 << Range(0, 10) << lost.arg(40) << true;
     // Silent for 5000 packets, then on again until stopped.
-    QByteArray silence = ack + RunPacket(0, 10) + RunPacket(1, 10);
+    QByteArrayList silence{ack, RunPacket(0, 10), RunPacket(1, 10)};
     for (quint32 i = 5001; i < 5004; ++i)
         silence += RunPacket(i, 10, -1, LengthByte::WithSamples);
     QTest::newRow("5000 packets of silence, then the stream resumes")
-        << silence + Hex("3D B7 01 02") << 0 << Range(0, 20) + Range(50010, 50040) << lost.arg(49990);
+        << silence + QByteArrayList{Hex("3D B7 01 02")} << 0 << Range(0, 20) + Range(50010, 50040) << lost.arg(49990) << false;
     // No acknowledgement, and the first two packets lost: the run opens with
     // the first packet the stream confirms.
-    QByteArray lateStart;
+    QByteArrayList lateStart;
     for (quint32 i = 2; i < 5; ++i)
         lateStart += RunPacket(i, 10);
-    QTest::newRow("acknowledgement and packets 0 and 1 lost") << lateStart << 50 << Range(20, 50) << lost.arg(20);
+    QTest::newRow("acknowledgement and packets 0 and 1 lost") << lateStart << 50 << Range(20, 50) << lost.arg(20) << false;
     // Stopped in the middle of a packet: its Stop answer is the last byte the
     // line carries.
     QTest::newRow("Stop answered in the middle of a packet")
-        << ack + RunPacket(0, 10) + RunPacket(1, 10, 5, LengthByte::WithSamples) + Hex("3D B7 01 02") << 0
-        << Range(0, 12) << lost.arg(8);
+        << QByteArrayList{ack + RunPacket(0, 10) + RunPacket(1, 10, 5, LengthByte::WithSamples) + Hex("3D B7 01 02")}
+        << 0 << Range(0, 12) << lost.arg(8) << true;
     // The logger restarts: it announces itself in the middle of its run.
     const QByteArray hello = LoggerFrame(OpHello, Hex("00 01 08 02 03 05 00 0000000000000000"));
     QTest::newRow("logger restarts, its Hello cuts a packet")
-        << ack + RunPacket(0, 10) + RunPacket(1, 10, 5) + hello << 50 << Range(0, 12)
-        << QStringLiteral("The logger restarted.");
+        << QByteArrayList{ack + RunPacket(0, 10) + RunPacket(1, 10, 5) + hello} << 50 << Range(0, 12)
+        << QStringLiteral("The logger restarted.") << false;
 }
 
 void TestTallyonParser::packetsPlacedByIndex()
 {
-    QFETCH(QByteArray, stream);
+    QFETCH(QByteArrayList, stream);
+    QFETCH(bool, stopSent);
     QFETCH(int, count);
     QFETCH(QVector<qint64>, samples);
     QFETCH(QString, message);
     QSignalSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
     QSignalSpy detected(m_pHub.get(), SIGNAL(LoggerEndDtetection(bool)));
     QSignalSpy shown(m_pHub.get(), SIGNAL(GuiModallessMsg(QString, QString, bool)));
-    for (int chunk : {1, 9, 100000}) {
+    // Single bytes, pieces of nine, and each burst as the line brought it.
+    for (int chunk : {1, 9, 0}) {
         init();
         ended.clear();
         shown.clear();
@@ -362,7 +382,15 @@ void TestTallyonParser::packetsPlacedByIndex()
         m_pHandler->m_Channels[0].m_SensorKind = Plain;
         m_pHandler->RunReq();
         m_pHandler->m_bRunRequested = true;  // as the dispatcher marks a Run sent
-        m_pHandler->Feed(stream, chunk);
+        if (stopSent) {
+            LoggerCommand stop;
+            stop.m_Command = quint8(LoggerCommandCode::Stop);
+            m_pHandler->SendCommandHandler(&stop);  // closed port: only marked as sent
+        }
+        if (chunk > 0)
+            m_pHandler->Feed(stream.join(), chunk);
+        else
+            m_pHandler->Feed(stream);
         QCOMPARE(m_pHandler->m_Samples, samples);
         for (int i = 0; i < samples.size(); ++i)
             QCOMPARE(m_pHandler->m_Rows[i], QVector<double>{double(samples[i] & 0xFFF)});
@@ -534,7 +562,7 @@ void TestTallyonParser::keepAliveReportsSilentBluetoothLogger()
 void TestTallyonParser::endToEndOverPseudoTerminal()
 {
     CTallyonSim sim;
-    sim.SetSensors({{0, 0x10, 0, 0}, {1, 0x12, 0, 0}, {2, 0x10, 0, 0}});
+    sim.SetSensors({{0, 0x10, 0, 0}, {1, 0x12, 0, 0, 4}, {2, 0x10, 0, 0}});
     sim.SetFastAsPossible(true);
     QVERIFY(sim.Start());
     CProbeHandler& h = *m_pHandler;
@@ -547,9 +575,9 @@ void TestTallyonParser::endToEndOverPseudoTerminal()
         while (!done() && t.elapsed() < Deadline::Ms(10000)) {
             const qint64 r = h.Read(buf, sizeof buf);
             if (r > 0) {
-                h.Push(int(r), reinterpret_cast<const unsigned char*>(buf));
-                h.Drain();
+                h.Push(QByteArray(buf, int(r)));
             } else {
+                h.Quiet();
                 QThread::msleep(1);
             }
         }

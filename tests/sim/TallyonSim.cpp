@@ -83,6 +83,12 @@ QVector<int> CTallyonSim::RowSamples() const
     return m_RowSamples;
 }
 
+void CTallyonSim::SetOverlays(const QVector<Overlay>& overlays)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_Overlays = overlays;
+}
+
 void CTallyonSim::AddPacketFault(int packet, PacketFault fault, int keep, const QByteArray& bytes)
 {
     QMutexLocker lock(&m_Mutex);
@@ -179,18 +185,31 @@ void CTallyonSim::SendPacket(Stream& s, int samples)
     PutBE(f, uint32_t(samples), 2);
     const Fault* cut = has(PacketFault::Cut);
     const int delivered = cut ? qMin(f.size() + cut->m_Keep, f.size() + samples * rowBytes) : INT_MAX;
+    QByteArray data;
+    data.reserve(samples * rowBytes);
+    for (int i = 0; i < samples; ++i)
+        for (int c = 0; c < s.widths.size(); ++c)
+            PutBE(data, SampleValue(s.sent + i, c, s.widths[c]), s.widths[c]);
+    if (!s.download) {
+        // Chosen bytes over the generated values: the rows are what is sent.
+        QMutexLocker lock(&m_Mutex);
+        for (const Overlay& o : m_Overlays)
+            if (o.m_Packet == index)
+                for (int b = 0; b < o.m_Bytes.size() && o.m_Offset + b < data.size(); ++b)
+                    data[o.m_Offset + b] = o.m_Bytes[b];
+    }
+    f += data;
     QVector<QVector<uint32_t>> rows;
     rows.reserve(samples);
-    for (int i = 0; i < samples; ++i) {
+    for (int i = 0, at = 10; i < samples; ++i) {
         QVector<uint32_t> row;
         row.reserve(s.widths.size());
-        for (int c = 0; c < s.widths.size(); ++c) {
-            const uint32_t v = SampleValue(s.sent + i, c, s.widths[c]);
-            PutBE(f, v, s.widths[c]);
-            row.append(v);
+        for (int w : s.widths) {
+            row.append(BE(f, at, w));
+            at += w;
         }
         // What the line delivers: rows written whole.
-        if (f.size() <= delivered)
+        if (at <= delivered)
             rows.append(row);
     }
     const int first = s.sent;
@@ -358,14 +377,24 @@ void CTallyonSim::HandleFrame(const QByteArray& f)
         if (f.size() < 19 + 2 * entries)
             break;
         QVector<int> widths;
-        for (int e = 0; e < entries; ++e) {
-            const uint8_t format = uint8_t(f[20 + 2 * e]);
-            if ((format & 0x04) && (format & 0xF0)) {
-                for (int i = 0; i < 4; ++i)
-                    if (format & (0x10 << i))
-                        widths.append(2);
-            } else {
-                widths.append(format == 2 ? 4 : 2);
+        {
+            // The logger knows what is plugged into each port; the format
+            // byte tells the width of a sensor it does not know.
+            QMutexLocker lock(&m_Mutex);
+            for (int e = 0; e < entries; ++e) {
+                const uint8_t port = uint8_t(f[19 + 2 * e]);
+                const uint8_t format = uint8_t(f[20 + 2 * e]);
+                if ((format & 0x04) && (format & 0xF0)) {
+                    for (int i = 0; i < 4; ++i)
+                        if (format & (0x10 << i))
+                            widths.append(2);
+                    continue;
+                }
+                int width = format == 2 ? 4 : 2;
+                for (const Sensor& sensor : m_Sensors)
+                    if (sensor.m_Port == port)
+                        width = sensor.m_Width;
+                widths.append(width);
             }
         }
         const uint32_t word = BE(f, 4, 4);

@@ -24,7 +24,7 @@ public:
         uint16_t m_Id = 0;
         uint8_t m_Gain = 0;
         uint8_t m_Offset = 0;
-        int m_Width = 2;  // bytes per sample in snapshots and downloads (4: 32-bit sensors)
+        int m_Width = 2;  // bytes per sample (4: 32-bit sensors), in runs too when on a sampled port
     };
     struct TimingEvent {
         uint8_t m_Gate = 0;
@@ -61,6 +61,15 @@ public:
         Restart,   // the logger restarts after the packet: no more data, an unasked Hello answer
     };
     void AddPacketFault(int packet, PacketFault fault, int keep = 0, const QByteArray& bytes = QByteArray());
+    // Chosen bytes written over the generated samples of run packets (counted
+    // from 0 in each run) at a byte offset of their data; the rows kept as
+    // sent are the overlaid ones. Bytes past the data's end are not written.
+    struct Overlay {
+        int m_Packet = 0;
+        int m_Offset = 0;
+        QByteArray m_Bytes;
+    };
+    void SetOverlays(const QVector<Overlay>& overlays);
 
     // What happened.
     int PacketsSent() const { return m_nPackets.load(); }
@@ -113,6 +122,7 @@ private:
         QByteArray m_Bytes;
     };
     QVector<Fault> m_Faults;
+    QVector<Overlay> m_Overlays;
     QByteArray m_Image;
     uint32_t m_ImageSize = 0;
     int m_nRateWord = 1;
