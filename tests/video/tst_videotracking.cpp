@@ -531,9 +531,10 @@ private Q_SLOTS:
         w->m_AxisOrigin = QPoint(40, 200);
         w->m_dAxisAngle = 12.5;
         w->m_Trail = {QPoint(1, 2), QPoint(3, 4)};
-        // A foreign file at the copy's name is kept.
-        const QString copyName = w->m_nInstanceNumber > 0 ? QStringLiteral("lab_%1.avi").arg(w->m_nInstanceNumber)
-                                                          : QStringLiteral("lab.avi");
+        // A foreign file at the copy's name is kept; the copy's name is the
+        // project's, whatever the window's number.
+        w->m_nInstanceNumber = 3;  // windows were opened before
+        const QString copyName = QStringLiteral("lab.avi");
         {
             QFile foreign(projectDir.filePath(copyName));
             QVERIFY(foreign.open(QIODevice::WriteOnly));
@@ -548,15 +549,36 @@ private Q_SLOTS:
         QFile foreign(projectDir.filePath(copyName));
         QVERIFY(foreign.open(QIODevice::ReadOnly));
         QCOMPARE(foreign.readAll(), QByteArray("someone else's"));
-        QVERIFY(w->m_VideoFileName.startsWith(projectDir.path()));
-        QVERIFY(w->m_VideoFileName != projectDir.filePath(copyName));
-        // The second save finds its own copy and copies nothing.
+        QCOMPARE(w->m_VideoFileName, projectDir.filePath(QStringLiteral("lab-1.avi")));
+        // The second save finds its own copy and copies nothing; a second
+        // window with the same video shares that copy.
         QByteArray again;
         {
             QDataStream s(&again, QIODevice::WriteOnly);
             w->SaveToStream(s);
         }
         QCOMPARE(again, bytes);
+        CVideoAnlysisWindow* same = Loaded(ws, m_Clip);
+        {
+            QByteArray other;
+            QDataStream s(&other, QIODevice::WriteOnly);
+            QCOMPARE(same->SaveToStream(s), 0);
+        }
+        QCOMPARE(same->m_VideoFileName, w->m_VideoFileName);
+        QCOMPARE(QDir(projectDir.path()).entryList(QDir::Files).size(), 2);
+        // A copy an earlier version named after its window's number is the
+        // project's own as well: used as it is.
+        const QString older = projectDir.filePath(QStringLiteral("lab_2.avi"));
+        QVERIFY(QFile::copy(m_Clip, older));
+        same->m_VideoFileName = older;
+        {
+            QByteArray other;
+            QDataStream s(&other, QIODevice::WriteOnly);
+            QCOMPARE(same->SaveToStream(s), 0);
+        }
+        QCOMPARE(same->m_VideoFileName, older);
+        QCOMPARE(QDir(projectDir.path()).entryList(QDir::Files).size(), 3);
+        delete same;
 
         // Moved folder: the name resolves beside the project wherever it is.
         QTemporaryDir moved;
