@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -46,49 +48,93 @@ bool SameFile(const QString& a, const QString& b)
     const QString ca = QFileInfo(a).canonicalFilePath();
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
+
+// A video in the project's folder under a name its copies take: the
+// project's stem, alone or with a number ("_2" as earlier versions named
+// a second window's copy, "-2" when the plain name was taken).
+bool IsProjectCopy(const QFileInfo& video, const QDir& projectDir, const QString& stem)
+{
+    const QString folder = QFileInfo(video.absolutePath()).canonicalFilePath();
+    if (!video.isFile() || folder.isEmpty() || folder != QFileInfo(projectDir.absolutePath()).canonicalFilePath())
+        return false;
+    static const QRegularExpression number(QStringLiteral("^[_-][0-9]+$"));
+    const QString base = video.completeBaseName();
+    return base.startsWith(stem) && (base.size() == stem.size() || number.match(base.mid(stem.size())).hasMatch());
+}
 }  // namespace
 
 int CVideoAnlysisWindow::SaveToStream(QDataStream& stream)
 {
     CSciventaWindow::SaveToStream(stream);
     if (!m_VideoFileName.isEmpty()) {
-        const QFileInfo project(CProjectSaver::Instance().m_FileName);
-        const QString dir = project.absolutePath();
+        CProjectSaver& saver = CProjectSaver::Instance();
+        const QFileInfo project(saver.m_FileName);
+        const QDir dir(project.absolutePath());
         QString stem = project.completeBaseName();
         const QString suffix = project.suffix();
         if (!suffix.isEmpty())
             stem.remove(suffix, Qt::CaseSensitive);
-        if (m_nInstanceNumber > 0)
-            stem += QLatin1Char('_') + QString::number(m_nInstanceNumber);
-        const QString ext = QFileInfo(m_VideoFileName).suffix();
-        QString name = stem + QLatin1Char('.') + ext;
-        QString full = QDir(dir).filePath(name);
-        // A file already there is used only when it is this video; another
-        // file of that name is left alone and the copy takes a fresh name.
-        for (int n = 1; QFileInfo::exists(full) && !SameFile(full, m_VideoFileName) &&
-                        !SameContent(full, m_VideoFileName);
-             ++n) {
-            name = stem + QStringLiteral("-%1.").arg(n) + ext;
-            full = QDir(dir).filePath(name);
+        const QFileInfo video(m_VideoFileName);
+        const QString ext = video.suffix();
+        QString name;
+        QString full;
+        if (IsProjectCopy(video, dir, stem)) {
+            // Opened from the project or saved there before: the project's own
+            // copy, written once and kept under its name.
+            name = video.fileName();
+            full = dir.filePath(name);
+        } else {
+            // The name depends on the project alone, never on how many windows
+            // were opened. A file already there is used only when it is this
+            // video; another file of that name is left alone and the copy
+            // takes a fresh name.
+            name = stem + QLatin1Char('.') + ext;
+            full = dir.filePath(name);
+            for (int n = 1; QFileInfo::exists(full) && !SameFile(full, m_VideoFileName) &&
+                            !SameContent(full, m_VideoFileName);
+                 ++n) {
+                name = stem + QStringLiteral("-%1.").arg(n) + ext;
+                full = dir.filePath(name);
+            }
         }
         QString stored;
         QString copyError;
+        const QString before = m_VideoFileName;
+        CDataFolder* run = DataStore() ? DataStore()->GetFolder(m_nLinkedFolderId) : nullptr;
+        QPointer<CVideoAnlysisWindow> self(this);
         if (QFileInfo::exists(full)) {
             m_VideoFileName = full;
             stored = name;
+            // Nothing was written: a failed save only points the window back.
+            saver.AddUndo(QString(), [self, before] {
+                if (self)
+                    self->m_VideoFileName = before;
+            });
         } else if (CSafeFileWriter::Copy(m_VideoFileName, full, &copyError)) {  // a full disk leaves no cut copy
-            if (CDataFolder* run = DataStore() ? DataStore()->GetFolder(m_nLinkedFolderId) : nullptr)
+            const int runId = m_nLinkedFolderId;
+            const QString runVideo = run ? run->m_VideoFile : QString();
+            if (run)
                 run->m_VideoFile = name;
             if (m_pMediaPlayer)
                 m_pMediaPlayer->SetMedia(full);
             m_VideoFileName = full;
             stored = name;
+            // A save that fails after this removes the copy; the window, its
+            // player and its run go back to the video they had.
+            saver.AddUndo(full, [self, before, runId, runVideo] {
+                if (!self)
+                    return;
+                if (CDataFolder* r = self->DataStore() ? self->DataStore()->GetFolder(runId) : nullptr)
+                    r->m_VideoFile = runVideo;
+                if (self->m_pMediaPlayer)
+                    self->m_pMediaPlayer->SetMedia(before);
+                self->m_VideoFileName = before;
+            });
         } else if (!copyError.isEmpty()) {
             // The copy could not be written (a full disk, no permission): the
             // save fails like any other write, the window keeps its video.
-            CProjectSaver::Instance().SetWriterError(
-                tr("The video %1 could not be copied beside the project: %2")
-                    .arg(QDir::toNativeSeparators(m_VideoFileName), copyError));
+            saver.SetWriterError(tr("The video %1 could not be copied beside the project: %2")
+                                     .arg(QDir::toNativeSeparators(m_VideoFileName), copyError));
             return CProjectSaver::WriteFailed;
         }
         stream << TagVideoName << stored;

@@ -177,6 +177,7 @@ void CVideoAnlysisWindow::mouseReleaseEvent(QMouseEvent* event)
             m_ObjectRect = r;
             if (r.isValid()) {
                 m_TemplateImage = m_CurrentFrame.copy(r);
+                m_TemplateFrame = m_CurrentFrame;
                 m_bTemplateValid = true;
             }
             m_nDragMode = 0;
@@ -269,6 +270,16 @@ void CVideoAnlysisWindow::DrawTrail(QImage& picture)
     }
 }
 
+void CVideoAnlysisWindow::DrawSelection(QImage& picture)
+{
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::red));
+    const QRect& r = m_ObjectRect;
+    p.drawRect(QRectF(ImageToWidgetF(r.left(), r.top()), ImageToWidgetF(r.right() + 1, r.bottom() + 1))
+                   .adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
 void CVideoAnlysisWindow::OnSetObject() { m_nEditMode = m_nEditMode == 3 ? 0 : 3; }
 
 void CVideoAnlysisWindow::OnToggleAxis()
@@ -309,8 +320,18 @@ void CVideoAnlysisWindow::OnStartTrack()
     m_bTrackLost = false;
     if (!m_pTracker)
         m_pTracker = std::make_unique<VideoTracking::Tracker>();
-    if (m_nTrackMode == 0)
-        m_pTracker->SetTemplate(m_TemplateImage);
+    if (m_nTrackMode == 0) {
+        // The object's own pixels are learnt from the picture it was cut
+        // from; a template without that picture is compared whole.
+        auto holdsTemplate = [this](const QImage& picture) {
+            return !picture.isNull() && m_ObjectRect.isValid() && picture.copy(m_ObjectRect) == m_TemplateImage;
+        };
+        const QImage around = holdsTemplate(m_TemplateFrame) ? m_TemplateFrame : m_CurrentFrame;
+        if (holdsTemplate(around))
+            m_pTracker->SetObject(around, m_ObjectRect);
+        else
+            m_pTracker->SetTemplate(m_TemplateImage);
+    }
     m_pMediaPlayer->SetPosition(0);
     m_pPlayerSurface->m_nFrameStamp = 0;
     m_nShownFrame = 0;
@@ -377,7 +398,9 @@ QImage CVideoAnlysisWindow::TrackTemplate(const QImage& frame, const QImage& tem
     double mismatch = 0.0;
     // The player's own frame, never the picture the window draws over it.
     if (m_pTracker->Step(frame, &best, &mismatch)) {
-        m_bTrackLost = mismatch > VideoTracking::LostMismatch;
+        // Hidden, or going out of the picture: either way its place is no
+        // longer known, and no sample is written for this frame.
+        m_bTrackLost = mismatch > VideoTracking::LostMismatch || m_pTracker->Leaving();
         if (!m_bTrackLost) {
             m_ObjectPos = best;
             const QPoint centre = best + QPoint((m_ObjectRect.right() - m_ObjectRect.left() + 1) / 2,

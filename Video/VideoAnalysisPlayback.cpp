@@ -97,6 +97,7 @@ void CVideoAnlysisWindow::StartLoadedVideo(const QString& path, qint64 count, do
     m_pMediaPlayer->SetVolume(0);
     m_ObjectRect = QRect(QPoint(0, 0), QPoint(-1, -1));
     m_bTemplateValid = false;
+    m_TemplateFrame = QImage();
     m_Trail.clear();
     // The camera's source panel has nothing to do with a file and would
     // cover the picture.

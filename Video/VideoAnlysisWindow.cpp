@@ -288,6 +288,8 @@ void CVideoAnlysisWindow::RedrawVideo()
         DrawSourcePanel(&F);
     if (m_ObjectRect.isValid() && m_nDragMode == 3)
         DrawObjectRect(&F);
+    else if (m_ObjectRect.isValid() && m_bTemplateValid && !m_bTracking)
+        DrawSelection(F);  // what Start Tracking will follow; while tracking the read-out's box follows it
     if (m_TemplateImage.width() > 0 && m_TemplateImage.height() > 0 && m_bTemplateValid) {
         QPainter p(&F);
         p.drawImage(PictureRect().topLeft(), m_TemplateImage);

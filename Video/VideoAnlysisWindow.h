@@ -66,6 +66,8 @@ public:
     void DrawAxes(QImage& picture);
     void DrawPositionReadout(QImage& picture);
     void DrawTrail(QImage& picture);
+    // The object box the user drew, on the picture while not tracking.
+    void DrawSelection(QImage& picture);
     // Waits in a local event loop; false when the window was deleted meanwhile.
     bool WaitMs(int ms);
 
@@ -199,6 +201,9 @@ public:
     // The frame on screen (its number), and the last position tracking found.
     qint64 m_nShownFrame = 0;
     std::unique_ptr<VideoTracking::Tracker> m_pTracker;
+    // The frame the object was cut from: the background around the box
+    // tells the object's own pixels from the rest of the box.
+    QImage m_TemplateFrame;
     // The last automatic step found nothing like the object.
     bool m_bTrackLost = false;
 

@@ -6,7 +6,9 @@
 // part of the frame; the whole frame only when the match there is poor (counter
 // "whole_frame": such steps). The whole-frame search is timed beside it, and
 // counter "mismatches" counts frames where the two disagree (every tenth frame
-// is compared).
+// is compared). The fourth argument "loose" draws a ball instead of the
+// square and the box half as large again around it: only the ball's own
+// pixels are compared then (counter "object_share": their share of the box).
 #include "Base/SciventaSignals.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Core/Data/DataManager.h"
@@ -31,6 +33,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <tuple>
 
 namespace {
 constexpr int Frames = 300;
@@ -40,7 +43,9 @@ struct Clip {
     QTemporaryDir dir;
     std::string path;
     QImage templ;
-    Clip(int width, int height)
+    QImage first;
+    QRect box;
+    Clip(int width, int height, bool loose)
     {
         path = QDir(dir.path()).filePath(QStringLiteral("bench.avi")).toStdString();
         cv::VideoWriter writer(path, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 30.0, cv::Size(width, height));
@@ -51,17 +56,28 @@ struct Clip {
         int x = 100, y = 100;
         for (int i = 0; i < Frames; ++i) {
             cv::Mat f = background.clone();
-            cv::rectangle(f, cv::Rect(x, y, Object, Object), cv::Scalar(30, 30, 220), cv::FILLED);
-            cv::circle(f, cv::Point(x + Object / 2, y + Object / 2), Object / 4, cv::Scalar(240, 240, 40), cv::FILLED);
+            if (loose) {
+                cv::circle(f, cv::Point(x + Object / 2, y + Object / 2), Object / 2, cv::Scalar(30, 30, 220),
+                           cv::FILLED, cv::LINE_AA);
+                cv::circle(f, cv::Point(x + Object / 3, y + Object / 3), Object / 8, cv::Scalar(240, 240, 40),
+                           cv::FILLED, cv::LINE_AA);
+            } else {
+                cv::rectangle(f, cv::Rect(x, y, Object, Object), cv::Scalar(30, 30, 220), cv::FILLED);
+                cv::circle(f, cv::Point(x + Object / 2, y + Object / 2), Object / 4, cv::Scalar(240, 240, 40),
+                           cv::FILLED);
+            }
             writer.write(f);
             x = std::clamp(x + int(rng() % 17) - 8, 0, width - Object);
             y = std::clamp(y + int(rng() % 17) - 8, 0, height - Object);
         }
         writer.release();
         cv::VideoCapture cap(path);
-        cv::Mat first;
-        cap.read(first);
-        templ = ToImage(first).copy(100, 100, Object, Object);
+        cv::Mat bgr;
+        cap.read(bgr);
+        first = ToImage(bgr);
+        const int margin = loose ? Object / 4 : 0;
+        box = QRect(100 - margin, 100 - margin, Object + 2 * margin, Object + 2 * margin);
+        templ = first.copy(box);
     }
     static QImage ToImage(const cv::Mat& bgr)
     {
@@ -71,15 +87,16 @@ struct Clip {
     }
 };
 
-// One clip per frame size, made on first use; the OpenCV thread count of the
-// benchmark's third argument.
+// One clip per frame size and object, made on first use; the OpenCV thread
+// count of the benchmark's third argument.
 Clip& TheClip(const benchmark::State& state)
 {
-    static std::map<std::pair<int, int>, std::unique_ptr<Clip>> clips;
+    static std::map<std::tuple<int, int, bool>, std::unique_ptr<Clip>> clips;
     cv::setNumThreads(int(state.range(2)));
-    auto& clip = clips[{int(state.range(0)), int(state.range(1))}];
+    const bool loose = state.range(3) != 0;
+    auto& clip = clips[{int(state.range(0)), int(state.range(1)), loose}];
     if (!clip)
-        clip = std::make_unique<Clip>(int(state.range(0)), int(state.range(1)));
+        clip = std::make_unique<Clip>(int(state.range(0)), int(state.range(1)), loose);
     return *clip;
 }
 
@@ -130,7 +147,8 @@ void TrackStep(benchmark::State& state, bool windowed)
     cv::VideoCapture cap(clip.path);
     cv::Mat bgr;
     VideoTracking::Tracker tracker;
-    tracker.SetTemplate(clip.templ);
+    // As the window does: the object learnt from the frame the box was drawn on.
+    tracker.SetObject(clip.first, clip.box);
     const cv::Mat T = VideoTracking::ImageToMat(clip.templ, CV_8UC4);
     int mismatches = 0;
     int step = 0;
@@ -160,20 +178,32 @@ void TrackStep(benchmark::State& state, bool windowed)
         }
     }
     state.counters["mismatches"] = mismatches;
-    if (windowed)
+    if (windowed) {
         state.counters["whole_frame"] = tracker.WholeFrameSearches();
+        state.counters["object_share"] = double(tracker.ObjectPixels()) / (clip.box.width() * clip.box.height());
+    }
 }
 
 void BM_TrackAroundPrediction(benchmark::State& state) { TrackStep(state, true); }
 void BM_TrackWholeFrame(benchmark::State& state) { TrackStep(state, false); }
 
-// Frame sizes and OpenCV thread counts: 720p and 1080p, one thread and four.
+// Frame sizes and OpenCV thread counts: 720p and 1080p, one thread and four;
+// the square in a tight box.
 void Sizes(benchmark::internal::Benchmark* b)
 {
-    b->ArgNames({"width", "height", "threads"});
+    b->ArgNames({"width", "height", "threads", "loose"});
     for (int threads : {1, 4}) {
-        b->Args({1280, 720, threads});
-        b->Args({1920, 1080, threads});
+        b->Args({1280, 720, threads, 0});
+        b->Args({1920, 1080, threads, 0});
+    }
+}
+// The step also for the ball in a loose box.
+void TrackSizes(benchmark::internal::Benchmark* b)
+{
+    Sizes(b);
+    for (int threads : {1, 4}) {
+        b->Args({1280, 720, threads, 1});
+        b->Args({1920, 1080, threads, 1});
     }
 }
 }  // namespace
@@ -267,7 +297,7 @@ BENCHMARK(BM_WriteFrame1080)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 BENCHMARK(BM_GuiPerGrabbedFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_ReadFrame)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(Frames);
 BENCHMARK(BM_DecodeFrame)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(Frames);
-BENCHMARK(BM_TrackAroundPrediction)->Apply(Sizes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Frames);
+BENCHMARK(BM_TrackAroundPrediction)->Apply(TrackSizes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Frames);
 BENCHMARK(BM_TrackWholeFrame)->Apply(Sizes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Frames);
 int main(int argc, char** argv)
 {

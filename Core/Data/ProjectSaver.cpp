@@ -151,9 +151,26 @@ int CProjectSaver::WriteProject(IProjectWorkspace* workspace, QIODevice* device,
     return s.status() == QDataStream::Ok ? 0 : int(WriteFailed);
 }
 
+void CProjectSaver::AddUndo(const QString& writtenFile, std::function<void()> undo)
+{
+    m_Undo.emplace_back(writtenFile, std::move(undo));
+}
+
+void CProjectSaver::Undo()
+{
+    for (auto it = m_Undo.rbegin(); it != m_Undo.rend(); ++it) {
+        if (!it->first.isEmpty())
+            QFile::remove(it->first);
+        if (it->second)
+            it->second();
+    }
+    m_Undo.clear();
+}
+
 int CProjectSaver::Save(IProjectWorkspace* workspace, const QString& path)
 {
     m_LastError.clear();
+    m_Undo.clear();
     if (path.isEmpty())
         return NoName;
     m_FileName = path;  // kept even when the file cannot be written
@@ -173,7 +190,9 @@ int CProjectSaver::Save(IProjectWorkspace* workspace, const QString& path)
             m_LastError = file.ErrorText();
         }
         file.Cancel();
+        Undo();
     }
+    m_Undo.clear();
     if (r != 0 && r != WriteFailed)
         m_FileName.clear();
     return r;

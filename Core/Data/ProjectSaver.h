@@ -2,6 +2,10 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 class CDataBranch;
 class CDataFolder;
 class CDataManager;
@@ -47,9 +51,18 @@ public:
     QString LastError() const { return m_LastError; }
     // A window's writer that fails tells the reason here before it returns.
     void SetWriterError(const QString& reason) { m_LastError = reason; }
+    // A window's writer that wrote a file beside the project (the copy of
+    // its video; empty for none) and changed itself to refer to it says how
+    // to take that back: a Save that fails afterwards removes the file and
+    // runs `undo`, newest first, so a failed save leaves no copy behind.
+    void AddUndo(const QString& writtenFile, std::function<void()> undo);
 
     QString m_FileName;  // remembered project file name, null at first
 
 private:
+    // Takes back what the window writers did during a Save that failed.
+    void Undo();
+
     QString m_LastError;
+    std::vector<std::pair<QString, std::function<void()>>> m_Undo;
 };

@@ -29,7 +29,11 @@
 
 #include <QtTest>
 #include <atomic>
+#include <cerrno>
 #include <thread>
+#include <unistd.h>
+
+#include <opencv2/videoio.hpp>
 
 namespace {
 
@@ -163,6 +167,93 @@ private slots:
         QCOMPARE(g_nVideoAnalysisRunCount, before + 1);
         QCOMPARE(Count<CVideoAnlysisWindow>(wm), 1);
         QCOMPARE(wm.m_pVideoAnalysisWindow->windowTitle(), QStringLiteral("Clip view"));
+    }
+
+    // A project with a video, opened and saved three times through the real
+    // commands, keeps exactly one copy of the video beside it, however many
+    // video windows were opened meanwhile: the copy there is the project's
+    // own and is not written again. A save that fails after the copy was
+    // written takes the copy back and leaves the folder as it was.
+    void videoCopyOverOpenSaveCycles()
+    {
+        QTemporaryDir elsewhere, folder;
+        const QString clip = elsewhere.filePath(QStringLiteral("clip.avi"));
+        {
+            cv::VideoWriter writer(clip.toStdString(), cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 10.0,
+                                   cv::Size(32, 24));
+            QVERIFY(writer.isOpened());
+            for (int i = 0; i < 5; ++i)
+                writer.write(cv::Mat(24, 32, CV_8UC3, cv::Scalar(40 * i, 80, 120)));
+        }
+        const QString project = QDir(folder.path()).filePath(QStringLiteral("lab.svb"));
+        auto files = [&folder] { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+        auto videoWindow = [](CWindowsManager& wm) -> CVideoAnlysisWindow* {
+            CVideoAnlysisWindow* found = nullptr;
+            for (QMdiSubWindow* sub : wm.subWindowList())
+                if (auto* v = qobject_cast<CVideoAnlysisWindow*>(sub); v && !v->isHidden())
+                    found = found ? nullptr : v;  // exactly one
+            return found;
+        };
+        FakeRunCommands commands;
+        MainWindow w;
+        BuildShell(w, &commands);
+        CWindowsManager& wm = w.m_WindowsManager;
+        BoxRecorder boxes;
+        wm.m_bUnsavedData = false;
+        wm.OnNew();
+        // Windows opened and closed before: their numbers are taken.
+        for (int i = 0; i < 3; ++i) {
+            wm.onOpenVideoWindow();
+            wm.CloseAllDataWindows();
+        }
+        wm.onOpenVideoWindow();
+        CVideoAnlysisWindow* v = videoWindow(wm);
+        QVERIFY(v && v->m_nInstanceNumber > 0);
+        QTRY_VERIFY(!v->m_bBusy);  // its camera start has run its course
+        {
+            ChosenFile video(clip);
+            v->OnOpenVideo();
+        }
+        QCOMPARE(v->m_VideoFileName, clip);
+        ChosenFile chosen(project);
+
+        // The project's own file cannot be written, as when the copy took the
+        // disk's last room; the copy itself goes through. No copy stays.
+        CSafeFileWriter::SetSystemWriteForTests([](int fd, const void* data, size_t size) -> ssize_t {
+            static const QByteArray header = QByteArray::fromHex("0000000000220073");  // tag 0, "s..."
+            if (QByteArray::fromRawData(static_cast<const char*>(data), int(size)).startsWith(header)) {
+                errno = ENOSPC;
+                return -1;
+            }
+            return ::write(fd, data, size);
+        });
+        const int failed = wm.OnSave();
+        CSafeFileWriter::SetSystemWriteForTests(nullptr);
+        QVERIFY(failed != 0);
+        QVERIFY2(!boxes.seen.isEmpty() && boxes.seen.last().startsWith(QStringLiteral("Save failed")),
+                 qPrintable(boxes.seen.join(QLatin1Char('|'))));
+        QVERIFY2(boxes.seen.last().contains(QStringLiteral("lab.svb")), qPrintable(boxes.seen.last()));
+        QCOMPARE(files(), QStringList());
+        QCOMPARE(v->m_VideoFileName, clip);  // the window still shows its own video
+        boxes.seen.clear();
+
+        QCOMPARE(wm.OnSave(), 0);
+        const QStringList expected{QStringLiteral("lab.avi"), QStringLiteral("lab.svb")};
+        QCOMPARE(files(), expected);
+        const QByteArray video = ReadAll(QDir(folder.path()).filePath(QStringLiteral("lab.avi")));
+        QCOMPARE(video, ReadAll(clip));
+        for (int cycle = 1; cycle <= 3; ++cycle) {
+            wm.m_bUnsavedData = false;
+            wm.OnOpen();
+            QCOMPARE(wm.CurrentProjectFile(), project);
+            v = videoWindow(wm);
+            QVERIFY(v);
+            QCOMPARE(v->m_VideoFileName, QDir(folder.path()).filePath(QStringLiteral("lab.avi")));
+            QCOMPARE(wm.OnSave(), 0);
+            QVERIFY2(files() == expected, qPrintable(QStringLiteral("cycle %1: %2").arg(cycle).arg(files().join(' '))));
+            QCOMPARE(ReadAll(QDir(folder.path()).filePath(QStringLiteral("lab.avi"))), video);
+        }
+        QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.seen.join(QLatin1Char('|'))));
     }
 
     // File > Open of a damaged file: what the loader refuses before it has

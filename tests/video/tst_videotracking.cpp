@@ -270,6 +270,142 @@ private Q_SLOTS:
                  qPrintable(m_Messages.first()));
     }
 
+    // A ball falls onto a dark floor and rolls out of the picture. A box
+    // drawn tight around it and one half as large again track it alike: the
+    // floor entering the box is not the ball changing. The box stays drawn
+    // after the drag and follows the ball while tracking; the ball leaving
+    // the picture is told once, at the edge, and no point comes after it.
+    void ballOntoDarkFloor_data()
+    {
+        QTest::addColumn<double>("boxSize");  // times the ball's diameter
+        QTest::newRow("tight box") << 1.0;
+        QTest::newRow("loose box") << 1.5;
+    }
+    void ballOntoDarkFloor()
+    {
+        QFETCH(double, boxSize);
+        const int width = 320, height = 240, floorTop = 170, radius = 10, frames = 60;
+        const QString clip = m_Dir.filePath(QStringLiteral("ball.avi"));
+        QList<QPointF> ball;  // the ball's centre in each frame
+        {
+            cv::VideoWriter writer(clip.toStdString(), cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 25.0,
+                                   cv::Size(width, height));
+            QVERIFY(writer.isOpened());
+            std::mt19937 rng(5);
+            cv::Mat background(height, width, CV_8UC3);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    background.at<cv::Vec3b>(y, x) =
+                        y < floorTop ? cv::Vec3b(uchar(150 + rng() % 60), uchar(150 + rng() % 60), uchar(140 + rng() % 60))
+                                     : cv::Vec3b(uchar(25 + rng() % 25), uchar(25 + rng() % 25), uchar(30 + rng() % 25));
+            cv::GaussianBlur(background, background, cv::Size(3, 3), 0);
+            constexpr int Shift = 4;  // sub-pixel drawing: 1/16 pixel
+            auto fixed = [](double v) { return int(std::lround(v * (1 << Shift))); };
+            QPointF c(70.0, 30.0);
+            double fall = 0.0;
+            for (int i = 0; i < frames; ++i) {
+                ball.append(c);
+                cv::Mat f = background.clone();
+                cv::circle(f, cv::Point(fixed(c.x()), fixed(c.y())), fixed(radius), cv::Scalar(40, 150, 235),
+                           cv::FILLED, cv::LINE_AA, Shift);
+                cv::circle(f, cv::Point(fixed(c.x() - 3.5), fixed(c.y() - 3.5)), fixed(3.0), cv::Scalar(170, 220, 255),
+                           cv::FILLED, cv::LINE_AA, Shift);
+                writer.write(f);
+                const double ground = floorTop - radius;
+                if (c.y() < ground) {
+                    fall += 0.7;
+                    c += QPointF(1.0, fall);
+                    if (c.y() > ground)
+                        c.setY(ground);  // landed: it rolls from the next frame
+                } else {
+                    c.rx() += 7.0;
+                }
+            }
+        }
+        m_Frames = DecodeClip(clip);
+        QCOMPARE(m_Frames.size(), frames);
+        // The last frame with the whole ball in the picture, the first without any of it.
+        int lastWhole = -1, firstGone = frames;
+        for (int i = 0; i < frames; ++i) {
+            if (ball[i].x() + radius + 1 < width)
+                lastWhole = i;
+            if (ball[i].x() - radius - 1 >= width && firstGone == frames)
+                firstGone = i;
+        }
+        QVERIFY(lastWhole > 40 && firstGone < frames);
+
+        VideoTestWorkspace ws;
+        CVideoAnlysisWindow* w = Loaded(ws, clip);
+        w->m_bShowAxes = false;
+        // The box dragged with the mouse around the ball of frame 0.
+        const double half = boxSize * (radius + 0.5);
+        const QRect wanted(QPoint(int(std::lround(ball[0].x() - half)), int(std::lround(ball[0].y() - half))),
+                           QPoint(int(std::lround(ball[0].x() + half)) - 1, int(std::lround(ball[0].y() + half)) - 1));
+        const QPoint label = w->m_pVideoLabel->pos();
+        w->OnSetObject();
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, w->ImageToWidget(wanted.left(), wanted.top()) + label);
+        const QPoint end = w->ImageToWidget(wanted.right(), wanted.bottom()) + label;
+        QMouseEvent move(QEvent::MouseMove, end, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, end);
+        w->OnSetObject();
+        QVERIFY(w->m_bTemplateValid);
+        const QRect box = w->m_ObjectRect;
+        QVERIFY2(qAbs(box.width() - wanted.width()) <= 1 && qAbs(box.left() - wanted.left()) <= 1,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+        auto red = [](QRgb c) { return qRed(c) > 150 && qGreen(c) < 90 && qBlue(c) < 90; };
+        auto green = [](QRgb c) { return qGreen(c) > 150 && qRed(c) < 90 && qBlue(c) < 90; };
+        // On a frame edge of the drawn box, somewhere along its left side.
+        auto boxDrawn = [&](const QRect& r, const std::function<bool(QRgb)>& colour) {
+            const QImage shown = w->m_pVideoLabel->pixmap(Qt::ReturnByValue).toImage();
+            const QPoint a = w->ImageToWidget(r.left(), r.top());
+            const QPoint b = w->ImageToWidget(r.left(), r.bottom());
+            for (int y = a.y(); y <= b.y(); ++y)
+                for (int x = a.x() - 2; x <= a.x() + 1; ++x)
+                    if (shown.rect().contains(x, y) && colour(shown.pixel(x, y)))
+                        return true;
+            return false;
+        };
+        QVERIFY2(boxDrawn(box, red), "the box is not drawn after the drag");
+
+        // The point tracked is the box's centre: it moves with the ball.
+        const QPoint centre0 = box.topLeft() + QPoint(box.width() / 2, box.height() / 2);
+        QSignalSpy stops(&ws.hub, SIGNAL(VideoAnalysisStop()));
+        w->OnStartTrack();
+        QVERIFY(w->m_bTracking);
+        int shown = 0;
+        while (w->m_bTracking && m_pFake->Deliver()) {
+            if (++shown == 30)  // rolling on the floor: the box follows the ball
+                QVERIFY2(boxDrawn(QRect(w->m_ObjectPos, box.size()), green), "no box around the tracked ball");
+        }
+        QVERIFY(!w->m_bTracking);
+        QCOMPARE(stops.count(), 1);
+        CDataBranch* x = ws.store.GetBranch(w->m_nTrackXKey);
+        CDataBranch* y = ws.store.GetBranch(w->m_nTrackYKey);
+        const int kept = x->Count();
+        QCOMPARE(y->Count(), kept);
+        for (int i = 0; i < kept; ++i) {
+            QCOMPARE(x->GetTime(i), double(i));
+            const QPointF truth = QPointF(centre0) + ball[i] - ball[0];
+            const QPointF axis = w->PixelToAxis(truth.x(), truth.y());
+            QVERIFY2(qAbs(x->GetValue(i) - axis.x()) <= 2.0 && qAbs(y->GetValue(i) - axis.y()) <= 2.0,
+                     qPrintable(QStringLiteral("frame %1: %2,%3 for %4,%5")
+                                    .arg(i).arg(x->GetValue(i)).arg(y->GetValue(i)).arg(axis.x()).arg(axis.y())));
+        }
+        // Tracked while the whole ball was in the picture, lost as it went out.
+        QVERIFY2(kept > lastWhole && kept <= firstGone,
+                 qPrintable(QStringLiteral("lost at %1; whole until %2, gone at %3").arg(kept).arg(lastWhole).arg(firstGone)));
+        QCOMPARE(w->m_Trail.size(), kept);
+        // Nothing more comes after the loss, even from frames a back end
+        // still presents after the pause.
+        m_pFake->m_bPlaying = true;
+        m_pFake->PlayToEnd();
+        QCOMPARE(x->Count(), kept);
+        QTRY_COMPARE(m_Messages.size(), 1);
+        QVERIFY2(m_Messages.first().contains(QStringLiteral("The tracked object was lost at frame %1 ").arg(kept + 1)),
+                 qPrintable(m_Messages.first()));
+    }
+
     void screenshot()
     {
         VideoTestWorkspace ws;
@@ -395,9 +531,10 @@ private Q_SLOTS:
         w->m_AxisOrigin = QPoint(40, 200);
         w->m_dAxisAngle = 12.5;
         w->m_Trail = {QPoint(1, 2), QPoint(3, 4)};
-        // A foreign file at the copy's name is kept.
-        const QString copyName = w->m_nInstanceNumber > 0 ? QStringLiteral("lab_%1.avi").arg(w->m_nInstanceNumber)
-                                                          : QStringLiteral("lab.avi");
+        // A foreign file at the copy's name is kept; the copy's name is the
+        // project's, whatever the window's number.
+        w->m_nInstanceNumber = 3;  // windows were opened before
+        const QString copyName = QStringLiteral("lab.avi");
         {
             QFile foreign(projectDir.filePath(copyName));
             QVERIFY(foreign.open(QIODevice::WriteOnly));
@@ -412,15 +549,36 @@ private Q_SLOTS:
         QFile foreign(projectDir.filePath(copyName));
         QVERIFY(foreign.open(QIODevice::ReadOnly));
         QCOMPARE(foreign.readAll(), QByteArray("someone else's"));
-        QVERIFY(w->m_VideoFileName.startsWith(projectDir.path()));
-        QVERIFY(w->m_VideoFileName != projectDir.filePath(copyName));
-        // The second save finds its own copy and copies nothing.
+        QCOMPARE(w->m_VideoFileName, projectDir.filePath(QStringLiteral("lab-1.avi")));
+        // The second save finds its own copy and copies nothing; a second
+        // window with the same video shares that copy.
         QByteArray again;
         {
             QDataStream s(&again, QIODevice::WriteOnly);
             w->SaveToStream(s);
         }
         QCOMPARE(again, bytes);
+        CVideoAnlysisWindow* same = Loaded(ws, m_Clip);
+        {
+            QByteArray other;
+            QDataStream s(&other, QIODevice::WriteOnly);
+            QCOMPARE(same->SaveToStream(s), 0);
+        }
+        QCOMPARE(same->m_VideoFileName, w->m_VideoFileName);
+        QCOMPARE(QDir(projectDir.path()).entryList(QDir::Files).size(), 2);
+        // A copy an earlier version named after its window's number is the
+        // project's own as well: used as it is.
+        const QString older = projectDir.filePath(QStringLiteral("lab_2.avi"));
+        QVERIFY(QFile::copy(m_Clip, older));
+        same->m_VideoFileName = older;
+        {
+            QByteArray other;
+            QDataStream s(&other, QIODevice::WriteOnly);
+            QCOMPARE(same->SaveToStream(s), 0);
+        }
+        QCOMPARE(same->m_VideoFileName, older);
+        QCOMPARE(QDir(projectDir.path()).entryList(QDir::Files).size(), 3);
+        delete same;
 
         // Moved folder: the name resolves beside the project wherever it is.
         QTemporaryDir moved;
