@@ -96,6 +96,10 @@ public:
                                     const std::vector<double>& valueList, const QString& name,
                                     const QString& secondName, double sampleInterval, const QString& unit,
                                     short unitPrefix, int seriesKind);
+    // `count` pairs from two arrays, stored in one batch.
+    CDataBranch* CreateResultBranch(int sourceKey, const double* xList, const double* valueList, int count,
+                                    const QString& name, const QString& secondName, double sampleInterval,
+                                    const QString& unit, short unitPrefix, int seriesKind);
     CDataBranch* CreateResultBranch(int sourceKey, const CLockedList<double>* xList,
                                     const CLockedList<double>* valueList, const QString& name,
                                     const QString& secondName, double sampleInterval, const QString& unit,
@@ -150,7 +154,8 @@ public:
                                  const QString* unit) const;
     // Creates the frequency series (to *frequency) and returns the magnitude
     // series; null when the source has gone meanwhile.
-    CDataBranch* FinishSpectrum(const CSpectrumJob& job, CDataBranch** frequency);
+    // Uses up the job's values (their room takes the frequencies).
+    CDataBranch* FinishSpectrum(CSpectrumJob& job, CDataBranch** frequency);
     // Pairs two series by equal X values; outputs sorted by B's value.
     static int AlignSeries(const CLockedList<double>* valuesA, const CLockedList<double>* xA,
                            const CLockedList<double>* valuesB, const CLockedList<double>* xB,

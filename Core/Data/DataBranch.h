@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <limits>
+#include <vector>
 
 // One data series: X and Y lists of equal length (each under its own mutex),
 // how to show it, and the keys that tie it to its run, its source and the
@@ -80,6 +81,8 @@ public:
     // the number copied. Samples are only ever appended, so the chunks join
     // into one consistent range.
     int CopyRange(int from, int count, QList<double>* x, QList<double>* y) const;
+    // The same into arrays, for code that works on plain arrays (analysis).
+    int CopyRange(int from, int count, std::vector<double>* x, std::vector<double>* y) const;
     // One chunk of a range read: appends at most ChunkSamples samples of
     // [from, from + count) to x and y (either may be null) under one X and
     // one Y lock. Answers the number appended; *total, when given, receives
