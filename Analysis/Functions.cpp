@@ -175,12 +175,12 @@ CDataBranch* CFunctions::CreateResultBranch(int sourceKey, const std::vector<dou
                                             const QString& secondName, double sampleInterval, const QString& unit,
                                             short unitPrefix, int seriesKind)
 {
-    return CreateResultBranch(sourceKey, xList.data(), valueList.data(),
+    return CreateResultBranch(sourceKey, ResultX{xList.data()}, valueList.data(),
                               int(std::min(xList.size(), valueList.size())), name, secondName, sampleInterval, unit,
                               unitPrefix, seriesKind);
 }
 
-CDataBranch* CFunctions::CreateResultBranch(int sourceKey, const double* xList, const double* valueList, int count,
+CDataBranch* CFunctions::CreateResultBranch(int sourceKey, const ResultX& xList, const double* valueList, int count,
                                             const QString& name, const QString& secondName, double sampleInterval,
                                             const QString& unit, short unitPrefix, int seriesKind)
 {
@@ -193,7 +193,10 @@ CDataBranch* CFunctions::CreateResultBranch(int sourceKey, const double* xList, 
     if (!branch)
         return nullptr;
     // The pairs in one batch: room once, the values in one pass.
-    branch->AddSamples(xList, valueList, count);
+    if (xList.values)
+        branch->AddSamples(xList.values, valueList, count);
+    else
+        branch->AddSamplesFixedRateX(xList.first, xList.step, valueList, count);
     branch->m_MeasurementIndex = -1;
     branch->m_SeriesKind = seriesKind;
     branch->m_PortIndex = -1;

@@ -45,6 +45,10 @@ struct CSpectrumJob
     double m_Interval = 0.0;
     QString m_Name, m_Unit, m_SourceUnit, m_FrequencyName;
     std::vector<double> m_X, m_Values, m_Magnitudes;
+    // X of the range as first + j * step when the source keeps it so (m_X
+    // then stays empty).
+    bool m_bFixedRateX = false;
+    double m_XFirst = 0.0, m_XStep = 0.0;
 
     bool Valid() const { return m_SourceKey >= 0 && m_Values.size() >= 3; }
     // False when cancelled.
@@ -96,8 +100,13 @@ public:
                                     const std::vector<double>& valueList, const QString& name,
                                     const QString& secondName, double sampleInterval, const QString& unit,
                                     short unitPrefix, int seriesKind);
-    // `count` pairs from two arrays, stored in one batch.
-    CDataBranch* CreateResultBranch(int sourceKey, const double* xList, const double* valueList, int count,
+    // The X of a result: stored values, or (values null) first + i * step.
+    struct ResultX {
+        const double* values = nullptr;
+        double first = 0.0, step = 0.0;
+    };
+    // `count` pairs, stored in one batch.
+    CDataBranch* CreateResultBranch(int sourceKey, const ResultX& xList, const double* valueList, int count,
                                     const QString& name, const QString& secondName, double sampleInterval,
                                     const QString& unit, short unitPrefix, int seriesKind);
     CDataBranch* CreateResultBranch(int sourceKey, const CLockedList<double>* xList,

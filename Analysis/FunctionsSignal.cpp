@@ -214,8 +214,16 @@ CSpectrumJob CFunctions::PrepareSpectrum(CDataBranch* g1, int first, int last, c
     if (!UsableInterval(dt))
         return job;
     ClampRange(first, last, g1->Count());
+    // X from the first sample on kept as a fixed rate is not copied: the
+    // results keep it the same way.
+    double x0 = 0.0, step = 0.0;
+    job.m_bFixedRateX = first == 0 && g1->FixedRateX(&x0, &step) > last;
     // Read in blocks straight into the arrays the transform works on.
-    const int n = last >= first ? g1->CopyRange(first, last - first + 1, &job.m_X, &job.m_Values) : 0;
+    const int n = last >= first ? g1->CopyRange(first, last - first + 1, job.m_bFixedRateX ? nullptr : &job.m_X,
+                                                &job.m_Values)
+                                : 0;
+    job.m_XFirst = x0;
+    job.m_XStep = step;
     // Fewer than three samples give fewer than two bins: nothing is created.
     if (n < 3) {
         job.m_X.clear();
@@ -255,14 +263,15 @@ CDataBranch* CFunctions::FinishSpectrum(CSpectrumJob& job, CDataBranch** frequen
     std::vector<double>& rv = job.m_Values;
     for (int j = 0; j < n; ++j)
         rv[size_t(j)] = double(j) / (double(n) * dt);
-    CDataBranch* frequencies = CreateResultBranch(job.m_SourceKey, job.m_X.data(), rv.data(), n, job.m_FrequencyName,
+    const ResultX x = job.m_bFixedRateX ? ResultX{nullptr, job.m_XFirst, job.m_XStep} : ResultX{job.m_X.data()};
+    CDataBranch* frequencies = CreateResultBranch(job.m_SourceKey, x, rv.data(), n, job.m_FrequencyName,
                                                   job.m_FrequencyName, dt, job.m_SourceUnit, 0, MathKind);
     // Done: the job holds no values any more.
     job.m_Values.clear();
     if (frequency)
         *frequency = frequencies;
-    return CreateResultBranch(job.m_SourceKey, job.m_X.data(), job.m_Magnitudes.data(), bins, job.m_Name, job.m_Name,
-                              dt, job.m_Unit, 0, MathKind);
+    return CreateResultBranch(job.m_SourceKey, x, job.m_Magnitudes.data(), bins, job.m_Name, job.m_Name, dt,
+                              job.m_Unit, 0, MathKind);
 }
 
 int CFunctions::AlignSeries(const CLockedList<double>* valuesA, const CLockedList<double>* xA,

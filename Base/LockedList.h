@@ -351,6 +351,18 @@ public:
             throw;
         }
     }
+    // An empty list that keeps runs implicit takes `count` elements
+    // first + i * step at once, as appending them one by one would keep
+    // them; false (nothing changed) for any other list.
+    bool LockedAppendRun(T first, T step, int count)
+    {
+        if (!m_bRunAllowed || !m_List.isEmpty() || m_nRun != 0 || count <= 0)
+            return false;
+        m_Run.first = first;
+        m_Run.step = count > 1 ? step : T();
+        m_nRun = count;
+        return true;
+    }
     // Cuts the list to `size` elements (no more than it has).
     void LockedTruncate(int size)
     {

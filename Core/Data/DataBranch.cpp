@@ -237,6 +237,36 @@ void CDataBranch::AddSamples(const double* x, const double* y, int count)
     PrefaultIfDue();
 }
 
+void CDataBranch::AddSamplesFixedRateX(double first, double step, const double* y, int count)
+{
+    if (!y || count <= 0)
+        return;
+    if (m_XValues.count() == 0) {
+        CLock lockX(m_XValues.Mutex());
+        CLock lockY(m_YValues.Mutex());
+        if (m_XValues.LockedCount() == 0 && m_YValues.LockedCount() == 0) {
+            MakeRoom(count);
+            QList<double>& ys = m_YValues.LockedList();
+            try {
+                if (m_XValues.LockedAppendRun(first, step, count)) {
+                    AppendBlock(ys, y, count);
+                    PrefaultIfDue();
+                    return;
+                }
+            } catch (...) {
+                m_XValues.LockedTruncate(0);
+                Truncate(ys, 0);
+                return;
+            }
+        }
+    }
+    // A series that holds samples already: X as values.
+    std::vector<double> x(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        x[size_t(i)] = i == 0 ? first : first + double(i) * step;
+    AddSamples(x.data(), y, count);
+}
+
 void CDataBranch::AddConvertedSamples(const double* x, const double* y, int count, double repeatMark)
 {
     if (!x || !y || count <= 0)

@@ -52,6 +52,9 @@ public:
     // Appends many samples under one X and one Y lock; the lists must be of
     // equal length.
     void AddSamples(const double* x, const double* y, int count);
+    // The same with X = first + i * step for sample i (a fixed-rate X, as
+    // FixedRateX tells it), which an empty series keeps without storing it.
+    void AddSamplesFixedRateX(double first, double step, const double* y, int count);
     // Appends converted samples of the sample path under one X and one Y
     // lock. A Y equal to `repeatMark` repeats the Y before it (0.0 for an
     // empty series), as AddRepeatedSample does.

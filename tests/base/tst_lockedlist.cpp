@@ -24,6 +24,7 @@ private Q_SLOTS:
     void concurrentReadersOfBreakingRun();
     void batchesInPartsKeepEveryValue_data();
     void batchesInPartsKeepEveryValue();
+    void runTakenAtOnceReadsAsAppended();
 };
 
 void TestLockedList::basicOperations()
@@ -376,6 +377,38 @@ void TestLockedList::batchesInPartsKeepEveryValue()
     for (int i = 0; i < values.size(); ++i)
         wrong += got.at(i) != values.at(i) ? 1 : 0;
     QCOMPARE(wrong, 0);
+}
+
+// A run handed over as first and step reads as the same values appended
+// one by one, and what is appended after it goes on from it; a list that
+// holds values or keeps no runs refuses it unchanged.
+void TestLockedList::runTakenAtOnceReadsAsAppended()
+{
+    const double first = 7.0, step = 0.1;
+    CLockedList<double> whole, single;
+    whole.KeepArithmeticImplicit();
+    single.KeepArithmeticImplicit();
+    for (int i = 0; i < 5000; ++i)
+        single.append(i == 0 ? first : first + double(i) * step);
+    {
+        CLock lock(whole.Mutex());
+        QVERIFY(whole.LockedAppendRun(first, step, 5000));
+        QVERIFY(whole.LockedIsImplicit());
+    }
+    for (double v : {first + 5000 * step, 1.5, 2.5}) {
+        whole.append(v);
+        single.append(v);
+    }
+    QCOMPARE(whole.copy(), single.copy());
+    CLockedList<double> plain, holding;
+    holding.KeepArithmeticImplicit();
+    holding.append(1.0);
+    for (CLockedList<double>* l : {&plain, &holding}) {
+        const QList<double> before = l->copy();
+        CLock lock(l->Mutex());
+        QVERIFY(!l->LockedAppendRun(first, step, 10));
+        QCOMPARE(l->LockedCount(), before.size());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLockedList)
