@@ -175,6 +175,15 @@ CDataBranch* CFunctions::CreateResultBranch(int sourceKey, const std::vector<dou
                                             const QString& secondName, double sampleInterval, const QString& unit,
                                             short unitPrefix, int seriesKind)
 {
+    return CreateResultBranch(sourceKey, ResultX{xList.data()}, valueList.data(),
+                              int(std::min(xList.size(), valueList.size())), name, secondName, sampleInterval, unit,
+                              unitPrefix, seriesKind);
+}
+
+CDataBranch* CFunctions::CreateResultBranch(int sourceKey, const ResultX& xList, const double* valueList, int count,
+                                            const QString& name, const QString& secondName, double sampleInterval,
+                                            const QString& unit, short unitPrefix, int seriesKind)
+{
     CDataManager* store = DataManager();
     if (!store)
         return nullptr;
@@ -183,8 +192,11 @@ CDataBranch* CFunctions::CreateResultBranch(int sourceKey, const std::vector<dou
     CDataBranch* branch = store->GetBranch(key);
     if (!branch)
         return nullptr;
-    const size_t count = std::min(xList.size(), valueList.size());
-    branch->AddSamples(xList.data(), valueList.data(), int(count));
+    // The pairs in one batch: room once, the values in one pass.
+    if (xList.values)
+        branch->AddSamples(xList.values, valueList, count);
+    else
+        branch->AddSamplesFixedRateX(xList.first, xList.step, valueList, count);
     branch->m_MeasurementIndex = -1;
     branch->m_SeriesKind = seriesKind;
     branch->m_PortIndex = -1;

@@ -45,6 +45,10 @@ struct CSpectrumJob
     double m_Interval = 0.0;
     QString m_Name, m_Unit, m_SourceUnit, m_FrequencyName;
     std::vector<double> m_X, m_Values, m_Magnitudes;
+    // X of the range as first + j * step when the source keeps it so (m_X
+    // then stays empty).
+    bool m_bFixedRateX = false;
+    double m_XFirst = 0.0, m_XStep = 0.0;
 
     bool Valid() const { return m_SourceKey >= 0 && m_Values.size() >= 3; }
     // False when cancelled.
@@ -96,6 +100,15 @@ public:
                                     const std::vector<double>& valueList, const QString& name,
                                     const QString& secondName, double sampleInterval, const QString& unit,
                                     short unitPrefix, int seriesKind);
+    // The X of a result: stored values, or (values null) first + i * step.
+    struct ResultX {
+        const double* values = nullptr;
+        double first = 0.0, step = 0.0;
+    };
+    // `count` pairs, stored in one batch.
+    CDataBranch* CreateResultBranch(int sourceKey, const ResultX& xList, const double* valueList, int count,
+                                    const QString& name, const QString& secondName, double sampleInterval,
+                                    const QString& unit, short unitPrefix, int seriesKind);
     CDataBranch* CreateResultBranch(int sourceKey, const CLockedList<double>* xList,
                                     const CLockedList<double>* valueList, const QString& name,
                                     const QString& secondName, double sampleInterval, const QString& unit,
@@ -150,7 +163,8 @@ public:
                                  const QString* unit) const;
     // Creates the frequency series (to *frequency) and returns the magnitude
     // series; null when the source has gone meanwhile.
-    CDataBranch* FinishSpectrum(const CSpectrumJob& job, CDataBranch** frequency);
+    // Uses up the job's values (their room takes the frequencies).
+    CDataBranch* FinishSpectrum(CSpectrumJob& job, CDataBranch** frequency);
     // Pairs two series by equal X values; outputs sorted by B's value.
     static int AlignSeries(const CLockedList<double>* valuesA, const CLockedList<double>* xA,
                            const CLockedList<double>* valuesB, const CLockedList<double>* xB,

@@ -213,11 +213,23 @@ CSpectrumJob CFunctions::PrepareSpectrum(CDataBranch* g1, int first, int last, c
     const double dt = g1->m_Rate;
     if (!UsableInterval(dt))
         return job;
-    const RangeCopy r = ReadRange(g1, first, last);
-    const int n = r.Size();
+    ClampRange(first, last, g1->Count());
+    // X from the first sample on kept as a fixed rate is not copied: the
+    // results keep it the same way.
+    double x0 = 0.0, step = 0.0;
+    job.m_bFixedRateX = first == 0 && g1->FixedRateX(&x0, &step) > last;
+    // Read in blocks straight into the arrays the transform works on.
+    const int n = last >= first ? g1->CopyRange(first, last - first + 1, job.m_bFixedRateX ? nullptr : &job.m_X,
+                                                &job.m_Values)
+                                : 0;
+    job.m_XFirst = x0;
+    job.m_XStep = step;
     // Fewer than three samples give fewer than two bins: nothing is created.
-    if (n < 3)
+    if (n < 3) {
+        job.m_X.clear();
+        job.m_Values.clear();
         return job;
+    }
     job.m_SourceKey = g1->m_Key;
     job.m_Interval = dt;
     job.m_Name = name ? *name : QString();
@@ -227,12 +239,6 @@ CSpectrumJob CFunctions::PrepareSpectrum(CDataBranch* g1, int first, int last, c
     job.m_FrequencyName = QStringLiteral("%1(0 - %2%3) %4 %5")
                               .arg(tr("Frequency"), FormatNumber(1.0 / (2.0 * dt), 3, false, false), tr("Hz"),
                                    tr("for"), job.m_Name);
-    job.m_X.resize(size_t(n));
-    job.m_Values.resize(size_t(n));
-    for (int j = 0; j < n; ++j) {
-        job.m_X[size_t(j)] = r.X(r.first + j);
-        job.m_Values[size_t(j)] = r.V(r.first + j);
-    }
     return job;
 }
 
@@ -241,7 +247,7 @@ bool CSpectrumJob::Compute(const std::atomic_bool* cancel)
     return Spectrum::Magnitudes(m_Values.data(), int(m_Values.size()), &m_Magnitudes, cancel);
 }
 
-CDataBranch* CFunctions::FinishSpectrum(const CSpectrumJob& job, CDataBranch** frequency)
+CDataBranch* CFunctions::FinishSpectrum(CSpectrumJob& job, CDataBranch** frequency)
 {
     CDataManager* store = DataManager();
     // The source may have been deleted while the spectrum was computed.
@@ -252,16 +258,20 @@ CDataBranch* CFunctions::FinishSpectrum(const CSpectrumJob& job, CDataBranch** f
     if (int(job.m_Magnitudes.size()) != bins)
         return nullptr;
     const double dt = job.m_Interval;
-    std::vector<double> rv(size_t(n), 0.0);
+    // The frequencies take the room of the values, which the magnitudes
+    // have replaced: no more memory than the transform already had.
+    std::vector<double>& rv = job.m_Values;
     for (int j = 0; j < n; ++j)
         rv[size_t(j)] = double(j) / (double(n) * dt);
-    CDataBranch* frequencies = CreateResultBranch(job.m_SourceKey, job.m_X, rv, job.m_FrequencyName,
+    const ResultX x = job.m_bFixedRateX ? ResultX{nullptr, job.m_XFirst, job.m_XStep} : ResultX{job.m_X.data()};
+    CDataBranch* frequencies = CreateResultBranch(job.m_SourceKey, x, rv.data(), n, job.m_FrequencyName,
                                                   job.m_FrequencyName, dt, job.m_SourceUnit, 0, MathKind);
+    // Done: the job holds no values any more.
+    job.m_Values.clear();
     if (frequency)
         *frequency = frequencies;
-    const std::vector<double> mx(job.m_X.begin(), job.m_X.begin() + bins);
-    return CreateResultBranch(job.m_SourceKey, mx, job.m_Magnitudes, job.m_Name, job.m_Name, dt, job.m_Unit, 0,
-                              MathKind);
+    return CreateResultBranch(job.m_SourceKey, x, job.m_Magnitudes.data(), bins, job.m_Name, job.m_Name, dt,
+                              job.m_Unit, 0, MathKind);
 }
 
 int CFunctions::AlignSeries(const CLockedList<double>* valuesA, const CLockedList<double>* xA,

@@ -6,9 +6,15 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <type_traits>
+#include <vector>
+
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#endif
 
 // Elements [from, from + count) of a list as a list of its own. A plain
 // QList copy (and mid() of the whole list) shares its data with the
@@ -25,6 +31,89 @@ QList<T> DetachedMid(const QList<T>& list, int from, int count)
     out.reserve(count);
     out.append(list);  // into reserved room: copied, never shared
     return out;
+}
+
+// Batches from this size on are written into room backed by large pages
+// where the system offers them: a first write then maps a large page at a
+// time instead of taking a fault every small page, which is most of the
+// time of storing a long batch. Smaller batches (a live run's) keep small
+// pages, which follow what is stored more closely.
+constexpr qint64 LargeBlockBytes = qint64(4) << 20;
+
+// Asks for large pages for the whole large pages inside [begin, begin + bytes).
+inline void AdviseLargePages(const void* begin, size_t bytes)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t Large = std::uintptr_t(2) << 20;
+    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(begin) + Large - 1) & ~(Large - 1);
+    const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(begin) + bytes) & ~(Large - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(begin);
+    Q_UNUSED(bytes);
+#endif
+}
+
+// Grows a list by `count` blank elements and answers where the first of
+// them lies, for a writer that then fills them in one loop. The room comes
+// in blocks that the list copies as a whole (not one call per element); an
+// empty list gets exactly the room asked for, one that already holds values
+// grows as lists do. When memory runs out the exception goes on and the
+// list may hold part of the blanks.
+template <typename T>
+typename QList<T>::iterator GrowBy(QList<T>& list, int count)
+{
+    constexpr int Blank = 4096;
+    const int old = list.size();
+    if (count <= 0)
+        return list.begin() + old;
+    const bool large = qint64(count) * qint64(sizeof(void*)) >= LargeBlockBytes;
+    // A large batch takes its room at once (the list then does not move
+    // while it fills), an empty list exactly the batch's.
+    if (old == 0 || large)
+        list.reserve(old + count);
+    if (QTypeInfo<T>::isLarge || QTypeInfo<T>::isStatic) {
+        // Elements on the heap each: nothing to gain from blocks.
+        for (int i = 0; i < count; ++i)
+            list.append(T());
+        return list.begin() + old;
+    }
+    static const QList<T> blank = [] {
+        QList<T> b;
+        b.reserve(Blank);
+        for (int i = 0; i < Blank; ++i)
+            b.append(T());
+        return b;
+    }();
+    // The room is known to lie in one piece once the first block is in:
+    // elements of the size of a pointer sit side by side.
+    bool advised = !large;
+    for (int left = count; left > 0;) {
+        const int n = std::min(left, Blank);
+        list.append(n == Blank ? blank : blank.mid(0, n));
+        left -= n;
+        if (!advised) {
+            advised = true;
+            AdviseLargePages(&list.at(old), size_t(count) * sizeof(void*));
+        }
+    }
+    return list.begin() + old;
+}
+
+// Appends `count` values from `values` (a pointer or iterator) to a list in
+// one step: the room once, then the values written in one loop.
+template <typename T, typename It>
+void AppendBlock(QList<T>& list, It values, int count)
+{
+    // Below this a plain append per value is as quick.
+    constexpr int Short = 32;
+    if (count < Short) {
+        for (int i = 0; i < count; ++i, ++values)
+            list.append(*values);
+        return;
+    }
+    std::copy_n(values, count, GrowBy(list, count));
 }
 
 // A list paired with a non-recursive mutex. Every operation locks for its
@@ -251,14 +340,28 @@ public:
     // and the exception goes on to the caller.
     void LockedAppend(const T* values, int count)
     {
+        if (count <= 0)
+            return;
         const Mark mark = MarkNow();
         try {
-            for (int i = 0; i < count; ++i)
-                AppendOne(values[i]);
+            const int taken = ExtendRun(values, count);
+            AppendBlock(m_List, values + taken, count - taken);
         } catch (...) {
             BackTo(mark);
             throw;
         }
+    }
+    // An empty list that keeps runs implicit takes `count` elements
+    // first + i * step at once, as appending them one by one would keep
+    // them; false (nothing changed) for any other list.
+    bool LockedAppendRun(T first, T step, int count)
+    {
+        if (!m_bRunAllowed || !m_List.isEmpty() || m_nRun != 0 || count <= 0)
+            return false;
+        m_Run.first = first;
+        m_Run.step = count > 1 ? step : T();
+        m_nRun = count;
+        return true;
     }
     // Cuts the list to `size` elements (no more than it has).
     void LockedTruncate(int size)
@@ -371,16 +474,47 @@ private:
         m_List.append(value);
     }
 
+    // The leading values of a batch that carry on the implicit run (or
+    // start it in an empty list) go onto the run; answers how many. The
+    // first value that breaks it is stored with the run before it, so the
+    // rest of the batch goes to the list.
+    int ExtendRun(const T* values, int count)
+    {
+        int i = 0;
+        if constexpr (std::is_same<T, double>::value) {
+            while (i < count && m_bRunAllowed && m_List.isEmpty()) {
+                if (m_nRun < 2) {
+                    AppendOne(values[i++]);
+                    continue;
+                }
+                const double first = m_Run.first;
+                const double step = m_Run.step;
+                int n = m_nRun;
+                while (i < count && n < std::numeric_limits<int>::max() &&
+                       SameBits(first + double(n) * step, values[i])) {
+                    ++n;
+                    ++i;
+                }
+                m_nRun = n;
+                if (i < count)
+                    AppendOne(values[i++]);
+            }
+        }
+        return i;
+    }
+
     // Stores an implicit run as values; on running out of memory the run
     // is kept as it was.
     void Materialise() const
     {
         if (m_nRun == 0)
             return;
+        std::vector<T> run(static_cast<size_t>(m_nRun));
+        for (int i = 0; i < m_nRun; ++i)
+            run[size_t(i)] = RunValue(i);
         QList<T> values;
         values.reserve(m_nRun + 1);
-        for (int i = 0; i < m_nRun; ++i)
-            values.append(RunValue(i));
+        AppendBlock(values, run.data(), m_nRun);
         m_List.swap(values);
         m_nRun = 0;
     }

@@ -117,17 +117,26 @@ void Truncate(QList<double>& list, int size)
         list.erase(list.begin() + size, list.end());
 }
 
-// Appends x[i] and the Y values that `nextY(i)` gives, in order, to both
-// lists (the caller holds X and Y); when memory runs out neither list grows.
-template <typename NextY>
-void AppendBatch(CLockedList<double>& xs, QList<double>& ys, const double* x, int count, NextY nextY)
+// Appends x[i] and y[i] to both lists, each as one block (the caller holds
+// X and Y). With `repeatMark`, a Y equal to it repeats the Y before it (0.0
+// for an empty list). When memory runs out neither list grows.
+void AppendBatch(CLockedList<double>& xs, QList<double>& ys, const double* x, const double* y, int count,
+                 const double* repeatMark = nullptr)
 {
     const int oldX = xs.LockedCount();
     const int oldY = ys.size();
     try {
         xs.LockedAppend(x, count);
-        for (int i = 0; i < count; ++i)
-            ys.append(nextY(i));
+        AppendBlock(ys, y, count);
+        if (repeatMark) {
+            double last = oldY > 0 ? ys.at(oldY - 1) : 0.0;
+            for (auto it = ys.begin() + oldY, end = ys.end(); it != end; ++it) {
+                if (*it == *repeatMark)
+                    *it = last;
+                else
+                    last = *it;
+            }
+        }
     } catch (...) {
         xs.LockedTruncate(oldX);
         Truncate(ys, oldY);
@@ -147,7 +156,7 @@ bool CDataBranch::AddSample(double x, double y)
     CLock lockX(m_XValues.Mutex(), CLock::SpinFirst);
     CLock lockY(m_YValues.Mutex(), CLock::SpinFirst);
     MakeRoom(1);
-    AppendBatch(m_XValues, m_YValues.LockedList(), &x, 1, [&](int) { return y; });
+    AppendBatch(m_XValues, m_YValues.LockedList(), &x, &y, 1);
     PrefaultIfDue();
     return true;
 }
@@ -159,7 +168,7 @@ void CDataBranch::AddRepeatedSample(double x)
     MakeRoom(1);
     QList<double>& ys = m_YValues.LockedList();
     const double y = ys.isEmpty() ? 0.0 : ys.last();
-    AppendBatch(m_XValues, ys, &x, 1, [&](int) { return y; });
+    AppendBatch(m_XValues, ys, &x, &y, 1);
     PrefaultIfDue();
 }
 
@@ -224,8 +233,38 @@ void CDataBranch::AddSamples(const double* x, const double* y, int count)
     CLock lockX(m_XValues.Mutex());
     CLock lockY(m_YValues.Mutex());
     MakeRoom(count);
-    AppendBatch(m_XValues, m_YValues.LockedList(), x, count, [y](int i) { return y[i]; });
+    AppendBatch(m_XValues, m_YValues.LockedList(), x, y, count);
     PrefaultIfDue();
+}
+
+void CDataBranch::AddSamplesFixedRateX(double first, double step, const double* y, int count)
+{
+    if (!y || count <= 0)
+        return;
+    if (m_XValues.count() == 0) {
+        CLock lockX(m_XValues.Mutex());
+        CLock lockY(m_YValues.Mutex());
+        if (m_XValues.LockedCount() == 0 && m_YValues.LockedCount() == 0) {
+            MakeRoom(count);
+            QList<double>& ys = m_YValues.LockedList();
+            try {
+                if (m_XValues.LockedAppendRun(first, step, count)) {
+                    AppendBlock(ys, y, count);
+                    PrefaultIfDue();
+                    return;
+                }
+            } catch (...) {
+                m_XValues.LockedTruncate(0);
+                Truncate(ys, 0);
+                return;
+            }
+        }
+    }
+    // A series that holds samples already: X as values.
+    std::vector<double> x(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        x[size_t(i)] = i == 0 ? first : first + double(i) * step;
+    AddSamples(x.data(), y, count);
 }
 
 void CDataBranch::AddConvertedSamples(const double* x, const double* y, int count, double repeatMark)
@@ -235,13 +274,7 @@ void CDataBranch::AddConvertedSamples(const double* x, const double* y, int coun
     CLock lockX(m_XValues.Mutex(), CLock::SpinFirst);
     CLock lockY(m_YValues.Mutex(), CLock::SpinFirst);
     MakeRoom(count);
-    QList<double>& ys = m_YValues.LockedList();
-    double last = ys.isEmpty() ? 0.0 : ys.last();
-    AppendBatch(m_XValues, ys, x, count, [&](int i) {
-        if (y[i] != repeatMark)
-            last = y[i];
-        return last;
-    });
+    AppendBatch(m_XValues, m_YValues.LockedList(), x, y, count, &repeatMark);
     PrefaultIfDue();
 }
 
@@ -314,10 +347,12 @@ int CDataBranch::Count() const
 }
 
 namespace {
-void AppendSlice(const CLockedList<double>& from, int first, int n, QVector<double>* out)
+// Into an array of its own (QVector, std::vector): sized once, then filled.
+template <typename Out>
+void AppendSlice(const CLockedList<double>& from, int first, int n, Out* out)
 {
-    const int old = out->size();
-    out->resize(old + n);
+    const size_t old = size_t(out->size());
+    out->resize(decltype(out->size())(old + size_t(n)));
     double* to = out->data() + old;
     if (from.LockedIsImplicit()) {
         from.LockedForEach(first, n, [&to](double v) { *to++ = v; });
@@ -329,14 +364,19 @@ void AppendSlice(const CLockedList<double>& from, int first, int n, QVector<doub
 
 void AppendSlice(const CLockedList<double>& from, int first, int n, QList<double>* out)
 {
-    out->reserve(out->size() + n);
-    from.LockedForEach(first, n, [out](double v) { out->append(v); });
+    if (from.LockedIsImplicit()) {
+        auto to = GrowBy(*out, n);
+        from.LockedForEach(first, n, [&to](double v) { *to++ = v; });
+        return;
+    }
+    AppendBlock(*out, from.LockedList().cbegin() + first, n);
 }
 
-void Truncate(QVector<double>* out, int size)
+template <typename Out>
+void Truncate(Out* out, int size)
 {
-    if (out && out->size() > size)
-        out->resize(size);
+    if (out && int(out->size()) > size)
+        out->resize(decltype(out->size())(size));
 }
 
 void Truncate(QList<double>* out, int size)
@@ -361,8 +401,8 @@ int CopyChunk(const CDataBranch& b, int from, int count, Out* x, Out* y, int* to
     count = std::min(count, int(CDataBranch::ChunkSamples));
     if (count <= 0)
         return 0;
-    const int oldX = x ? x->size() : 0;
-    const int oldY = y ? y->size() : 0;
+    const int oldX = x ? int(x->size()) : 0;
+    const int oldY = y ? int(y->size()) : 0;
     try {
         if (x)
             AppendSlice(b.m_XValues, from, count, x);
@@ -382,14 +422,16 @@ int CDataBranch::AppendChunk(int from, int count, QVector<double>* x, QVector<do
     return CopyChunk(*this, from, count, x, y, total);
 }
 
-int CDataBranch::CopyRange(int from, int count, QList<double>* x, QList<double>* y) const
+namespace {
+// A whole range, chunk by chunk, into lists of the caller's own.
+template <typename Out>
+int CopyWhole(const CDataBranch& b, int from, int count, Out* x, Out* y)
 {
-    // Lists of their own, never sharing the series' data with the writer.
     if (x)
         x->clear();
     if (y)
         y->clear();
-    const int n = Count();
+    const int n = b.Count();
     from = std::clamp(from, 0, n);
     if (count < 0 || count > n - from)
         count = n - from;
@@ -403,10 +445,22 @@ int CDataBranch::CopyRange(int from, int count, QList<double>* x, QList<double>*
     }
     int done = 0;
     while (done < count) {
-        const int step = CopyChunk(*this, from + done, count - done, x, y, nullptr);
+        const int step = CopyChunk(b, from + done, count - done, x, y, nullptr);
         if (step <= 0)
             break;
         done += step;
     }
     return done;
+}
+}  // namespace
+
+int CDataBranch::CopyRange(int from, int count, QList<double>* x, QList<double>* y) const
+{
+    // Lists of their own, never sharing the series' data with the writer.
+    return CopyWhole(*this, from, count, x, y);
+}
+
+int CDataBranch::CopyRange(int from, int count, std::vector<double>* x, std::vector<double>* y) const
+{
+    return CopyWhole(*this, from, count, x, y);
 }

@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <limits>
+#include <vector>
 
 // One data series: X and Y lists of equal length (each under its own mutex),
 // how to show it, and the keys that tie it to its run, its source and the
@@ -51,6 +52,9 @@ public:
     // Appends many samples under one X and one Y lock; the lists must be of
     // equal length.
     void AddSamples(const double* x, const double* y, int count);
+    // The same with X = first + i * step for sample i (a fixed-rate X, as
+    // FixedRateX tells it), which an empty series keeps without storing it.
+    void AddSamplesFixedRateX(double first, double step, const double* y, int count);
     // Appends converted samples of the sample path under one X and one Y
     // lock. A Y equal to `repeatMark` repeats the Y before it (0.0 for an
     // empty series), as AddRepeatedSample does.
@@ -80,6 +84,8 @@ public:
     // the number copied. Samples are only ever appended, so the chunks join
     // into one consistent range.
     int CopyRange(int from, int count, QList<double>* x, QList<double>* y) const;
+    // The same into arrays, for code that works on plain arrays (analysis).
+    int CopyRange(int from, int count, std::vector<double>* x, std::vector<double>* y) const;
     // One chunk of a range read: appends at most ChunkSamples samples of
     // [from, from + count) to x and y (either may be null) under one X and
     // one Y lock. Answers the number appended; *total, when given, receives

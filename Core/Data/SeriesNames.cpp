@@ -109,10 +109,10 @@ void Work(const CDataManager* store, const CSensorInfo* catalogue, const QList<C
 
 }  // namespace
 
-QString Distinction(const CDataManager* store, const CSensorInfo* catalogue, const CDataBranch* series)
+namespace {
+// The names of the store, worked out again only when it changed.
+const Names& CurrentNames(const CDataManager* store, const CSensorInfo* catalogue)
 {
-    if (!store || !series || !catalogue || !catalogue->IsBuilt())
-        return QString();
     thread_local Names names;
     const QList<CDataBranch*> all = store->m_Branches.copy();
     const quint64 fingerprint = Fingerprint(store, catalogue, all);
@@ -121,14 +121,33 @@ QString Distinction(const CDataManager* store, const CSensorInfo* catalogue, con
         names.store = store;
         names.fingerprint = fingerprint;
     }
-    return names.distinctions.value(series);
+    return names;
+}
+}  // namespace
+
+QString Distinction(const CDataManager* store, const CSensorInfo* catalogue, const CDataBranch* series)
+{
+    if (!store || !series || !catalogue || !catalogue->IsBuilt())
+        return QString();
+    return CurrentNames(store, catalogue).distinctions.value(series);
+}
+
+QHash<const CDataBranch*, QString> Distinctions(const CDataManager* store, const CSensorInfo* catalogue)
+{
+    if (!store || !catalogue || !catalogue->IsBuilt())
+        return {};
+    return CurrentNames(store, catalogue).distinctions;
+}
+
+QString Display(const QString& distinction, const QString& text)
+{
+    return distinction.isEmpty() ? text : distinction + QStringLiteral(": ") + text;
 }
 
 QString Display(const CDataManager* store, const CSensorInfo* catalogue, const CDataBranch* series,
                 const QString& text)
 {
-    const QString sensor = Distinction(store, catalogue, series);
-    return sensor.isEmpty() ? text : sensor + QStringLiteral(": ") + text;
+    return Display(Distinction(store, catalogue, series), text);
 }
 
 QString FitText(const CDataBranch* series)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 
 class CDataBranch;
@@ -19,6 +20,14 @@ namespace SeriesNames {
 
 // The sensor's name when `series` needs it to be told apart; else empty.
 QString Distinction(const CDataManager* store, const CSensorInfo* catalogue, const CDataBranch* series);
+
+// Distinction for every series that needs one, worked out once: for code
+// that names many series in one go (a whole tree), where asking series by
+// series would check the whole store each time.
+QHash<const CDataBranch*, QString> Distinctions(const CDataManager* store, const CSensorInfo* catalogue);
+
+// `text` as listed after the series' distinction (empty: `text` alone).
+QString Display(const QString& distinction, const QString& text);
 
 // `text` (the series' name, with or without its unit) as listed.
 QString Display(const CDataManager* store, const CSensorInfo* catalogue, const CDataBranch* series,

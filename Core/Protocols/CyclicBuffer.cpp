@@ -22,8 +22,14 @@ bool CCyclicBuffer::Push(int n, const unsigned char* data)
     if (n <= 0 || !data)
         return true;
     QMutexLocker lock(&m_Mutex);
-    if (n > RingSize - 1 - StoredLocked())
+    const int stored = StoredLocked();
+    if (n > RingSize - 1 - stored)
         return false;
+    // An empty ring starts again at its beginning (what was taken lives in
+    // the linear area): while the parser keeps up, only the ring's first
+    // pages are ever written, and the rest stays untouched memory.
+    if (stored == 0)
+        m_nRead = m_nWrite = 0;
     const int first = qMin(n, RingSize - m_nWrite);
     memcpy(m_pRing + m_nWrite, data, size_t(first));
     memcpy(m_pRing, data + first, size_t(n - first));

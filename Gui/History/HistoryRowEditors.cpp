@@ -1,5 +1,6 @@
 #include "Gui/History/HistoryRowEditors.h"
 
+#include "Base/Helpers.h"
 #include "Base/SciventaSignals.h"
 #include "App/Window/DataKeyDrag.h"
 #include "App/Window/Modal.h"
@@ -8,7 +9,13 @@
 #include "Gui/History/HistoryTreeModel.h"
 #include "Gui/History/HistoryWindow.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QHelpEvent>
+#include <QLayout>
+#include <QPainter>
+#include <QToolTip>
 #include <QDrag>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -239,4 +246,133 @@ void DataBranchEditor::onDelete()
     if (!m_pWindow->DeleteSeriesTree(m_SeriesKey))
         return;
     RemoveOwnRow();
+}
+
+// ---- drawing without widgets -----------------------------------------------
+
+CHistoryRowDelegate::CHistoryRowDelegate(CHistoryWindow* window)
+    : QStyledItemDelegate(window), m_pWindow(window), m_pHolder(new QWidget)
+{
+    // Drawn as a widget on the view's viewport would be: its roles, palette
+    // and font, which a row widget takes from the viewport.
+    QWidget* viewport = window->TreeView()->viewport();
+    m_pHolder->setPalette(viewport->palette());
+    m_pHolder->setFont(viewport->font());
+    m_pHolder->setBackgroundRole(viewport->backgroundRole());
+    m_pHolder->setForegroundRole(viewport->foregroundRole());
+    m_pRunTemplate = new DataFolderEditor(-1, QModelIndex(), nullptr, window);
+    m_pSeriesTemplate = new DataBranchEditor(-1, QModelIndex(), nullptr, window);
+    for (CHistoryRow* t : {static_cast<CHistoryRow*>(m_pRunTemplate), static_cast<CHistoryRow*>(m_pSeriesTemplate)}) {
+        t->setParent(m_pHolder.get());
+        // Not hidden, inside a holder never shown: the layout places the
+        // parts as it does in a shown row.
+        for (QWidget* part : t->findChildren<QWidget*>())
+            part->show();
+        t->show();
+    }
+}
+
+CHistoryRowDelegate::~CHistoryRowDelegate() = default;
+
+CHistoryRow* CHistoryRowDelegate::Template(const CHistoryRowLook& look, const QSize& size) const
+{
+    CHistoryRow* t = look.m_bRun ? static_cast<CHistoryRow*>(m_pRunTemplate) : m_pSeriesTemplate;
+    t->resize(size);
+    t->layout()->setGeometry(QRect(QPoint(0, 0), size));
+    t->deleteButton->setEnabled(look.m_bDeleteEnabled);
+    if (look.m_bRun) {
+        m_pRunTemplate->SetName(look.m_Name);
+        m_pRunTemplate->SetIcon(look.m_IconPath);
+    } else {
+        m_pSeriesTemplate->SetIcon(GetKindIcon(look.m_nKind));
+        m_pSeriesTemplate->SetName(look.m_Name, look.m_Detail);
+    }
+    return t;
+}
+
+QRect CHistoryRowDelegate::RowRect(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    // Where the view puts a row's widget: the item's text area.
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QWidget* view = option.widget;
+    QStyle* style = view ? view->style() : QApplication::style();
+    opt.showDecorationSelected = style->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, view);
+    return style->subElementRect(QStyle::SE_ItemViewItemText, &opt, view);
+}
+
+QRect CHistoryRowDelegate::RowRect(const QAbstractItemView* view, const QModelIndex& index) const
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.rect = view->visualRect(index);
+    option.widget = view;
+    option.font = view->font();
+    option.showDecorationSelected = view->style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, view);
+    return RowRect(option, index);
+}
+
+void CHistoryRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    // A row that has its widget shows that instead.
+    if (m_pWindow->TreeView()->indexWidget(index))
+        return;
+    const CHistoryTreeItem* item = m_pWindow->Model()->getItem(index);
+    const QRect rect = RowRect(option, index);
+    if (!item || rect.isEmpty())
+        return;
+    CHistoryRow* t = Template(item->Look(), rect.size());
+    // Through an image of the row: the widget draws in its own coordinates.
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPixmap image(rect.size() * ratio);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    t->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter->drawPixmap(rect.topLeft(), image);
+}
+
+QSize CHistoryRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const CHistoryTreeItem* item = m_pWindow->Model()->getItem(index);
+    if (!item)
+        return QStyledItemDelegate::sizeHint(option, index);
+    const CHistoryRowLook& look = item->Look();
+    // Asked for every row the view lays out: one answer per kind of row
+    // (run or series) and picture, worked out once. A row's height follows
+    // its picture; the texts' length changes only its width, which the
+    // stretched column does not use.
+    const quint64 kind = look.m_bRun ? (quint64(1) << 40) | quint64(qHash(look.m_IconPath))
+                                     : quint64(quint32(look.m_nKind));
+    auto it = m_Hints.constFind(kind);
+    if (it == m_Hints.constEnd()) {
+        QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        CHistoryRow* t = look.m_bRun ? static_cast<CHistoryRow*>(m_pRunTemplate) : m_pSeriesTemplate;
+        if (look.m_bRun)
+            m_pRunTemplate->SetIcon(look.m_IconPath);
+        else
+            m_pSeriesTemplate->SetIcon(GetKindIcon(look.m_nKind));
+        hint.setHeight(std::max(hint.height(), t->sizeHint().height()));
+        it = m_Hints.insert(kind, hint);
+    }
+    return it.value();
+}
+
+bool CHistoryRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index)
+{
+    // The caption's tool tip, as the row widget gives it.
+    const CHistoryTreeItem* item = m_pWindow->Model()->getItem(index);
+    if (event->type() != QEvent::ToolTip || !item || item->Look().m_bRun)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QRect rect = RowRect(option, index);
+    Template(item->Look(), rect.size());
+    const QRect caption = m_pSeriesTemplate->captionLabel->geometry().translated(rect.topLeft());
+    if (!caption.contains(event->pos())) {
+        QToolTip::hideText();
+        return true;
+    }
+    QToolTip::showText(event->globalPos(), m_pSeriesTemplate->captionLabel->toolTip(), view->viewport(), caption);
+    return true;
 }

@@ -1,11 +1,17 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QPersistentModelIndex>
 #include <QString>
+#include <QStyledItemDelegate>
 #include <QWidget>
+
+#include <memory>
 
 class CHistoryTreeItem;
 class CHistoryWindow;
+struct CHistoryRowLook;
+class QAbstractItemView;
 class QLabel;
 class QMimeData;
 class QPushButton;
@@ -104,4 +110,36 @@ private:
     int m_SeriesKey;
     QString m_Name;
     QString m_RunName;
+};
+
+// Draws every row of the history tree as its row widget looks, without a
+// widget per row: one hidden widget of each kind is set to the row's look,
+// laid out at the row's size and drawn into the view. The window makes the
+// real row widget of a row only when the user reaches it (pointer over the
+// row, a press) or code asks for it.
+class CHistoryRowDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit CHistoryRowDelegate(CHistoryWindow* window);
+    ~CHistoryRowDelegate() override;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+    // Where the row's widget lies (and its drawing) within the row.
+    QRect RowRect(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    QRect RowRect(const QAbstractItemView* view, const QModelIndex& index) const;
+
+private:
+    CHistoryRow* Template(const CHistoryRowLook& look, const QSize& size) const;
+
+    CHistoryWindow* m_pWindow;
+    // Never shown; holds the two drawing templates.
+    std::unique_ptr<QWidget> m_pHolder;
+    DataFolderEditor* m_pRunTemplate = nullptr;
+    DataBranchEditor* m_pSeriesTemplate = nullptr;
+    // Row size hints by kind of row and picture.
+    mutable QHash<quint64, QSize> m_Hints;
 };

@@ -41,6 +41,14 @@ bool CHistoryTreeItem::insertChildren(int position, int count)
     return true;
 }
 
+CHistoryTreeItem* CHistoryTreeItem::appendChild()
+{
+    auto* item = new CHistoryTreeItem(QVariant(true), this);
+    item->m_nRowHint = m_Children.size();
+    m_Children.append(item);
+    return item;
+}
+
 bool CHistoryTreeItem::removeChildren(int position, int count)
 {
     if (position < 0 || position + count > m_Children.size())
@@ -175,4 +183,20 @@ QModelIndex CHistoryTreeModel::findKey(int key) const
         return QModelIndex();
     const int row = item->childNumber();
     return row >= 0 ? createIndex(row, 0, item) : QModelIndex();
+}
+
+void CHistoryTreeModel::Rebuild(const std::function<void(CHistoryTreeItem* root)>& build)
+{
+    beginResetModel();
+    m_KeyItems.clear();
+    delete m_pRoot;
+    m_pRoot = new CHistoryTreeItem(QVariant(0));
+    build(m_pRoot);
+    endResetModel();
+}
+
+void CHistoryTreeModel::SetKey(CHistoryTreeItem* item, int key)
+{
+    item->setData(key);
+    m_KeyItems.insert(key, item);
 }

@@ -2,7 +2,23 @@
 #include <QAbstractItemModel>
 #include <QHash>
 #include <QList>
+#include <QString>
 #include <QVariant>
+
+#include <functional>
+
+// What a row shows: the row delegate draws it, and a row editor made on
+// demand starts from it. Not part of the model's data (that is the key).
+struct CHistoryRowLook
+{
+    bool m_bRun = false;
+    bool m_bDeleteEnabled = true;
+    QString m_Name;      // run name, or the series caption in full
+    QString m_Detail;    // a fit's equation and quality (series rows)
+    QString m_RunName;   // field 0 of a series row's drag
+    QString m_IconPath;  // run rows
+    int m_nKind = -1;    // series rows: the series kind, whose icon they show
+};
 
 // One row of the history tree: a run id or a series key (boolean true until
 // the window stores it), its children (owned) and its parent.
@@ -23,8 +39,13 @@ public:
     int childNumber() const;
     bool insertChildren(int position, int count);
     bool removeChildren(int position, int count);
+    // Appends a child at the end, for building many rows at once.
+    CHistoryTreeItem* appendChild();
+    CHistoryRowLook& Look() { return m_Look; }
+    const CHistoryRowLook& Look() const { return m_Look; }
 
 private:
+    CHistoryRowLook m_Look;
     QVariant m_Value;
     QList<CHistoryTreeItem*> m_Children;
     CHistoryTreeItem* m_pParent;
@@ -59,6 +80,11 @@ public:
     // The row holding `key` (stored with setData), invalid when none: kept
     // in a hash, so finding a row costs the same in any size of tree.
     QModelIndex findKey(int key) const;
+    // Empties the tree and builds it again in one model reset: `build` adds
+    // rows under the root (appendChild, then SetKey), and views lay out once.
+    void Rebuild(const std::function<void(CHistoryTreeItem* root)>& build);
+    // Stores a key on an item made by appendChild during Rebuild.
+    void SetKey(CHistoryTreeItem* item, int key);
 
 private:
     void ForgetKeys(CHistoryTreeItem* item);

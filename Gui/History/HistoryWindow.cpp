@@ -9,7 +9,10 @@
 #include "Gui/History/HistoryTreeModel.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QHoverEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -54,6 +57,12 @@ CHistoryWindow::CHistoryWindow(CWorkspaceBase* workspace, Qt::WindowFlags flags)
 
     m_pModel = new CHistoryTreeModel(this);
     treeView->setModel(m_pModel);
+    // Rows are drawn, not made of widgets; a row gets its widget when the
+    // pointer comes over it or a press reaches it.
+    m_pDelegate = new CHistoryRowDelegate(this);
+    treeView->setItemDelegate(m_pDelegate);
+    treeView->viewport()->setAttribute(Qt::WA_Hover);
+    treeView->viewport()->installEventFilter(this);
     setWindowTitle(tr("History"));
 }
 
@@ -69,8 +78,14 @@ void CHistoryWindow::SetupWindow()
     setGeometry(0, 0, 370, 300);
     if (CSciventaSignals* hub = Signals()) {
         // The run flag first, so the rows of a starting run start undeletable.
-        connect(hub, &CSciventaSignals::LoggerStartedRun, this, [this] { m_bRunActive = true; });
-        connect(hub, &CSciventaSignals::LoggerExperimentEnd, this, [this] { m_bRunActive = false; });
+        connect(hub, &CSciventaSignals::LoggerStartedRun, this, [this] {
+            m_bRunActive = true;
+            SetDeleteEnabled(false);
+        });
+        connect(hub, &CSciventaSignals::LoggerExperimentEnd, this, [this] {
+            m_bRunActive = false;
+            SetDeleteEnabled(true);
+        });
         connect(hub, SIGNAL(LoggerStartedRun()), this, SLOT(newFolder()));
         connect(hub, SIGNAL(LoggerDownloadFinshed()), this, SLOT(newFolder()));
     }
@@ -87,29 +102,151 @@ QModelIndex CHistoryWindow::FindKeyRow(int key) const { return m_pModel->findKey
 QWidget* CHistoryWindow::RowWidget(int key) const
 {
     const QModelIndex index = FindKeyRow(key);
-    return index.isValid() ? treeView->indexWidget(index) : nullptr;
+    return index.isValid() ? EnsureRowWidget(index) : nullptr;
+}
+
+QWidget* CHistoryWindow::EnsureRowWidget(const QModelIndex& index) const
+{
+    if (QWidget* widget = treeView->indexWidget(index))
+        return widget;
+    CHistoryTreeItem* item = m_pModel->getItem(index);
+    if (!item || item == m_pModel->getItem(QModelIndex()) || item->data().type() != QVariant::Int)
+        return nullptr;
+    const CHistoryRowLook& look = item->Look();
+    const int key = item->data().toInt();
+    auto* self = const_cast<CHistoryWindow*>(this);
+    CHistoryRow* row = nullptr;
+    if (look.m_bRun) {
+        auto* editor = new DataFolderEditor(key, treeView->rootIndex(), item, self);
+        editor->SetName(look.m_Name);
+        editor->SetIcon(look.m_IconPath);
+        row = editor;
+    } else {
+        auto* editor = new DataBranchEditor(key, index.parent(), item, self);
+        editor->SetName(look.m_Name, look.m_Detail);
+        editor->SetRunName(look.m_RunName);
+        editor->SetIcon(GetKindIcon(look.m_nKind));
+        row = editor;
+    }
+    row->ConnectSignals();
+    if (!look.m_bDeleteEnabled)
+        row->disableDelete();
+    treeView->setIndexWidget(index, row);
+    // In place at once, for a press that it is made for.
+    const QRect rect = m_pDelegate->RowRect(treeView, index);
+    if (rect.isValid())
+        row->setGeometry(rect);
+    return row;
+}
+
+namespace {
+void SetDeleteEnabledBelow(CHistoryTreeItem* item, bool enabled)
+{
+    for (int i = 0; i < item->childCount(); ++i) {
+        CHistoryTreeItem* child = item->child(i);
+        child->Look().m_bDeleteEnabled = enabled;
+        SetDeleteEnabledBelow(child, enabled);
+    }
+}
+}  // namespace
+
+void CHistoryWindow::SetDeleteEnabled(bool enabled)
+{
+    // Row widgets follow the hub themselves; drawn rows follow their look.
+    SetDeleteEnabledBelow(m_pModel->getItem(QModelIndex()), enabled);
+    treeView->viewport()->update();
+}
+
+bool CHistoryWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != treeView->viewport() || m_bForwarding)
+        return CSciventaWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove: {
+        const QPoint pos = static_cast<QHoverEvent*>(event)->pos();
+        const QModelIndex index = treeView->indexAt(pos);
+        if (index.isValid() && treeView->visualRect(index).contains(pos))
+            EnsureRowWidget(index);
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // A press that reaches a row before its widget: the widget is made
+        // and takes the press, as if it had been there.
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QModelIndex index = treeView->indexAt(mouse->pos());
+        if (!index.isValid() || !treeView->visualRect(index).contains(mouse->pos()))
+            break;
+        QWidget* row = EnsureRowWidget(index);
+        if (!row || !row->geometry().contains(mouse->pos()))
+            break;
+        QWidget* target = row->childAt(row->mapFrom(treeView->viewport(), mouse->pos()));
+        m_pPressTarget = target ? target : row;
+        return Forward(mouse, m_pPressTarget);
+    }
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        if (m_pPressTarget) {
+            QPointer<QWidget> target = m_pPressTarget;
+            if (event->type() == QEvent::MouseButtonRelease)
+                m_pPressTarget.clear();
+            return Forward(static_cast<QMouseEvent*>(event), target);
+        }
+        break;
+    default:
+        break;
+    }
+    return CSciventaWindow::eventFilter(watched, event);
+}
+
+bool CHistoryWindow::Forward(QMouseEvent* mouse, QWidget* target)
+{
+    if (!target)
+        return false;
+    QMouseEvent moved(mouse->type(), target->mapFrom(treeView->viewport(), mouse->pos()), mouse->windowPos(),
+                      mouse->screenPos(), mouse->button(), mouse->buttons(), mouse->modifiers());
+    m_bForwarding = true;
+    QCoreApplication::sendEvent(target, &moved);
+    m_bForwarding = false;
+    return true;
 }
 
 QModelIndex CHistoryWindow::InsertFolderRow(int runId, bool deleteEnabled)
 {
     const QModelIndex root = treeView->rootIndex();
     const int n = m_pModel->rowCount(root);
-    if (!m_bRebuilding)
-        treeView->collapseAll();
+    treeView->collapseAll();
     CDataManager* store = DataStore();
     CDataFolder* run = store ? store->GetFolder(runId) : nullptr;
     if (!run || !m_pModel->insertRows(n, 1, root))
         return QModelIndex();
     const QModelIndex index = m_pModel->index(n, 0, root);
-    auto* editor = new DataFolderEditor(runId, root, m_pModel->getItem(index), this);
-    editor->ConnectSignals();
-    if (!deleteEnabled)
-        editor->disableDelete();
-    editor->SetName(run->m_Name);
-    editor->SetIcon(run->GetIconPath());
-    treeView->setIndexWidget(index, editor);
+    FillRunLook(&m_pModel->getItem(index)->Look(), run, deleteEnabled);
     m_pModel->setData(index, runId, Qt::EditRole);
     return index;
+}
+
+void CHistoryWindow::FillRunLook(CHistoryRowLook* look, const CDataFolder* run, bool deleteEnabled)
+{
+    look->m_bRun = true;
+    look->m_bDeleteEnabled = deleteEnabled;
+    look->m_Name = run->m_Name;
+    look->m_IconPath = run->GetIconPath();
+}
+
+void CHistoryWindow::FillSeriesLook(CHistoryRowLook* look, const CDataBranch* series, const QString& distinction,
+                                    const QString& runName, bool deleteEnabled)
+{
+    look->m_bRun = false;
+    look->m_bDeleteEnabled = deleteEnabled;
+    look->m_Name = SeriesNames::Display(
+        distinction, series->m_Unit.isEmpty()
+                         ? series->m_Name
+                         : series->m_Name + QStringLiteral(" (") + series->m_Unit + QLatin1Char(')'));
+    look->m_Detail = SeriesNames::FitText(series);
+    look->m_RunName = runName;
+    look->m_nKind = series->m_SeriesKind;
 }
 
 int CHistoryWindow::RunOfKey(int key) const
@@ -133,38 +270,23 @@ int CHistoryWindow::RunOfKey(int key) const
 
 QModelIndex CHistoryWindow::insertChild(int parentKey, int seriesKey, bool deleteEnabled)
 {
-    if (!m_bRebuilding)
-        treeView->collapseAll();
+    treeView->collapseAll();
     CDataManager* store = DataStore();
     CDataBranch* series = store ? store->GetBranch(seriesKey) : nullptr;
     if (!series)
         return QModelIndex();
     const QModelIndex parent = FindKeyRow(parentKey);
-    // A new row goes on top of its siblings. A rebuild walks the lists
-    // backwards and appends instead, which gives the same tree without
-    // moving every row below at each insertion.
-    const int position = m_bRebuilding ? m_pModel->rowCount(parent) : 0;
-    if (!parent.isValid() || !m_pModel->insertRows(position, 1, parent))
+    // A new row goes on top of its siblings.
+    if (!parent.isValid() || !m_pModel->insertRows(0, 1, parent))
         return QModelIndex();
-    const QModelIndex index = m_pModel->index(position, 0, parent);
-    auto* editor = new DataBranchEditor(seriesKey, parent, m_pModel->getItem(index), this);
-    editor->ConnectSignals();
-    if (!deleteEnabled)
-        editor->disableDelete();
+    const QModelIndex index = m_pModel->index(0, 0, parent);
     const int runId = RunOfKey(parentKey);
     const CDataFolder* run = runId >= 0 ? store->GetFolder(runId) : nullptr;
-    editor->SetName(SeriesNames::Display(
-        store, Catalogue(), series,
-        series->m_Unit.isEmpty() ? series->m_Name
-                                 : series->m_Name + QStringLiteral(" (") + series->m_Unit + QLatin1Char(')')),
-        SeriesNames::FitText(series));
-    editor->SetRunName(run ? run->m_Name : QString());
-    editor->SetIcon(GetKindIcon(series->m_SeriesKind));
-    treeView->setIndexWidget(index, editor);
+    FillSeriesLook(&m_pModel->getItem(index)->Look(), series, SeriesNames::Distinction(store, Catalogue(), series),
+                   run ? run->m_Name : QString(), deleteEnabled);
     m_pModel->setData(index, seriesKey, Qt::EditRole);
     SetModified();
-    if (!m_bRebuilding)
-        treeView->expand(parent);
+    treeView->expand(parent);
     return index;
 }
 
@@ -205,12 +327,6 @@ void CHistoryWindow::InsertChildrenRecursive(int parentKey, CDataBranch* series,
     visited->insert(key);
     m_LastAdded = insertChild(parentKey, key, deleteEnabled);
     CDataManager* store = DataStore();
-    if (m_bRebuilding) {
-        for (int i = series->m_DerivedKeys.count() - 1; i >= 0; --i)
-            if (CDataBranch* derived = store->GetBranch(series->m_DerivedKeys.at(i)))
-                InsertChildrenRecursive(key, derived, deleteEnabled, visited);
-        return;
-    }
     for (int i = 0; i < series->m_DerivedKeys.count(); ++i) {
         CDataBranch* derived = store->GetBranch(series->m_DerivedKeys.at(i));
         if (derived)
@@ -218,34 +334,63 @@ void CHistoryWindow::InsertChildrenRecursive(int parentKey, CDataBranch* series,
     }
 }
 
+// What a rebuild needs at hand for every row.
+struct CHistoryWindow::RebuildContext {
+    CHistoryTreeModel* model;
+    CDataManager* store;
+    QHash<const CDataBranch*, QString> distinctions;
+    QString runName;
+    bool deleteEnabled;
+    QSet<int> visited;
+    int rows = 0;
+};
+
+void CHistoryWindow::AppendSeriesRows(RebuildContext& c, CHistoryTreeItem* parent, const CDataBranch* series)
+{
+    const int key = series->m_Key;
+    if (c.visited.contains(key))
+        return;
+    c.visited.insert(key);
+    CHistoryTreeItem* item = parent->appendChild();
+    FillSeriesLook(&item->Look(), series, c.distinctions.value(series), c.runName, c.deleteEnabled);
+    c.model->SetKey(item, key);
+    ++c.rows;
+    // Single insertions put the newest on top: the list is walked backwards.
+    const QList<int> derived = series->m_DerivedKeys.copy();
+    for (int i = derived.size() - 1; i >= 0; --i)
+        if (const CDataBranch* d = c.store->GetBranch(derived.at(i)))
+            AppendSeriesRows(c, item, d);
+}
+
 void CHistoryWindow::RebuildFromRuns(bool deleteEnabled)
 {
-    Clear();
     CDataManager* store = DataStore();
-    if (!store)
-        return;
-    // The view lays out once at the end, not after every row: a large
-    // project would otherwise take quadratic time.
-    const bool viewHidden = treeView->isHidden();
-    treeView->hide();
-    m_bRebuilding = true;
-    QSet<int> visited;
-    for (int r = 0; r < store->GetFolderCount(); ++r) {
-        CDataFolder* run = store->GetFolderAt(r);
-        if (!run)
-            continue;
-        const int runId = run->m_Id;
-        InsertFolderRow(runId, deleteEnabled);
-        for (int i = run->GetKeyCount() - 1; i >= 0; --i) {
-            CDataBranch* series = store->GetBranch(run->m_Keys.at(i));
-            if (series)
-                InsertChildrenRecursive(runId, series, deleteEnabled, &visited);
+    m_LastAdded = QPersistentModelIndex();
+    RebuildContext c{m_pModel, store, SeriesNames::Distinctions(store, Catalogue()), QString(), deleteEnabled,
+                     QSet<int>(), 0};
+    // One model reset: the view lays the tree out once.
+    m_pModel->Rebuild([&](CHistoryTreeItem* root) {
+        if (!store)
+            return;
+        const int runs = store->GetFolderCount();
+        for (int r = 0; r < runs; ++r) {
+            const CDataFolder* run = store->GetFolderAt(r);
+            if (!run)
+                continue;
+            CHistoryTreeItem* runItem = root->appendChild();
+            FillRunLook(&runItem->Look(), run, deleteEnabled);
+            m_pModel->SetKey(runItem, run->m_Id);
+            c.runName = run->m_Name;
+            const QList<int> keys = run->m_Keys.copy();
+            for (int i = keys.size() - 1; i >= 0; --i)
+                if (const CDataBranch* series = store->GetBranch(keys.at(i)))
+                    AppendSeriesRows(c, runItem, series);
         }
-    }
-    m_bRebuilding = false;
+    });
+    if (c.rows > 0)
+        SetModified();
     // The row a forward walk would have added last: the last series of the
     // last run that has one, then its last derived series, down the tree.
-    m_LastAdded = QPersistentModelIndex();
     for (int r = m_pModel->rowCount() - 1; r >= 0 && !m_LastAdded.isValid(); --r) {
         QModelIndex at = m_pModel->index(r, 0);
         while (m_pModel->rowCount(at) > 0)
@@ -258,7 +403,6 @@ void CHistoryWindow::RebuildFromRuns(bool deleteEnabled)
     treeView->collapseAll();
     if (m_LastAdded.isValid() && m_LastAdded.parent().isValid())
         treeView->expand(m_LastAdded.parent());
-    treeView->setHidden(viewHidden);
 }
 
 void CHistoryWindow::Clear()

@@ -4,10 +4,16 @@
 #include <QHash>
 #include <QModelIndex>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QSet>
 
 class CDataBranch;
+class CDataFolder;
+class CHistoryRowDelegate;
+class CHistoryTreeItem;
 class CHistoryTreeModel;
+class QMouseEvent;
+struct CHistoryRowLook;
 class CWorkspaceBase;
 class QTreeView;
 class QVBoxLayout;
@@ -40,6 +46,8 @@ public:
     // The row of a run id or series key (invalid when none); through the
     // model's key hash, so building a large tree stays linear.
     QModelIndex FindKeyRow(int key) const;
+    // The row widget of a key, made now if the row has none yet (rows are
+    // drawn until the user reaches them); null when no row holds the key.
     QWidget* RowWidget(int key) const;
 
     // Deletion, shared by the row widgets. Each announces every key on the
@@ -65,8 +73,18 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* EnsureRowWidget(const QModelIndex& index) const;
+    // Every row's delete button, drawn or a widget, follows the runs.
+    void SetDeleteEnabled(bool enabled);
+    bool Forward(QMouseEvent* mouse, QWidget* target);
+    static void FillRunLook(CHistoryRowLook* look, const CDataFolder* run, bool deleteEnabled);
+    static void FillSeriesLook(CHistoryRowLook* look, const CDataBranch* series, const QString& distinction,
+                               const QString& runName, bool deleteEnabled);
+    struct RebuildContext;
+    void AppendSeriesRows(RebuildContext& c, CHistoryTreeItem* parent, const CDataBranch* series);
     void InsertChildrenRecursive(int parentKey, CDataBranch* series, bool deleteEnabled, QSet<int>* visited);
     void AppendKeyTexts(int key, QList<int>* keys, QSet<int>* visited) const;
     bool DeleteSeriesTree(int key, QSet<int>* visited, QSet<int>* announced);
@@ -75,6 +93,9 @@ private:
     QTreeView* treeView;
     QPersistentModelIndex m_LastAdded;
     CHistoryTreeModel* m_pModel;
+    CHistoryRowDelegate* m_pDelegate;
+    // The widget that took a press forwarded from the view, until release.
+    QPointer<QWidget> m_pPressTarget;
+    bool m_bForwarding = false;
     bool m_bRunActive = false;
-    bool m_bRebuilding = false;
 };

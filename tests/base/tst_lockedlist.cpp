@@ -22,6 +22,9 @@ private Q_SLOTS:
     void changesToImplicitRun_data();
     void changesToImplicitRun();
     void concurrentReadersOfBreakingRun();
+    void batchesInPartsKeepEveryValue_data();
+    void batchesInPartsKeepEveryValue();
+    void runTakenAtOnceReadsAsAppended();
 };
 
 void TestLockedList::basicOperations()
@@ -339,6 +342,73 @@ void TestLockedList::concurrentReadersOfBreakingRun()
     QCOMPARE(list.count(), kCount);
     QVERIFY2(!readerLate, "the reader did not read while the writer waited for it");
     QVERIFY(reads >= 4);
+}
+
+// Batches of any length, onto an empty list or one that holds values, on
+// both sides of the block sizes the list takes its room in: the list holds
+// exactly the values appended, in order, whether it keeps runs or not.
+void TestLockedList::batchesInPartsKeepEveryValue_data()
+{
+    QTest::addColumn<int>("part");
+    QTest::addColumn<bool>("keepsRuns");
+    for (int part : {1, 31, 32, 33, 4095, 4096, 4097, 9000, 20000})
+        for (bool keepsRuns : {false, true})
+            QTest::addRow("%d per batch%s", part, keepsRuns ? ", runs kept" : "") << part << keepsRuns;
+}
+
+void TestLockedList::batchesInPartsKeepEveryValue()
+{
+    QFETCH(int, part);
+    QFETCH(bool, keepsRuns);
+    // A run of sample numbers first, then values that break it.
+    QVector<double> values;
+    for (int i = 0; i < 20000; ++i)
+        values << (i < 7000 ? double(i) : 3.0 + std::sin(i * 0.01));
+    CLockedList<double> list;
+    if (keepsRuns)
+        list.KeepArithmeticImplicit();
+    for (int at = 0; at < values.size(); at += part) {
+        CLock lock(list.Mutex());
+        list.LockedAppend(values.constData() + at, std::min(part, values.size() - at));
+    }
+    const QList<double> got = list.copy();
+    QCOMPARE(got.size(), values.size());
+    int wrong = 0;
+    for (int i = 0; i < values.size(); ++i)
+        wrong += got.at(i) != values.at(i) ? 1 : 0;
+    QCOMPARE(wrong, 0);
+}
+
+// A run handed over as first and step reads as the same values appended
+// one by one, and what is appended after it goes on from it; a list that
+// holds values or keeps no runs refuses it unchanged.
+void TestLockedList::runTakenAtOnceReadsAsAppended()
+{
+    const double first = 7.0, step = 0.1;
+    CLockedList<double> whole, single;
+    whole.KeepArithmeticImplicit();
+    single.KeepArithmeticImplicit();
+    for (int i = 0; i < 5000; ++i)
+        single.append(i == 0 ? first : first + double(i) * step);
+    {
+        CLock lock(whole.Mutex());
+        QVERIFY(whole.LockedAppendRun(first, step, 5000));
+        QVERIFY(whole.LockedIsImplicit());
+    }
+    for (double v : {first + 5000 * step, 1.5, 2.5}) {
+        whole.append(v);
+        single.append(v);
+    }
+    QCOMPARE(whole.copy(), single.copy());
+    CLockedList<double> plain, holding;
+    holding.KeepArithmeticImplicit();
+    holding.append(1.0);
+    for (CLockedList<double>* l : {&plain, &holding}) {
+        const QList<double> before = l->copy();
+        CLock lock(l->Mutex());
+        QVERIFY(!l->LockedAppendRun(first, step, 10));
+        QCOMPARE(l->LockedCount(), before.size());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLockedList)

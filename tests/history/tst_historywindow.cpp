@@ -95,6 +95,8 @@ private Q_SLOTS:
     void deleteButtonsFollowRuns();
     void dropOnGraphAndDelete();
     void findRowAfterRemoval();
+    void drawnRowsLookAsWidgets();
+    void pressOnDrawnRowReachesItsWidget();
 };
 
 void TestHistoryWindow::model()
@@ -419,6 +421,90 @@ void TestHistoryWindow::findRowAfterRemoval()
     b.SeriesRow(s)->onDelete();
     QVERIFY(!b.ws.store.GetBranch(s));
     QVERIFY(b.ChildKeys(b.history->FindKeyRow(r2->m_Id)).isEmpty());
+}
+
+namespace {
+// The row widgets in the view now (rows are drawn until one is reached).
+int RowWidgets(const HistoryBench& b)
+{
+    return b.history->TreeView()->viewport()->findChildren<CHistoryRow*>(QString(), Qt::FindDirectChildrenOnly).size();
+}
+
+QImage RowImage(const HistoryBench& b, int key)
+{
+    QTreeView* view = b.history->TreeView();
+    const QRect rect = view->visualRect(b.history->FindKeyRow(key));
+    return view->viewport()->grab(rect).toImage();
+}
+}  // namespace
+
+// A large tree is built without a widget per row, and a drawn row looks
+// as its widget does once it has one: icon, caption and delete button.
+void TestHistoryWindow::drawnRowsLookAsWidgets()
+{
+    HistoryBench b;
+    b.history->resize(420, 500);
+    CDataFolder* run = b.NewRun("Run 1");
+    const int s1 = b.Series(run, "Velocity", "m/s");
+    b.Series(run, "Position", "m");
+    b.Derived(s1, "d(Velocity) / dt");
+    for (int i = 0; i < 200; ++i)
+        b.Series(b.NewRun(QStringLiteral("Run %1").arg(i + 2)));
+    b.history->RebuildFromRuns(true);
+    QCOMPARE(RowWidgets(b), 0);
+    QTreeView* view = b.history->TreeView();
+    view->expand(b.history->FindKeyRow(run->m_Id));
+    view->expand(b.history->FindKeyRow(s1));
+    QVERIFY(QTest::qWaitForWindowExposed(b.history));
+    for (int key : {run->m_Id, s1}) {
+        const QImage drawn = RowImage(b, key);
+        QVERIFY(b.history->RowWidget(key));
+        view->doItemsLayout();
+        QCOMPARE(RowImage(b, key), drawn);
+    }
+    QCOMPARE(RowWidgets(b), 2);
+    // A run starting disables the drawn buttons as the widgets' ones.
+    Q_EMIT b.ws.hub.LoggerStartedRun();
+    const int s2 = run->m_Keys.at(1);
+    const QImage disabled = RowImage(b, s2);
+    QVERIFY(!b.SeriesRow(s2)->deleteButton->isEnabled());
+    view->doItemsLayout();
+    QCOMPARE(RowImage(b, s2), disabled);
+    Q_EMIT b.ws.hub.LoggerExperimentEnd();
+}
+
+// A press on a drawn row goes to the row's widget, made for it: the delete
+// button asks and deletes; a press on the caption leaves the selection.
+void TestHistoryWindow::pressOnDrawnRowReachesItsWidget()
+{
+    HistoryBench b;
+    CDataFolder* run = b.NewRun("Run 1");
+    const int s = b.Series(run, "A", "V");
+    const int other = b.Series(run, "B", "V");
+    b.history->RebuildFromRuns(true);
+    QTreeView* view = b.history->TreeView();
+    view->expandAll();
+    QVERIFY(QTest::qWaitForWindowExposed(b.history));
+    QCOMPARE(RowWidgets(b), 0);
+    // Where the parts of the row lie, from a widget made for the other row.
+    const DataBranchEditor* probe = b.SeriesRow(other);
+    QVERIFY(probe);
+    const QRect row = view->visualRect(b.history->FindKeyRow(s));
+    const QPoint caption = row.topLeft() + probe->captionLabel->geometry().center();
+    const QPoint button = row.topLeft() + probe->deleteButton->geometry().center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, caption);
+    QVERIFY(view->selectionModel()->selectedIndexes().isEmpty());
+    QVERIFY(b.SeriesRow(s));
+    QSignalSpy deleted(&b.ws.hub, SIGNAL(dataKeyIsDeleted(int)));
+    b.Answer(QMessageBox::Yes);
+    // The widget is there now; remove it to press the drawn button again.
+    b.history->TreeView()->setIndexWidget(b.history->FindKeyRow(s), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, button);
+    QCOMPARE(b.questions.size(), 1);
+    QCOMPARE(deleted.count(), 1);
+    QVERIFY(!b.ws.store.GetBranch(s));
+    QVERIFY(!b.history->FindKeyRow(s).isValid());
 }
 
 QTEST_MAIN(TestHistoryWindow)

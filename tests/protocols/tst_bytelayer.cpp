@@ -31,6 +31,7 @@ private Q_SLOTS:
     void silenceLimit();
     void peekLeavesTheBytes();
     void burstsAreToldApart();
+    void streamInOrderWhetherTheRingEmptiesOrNot();
 };
 
 // Each row: bytes pushed, need, piece taken; what HasNeededBytes says before,
@@ -236,6 +237,40 @@ void TestByteLayer::burstsAreToldApart()
         QVERIFY(ring.Push(1, bytes));
     QVERIFY(ring.BurstEndsBetween(300, 301));
     QVERIFY(!ring.BurstEndsBetween(0, 10));  // long forgotten
+}
+
+// Bytes come out in the order they went in, in a ring that never empties
+// (its indexes walk round its end again and again) and in one that empties
+// after every piece (it starts again at its beginning).
+void TestByteLayer::streamInOrderWhetherTheRingEmptiesOrNot()
+{
+    for (const bool keepOne : {true, false}) {
+        auto ring = std::make_unique<CCyclicBuffer>();
+        auto byteAt = [](qint64 i) { return static_cast<unsigned char>((i * 7) % 251); };
+        qint64 pushed = 0, taken = 0;
+        auto push = [&](int n) {
+            std::vector<unsigned char> piece(static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i)
+                piece[size_t(i)] = byteAt(pushed + i);
+            pushed += n;
+            return ring->Push(n, piece.data());
+        };
+        if (keepOne)
+            QVERIFY(push(1));
+        const int chunk = 150001;  // never a divisor of the ring's size
+        int wrong = 0;
+        for (int round = 0; round < 3 * CCyclicBuffer::RingSize / chunk; ++round) {
+            QVERIFY(push(chunk));
+            unsigned int sum = 0;
+            const unsigned char* p = ring->Take(chunk, sum);
+            QVERIFY(p);
+            for (int i = 0; i < chunk; ++i)
+                wrong += p[i] != byteAt(taken + i) ? 1 : 0;
+            taken += chunk;
+            QCOMPARE(ring->StoredCount(), keepOne ? 1 : 0);
+        }
+        QCOMPARE(wrong, 0);
+    }
 }
 
 #include "tst_bytelayer.moc"
