@@ -74,6 +74,11 @@ public:
         std::function<bool()> m_ParseStep;
         // Sends what the command queue holds.
         std::function<void()> m_Transmit;
+        // Optional: called when the received data pauses, for a protocol
+        // that holds bytes back until what follows them comes. Answers the
+        // milliseconds after which it wants to hear again that the line is
+        // still quiet; 0 when it holds nothing.
+        std::function<int()> m_LineQuiet;
     };
 
     CLoggerLink(CSerialPort& port, CCyclicBuffer& ring, Protocol protocol);
@@ -111,6 +116,7 @@ private:
     static void RxThreadProc(void* self);
     static void ProcessDataThreadProc(void* self);
     static void TxThreadProc(void* self);
+    int LineQuiet();
     // True when `answered` holds; false when the ring lacks what the
     // parser needs, on stop, or once `ms` (scaled) have passed.
     bool WaitForParser(const std::function<bool()>& answered, int ms);

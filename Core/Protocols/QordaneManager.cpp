@@ -40,7 +40,8 @@ DetectionProfile QordaneProfile()
 CQordaneManager::CQordaneManager(CRunContext* logic)
     : CQordaneProtocolHandler(logic ? &logic->m_Settings : nullptr, logic),
       CLoggerDetection(QordaneProfile(), &m_DetectionState),
-      m_Link(*this, *this, {"qordane", TraceManager, [this] { return ParseStep(); }, [this] { QordaneTx(); }})
+      m_Link(*this, *this, {"qordane", TraceManager, [this] { return ParseStep(); }, [this] { QordaneTx(); },
+                    [this] { return LineQuiet(); }})
 {
     m_pChannelValues = &m_ChannelBlock;
     m_pLogger = this;
@@ -305,6 +306,12 @@ bool CQordaneManager::ParseStep()
     return ParseReceivedData(&m_CurrentCommand);
 }
 
+int CQordaneManager::LineQuiet()
+{
+    QMutexLocker lock(&m_CurrentMutex);
+    return SettleHeldPack(&m_CurrentCommand, false);
+}
+
 bool CQordaneManager::StartRxEvent()
 {
     Trace("StartRxEvent", TraceManager);
@@ -351,6 +358,8 @@ void CQordaneManager::CloseLogger(bool skipGoodBye)
         // A parse step in progress finishes first; none sees the old ring
         // or the old parser state afterwards.
         QMutexLocker lock(&m_CurrentMutex);
+        // A pack that waited for what follows it is the last the line gave.
+        SettleHeldPack(&m_CurrentCommand, true);
         m_CurrentCommand = LoggerCommand();
         Reset();
         ToSync();

@@ -283,9 +283,10 @@ void TestQordaneParser::setsLargerThanThePackDecodeWhatFits()
     QCOMPARE(m_pProbe->m_LoggerSampleCount, 321);
 }
 
-// Noise that holds a pack head, and a pack the line cut short: the frame
-// that starts inside the pack's bytes is read as a frame, and no row is
-// made of bytes that hold it.
+// Noise that holds a pack head, and a pack the line cut short: the bytes
+// behind them are no frame head, so the pack that starts inside their bytes
+// is read as a frame, and no row is made of bytes that hold it. The cut
+// pack's sample is told lost, once, when the run ends.
 void TestQordaneParser::framesInsideAPackAreNoRows()
 {
     QordaneFixtures::Status s;
@@ -297,13 +298,20 @@ void TestQordaneParser::framesInsideAPackAreNoRows()
     stream += PackFrame(Be16(14));
     for (int chunk : {1, 7, 1000}) {
         init();
+        QSignalSpy messages(m_pHub.get(), SIGNAL(GuiModallessMsg(QString, QString, bool)));
         Start(s);
+        m_pProbe->Expect(LoggerCommandCode::Run);
         m_pProbe->Feed(stream, chunk);
         QCOMPARE(m_pProbe->m_Rows.size(), 3);
         QCOMPARE(m_pProbe->m_Rows[0].value(0), 11.0);
         QCOMPARE(m_pProbe->m_Rows[1].value(0), 12.0);
         QCOMPARE(m_pProbe->m_Rows[2].value(0), 14.0);
         QCOMPARE(int(m_pProbe->m_ParserState), int(QORDANE_STATE_WAIT_SYNC1));
+        QCOMPARE(messages.count(), 0);
+        m_pProbe->Expect(LoggerCommandCode::Stop);
+        m_pProbe->SendCommand(&m_pProbe->m_Command, nullptr);
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.first().at(1).toString(), QStringLiteral("1 samples were lost on the line."));
     }
 }
 
