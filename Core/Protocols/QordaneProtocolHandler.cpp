@@ -97,6 +97,7 @@ void CQordaneProtocolHandler::GoTo(quint16 state, int need)
 void CQordaneProtocolHandler::ToSync()
 {
     GoTo(QORDANE_STATE_WAIT_SYNC1, 1);
+    m_HeldSince.invalidate();
 }
 
 // ---------------------------------------------------------------- acknowledgement
@@ -210,7 +211,6 @@ quint32 CQordaneProtocolHandler::DataPackStep(LoggerCommand* current, bool settl
     if (inside >= 0) {
         if (!FrameHeadSoFar(w + DataPackSize, behind)) {
             Trace("data pack cut short by the next frame - dropped", TraceQordane);
-            m_HeldSince.invalidate();
             // A head with none of its sample bytes behind it may be noise;
             // a pack whose samples began to come was sent, and its sets are lost.
             if (inside > 1 && m_SamplesReceived >= 0 && m_bRunning && !m_bSnapshotPending)
@@ -226,7 +226,6 @@ quint32 CQordaneProtocolHandler::DataPackStep(LoggerCommand* current, bool settl
             return 0;
         }
     }
-    m_HeldSince.invalidate();
     unsigned int sum = 0;
     const quint8* p = Take(DataPackSize, sum);
     if (!p)
