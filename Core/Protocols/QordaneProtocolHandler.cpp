@@ -14,6 +14,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 using namespace Qordane;
 
@@ -64,8 +65,13 @@ int CQordaneProtocolHandler::ResumableFrameIn(const quint8* p, int n, const Logg
     const bool stopOut = command == quint8(LoggerCommandCode::Stop) || m_StopRepeats > 0;
     const bool snapshotOut =
         command == quint8(LoggerCommandCode::Snapshot) || command == quint8(LoggerCommandCode::ManualSample);
-    for (int k = 0; k < DataPackSize && k + 2 < n; ++k) {
-        if (p[k] != DeviceSync1 || p[k + 1] != DeviceSync2)
+    const int last = qMin(DataPackSize, n - 2);
+    for (int k = 0; k < last; ++k) {
+        const void* sync = std::memchr(p + k, DeviceSync1, size_t(last - k));
+        if (!sync)
+            break;
+        k = int(static_cast<const quint8*>(sync) - p);
+        if (p[k + 1] != DeviceSync2)
             continue;
         const quint8 op = p[k + 2];
         if (op == DevDataPack || (op == DevStopAck && stopOut) || (op == DevSnapshotAck && snapshotOut))
@@ -200,6 +206,19 @@ quint32 CQordaneProtocolHandler::ParseReceivedData(LoggerCommand* current)
 // user's Stop or the line's close take it as it stands.
 quint32 CQordaneProtocolHandler::DataPackStep(LoggerCommand* current, bool settle)
 {
+    // The common case: nothing inside the pack could start a frame, and no
+    // frame head begins at its end. Its bytes are read in place.
+    const quint8* pack = Peek(DataPackSize);
+    if (!pack)
+        return 0;
+    const bool headAtEnd = pack[DataPackSize - 1] == DeviceSync1
+                           || (pack[DataPackSize - 2] == DeviceSync1 && pack[DataPackSize - 1] == DeviceSync2);
+    if (!headAtEnd && ResumableFrameIn(pack, DataPackSize, current) < 0) {
+        Skip(DataPackSize);
+        ToSync();
+        DataPackReceived(pack);
+        return 1;
+    }
     const int stored = StoredCount();
     if (stored < DataPackSize)
         return 0;
