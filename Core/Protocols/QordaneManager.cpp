@@ -360,6 +360,7 @@ void CQordaneManager::CloseLogger(bool skipGoodBye)
         QMutexLocker lock(&m_CurrentMutex);
         // A pack that waited for what follows it is the last the line gave.
         SettleHeldPack(&m_CurrentCommand, true);
+        ReportLostSamples();
         m_CurrentCommand = LoggerCommand();
         Reset();
         ToSync();

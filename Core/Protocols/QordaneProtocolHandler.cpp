@@ -556,7 +556,8 @@ void CQordaneProtocolHandler::EndOfData()
     m_LastRunTime = QTime::currentTime();
     CDataManager* store = DataStore();
     if (store && m_pLogger)
-        store->ConvertAndStoreAll(m_pLogger, m_nSensors, nullptr);    ReportLostSamples();
+        store->ConvertAndStoreAll(m_pLogger, m_nSensors, nullptr);
+    ReportLostSamples();
 }
 
 int CQordaneProtocolHandler::SetsPerPack() const

@@ -110,6 +110,8 @@ protected:
     // Hands one decoded row to the data store.
     virtual void StoreRow(const double* values, int count, const quint8* channelMap);
     CDataManager* DataStore() const;
+    // Tells the user, once, the samples of the run that packs cut short lost.
+    void ReportLostSamples();
 
 private:
     void GoTo(quint16 state, int need);
@@ -118,7 +120,6 @@ private:
     int PackLayout(int formats[Channels]) const;
     int PackSets(const int formats[Channels], int channels) const;
     int SetsToStore() const;
-    void ReportLostSamples();
     void HandshakeReceived(const quint8* payload);
     void DispatchOpcode(quint8 opcode, LoggerCommand* current);
     void DataPackReceived(const quint8* payload);
