@@ -78,6 +78,8 @@ private Q_SLOTS:
     void dataPacks();
     void setsLargerThanThePackDecodeWhatFits();
     void framesInsideAPackAreNoRows();
+    void answersInsideAPack_data();
+    void answersInsideAPack();
     void trigger_data();
     void trigger();
     void countEndsTheRunOnce_data();
@@ -312,6 +314,53 @@ void TestQordaneParser::framesInsideAPackAreNoRows()
         m_pProbe->SendCommand(&m_pProbe->m_Command, nullptr);
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.first().at(1).toString(), QStringLiteral("1 samples were lost on the line."));
+    }
+}
+
+// Answers spelled inside a pack's bytes: a sound pack keeps them as data;
+// inside a pack the line cut short, only an answer to a request that is out
+// is taken up.
+void TestQordaneParser::answersInsideAPack_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QByteArray>("stream");  // after a run acknowledgement and a pack of 11
+    QTest::addColumn<QVector<double>>("rows");
+    QTest::addColumn<bool>("running");
+    QTest::newRow("run acknowledgement in a pack, noise behind it")
+        << int(LoggerCommandCode::Run) << PackFrame(Hex("3D B7 01 00")) + Hex("00 00 00") + PackFrame(Be16(12))
+        << QVector<double>{11, 0xDB7, 12} << true;
+    QTest::newRow("handshake marker in a pack")
+        << int(LoggerCommandCode::Run) << PackFrame(Hex("00 3D B7 08 00")) + PackFrame(Be16(12))
+        << QVector<double>{11, 0x03D, 12} << true;
+    QTest::newRow("stop answer inside a cut pack, no stop out")
+        << int(LoggerCommandCode::Run) << PackFrame(Be16(13)).left(10) + Hex("3D B7 02") + PackFrame(Be16(12))
+        << QVector<double>{11, 12} << true;
+    QTest::newRow("stop answer inside a cut pack, a stop out")
+        << int(LoggerCommandCode::Stop) << PackFrame(Be16(13)).left(10) + Hex("3D B7 02") + PackFrame(Be16(12))
+        << QVector<double>{11} << false;
+}
+
+void TestQordaneParser::answersInsideAPack()
+{
+    QFETCH(int, command);
+    QFETCH(QByteArray, stream);
+    QFETCH(QVector<double>, rows);
+    QFETCH(bool, running);
+    QordaneFixtures::Status s;
+    s.m_Ids = {150};
+    for (int chunk : {1, 5, 1000}) {
+        init();
+        Start(s);
+        m_pProbe->Expect(LoggerCommandCode::Run);
+        m_pProbe->Feed(DeviceFrame(DevRunAck) + PackFrame(Be16(11)));
+        m_pProbe->Expect(command);
+        m_pProbe->Feed(stream, chunk);
+        QVector<double> got;
+        for (const auto& row : m_pProbe->m_Rows)
+            got.append(row.value(0));
+        QCOMPARE(got, rows);
+        QCOMPARE(bool(m_pProbe->m_bRunning), running);
+        QCOMPARE(int(m_pProbe->m_ParserState), int(QORDANE_STATE_WAIT_SYNC1));
     }
 }
 
