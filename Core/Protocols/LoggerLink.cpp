@@ -187,7 +187,7 @@ void CLoggerLink::ProcessDataThreadProc(void* self)
 
 int CLoggerLink::LineQuiet()
 {
-    return m_Protocol.m_LineQuiet && !m_bStop ? m_Protocol.m_LineQuiet() : 0;
+    return m_LineQuiet && !m_bStop ? m_LineQuiet() : 0;
 }
 
 void CLoggerLink::TxThreadProc(void* self)

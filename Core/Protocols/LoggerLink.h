@@ -74,11 +74,6 @@ public:
         std::function<bool()> m_ParseStep;
         // Sends what the command queue holds.
         std::function<void()> m_Transmit;
-        // Optional: called when the received data pauses, for a protocol
-        // that holds bytes back until what follows them comes. Answers the
-        // milliseconds after which it wants to hear again that the line is
-        // still quiet; 0 when it holds nothing.
-        std::function<int()> m_LineQuiet;
     };
 
     CLoggerLink(CSerialPort& port, CCyclicBuffer& ring, Protocol protocol);
@@ -86,6 +81,12 @@ public:
     ~CLoggerLink();
     CLoggerLink(const CLoggerLink&) = delete;
     CLoggerLink& operator=(const CLoggerLink&) = delete;
+
+    // For a protocol that holds bytes back until what follows them comes:
+    // called when the received data pauses, it answers the milliseconds
+    // after which it wants to hear again that the line is still quiet, 0
+    // when it holds nothing. Set before the receiving starts.
+    void SetLineQuiet(std::function<int()> lineQuiet) { m_LineQuiet = std::move(lineQuiet); }
 
     // Starts the receive poller once (10 ms period); it polls until Stop,
     // also while the port is closed between probes.
@@ -124,6 +125,7 @@ private:
     CSerialPort& m_Port;
     CCyclicBuffer& m_Ring;
     const Protocol m_Protocol;
+    std::function<int()> m_LineQuiet;
     const QByteArray m_RxName;
     const QByteArray m_ParseName;
     const QByteArray m_TxName;

@@ -40,11 +40,11 @@ DetectionProfile QordaneProfile()
 CQordaneManager::CQordaneManager(CRunContext* logic)
     : CQordaneProtocolHandler(logic ? &logic->m_Settings : nullptr, logic),
       CLoggerDetection(QordaneProfile(), &m_DetectionState),
-      m_Link(*this, *this, {"qordane", TraceManager, [this] { return ParseStep(); }, [this] { QordaneTx(); },
-                    [this] { return LineQuiet(); }})
+      m_Link(*this, *this, {"qordane", TraceManager, [this] { return ParseStep(); }, [this] { QordaneTx(); }})
 {
     m_pChannelValues = &m_ChannelBlock;
     m_pLogger = this;
+    m_Link.SetLineQuiet([this] { return LineQuiet(); });
     m_PreCommandWorker.SetWorkFunction(&CQordaneManager::SendCmdExTimer, this);
     m_CurrentCommand = LoggerCommand();
     InitTables();
