@@ -1047,6 +1047,25 @@
     </message>
 </context>
 <context>
+    <name>CQordaneProtocolHandler</name>
+    <message>
+        <source>Sciventa4</source>
+        <translation>Sciventa4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples were lost on the line.</source>
+        <translation>
+            <numerusform>Na lince byl ztracen %n vzorek.</numerusform>
+            <numerusform>Na lince byly ztraceny %n vzorky.</numerusform>
+            <numerusform>Na lince bylo ztraceno %n vzorků.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The logger restarted. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Datalogger se restartoval. Experiment byl zastaven a dosud přijatá data zůstávají zachována.</translation>
+    </message>
+</context>
+<context>
     <name>CSafeFileWriter</name>
     <message>
         <source>The disk is full.</source>

@@ -1043,6 +1043,24 @@
     </message>
 </context>
 <context>
+    <name>CQordaneProtocolHandler</name>
+    <message>
+        <source>Sciventa4</source>
+        <translation>Sciventa4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples were lost on the line.</source>
+        <translation>
+            <numerusform>%n Messwert ist auf der Leitung verloren gegangen.</numerusform>
+            <numerusform>%n Messwerte sind auf der Leitung verloren gegangen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The logger restarted. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Der Datenlogger hat neu gestartet. Das Experiment wurde gestoppt, die bisher empfangenen Daten bleiben erhalten.</translation>
+    </message>
+</context>
+<context>
     <name>CSafeFileWriter</name>
     <message>
         <source>The disk is full.</source>

@@ -33,6 +33,16 @@
     </message>
 </context>
 <context>
+    <name>CQordaneProtocolHandler</name>
+    <message numerus="yes">
+        <source>%n samples were lost on the line.</source>
+        <translation>
+            <numerusform>%n sample was lost on the line.</numerusform>
+            <numerusform>%n samples were lost on the line.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CSetupWindow</name>
     <message numerus="yes">
         <source>%n samples per second</source>

@@ -1043,6 +1043,24 @@
     </message>
 </context>
 <context>
+    <name>CQordaneProtocolHandler</name>
+    <message>
+        <source>Sciventa4</source>
+        <translation>Sciventa4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples were lost on the line.</source>
+        <translation>
+            <numerusform>%n échantillon a été perdu sur la liaison.</numerusform>
+            <numerusform>%n échantillons ont été perdus sur la liaison.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The logger restarted. The experiment was stopped and the data received so far is kept.</source>
+        <translation>L&apos;enregistreur a redémarré. L&apos;expérience a été arrêtée et les données reçues jusqu&apos;ici sont conservées.</translation>
+    </message>
+</context>
+<context>
     <name>CSafeFileWriter</name>
     <message>
         <source>The disk is full.</source>

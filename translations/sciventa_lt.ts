@@ -1047,6 +1047,25 @@
     </message>
 </context>
 <context>
+    <name>CQordaneProtocolHandler</name>
+    <message>
+        <source>Sciventa4</source>
+        <translation>Sciventa4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples were lost on the line.</source>
+        <translation>
+            <numerusform>Ryšio linijoje prarastas %n ėminys.</numerusform>
+            <numerusform>Ryšio linijoje prarasti %n ėminiai.</numerusform>
+            <numerusform>Ryšio linijoje prarasta %n ėminių.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The logger restarted. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Kaupiklis pasileido iš naujo. Eksperimentas sustabdytas, iki šiol gauti duomenys išsaugoti.</translation>
+    </message>
+</context>
+<context>
     <name>CSafeFileWriter</name>
     <message>
         <source>The disk is full.</source>

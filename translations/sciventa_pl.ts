@@ -1047,6 +1047,25 @@
     </message>
 </context>
 <context>
+    <name>CQordaneProtocolHandler</name>
+    <message>
+        <source>Sciventa4</source>
+        <translation>Sciventa4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples were lost on the line.</source>
+        <translation>
+            <numerusform>Na łączu utracono %n próbkę.</numerusform>
+            <numerusform>Na łączu utracono %n próbki.</numerusform>
+            <numerusform>Na łączu utracono %n próbek.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The logger restarted. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Rejestrator uruchomił się ponownie. Eksperyment został zatrzymany, a dotychczas odebrane dane zachowano.</translation>
+    </message>
+</context>
+<context>
     <name>CSafeFileWriter</name>
     <message>
         <source>The disk is full.</source>

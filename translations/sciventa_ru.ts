@@ -1047,6 +1047,25 @@
     </message>
 </context>
 <context>
+    <name>CQordaneProtocolHandler</name>
+    <message>
+        <source>Sciventa4</source>
+        <translation>Sciventa4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples were lost on the line.</source>
+        <translation>
+            <numerusform>На линии потерян %n отсчёт.</numerusform>
+            <numerusform>На линии потеряно %n отсчёта.</numerusform>
+            <numerusform>На линии потеряно %n отсчётов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The logger restarted. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Регистратор перезапустился. Эксперимент остановлен, полученные данные сохранены.</translation>
+    </message>
+</context>
+<context>
     <name>CSafeFileWriter</name>
     <message>
         <source>The disk is full.</source>

@@ -1047,6 +1047,25 @@
     </message>
 </context>
 <context>
+    <name>CQordaneProtocolHandler</name>
+    <message>
+        <source>Sciventa4</source>
+        <translation>Sciventa4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples were lost on the line.</source>
+        <translation>
+            <numerusform>Na linke sa stratila %n vzorka.</numerusform>
+            <numerusform>Na linke sa stratili %n vzorky.</numerusform>
+            <numerusform>Na linke sa stratilo %n vzoriek.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The logger restarted. The experiment was stopped and the data received so far is kept.</source>
+        <translation>Datalogger sa reštartoval. Experiment bol zastavený a doteraz prijaté údaje zostávajú zachované.</translation>
+    </message>
+</context>
+<context>
     <name>CSafeFileWriter</name>
     <message>
         <source>The disk is full.</source>

@@ -169,15 +169,28 @@ void CLoggerLink::ProcessDataThreadProc(void* self)
         const CWakeSignal::Waited next =
             link->m_DataWake.WaitFor(link->m_bStop, CSciventaSignals::DataPostSpacingMs);
         if (next == CWakeSignal::Waited::TimedOut) {
-            if (link->m_LineQuiet && link->m_LineQuiet())
+            CWakeSignal::Waited quiet = CWakeSignal::Waited::TimedOut;
+            int again = link->LineQuiet();
+            for (; again > 0; again = link->LineQuiet()) {
+                quiet = link->m_DataWake.WaitFor(link->m_bStop, again);
+                if (quiet != CWakeSignal::Waited::TimedOut)
+                    break;
+            }
+            if (again == ParseAgain)
                 continue;
             if (CSciventaSignals* hub = CoreAccess::Signals())
                 hub->FlushNewData();
-            woken = link->m_DataWake.Wait(link->m_bStop);
+            woken = quiet == CWakeSignal::Waited::TimedOut ? link->m_DataWake.Wait(link->m_bStop)
+                                                           : quiet == CWakeSignal::Waited::Woken;
         } else {
             woken = next == CWakeSignal::Waited::Woken;
         }
     }
+}
+
+int CLoggerLink::LineQuiet()
+{
+    return m_LineQuiet && !m_bStop ? m_LineQuiet() : 0;
 }
 
 void CLoggerLink::TxThreadProc(void* self)

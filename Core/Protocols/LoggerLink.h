@@ -82,10 +82,15 @@ public:
     CLoggerLink(const CLoggerLink&) = delete;
     CLoggerLink& operator=(const CLoggerLink&) = delete;
 
-    // Called on the parser's thread when the line has been quiet for a
-    // moment; true when the protocol took bytes, so the parser runs again.
-    // Set before the link starts.
-    void SetLineQuiet(std::function<bool()> quiet) { m_LineQuiet = std::move(quiet); }
+    // For a protocol that holds bytes back until what follows them comes:
+    // called on the parser's thread when the received data pauses, it
+    // answers the milliseconds after which it wants to hear again that the
+    // line is still quiet, 0 when it holds nothing, or ParseAgain when it
+    // took bytes and the parser should run on. Set before the receiving
+    // starts.
+    static constexpr int ParseAgain = -1;
+    void SetLineQuiet(std::function<int()> lineQuiet) { m_LineQuiet = std::move(lineQuiet); }
+
     // Starts the receive poller once (10 ms period); it polls until Stop,
     // also while the port is closed between probes.
     void StartReceiving();
@@ -115,6 +120,7 @@ private:
     static void RxThreadProc(void* self);
     static void ProcessDataThreadProc(void* self);
     static void TxThreadProc(void* self);
+    int LineQuiet();
     // True when `answered` holds; false when the ring lacks what the
     // parser needs, on stop, or once `ms` (scaled) have passed.
     bool WaitForParser(const std::function<bool()>& answered, int ms);
@@ -122,7 +128,7 @@ private:
     CSerialPort& m_Port;
     CCyclicBuffer& m_Ring;
     const Protocol m_Protocol;
-    std::function<bool()> m_LineQuiet;
+    std::function<int()> m_LineQuiet;
     const QByteArray m_RxName;
     const QByteArray m_ParseName;
     const QByteArray m_TxName;

@@ -44,6 +44,7 @@ CQordaneManager::CQordaneManager(CRunContext* logic)
 {
     m_pChannelValues = &m_ChannelBlock;
     m_pLogger = this;
+    m_Link.SetLineQuiet([this] { return LineQuiet(); });
     m_PreCommandWorker.SetWorkFunction(&CQordaneManager::SendCmdExTimer, this);
     m_CurrentCommand = LoggerCommand();
     InitTables();
@@ -305,6 +306,12 @@ bool CQordaneManager::ParseStep()
     return ParseReceivedData(&m_CurrentCommand);
 }
 
+int CQordaneManager::LineQuiet()
+{
+    QMutexLocker lock(&m_CurrentMutex);
+    return SettleHeldPack(&m_CurrentCommand, false);
+}
+
 bool CQordaneManager::StartRxEvent()
 {
     Trace("StartRxEvent", TraceManager);
@@ -351,6 +358,9 @@ void CQordaneManager::CloseLogger(bool skipGoodBye)
         // A parse step in progress finishes first; none sees the old ring
         // or the old parser state afterwards.
         QMutexLocker lock(&m_CurrentMutex);
+        // A pack that waited for what follows it is the last the line gave.
+        SettleHeldPack(&m_CurrentCommand, true);
+        ReportLostSamples();
         m_CurrentCommand = LoggerCommand();
         Reset();
         ToSync();

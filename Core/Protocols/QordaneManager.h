@@ -93,6 +93,8 @@ private:
     static void SendCmdExTimer(void* self);
     // One step of the receive state machine on the link's parser thread.
     bool ParseStep();
+    // The data paused: a pack held for what follows it may be settled.
+    int LineQuiet();
     // Queues the given pending command now that the device answers.
     void PreCommandUpdate(quint16 pending);
     void QordaneTx();

@@ -2,6 +2,7 @@
 
 #include "Base/CoreAccess.h"
 #include "Base/SciventaSignals.h"
+#include "Base/Timing.h"
 #include "Base/Trace.h"
 #include "Core/Data/DataManager.h"
 #include "Core/Data/Settings.h"
@@ -9,7 +10,11 @@
 #include "Core/Data/RunContext.h"
 #include "Core/Sensors/SensorInfo.h"
 
+#include <QCoreApplication>
+
+#include <climits>
 #include <cmath>
+#include <cstring>
 
 using namespace Qordane;
 
@@ -17,27 +22,63 @@ namespace {
 constexpr int TraceQordane = 22;
 constexpr int StopRepeatLimit = 9;
 
+// How long a held pack waits on a quiet line for the head of the frame
+// behind it; at 19200 baud three bytes take under 2 ms.
+constexpr int HeldPackQuietMs = 100;
+
 CSciventaSignals* Hub() { return CoreAccess::Signals(); }
 
-// Where a frame of the device starts inside the bytes of a data pack, or -1:
-// noise that looked like a pack head, or a pack the line cut short, and
-// the next frame already began. Rows are never read from such bytes.
-int FrameStartIn(const quint8* p, int n)
+// A message to the user in the program's own window.
+void ShowLinkMessage(const QString& text)
 {
-    for (int k = 0; k + 2 < n; ++k) {
-        if (p[k] != DeviceSync1 || p[k + 1] != DeviceSync2)
-            continue;
-        switch (p[k + 2]) {
-        case DevRunAck: case DevStopAck: case DevSnapshotAck: case DevStatus: case DevSetup1Ack:
-        case DevSetup2Ack: case DevHandshake: case DevDataPack: case DevTimingRunAck: case DevGateTimes:
-            return k;
-        default:
+    if (CSciventaSignals* hub = Hub())
+        hub->SignalGuiModallessMsg(QCoreApplication::translate("CQordaneProtocolHandler", "Sciventa4"), text, true);
+}
+
+bool IsDeviceOpcode(quint8 op)
+{
+    switch (op) {
+    case DevRunAck: case DevStopAck: case DevSnapshotAck: case DevStatus: case DevSetup1Ack: case DevSetup2Ack:
+    case DevHandshake: case DevDataPack: case DevAutoDetectAck: case DevTimingRunAck: case DevGateTimes:
+    case DevFirmwareBlock1: case DevFirmwareBlock2: case DevFirmwareReply: case DevFirmwareAck:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// True while the `n` bytes present (0 to 3) are the beginning of a frame head.
+bool FrameHeadSoFar(const quint8* p, int n)
+{
+    return (n < 1 || p[0] == DeviceSync1) && (n < 2 || p[1] == DeviceSync2) && (n < 3 || IsDeviceOpcode(p[2]));
+}
+}  // namespace
+
+// Where, inside the first DataPackSize bytes of `p`, a frame starts that the
+// parser may take up again should the pack prove cut short: another data
+// pack, or an answer to a request that is out. Nothing else is believed
+// inside a pack: a run acknowledgement, a status record or a handshake
+// spelled by sample values is data. -1 when there is none.
+int CQordaneProtocolHandler::ResumableFrameIn(const quint8* p, int n, const LoggerCommand* current) const
+{
+    const quint8 command = current ? current->m_Command : 0xFF;
+    const bool stopOut = command == quint8(LoggerCommandCode::Stop) || m_StopRepeats > 0;
+    const bool snapshotOut =
+        command == quint8(LoggerCommandCode::Snapshot) || command == quint8(LoggerCommandCode::ManualSample);
+    const int last = qMin(DataPackSize, n - 2);
+    for (int k = 0; k < last; ++k) {
+        const void* sync = std::memchr(p + k, DeviceSync1, size_t(last - k));
+        if (!sync)
             break;
-        }
+        k = int(static_cast<const quint8*>(sync) - p);
+        if (p[k + 1] != DeviceSync2)
+            continue;
+        const quint8 op = p[k + 2];
+        if (op == DevDataPack || (op == DevStopAck && stopOut) || (op == DevSnapshotAck && snapshotOut))
+            return k;
     }
     return -1;
 }
-}  // namespace
 
 CQordaneProtocolHandler::CQordaneProtocolHandler(CSettings* settings, CRunContext* logic)
     : CQordaneProtocol(settings, logic)
@@ -62,6 +103,7 @@ void CQordaneProtocolHandler::GoTo(quint16 state, int need)
 void CQordaneProtocolHandler::ToSync()
 {
     GoTo(QORDANE_STATE_WAIT_SYNC1, 1);
+    m_HeldSince.invalidate();
 }
 
 // ---------------------------------------------------------------- acknowledgement
@@ -96,19 +138,8 @@ quint32 CQordaneProtocolHandler::ParseReceivedData(LoggerCommand* current)
     // Every state takes exactly the bytes it asked for.
     unsigned int sum = 0;
     const int bytes = Need();
-    if (state == QORDANE_STATE_DATA_PACK) {
-        const quint8* pack = Peek(bytes);
-        if (!pack)
-            return 0;
-        const int at = FrameStartIn(pack, bytes);
-        if (at >= 0) {
-            // The sync search starts again at that frame.
-            Trace("data pack cut short by the next frame - dropped", TraceQordane);
-            Skip(at);
-            ToSync();
-            return 1;
-        }
-    }
+    if (state == QORDANE_STATE_DATA_PACK)
+        return DataPackStep(current, false);
     const quint8* p = Take(bytes, sum);
     if (!p)
         return 0;
@@ -150,11 +181,7 @@ quint32 CQordaneProtocolHandler::ParseReceivedData(LoggerCommand* current)
         StatusResHandler(m_StatusCommand, p);
         break;
     case QORDANE_STATE_HANDSHAKE:
-        if (HandShakeRes(p))
-            HandshakeDone();
-        break;
-    case QORDANE_STATE_DATA_PACK:
-        DataPackReceived(p);
+        HandshakeReceived(p);
         break;
     case QORDANE_STATE_GATE_TIMES:
         GateTimesHandler(p, bytes);
@@ -169,6 +196,115 @@ quint32 CQordaneProtocolHandler::ParseReceivedData(LoggerCommand* current)
         break;
     }
     return 1;
+}
+
+// A pack whose head was accepted is read whole by its length: its bytes are
+// data. Only when they spell a frame the parser could take up, and the
+// bytes behind the pack are not a frame head, was the pack cut short by the
+// line: then it is dropped from that frame on, and its sets count as lost.
+// Until the head behind it is in, such a pack waits; a quiet line, the
+// user's Stop or the line's close take it as it stands.
+quint32 CQordaneProtocolHandler::DataPackStep(LoggerCommand* current, bool settle)
+{
+    // The common case: nothing inside the pack could start a frame, and no
+    // frame head begins at its end. Its bytes are read in place.
+    const quint8* pack = Peek(DataPackSize);
+    if (!pack)
+        return 0;
+    const bool headAtEnd = pack[DataPackSize - 1] == DeviceSync1
+                           || (pack[DataPackSize - 2] == DeviceSync1 && pack[DataPackSize - 1] == DeviceSync2);
+    if (!headAtEnd && ResumableFrameIn(pack, DataPackSize, current) < 0) {
+        Skip(DataPackSize);
+        ToSync();
+        DataPackReceived(pack);
+        return 1;
+    }
+    const int stored = StoredCount();
+    if (stored < DataPackSize)
+        return 0;
+    const int behind = qMin(stored - DataPackSize, 3);
+    const quint8* w = Peek(DataPackSize + behind);
+    if (!w)
+        return 0;
+    const int inside = ResumableFrameIn(w, DataPackSize + behind, current);
+    if (inside >= 0) {
+        if (!FrameHeadSoFar(w + DataPackSize, behind)) {
+            Trace("data pack cut short by the next frame - dropped", TraceQordane);
+            // A head with none of its sample bytes behind it may be noise;
+            // a pack whose samples began to come was sent, and its sets are lost.
+            if (inside > 1 && m_SamplesReceived >= 0 && m_bRunning && !m_bSnapshotPending)
+                m_LostSamples += SetsToStore();
+            Skip(inside);
+            ToSync();
+            return 1;
+        }
+        if (behind < 3 && !settle) {
+            if (!m_HeldSince.isValid())
+                m_HeldSince.start();
+            SetNeed(DataPackSize + 3);
+            return 0;
+        }
+    }
+    unsigned int sum = 0;
+    const quint8* p = Take(DataPackSize, sum);
+    if (!p)
+        return 0;
+    ToSync();
+    DataPackReceived(p);
+    return 1;
+}
+
+int CQordaneProtocolHandler::SettleHeldPack(LoggerCommand* current, bool now)
+{
+    if (m_ParserState != QORDANE_STATE_DATA_PACK || !m_HeldSince.isValid())
+        return 0;
+    const qint64 left = Timing::Ms(HeldPackQuietMs) - m_HeldSince.elapsed();
+    if (!now && left > 0)
+        return int(qMax<qint64>(1, left));
+    Trace("line quiet behind a held data pack - read as it stands", TraceQordane);
+    DataPackStep(current, true);
+    return 0;
+}
+
+void CQordaneProtocolHandler::ReportLostSamples()
+{
+    const qint64 lost = m_LostSamples;
+    m_LostSamples = 0;
+    if (lost <= 0)
+        return;
+    Trace(QString("samples lost on the line: %1").arg(lost).toLatin1().constData(), TraceQordane);
+    // Computed apart: lupdate's parser hangs on a template call inside translate().
+    const int shownLost = int(qMin<qint64>(lost, INT_MAX));
+    ShowLinkMessage(QCoreApplication::translate("CQordaneProtocolHandler", "%n samples were lost on the line.",
+                                                nullptr, shownLost));
+}
+
+// Nothing asks a running device for its handshake: an answer now means it
+// restarted. Its run ends here, once, with every row kept; the references
+// it brings are taken after that, so they decode the next run only.
+void CQordaneProtocolHandler::HandshakeReceived(const quint8* p)
+{
+    const bool restarted = m_bRunning || m_bEndPending;
+    if (restarted) {
+        Trace("handshake answer during a run: the device restarted", TraceQordane);
+        m_bRunning = false;
+        // No pack opens a run again before a new request does.
+        if (m_SamplesReceived < 0)
+            m_SamplesReceived = 0;
+        if (m_bDataRequestOpen.exchange(false))
+            EndOfData();
+        if (m_bEndPending.exchange(false))
+            if (CSciventaSignals* hub = Hub())
+                hub->SignalLoggerExperimentEnd();
+        ShowLinkMessage(QCoreApplication::translate(
+            "CQordaneProtocolHandler",
+            "The logger restarted. The experiment was stopped and the data received so far is kept."));
+    }
+    if (!HandShakeRes(p))
+        return;
+    if (!restarted)
+        m_SamplesReceived = -1;
+    HandshakeDone();
 }
 
 void CQordaneProtocolHandler::DataPackReceived(const quint8* p)
@@ -404,6 +540,7 @@ void CQordaneProtocolHandler::BeginRunData()
     m_SamplesReceived = 0;
     m_bRunning = true;
     m_RequestedChannels.Take(m_ChannelMap, m_nRunChannels);
+    m_LostSamples = 0;
     CreateDataEntry(0, 3);
     ClearSampleBuffer();
     CDataManager* store = DataStore();
@@ -420,6 +557,7 @@ void CQordaneProtocolHandler::EndOfData()
     CDataManager* store = DataStore();
     if (store && m_pLogger)
         store->ConvertAndStoreAll(m_pLogger, m_nSensors, nullptr);
+    ReportLostSamples();
 }
 
 int CQordaneProtocolHandler::SetsPerPack() const
@@ -447,6 +585,7 @@ void CQordaneProtocolHandler::DataPackHandler(const quint8* payload)
         m_bRunning = true;
         m_StopRepeats = 0;
         m_RequestedChannels.Take(m_ChannelMap, m_nRunChannels);
+        m_LostSamples = 0;
         CreateDataEntry(0, 1);
         ClearSampleBuffer();
         m_SamplesReceived = 0;
@@ -454,21 +593,46 @@ void CQordaneProtocolHandler::DataPackHandler(const quint8* payload)
     DecodeDataPack(payload, true, true);
 }
 
-void CQordaneProtocolHandler::DecodeDataPack(const quint8* payload, bool limit, bool store)
+int CQordaneProtocolHandler::PackLayout(int formats[Channels]) const
 {
     const int channels = qBound(0, int(m_nSensors), int(Channels));
-    int formats[Channels];
-    int width = 0;
     for (int c = 0; c < channels; ++c) {
         const CSensorRecord* r = SensorRecord(m_SensorKinds[c]);
         formats[c] = r ? r->m_SampleFormat : 0;
-        width += FormatWidth(formats[c]);
     }
+    return channels;
+}
+
+int CQordaneProtocolHandler::PackSets(const int formats[Channels], int channels) const
+{
+    int width = 0;
+    for (int c = 0; c < channels; ++c)
+        width += FormatWidth(formats[c]);
     // The sets of the timing entry are counted for 2-byte samples: with
     // wider ones the device sends the whole sets that fit in the pack.
     int sets = SetsPerPack();
     if (width > 0 && sets * width > PackDataBytes)
         sets = PackDataBytes / width;
+    return sets;
+}
+
+// The rows the next pack of the open run would store.
+int CQordaneProtocolHandler::SetsToStore() const
+{
+    int formats[Channels];
+    const int channels = PackLayout(formats);
+    const int sets = PackSets(formats, channels);
+    const qint32 count = m_LoggerSampleCount;
+    if (count == EndlessSampleCount)
+        return sets;
+    return qBound(0, count - m_ChannelBlock.m_SampleCounts[0], sets);
+}
+
+void CQordaneProtocolHandler::DecodeDataPack(const quint8* payload, bool limit, bool store)
+{
+    int formats[Channels];
+    const int channels = PackLayout(formats);
+    const int sets = PackSets(formats, channels);
     double* values = m_ChannelBlock.m_Values;
     const qint32 count = m_LoggerSampleCount;
     int at = 1;
@@ -630,17 +794,25 @@ void CQordaneProtocolHandler::SendCommand(LoggerCommand* current, quint8* spare)
         m_bEndPending = true;
         RunReq();
         break;
-    case LoggerCommandCode::Stop:
+    case LoggerCommandCode::Stop: {
         StopReq(1);
+        // A pack still waiting for what follows it belongs to the run: it
+        // is read before the run ends (and may end it by its count).
+        const bool pending = m_bEndPending;
+        SettleHeldPack(current, true);
+        const bool endedMeanwhile = pending && !m_bEndPending;
         // The run ends at once, answered or not.
         m_bRunning = false;
         m_bDataRequestOpen = false;
-        EndOfData();
+        if (!endedMeanwhile)
+            EndOfData();
         // The user's stop always gets its answer; its acknowledgement then adds none.
         m_bEndPending = false;
-        if (CSciventaSignals* hub = Hub())
-            hub->SignalLoggerExperimentEnd();
+        if (!endedMeanwhile)
+            if (CSciventaSignals* hub = Hub())
+                hub->SignalLoggerExperimentEnd();
         break;
+    }
     case LoggerCommandCode::TimingRun:
         m_bDataRequestOpen = true;
         m_bEndPending = true;

@@ -1,6 +1,7 @@
 #pragma once
 #include "Core/Protocols/QordaneProtocol.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QSemaphore>
 #include <QTime>
@@ -74,6 +75,10 @@ public:
 
     // Sample sets one data pack carries at the current rate.
     int SetsPerPack() const;
+    // A data pack held for the frame head behind it is read as it stands
+    // once the line has been quiet long enough, or `now`. Answers the
+    // milliseconds still to wait, 0 when nothing is held any more.
+    int SettleHeldPack(LoggerCommand* current, bool now);
 
     ILogger* m_pLogger = nullptr;
     LoggerChannelBlock m_ChannelBlock;
@@ -105,9 +110,17 @@ protected:
     // Hands one decoded row to the data store.
     virtual void StoreRow(const double* values, int count, const quint8* channelMap);
     CDataManager* DataStore() const;
+    // Tells the user, once, the samples of the run that packs cut short lost.
+    void ReportLostSamples();
 
 private:
     void GoTo(quint16 state, int need);
+    quint32 DataPackStep(LoggerCommand* current, bool settle);
+    int ResumableFrameIn(const quint8* p, int n, const LoggerCommand* current) const;
+    int PackLayout(int formats[Channels]) const;
+    int PackSets(const int formats[Channels], int channels) const;
+    int SetsToStore() const;
+    void HandshakeReceived(const quint8* payload);
     void DispatchOpcode(quint8 opcode, LoggerCommand* current);
     void DataPackReceived(const quint8* payload);
     void GateTimesHandler(const quint8* payload, int bytes);
@@ -119,4 +132,8 @@ private:
     bool m_bRelayFallback = false;
     // The command a status record being read answers (parser thread only).
     quint8 m_StatusCommand = 0;
+    // Since when a data pack waits for the frame head behind it (parser thread only).
+    QElapsedTimer m_HeldSince;
+    // Samples of the open run dropped with packs the line cut short.
+    qint64 m_LostSamples = 0;
 };

@@ -51,7 +51,7 @@ CTallyonManager::CTallyonManager(CRunContext* logic)
     // A packet that came whole with nothing behind it is taken once the line pauses.
     m_Link.SetLineQuiet([this] {
         QMutexLocker parse(&m_ParseMutex);
-        return !m_Link.IsStopping() && LineQuiet();
+        return !m_Link.IsStopping() && LineQuiet() ? CLoggerLink::ParseAgain : 0;
     });
     m_bFirmwareUpdate = false;
     m_nChannels = 0;

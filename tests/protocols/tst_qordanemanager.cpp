@@ -117,6 +117,56 @@ double Decode(uint32_t raw, uint16_t format, const Adc& adc)
         return 0.0;
     }
 }
+
+// Every frame start either family's parser knows, as four bytes: 3D B7 and
+// each link-device opcode (a handshake marker behind its opcode), and the
+// Tallyon heads with their length byte before the opcode and after it.
+QVector<QByteArray> FrameStarts()
+{
+    QVector<QByteArray> starts;
+    const QByteArray sync("\x3D\xB7", 2);
+    for (int op : {0x01, 0x02, 0x03, 0x04, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0C, 0x11, 0xF1, 0xF2, 0xF3, 0xF4})
+        starts.append(sync + char(op) + char(0));
+    const int tallyon[][2] = {{0x01, 0x02}, {0x01, 0x14}, {0x08, 0x08}, {0x20, 0x08}, {0x1A, 0x09}, {0x01, 0x01}};
+    for (const auto& t : tallyon) {
+        starts.append(sync + char(t[0]) + char(t[1]));
+        starts.append(sync + char(t[1]) + char(t[0]));
+    }
+    return starts;
+}
+
+// Raw values for packs of `sets` sample sets of these widths: one pack per
+// frame start and per offset of the pack's sample bytes, the start written
+// at that offset (cut where the samples end) over bytes that spell none.
+QVector<QVector<uint32_t>> ValuesSpellingFrameStarts(const QVector<int>& widths, int sets)
+{
+    int setWidth = 0;
+    for (int w : widths)
+        setWidth += w;
+    const int bytes = sets * setWidth;
+    QVector<QVector<uint32_t>> rows;
+    for (const QByteArray& start : FrameStarts()) {
+        for (int offset = 0; offset < bytes; ++offset) {
+            QByteArray pack(bytes, '\0');
+            for (int i = 0; i < bytes; ++i)
+                pack[i] = char(0x11 + 5 * i);
+            for (int i = 0; i < start.size() && offset + i < bytes; ++i)
+                pack[offset + i] = start[i];
+            int at = 0;
+            for (int s = 0; s < sets; ++s) {
+                QVector<uint32_t> row;
+                for (int w : widths) {
+                    uint32_t v = 0;
+                    for (int i = 0; i < w; ++i)
+                        v = v << 8 | uint8_t(pack[at++]);
+                    row.append(v);
+                }
+                rows.append(row);
+            }
+        }
+    }
+    return rows;
+}
 }  // namespace
 
 class TestQordaneManager : public QObject
@@ -146,6 +196,11 @@ private Q_SLOTS:
     void runAcknowledgementLost();
     void lateRunAnswerAfterTheCountOpensNoRun();
     void silentDeviceStopEndsTheRun();
+    void sampleValuesThatSpellFrameStarts_data();
+    void sampleValuesThatSpellFrameStarts();
+    void heldPackSettlesOnAQuietLine();
+    void restartMidRun_data();
+    void restartMidRun();
 
 private:
     void UseSensors(const QVector<int>& kinds);
@@ -199,6 +254,7 @@ void TestQordaneManager::init()
     m_pLogic->m_Loggers[1] = m_pManager->Face();
     m_pLogic->m_pActiveLogger = m_pManager->Face();
     UseSensors({Voltage, Flow});
+    m_Adc = Adc(3000, 1000);
 }
 
 void TestQordaneManager::cleanup()
@@ -811,6 +867,146 @@ void TestQordaneManager::silentDeviceStopEndsTheRun()
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 30000);
     CompareRows(0, 50, 20);
     QCOMPARE(ended.count(), 2);
+}
+
+// A clean line whose sample values spell every frame start either parser
+// knows, at every offset of a pack, in every sample format and pack layout:
+// a pack's bytes are data, so every row is stored as its own sample, in one
+// run that ends once, and the user hears nothing.
+void TestQordaneManager::sampleValuesThatSpellFrameStarts_data()
+{
+    QTest::addColumn<QVector<int>>("kinds");
+    QTest::addColumn<int>("rateIndex");
+    QTest::addColumn<int>("sets");  // sample sets a pack carries
+    QTest::addColumn<QVector<uint32_t>>("values");  // one channel's values; empty: every frame start, every offset
+    QTest::newRow("one counter, 7 sets, the third value 00 3D B7 09")
+        << QVector<int>{Flow} << 14 << 7 << QVector<uint32_t>{1, 2, 0x003DB709u, 4, 5, 6, 7};
+    QTest::newRow("12-bit A/D, one set a pack") << QVector<int>{Voltage} << 11 << 1 << QVector<uint32_t>();
+    QTest::newRow("12-bit A/D, 13 sets a pack") << QVector<int>{Light} << 14 << 13 << QVector<uint32_t>();
+    QTest::newRow("two 12-bit A/D, 7 sets a pack") << QVector<int>{Voltage, Light} << 14 << 7 << QVector<uint32_t>();
+    QTest::newRow("counter, 7 sets a pack") << QVector<int>{Flow} << 14 << 7 << QVector<uint32_t>();
+    QTest::newRow("timer, 7 sets a pack") << QVector<int>{Pulley} << 14 << 7 << QVector<uint32_t>();
+    QTest::newRow("echo, one set a pack") << QVector<int>{Distance} << 11 << 1 << QVector<uint32_t>();
+    // Entry sets counted for 2-byte samples; the wider sets that fit.
+    QTest::newRow("A/D and counter, the 4 sets that fit")
+        << QVector<int>{Voltage, Flow} << 14 << 4 << QVector<uint32_t>();
+    QTest::newRow("A/D, echo and timer, one set a pack")
+        << QVector<int>{Voltage, Distance, Pulley} << 11 << 1 << QVector<uint32_t>();
+}
+
+void TestQordaneManager::sampleValuesThatSpellFrameStarts()
+{
+    QFETCH(QVector<int>, kinds);
+    QFETCH(int, rateIndex);
+    QFETCH(int, sets);
+    QFETCH(QVector<uint32_t>, values);
+    UseSensors(kinds);
+    Connect();
+    QVector<int> widths;
+    for (int k : kinds)
+        widths.append(CQordaneSim::SampleWidth(m_pLogic->m_SensorInfo.m_Sensors[k].m_SampleFormat));
+    QVector<QVector<uint32_t>> rows;
+    for (uint32_t v : values)
+        rows.append(QVector<uint32_t>{v});
+    if (rows.isEmpty())
+        rows = ValuesSpellingFrameStarts(widths, sets);
+    QVERIFY(rows.size() % sets == 0 && rows.size() != 89);
+    m_pSim->SetSampleValues(rows);
+    m_pSetup->m_nRateIndex = rateIndex;
+    m_pSetup->m_nSampleCount = rows.size();
+    m_pSim->SetFastAsPossible(true);
+    CHubSpy messages(m_pHub.get(), SIGNAL(GuiModallessMsg(QString, QString, bool)));
+    const int runsBefore = m_pLogic->m_DataManager.m_RunsCreated;
+    RunToEnd(rows.size());
+    CompareRows(0, rows.size());
+    const auto sent = m_pSim->Rows();
+    for (int i = 0; i < rows.size(); ++i)
+        QCOMPARE(sent[i], rows[i]);
+    QCOMPARE(int(m_pLogic->m_DataManager.m_RunsCreated) - runsBefore, 1);
+    QCOMPARE(messages.count(), 0);
+}
+
+// Manual sampling: each pack comes alone and the line is quiet behind it.
+// A pack whose values spell a pack head waits for the head behind it; the
+// quiet line lets it through as it stands.
+void TestQordaneManager::heldPackSettlesOnAQuietLine()
+{
+    UseSensors({Flow});
+    Connect();
+    m_pSetup->m_nRateIndex = 13;
+    m_pSetup->m_nSampleCount = 100;
+    m_pSim->SetSampleValues({{0x003DB709u}, {0x3DB70900u}, {0x0000003Du}});
+    ILogger* logger = m_pManager->Face();
+    CHubSpy messages(m_pHub.get(), SIGNAL(GuiModallessMsg(QString, QString, bool)));
+    logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
+    QTRY_VERIFY_WITH_TIMEOUT(CountOpcode(m_pSim->ReceivedFrames(), 0x01) >= 1, 5000);
+    for (int i = 1; i <= 3; ++i) {
+        CLogicManager::ManualSampleToQueu(logger, true);
+        QTRY_COMPARE_WITH_TIMEOUT(m_pManager->Rows().size(), i, 5000);
+    }
+    CompareRows(0, 3);
+    QVERIFY(logger->IsLoggerRunning());
+    QCOMPARE(messages.count(), 0);
+}
+
+// The device restarts during a run and says so with its handshake: the run
+// ends once with every row it sent before, nothing after it is stored, the
+// user hears that the logger restarted, and the new references decode the
+// next run only.
+void TestQordaneManager::restartMidRun_data()
+{
+    QTest::addColumn<QVector<int>>("kinds");
+    QTest::addColumn<int>("rateIndex");
+    QTest::addColumn<int>("sets");
+    QTest::addColumn<int>("packs");  // sent before the restart
+    QTest::addColumn<bool>("streamOn");
+    QTest::newRow("A/D and counter, the device goes quiet") << QVector<int>{Voltage, Flow} << 11 << 1 << 40 << false;
+    QTest::newRow("A/D and counter, the device streams on") << QVector<int>{Voltage, Flow} << 11 << 1 << 40 << true;
+    QTest::newRow("13 sets a pack, the device streams on") << QVector<int>{Light} << 14 << 13 << 25 << true;
+}
+
+void TestQordaneManager::restartMidRun()
+{
+    QFETCH(QVector<int>, kinds);
+    QFETCH(int, rateIndex);
+    QFETCH(int, sets);
+    QFETCH(int, packs);
+    QFETCH(bool, streamOn);
+    UseSensors(kinds);
+    Connect();
+    m_pSetup->m_nRateIndex = rateIndex;
+    m_pSetup->m_nSampleCount = 3000;
+    m_pSim->RestartAfterPacks(packs, streamOn, 3100, 900);
+    CHubSpy ended(m_pHub.get(), SIGNAL(LoggerExperimentEnd()));
+    CHubSpy messages(m_pHub.get(), SIGNAL(GuiModallessMsg(QString, QString, bool)));
+    const int runsBefore = m_pLogic->m_DataManager.m_RunsCreated;
+    ILogger* logger = m_pManager->Face();
+    logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 10000);
+    if (streamOn)  // what the restarted device sends on is no run's
+        QTRY_VERIFY_WITH_TIMEOUT(m_pSim->PacksSent() >= 2 * packs, 10000);
+    Deadline::QuietPeriods(300);
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!logger->IsLoggerRunning());
+    CompareRows(0, packs * sets);
+    QCOMPARE(int(m_pLogic->m_DataManager.m_RunsCreated) - runsBefore, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(messages.count(), 1, 5000);
+    QVERIFY2(messages.first().at(1).toString().startsWith("The logger restarted."),
+             qPrintable(messages.first().at(1).toString()));
+    QCOMPARE(m_pManager->m_AdcGain, Adc(3100, 900).gain);
+    if (streamOn)
+        return;
+
+    // The next run decodes with the references of the restarted device.
+    m_Adc = Adc(3100, 900);
+    m_pSetup->m_nSampleCount = 30;
+    logger->ExecuteLoggerCmd(int(LoggerCommandCode::Run));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 30000);
+    Deadline::QuietPeriods(300);
+    QCOMPARE(ended.count(), 2);
+    CompareRows(0, 30, packs * sets);
+    QCOMPARE(int(m_pLogic->m_DataManager.m_RunsCreated) - runsBefore, 2);
+    QCOMPARE(messages.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestQordaneManager)

@@ -78,6 +78,8 @@ private Q_SLOTS:
     void dataPacks();
     void setsLargerThanThePackDecodeWhatFits();
     void framesInsideAPackAreNoRows();
+    void answersInsideAPack_data();
+    void answersInsideAPack();
     void trigger_data();
     void trigger();
     void countEndsTheRunOnce_data();
@@ -283,9 +285,10 @@ void TestQordaneParser::setsLargerThanThePackDecodeWhatFits()
     QCOMPARE(m_pProbe->m_LoggerSampleCount, 321);
 }
 
-// Noise that holds a pack head, and a pack the line cut short: the frame
-// that starts inside the pack's bytes is read as a frame, and no row is
-// made of bytes that hold it.
+// Noise that holds a pack head, and a pack the line cut short: the bytes
+// behind them are no frame head, so the pack that starts inside their bytes
+// is read as a frame, and no row is made of bytes that hold it. The cut
+// pack's sample is told lost, once, when the run ends.
 void TestQordaneParser::framesInsideAPackAreNoRows()
 {
     QordaneFixtures::Status s;
@@ -297,12 +300,66 @@ void TestQordaneParser::framesInsideAPackAreNoRows()
     stream += PackFrame(Be16(14));
     for (int chunk : {1, 7, 1000}) {
         init();
+        QSignalSpy messages(m_pHub.get(), SIGNAL(GuiModallessMsg(QString, QString, bool)));
         Start(s);
+        m_pProbe->Expect(LoggerCommandCode::Run);
         m_pProbe->Feed(stream, chunk);
         QCOMPARE(m_pProbe->m_Rows.size(), 3);
         QCOMPARE(m_pProbe->m_Rows[0].value(0), 11.0);
         QCOMPARE(m_pProbe->m_Rows[1].value(0), 12.0);
         QCOMPARE(m_pProbe->m_Rows[2].value(0), 14.0);
+        QCOMPARE(int(m_pProbe->m_ParserState), int(QORDANE_STATE_WAIT_SYNC1));
+        QCOMPARE(messages.count(), 0);
+        m_pProbe->Expect(LoggerCommandCode::Stop);
+        m_pProbe->SendCommand(&m_pProbe->m_Command, nullptr);
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.first().at(1).toString(), QStringLiteral("1 samples were lost on the line."));
+    }
+}
+
+// Answers spelled inside a pack's bytes: a sound pack keeps them as data;
+// inside a pack the line cut short, only an answer to a request that is out
+// is taken up.
+void TestQordaneParser::answersInsideAPack_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QByteArray>("stream");  // after a run acknowledgement and a pack of 11
+    QTest::addColumn<QVector<double>>("rows");
+    QTest::addColumn<bool>("running");
+    QTest::newRow("run acknowledgement in a pack, noise behind it")
+        << int(LoggerCommandCode::Run) << PackFrame(Hex("3D B7 01 00")) + Hex("00 00 00") + PackFrame(Be16(12))
+        << QVector<double>{11, 0xDB7, 12} << true;
+    QTest::newRow("handshake marker in a pack")
+        << int(LoggerCommandCode::Run) << PackFrame(Hex("00 3D B7 08 00")) + PackFrame(Be16(12))
+        << QVector<double>{11, 0x03D, 12} << true;
+    QTest::newRow("stop answer inside a cut pack, no stop out")
+        << int(LoggerCommandCode::Run) << PackFrame(Be16(13)).left(10) + Hex("3D B7 02") + PackFrame(Be16(12))
+        << QVector<double>{11, 12} << true;
+    QTest::newRow("stop answer inside a cut pack, a stop out")
+        << int(LoggerCommandCode::Stop) << PackFrame(Be16(13)).left(10) + Hex("3D B7 02") + PackFrame(Be16(12))
+        << QVector<double>{11} << false;
+}
+
+void TestQordaneParser::answersInsideAPack()
+{
+    QFETCH(int, command);
+    QFETCH(QByteArray, stream);
+    QFETCH(QVector<double>, rows);
+    QFETCH(bool, running);
+    QordaneFixtures::Status s;
+    s.m_Ids = {150};
+    for (int chunk : {1, 5, 1000}) {
+        init();
+        Start(s);
+        m_pProbe->Expect(LoggerCommandCode::Run);
+        m_pProbe->Feed(DeviceFrame(DevRunAck) + PackFrame(Be16(11)));
+        m_pProbe->Expect(command);
+        m_pProbe->Feed(stream, chunk);
+        QVector<double> got;
+        for (const auto& row : m_pProbe->m_Rows)
+            got.append(row.value(0));
+        QCOMPARE(got, rows);
+        QCOMPARE(bool(m_pProbe->m_bRunning), running);
         QCOMPARE(int(m_pProbe->m_ParserState), int(QORDANE_STATE_WAIT_SYNC1));
     }
 }

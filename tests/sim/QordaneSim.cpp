@@ -100,6 +100,21 @@ void CQordaneSim::SetGateEvents(const QVector<QVector<uint32_t>>& events)
     m_GateEvents = events;
 }
 
+void CQordaneSim::SetSampleValues(const QVector<QVector<uint32_t>>& rows)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_Chosen = rows;
+}
+
+void CQordaneSim::RestartAfterPacks(int packs, bool streamOn, int16_t s1, int16_t s2)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_nRestartAfter = packs;
+    m_bStreamOnRestart = streamOn;
+    m_RestartS1 = s1;
+    m_RestartS2 = s2;
+}
+
 void CQordaneSim::SetBootloaderMode(bool on) { m_bBootloader = on; }
 void CQordaneSim::SetIgnoreStatusRequests(bool on) { m_bIgnoreStatus = on; }
 void CQordaneSim::HangUpAfterPacks(int packs) { m_nHangUpAfter = packs; }
@@ -220,7 +235,8 @@ QByteArray CQordaneSim::NextPackData(int sets)
         const int sample = m_Rows.size();
         QVector<uint32_t> row;
         for (int c = 0; c < widths.size() && widths[c] > 0; ++c) {
-            const uint32_t v = SampleValue(sample, c, widths[c]);
+            const uint32_t v = sample < m_Chosen.size() && c < m_Chosen[sample].size() ? m_Chosen[sample][c]
+                                                                                     : SampleValue(sample, c, widths[c]);
             PutBE(d, v, widths[c]);
             row.append(v);
         }
@@ -239,10 +255,36 @@ void CQordaneSim::SendPack(const QByteArray& data)
     const int sent = ++m_nPacks;
     if (PacketSentFallsSilent(sent))
         return;
+    QMutexLocker lock(&m_Mutex);
+    // The run's packs so far, this one included.
+    if (m_nRestartAfter >= 0 && m_nStreamSets / qMax(1, m_nSetsPerPack) + 1 >= m_nRestartAfter) {
+        m_nRestartAfter = -1;
+        m_S1 = m_RestartS1;
+        m_S2 = m_RestartS2;
+        const QByteArray hello = HandshakePayload();
+        const bool streamOn = m_bStreamOnRestart;
+        lock.unlock();
+        Reply(0x08, hello);
+        if (!streamOn)
+            m_bStreaming = false;
+        return;
+    }
+    lock.unlock();
     const int hangUp = m_nHangUpAfter.load();
     if (hangUp >= 0 && sent >= hangUp) {
         HangUpWhenRead();
     }
+}
+
+QByteArray CQordaneSim::HandshakePayload() const
+{
+    QByteArray p(1, char(0));  // 0: the handshake follows, not the bootloader
+    p.append(reinterpret_cast<const char*>(m_Versions), 4);
+    p.append(4, char(0));
+    PutBE(p, uint16_t(m_S1), 2);
+    PutBE(p, uint16_t(m_S2), 2);
+    p.append(HandshakeSize + 1 - p.size(), char(0));
+    return p;
 }
 
 void CQordaneSim::Pump()
@@ -280,14 +322,9 @@ void CQordaneSim::HandleFrame(const QByteArray& f)
     }
     switch (op) {
     case 0x08: {
-        QByteArray p(1, char(0));  // 0: the handshake follows, not the bootloader
         QMutexLocker lock(&m_Mutex);
-        p.append(reinterpret_cast<const char*>(m_Versions), 4);
-        p.append(4, char(0));
-        PutBE(p, uint16_t(m_S1), 2);
-        PutBE(p, uint16_t(m_S2), 2);
+        const QByteArray p = HandshakePayload();
         lock.unlock();
-        p.append(HandshakeSize + 1 - p.size(), char(0));
         Reply(0x08, p);
         break;
     }

@@ -57,6 +57,14 @@ public:
     void SetIgnoreStatusRequests(bool on);  // answers everything but status requests
     void HangUpAfterPacks(int packs);    // closes the line; -1 never
     void SetFastAsPossible(bool on);     // unpaced data packs
+    // Raw values the next runs send: row i for sample i, one value per
+    // sampled channel; samples past the rows take SampleValue.
+    void SetSampleValues(const QVector<QVector<uint32_t>>& rows);
+    // After this many data packs of the run the device restarts: it sends
+    // its handshake, now with these references, and streams on or stops.
+    // -1 never; it happens once.
+    void RestartAfterPacks(int packs, bool streamOn, int16_t s1, int16_t s2);
+
     // Each reply with this opcode stalls on the line for `ms` after its
     // opcode, before its payload (0: no stall).
     void StallReply(uint8_t opcode, int ms);
@@ -89,6 +97,7 @@ private:
     QVector<int> Widths() const;    // call with m_Mutex held
     QByteArray NextPackData(int sets);
     void SendPack(const QByteArray& data);
+    QByteArray HandshakePayload() const;  // call with m_Mutex held
 
     uint8_t m_Versions[4] = {2, 15, 1, 3};
     int16_t m_S1 = 3000;
@@ -99,6 +108,11 @@ private:
     QByteArray m_Setup2;  // the 7 payload bytes of the last second set-up frame
     bool m_bAutoDetect = true;
     QVector<QVector<uint32_t>> m_Rows;
+    QVector<QVector<uint32_t>> m_Chosen;
+    int m_nRestartAfter = -1;
+    bool m_bStreamOnRestart = false;
+    int16_t m_RestartS1 = 0;
+    int16_t m_RestartS2 = 0;
 
     std::atomic<bool> m_bBootloader{false};
     std::atomic<bool> m_bIgnoreStatus{false};
