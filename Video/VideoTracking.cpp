@@ -183,13 +183,17 @@ bool Tracker::Take(const cv::Mat& rgb, const cv::Mat& mask)
     if (cv::countNonZero(m_Inner) < 9)
         m_Inner = m_Mask.clone();
     m_Softened = Softened(m_Templ);
+    // The scale of a difference is the contrast of the whole box as drawn,
+    // the object against what surrounds it: a flat object measured against
+    // its own spread would be lost to compression noise. Only the object's
+    // own pixels are compared against that scale.
     cv::Scalar mean, deviation;
-    cv::meanStdDev(m_Softened, mean, deviation, m_Inner);
+    cv::meanStdDev(Softened(rgb), mean, deviation);
     double spread = 0.0;
     for (int c = 0; c < 3; ++c)
         spread += deviation[c] * deviation[c];
-    // An object of one flat colour still tells itself from a patch 8 levels
-    // off in each channel.
+    // An object of one flat colour in a box of the same colour still tells
+    // itself from a patch 8 levels off in each channel.
     m_dSpread = double(cv::countNonZero(m_Inner)) * std::max(spread, 3.0 * 8.0 * 8.0);
     return true;
 }
