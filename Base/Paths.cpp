@@ -33,20 +33,6 @@ constexpr qint64 MaxSettingsBytes = 1024 * 1024;
 // The system's reason as a sentence.
 QString SystemText(int error) { return QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.'); }
 
-// Why a file of this type is not read as a file, or empty for a regular one.
-QString NotAFileReason(mode_t mode)
-{
-    if (S_ISREG(mode))
-        return {};
-    if (S_ISDIR(mode))
-        return QCoreApplication::translate("Paths", "It is a folder, not a file.");
-    if (S_ISFIFO(mode) || S_ISSOCK(mode))
-        return QCoreApplication::translate("Paths", "It is a pipe, not a file.");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QCoreApplication::translate("Paths", "It is a device, not a file.");
-    return QCoreApplication::translate("Paths", "It is not a regular file.");
-}
-
 QString NotReadText(const QString& path, const QString& why)
 {
     return QCoreApplication::translate("Paths", "The settings file %1 was not read. %2 Sciventa4 uses its default settings.")
@@ -118,6 +104,19 @@ bool Parses(const QString& file)
 }  // namespace
 
 namespace Paths {
+QString NotAFileReason(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return QCoreApplication::translate("Paths", "It is a folder, not a file.");
+    if (S_ISFIFO(mode) || S_ISSOCK(mode))
+        return QCoreApplication::translate("Paths", "It is a pipe, not a file.");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QCoreApplication::translate("Paths", "It is a device, not a file.");
+    return QCoreApplication::translate("Paths", "It is not a regular file.");
+}
+
 QString ConfigFile(const QString& fileName)
 {
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation);

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include <functional>
+#include <sys/types.h>
 
 class QFile;
 class QSettings;
@@ -14,6 +15,10 @@ QString ConfigFile(const QString& fileName);
 // The "Sciventa" folder under the user's documents, created when missing;
 // empty when there is no documents location.
 QString DocumentsDataDir();
+
+// Why a file of this type (st_mode) is not read or written as a file, in
+// words for the user; empty for a regular file.
+QString NotAFileReason(mode_t mode);
 
 // Opens `file` (its name set) for reading only when it is a regular file or
 // a link to one. A pipe, a device or a folder is refused without waiting on

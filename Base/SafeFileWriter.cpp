@@ -1,13 +1,15 @@
 #include "Base/SafeFileWriter.h"
 
+#include "Base/Paths.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -53,36 +55,38 @@ CSafeFileWriter::~CSafeFileWriter()
 
 int CSafeFileWriter::Handle() const
 {
-    if (m_pSave)
-        return m_pSave->handle();
-    return m_pDirect ? m_pDirect->handle() : -1;
+    return m_pSave ? m_pSave->handle() : -1;
 }
 
 void CSafeFileWriter::Fail(int systemError)
 {
+    Fail(FailureOf(systemError), QString::fromLocal8Bit(strerror(systemError)));
+}
+
+void CSafeFileWriter::Fail(Failure failure, const QString& text)
+{
     if (m_Failure != NoFailure)
         return;  // the first reason is the one that counts
-    m_Failure = FailureOf(systemError);
-    m_SystemText = QString::fromLocal8Bit(strerror(systemError));
+    m_Failure = failure;
+    m_SystemText = text;
     setErrorString(ErrorText());
 }
 
 bool CSafeFileWriter::Open()
 {
-    const QFileInfo target(m_Path);
-    errno = 0;
-    bool opened;
-    if (target.exists() && !target.isFile() && !target.isDir()) {
-        m_pDirect = std::make_unique<QFile>(m_Path);
-        opened = m_pDirect->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    } else {
-        m_pSave = std::make_unique<QSaveFile>(m_Path);
-        opened = m_pSave->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    // What the name (through any links) is now; a folder is left to the
+    // save file, which refuses it as not writable.
+    struct stat target {};
+    if (::stat(QFile::encodeName(m_Path).constData(), &target) == 0 && !S_ISREG(target.st_mode)
+        && !S_ISDIR(target.st_mode)) {
+        Fail(NotAFile, Paths::NotAFileReason(target.st_mode));
+        return false;
     }
-    if (!opened || Handle() < 0) {
+    errno = 0;
+    m_pSave = std::make_unique<QSaveFile>(m_Path);
+    if (!m_pSave->open(QIODevice::WriteOnly | QIODevice::Unbuffered) || Handle() < 0) {
         Fail(errno != 0 ? errno : EACCES);
         m_pSave.reset();
-        m_pDirect.reset();
         return false;
     }
     m_Buffer.reserve(BufferBytes);
@@ -138,13 +142,12 @@ bool CSafeFileWriter::Commit()
         return false;
     }
     bool ok = FlushBuffer();
-    if (ok && m_pSave) {
+    if (ok) {
         ok = m_pSave->flush() && m_pSave->error() == QFileDevice::NoError;
         if (!ok)
             Fail(EIO);
     }
-    if (ok && ::fsync(Handle()) != 0 && (m_pSave || (errno != EINVAL && errno != EROFS))) {
-        // Devices and pipes may not sync at all; a regular file must.
+    if (ok && ::fsync(Handle()) != 0) {
         Fail(errno);
         ok = false;
     }
@@ -152,14 +155,10 @@ bool CSafeFileWriter::Commit()
         Cancel();
         return false;
     }
-    if (m_pSave) {
-        if (!m_pSave->commit()) {
-            Fail(m_pSave->error() == QFileDevice::RenameError ? EACCES : EIO);
-            Cancel();
-            return false;
-        }
-    } else {
-        m_pDirect->close();
+    if (!m_pSave->commit()) {
+        Fail(m_pSave->error() == QFileDevice::RenameError ? EACCES : EIO);
+        Cancel();
+        return false;
     }
     m_bCommitted = true;
     QIODevice::close();
@@ -169,10 +168,6 @@ bool CSafeFileWriter::Commit()
 void CSafeFileWriter::Cancel()
 {
     m_pSave.reset();  // an uncommitted save file removes its temporary
-    if (m_pDirect) {
-        m_pDirect->close();
-        m_pDirect.reset();
-    }
     m_Buffer.clear();
     if (isOpen())
         QIODevice::close();
@@ -212,6 +207,8 @@ QString CSafeFileWriter::FailureText(Failure failure, const QString& systemText)
         return QCoreApplication::translate("CSafeFileWriter",
                                            "The file or its folder cannot be written to (no permission, or a "
                                            "read-only disk).");
+    case NotAFile:
+        return systemText.isEmpty() ? QCoreApplication::translate("Paths", "It is not a regular file.") : systemText;
     case WriteError:
         break;
     }

@@ -6,7 +6,6 @@
 #include <memory>
 #include <sys/types.h>
 
-class QFile;
 class QSaveFile;
 
 // Writes a file whole or not at all. Every byte goes through one buffer of
@@ -19,8 +18,10 @@ class QSaveFile;
 // last flush: on a full disk it replaces the old file with an empty or cut
 // one and answers true.
 //
-// A target that exists and is not a regular file (a device, a pipe) cannot
-// be replaced by renaming: it is written directly, with the same checks.
+// A target that exists and is not a regular file (or a link to one) is
+// refused at Open: a pipe would hold the writer until some reader came, a
+// device would take the bytes as it pleases, and renaming over either would
+// put a file in the place of the user's pipe or device.
 //
 // Threads: one writer belongs to one thread.
 class CSafeFileWriter : public QIODevice
@@ -31,6 +32,7 @@ public:
         NotWritable,  // no permission, a read-only disk, a missing folder
         DiskFull,     // no space (or quota) left
         WriteError,   // any other error of the system
+        NotAFile,     // the target is a pipe, a device or a socket
     };
 
     explicit CSafeFileWriter(const QString& path);
@@ -54,6 +56,8 @@ public:
     Failure Error() const { return m_Failure; }
     // The reason in words for the user, translated.
     QString ErrorText() const;
+    // `systemText` is the system's words for WriteError and the kind of
+    // target for NotAFile.
     static QString FailureText(Failure failure, const QString& systemText = QString());
 
     bool isSequential() const override { return true; }
@@ -71,11 +75,11 @@ private:
     bool WriteOut(const char* data, qint64 size);
     bool FlushBuffer();
     void Fail(int systemError);
+    void Fail(Failure failure, const QString& text);
     int Handle() const;
 
     QString m_Path;
-    std::unique_ptr<QSaveFile> m_pSave;  // regular files: replaced on commit
-    std::unique_ptr<QFile> m_pDirect;    // devices and pipes: written in place
+    std::unique_ptr<QSaveFile> m_pSave;  // replaces the target on commit
     QByteArray m_Buffer;
     Failure m_Failure = NoFailure;
     QString m_SystemText;

@@ -464,8 +464,8 @@ void TestActions::saveFlows_data()
     QTest::newRow("suffix added") << "lesson" << true << true << "Sciventa-lesson" << "lesson.svb";
     QTest::newRow("cancelled") << "" << false << false << "Sciventa" << "";
     QTest::newRow("folder is a file") << "blocker/inside.svb" << false << false << "Sciventa" << "";
-    // Saving over the current file, which is a full disk: no dialog.
-    QTest::newRow("disk full") << "/dev/full" << false << false << "Sciventa" << "";
+    // Saving over the current file, which is a device: refused, no dialog.
+    QTest::newRow("device") << "/dev/full" << false << false << "Sciventa" << "";
 }
 
 void TestActions::saveFlows()

@@ -2,11 +2,13 @@
 #include "FullDisk.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -78,7 +80,7 @@ private slots:
     }
 
     // A read-only disk and a folder that is not there are "not writable";
-    // a full device is "full".
+    // a full disk is "full".
     void reasons()
     {
         QTemporaryDir dir;
@@ -87,11 +89,15 @@ private slots:
         QCOMPARE(missing.Error(), CSafeFileWriter::NotWritable);
         QVERIFY(!missing.ErrorText().isEmpty());
 
-        CSafeFileWriter full(QStringLiteral("/dev/full"));
-        QVERIFY(full.Open());
-        full.write("x");
-        QVERIFY(!full.Commit());
-        QCOMPARE(full.Error(), CSafeFileWriter::DiskFull);
+        {
+            CFullDisk disk;
+            QVERIFY(disk.Fill());
+            CSafeFileWriter full(disk.FilePath("x.svb"));
+            if (full.Open())  // a mounted full disk may refuse even the temporary
+                full.write("x");
+            QVERIFY(!full.Commit());
+            QCOMPARE(full.Error(), CSafeFileWriter::DiskFull);
+        }
 
         QTemporaryDir ro;
         const QString path = QDir(ro.path()).filePath("old.svb");
@@ -112,6 +118,66 @@ private slots:
             QFile::setPermissions(ro.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!opened);
         QCOMPARE(w.Error(), CSafeFileWriter::NotWritable);
+    }
+
+    // A target that is no regular file is refused at once, with the kind in
+    // words, and stays what it was: a pipe is never waited on, a device
+    // never written to. A link to a regular file is written through.
+    void refusesWhatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("why");  // empty: written
+        QTest::newRow("pipe") << "fifo" << "It is a pipe, not a file.";
+        QTest::newRow("link to a pipe") << "linkfifo" << "It is a pipe, not a file.";
+        QTest::newRow("device") << "device" << "It is a device, not a file.";
+        QTest::newRow("link to a device") << "linkdevice" << "It is a device, not a file.";
+        QTest::newRow("link to a file") << "linkfile" << "";
+    }
+
+    void refusesWhatIsNoFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("pipe");
+        const QString plain = dir.filePath("plain.svb");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile(plain).open(QIODevice::WriteOnly));
+        QString path = dir.filePath("target.svb");
+        if (kind == "fifo")
+            path = fifo;
+        else if (kind == "device")
+            path = QStringLiteral("/dev/full");
+        else
+            QVERIFY(QFile::link(kind == "linkfifo" ? fifo : kind == "linkdevice" ? QStringLiteral("/dev/full") : plain,
+                                path));
+        QElapsedTimer took;
+        took.start();
+        CSafeFileWriter w(path);
+        const bool opened = w.Open();
+        QVERIFY2(took.elapsed() < Deadline::Ms(1000), qPrintable(QString::number(took.elapsed())));
+        if (why.isEmpty()) {
+            QVERIFY(opened);
+            w.write("new");
+            QVERIFY(w.Commit());
+            QCOMPARE(ReadFile(plain), QByteArray("new"));
+            return;
+        }
+        QVERIFY(!opened);
+        QCOMPARE(w.Error(), CSafeFileWriter::NotAFile);
+        QCOMPARE(w.ErrorText(), why);
+        QCOMPARE(w.write("x"), qint64(-1));
+        QVERIFY(!w.Commit());
+        QCOMPARE(w.Error(), CSafeFileWriter::NotAFile);
+        QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+        QCOMPARE(QFileInfo(path).isSymLink(), kind.startsWith("link"));
+        // No temporary left beside them.
+        QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        left.sort();
+        QStringList expected{"pipe", "plain.svb"};
+        if (kind.startsWith("link"))
+            expected << "target.svb";
+        QCOMPARE(left, expected);
     }
 };
 

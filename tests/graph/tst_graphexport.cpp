@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <sys/stat.h>
 #include <limits>
 
 namespace {
@@ -246,23 +247,31 @@ void TestGraphExport::writeFailures_data()
 {
     QTest::addColumn<QString>("where");
     QTest::addColumn<int>("reason");
-    QTest::newRow("full device") << "/dev/full" << int(CSafeFileWriter::DiskFull);
-    QTest::newRow("missing folder") << "missing/out.CSV" << int(CSafeFileWriter::NotWritable);
-    QTest::newRow("folder as file") << "." << int(CSafeFileWriter::NotWritable);
+    QTest::addColumn<QString>("kind");  // what a target that is no file is called
+    QTest::newRow("device") << "/dev/full" << int(CSafeFileWriter::NotAFile) << "It is a device, not a file.";
+    QTest::newRow("pipe") << "pipe" << int(CSafeFileWriter::NotAFile) << "It is a pipe, not a file.";
+    QTest::newRow("missing folder") << "missing/out.CSV" << int(CSafeFileWriter::NotWritable) << "";
+    QTest::newRow("folder as file") << "." << int(CSafeFileWriter::NotWritable) << "";
 }
 
 void TestGraphExport::writeFailures()
 {
     QFETCH(QString, where);
     QFETCH(int, reason);
+    QFETCH(QString, kind);
     GraphTestWorkspace ws;
     CGraphWindow* g = MakeGraph(ws, WorkedExample(), 0.5);
     QTemporaryDir dir;
     const QString path = where.startsWith('/') ? where : (where == "." ? dir.path() : dir.filePath(where));
+    if (where == "pipe")  // nobody reads it: a write would wait for ever
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     Answers a(path);
+    QElapsedTimer took;
+    took.start();
     g->OnExportGraph();
+    QVERIFY2(took.elapsed() < Deadline::Ms(1000), qPrintable(QString::number(took.elapsed())));
     QCOMPARE(a.messages, QStringList{QStringLiteral("Saving file failed.\n") +
-                                     CSafeFileWriter::FailureText(CSafeFileWriter::Failure(reason))});
+                                     CSafeFileWriter::FailureText(CSafeFileWriter::Failure(reason), kind)});
     QVERIFY(a.urls.isEmpty());
 }
 

@@ -575,11 +575,21 @@ void TestDetection::silentPortIsGivenUp()
     SetTraceSink(nullptr);
     QCOMPARE(waitTicks.loadAcquire(), ticks);
     // The simulator reads the line on its own thread, so the last probe may
-    // still be on its way when detection has already given up.
-    const auto probesSeen = [&] {
-        return CountOpcode(tallyon ? tsim.ReceivedFrames() : qsim.ReceivedFrames(), 0x08, tallyon ? 3 : 2);
+    // still be on its way when detection has already given up. Only this
+    // test's manager can reach the simulator's line (its name is private to
+    // it), so every frame there is one this detection sent.
+    const auto frames = [&] { return tallyon ? tsim.ReceivedFrames() : qsim.ReceivedFrames(); };
+    const auto probesSeen = [&] { return CountOpcode(frames(), 0x08, tallyon ? 3 : 2); };
+    const auto whatCame = [&] {
+        QStringList hex;
+        for (const QByteArray& f : frames())
+            hex << QString::fromLatin1(f.toHex(' '));
+        return QString("%1 probes of %2 frames: %3").arg(probesSeen()).arg(hex.size()).arg(hex.join(" | "));
     };
-    QTRY_COMPARE_WITH_TIMEOUT(probesSeen(), probes, kWaitMs);
+    QVERIFY2(Deadline::WaitFor([&] { return probesSeen() >= probes; }, kWaitMs, "the last probe at the device"),
+             qPrintable(whatCame()));
+    // The line is closed: nothing more can come, and nothing more came.
+    QVERIFY2(probesSeen() == probes && frames().size() == probes, qPrintable(whatCame()));
     QVERIFY(!logger->IsPortOpen());
     QVERIFY(!logger->IsLoggerConnected());
     Deadline::QuietPeriods(500);  // no second end: the machine stays stopped

@@ -18,6 +18,7 @@
 #include <functional>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -523,8 +524,19 @@ private slots:
         QCOMPARE(saver.m_FileName, dir.filePath("missing/x.svb"));
         QCOMPARE(saver.Save(&ws, QString()), -1);
 
-        if (QFile::exists("/dev/full"))
-            QCOMPARE(saver.Save(&ws, "/dev/full"), -7);  // disk full is not a success
+        // A device or a pipe in the project's place is refused with the
+        // kind, and at once: nobody reads the pipe.
+        const QString pipe = dir.filePath("pipe.svb");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        for (const auto& target : {qMakePair(QStringLiteral("/dev/full"), QStringLiteral("It is a device, not a file.")),
+                                   qMakePair(pipe, QStringLiteral("It is a pipe, not a file."))}) {
+            QElapsedTimer took;
+            took.start();
+            QCOMPARE(saver.Save(&ws, target.first), -2);
+            QVERIFY2(took.elapsed() < Deadline::Ms(1000), qPrintable(QString::number(took.elapsed())));
+            QCOMPARE(saver.LastError(), target.second);
+        }
+        QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
 
         if (geteuid() != 0) {  // root writes into read-only folders
             QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void bytesRoundTripRaw();
     void concurrentFramesNeverInterleave();
     void hangUpIsReportedOnceAndNotRetried();
+    void earlierLineNameReachesNoLaterLine();
 };
 
 void TestSerialPort::closedPortWritesNothing()
@@ -168,6 +169,36 @@ void TestSerialPort::hangUpIsReportedOnceAndNotRetried()
         QCOMPARE(port.Read(buf, sizeof buf), qint64(-1));
     QCOMPARE(port.Write(reinterpret_cast<const unsigned char*>("x"), 1), qint64(-1));
     QCOMPARE(port.m_nLost.load(), 1);
+}
+
+// The kernel gives a freed terminal number to the next line opened, in any
+// process: a host that still holds a gone device's name must not reach a
+// device started afterwards (it would take that device's frames as its own).
+void TestSerialPort::earlierLineNameReachesNoLaterLine()
+{
+    QString earlier;
+    {
+        CTallyonSim gone;
+        QVERIFY(gone.Start());
+        earlier = gone.SlavePath();
+        CSerialPort port;
+        port.SetPortName(earlier);
+        QVERIFY(port.Open(115200));
+    }
+    QVERIFY2(!QFileInfo::exists(earlier), qPrintable(earlier));
+    CTallyonSim later;
+    QVERIFY(later.Start());
+    later.SetSilent(true);
+    QVERIFY(later.SlavePath() != earlier);
+    CSerialPort stale;
+    stale.SetPortName(earlier);
+    QVERIFY2(!stale.Open(115200), qPrintable(QString("%1 reached %2").arg(earlier, later.SlavePath())));
+    CSerialPort own;
+    own.SetPortName(later.SlavePath());
+    QVERIFY(own.Open(115200));
+    own.SendFrame(Tallyon::HelloFrame(QDateTime::currentDateTime()));
+    QVERIFY(later.WaitForFrames(1, Deadline::Ms(5000)));
+    QCOMPARE(later.ReceivedFrames().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSerialPort)

@@ -36,7 +36,8 @@ public:
     // Opens the pseudo-terminal in raw mode and starts the thread.
     bool Start();
     void Stop();
-    // The name the host opens.
+    // The name the host opens: a link to the line, private to this device
+    // and gone once the line hangs up.
     QString SlavePath() const;
 
     // Fault knobs.
@@ -108,6 +109,7 @@ private:
     int m_nMaster = -1;
     int m_nSlaveKeep = -1;  // keeps the line up while the host reopens it
     QString m_SlavePath;
+    QByteArray m_LinkDir;  // holds the link SlavePath names
     std::thread m_Thread;
     std::atomic<bool> m_bQuit{false};
     mutable QWaitCondition m_FrameArrived;

@@ -123,11 +123,13 @@ namespace {
 const void* ReadersKey(const QReadWriteLock* lock) { return reinterpret_cast<const char*>(lock) + 1; }
 
 // How deep this thread holds each lock for reading, so that unlock knows
-// which side it ends (QReadWriteLock has one unlock for both).
+// which side it ends (QReadWriteLock has one unlock for both). Never freed:
+// a lock may be unlocked by a static's destructor at exit, after the
+// thread's own thread_local objects are gone.
 QHash<const QReadWriteLock*, int>& ReadDepth()
 {
-    thread_local QHash<const QReadWriteLock*, int> depth;
-    return depth;
+    thread_local auto* depth = new QHash<const QReadWriteLock*, int>;
+    return *depth;
 }
 
 bool Reading(const QReadWriteLock* lock, bool succeeded)
