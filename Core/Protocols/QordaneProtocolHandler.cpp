@@ -390,7 +390,11 @@ void CQordaneProtocolHandler::DispatchOpcode(quint8 opcode, LoggerCommand* curre
         }
         break;
     case DevTimingRunAck:
-        m_SamplesReceived = -1;
+        // The run was opened when its request went out. A late answer that
+        // reopened it would let the request's next resend start a second
+        // run, and the gate results would be split between the two.
+        if (!(m_SamplesReceived >= 0 && m_bRunning))
+            m_SamplesReceived = -1;
         m_RunStart = QDateTime::currentDateTime();
         if (is(LoggerCommandCode::TimingRun))
             CommandAcked();

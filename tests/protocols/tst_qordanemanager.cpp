@@ -577,6 +577,9 @@ void TestQordaneManager::gateReportsBecomeTimingResults_data()
     // the requests are resent, and the results stay the same.
     QTest::newRow("time between gates, late answers")
         << 1 << Hex("BC 9E 07 0A 02 03 14 00 FF 00") << Hex("BC 9E 0C 02") << QVector<double>{1.0, 2.0} << 300;
+    // Every send of each request goes out before its first answer comes.
+    QTest::newRow("time between gates, answers after every resend")
+        << 1 << Hex("BC 9E 07 0A 02 03 14 00 FF 00") << Hex("BC 9E 0C 02") << QVector<double>{1.0, 2.0} << 800;
 }
 
 void TestQordaneManager::gateReportsBecomeTimingResults()

@@ -320,6 +320,8 @@ void CQordaneSim::HandleFrame(const QByteArray& f)
             Reply(0x08, QByteArray(1, char(1)));
         return;
     }
+    if (op != 0x0C)
+        m_TimingRequest.clear();
     switch (op) {
     case 0x08: {
         QMutexLocker lock(&m_Mutex);
@@ -391,6 +393,9 @@ void CQordaneSim::HandleFrame(const QByteArray& f)
     }
     case 0x0C: {
         Reply(0x0C);
+        if (f == m_TimingRequest)
+            break;
+        m_TimingRequest = f;
         const bool twoGates = uint8_t(f[3]) == 2;
         QMutexLocker lock(&m_Mutex);
         const QVector<QVector<uint32_t>> events = m_GateEvents;

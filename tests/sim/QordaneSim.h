@@ -51,6 +51,8 @@ public:
     void SetAutoDetect(bool on);
     void SetBootloaderMode(bool on);
     // Gate events of the next timing runs, each t1..t4 (t3, t4 only sent for two gates).
+    // A resent timing request (the same bytes, nothing else between) is
+    // acknowledged without reporting the events again.
     void SetGateEvents(const QVector<QVector<uint32_t>>& events);
 
     // Fault knobs beside the line's.
@@ -104,6 +106,9 @@ private:
     int16_t m_S2 = 1000;
     QVector<Sensor> m_Sensors;
     QVector<QVector<uint32_t>> m_GateEvents;
+    // The timing request under way; the same request again, with nothing
+    // between, is a resend of it: answered, but its gates are not run again.
+    QByteArray m_TimingRequest;
     QByteArray m_Setup1;  // the 28 payload bytes of the last first set-up frame
     QByteArray m_Setup2;  // the 7 payload bytes of the last second set-up frame
     bool m_bAutoDetect = true;
