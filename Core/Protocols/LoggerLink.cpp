@@ -1,7 +1,5 @@
 #include "Core/Protocols/LoggerLink.h"
 
-#include "Base/CoreAccess.h"
-#include "Base/SciventaSignals.h"
 #include "Base/Timing.h"
 #include "Base/Trace.h"
 #include "Core/Protocols/CyclicBuffer.h"
@@ -78,21 +76,6 @@ bool CWakeSignal::Wait(const std::atomic<bool>& stop)
     return true;
 }
 
-CWakeSignal::Waited CWakeSignal::WaitFor(const std::atomic<bool>& stop, int ms)
-{
-    QMutexLocker lock(&m_Mutex);
-    QDeadlineTimer deadline(ms, Qt::PreciseTimer);
-    while (!m_bPending && !stop)
-        if (!m_Condition.wait(&m_Mutex, deadline))
-            break;
-    if (stop)
-        return Waited::Stopped;
-    if (!m_bPending)
-        return Waited::TimedOut;
-    m_bPending = false;
-    return Waited::Woken;
-}
-
 // ---------------------------------------------------------------- the link
 
 CLoggerLink::CLoggerLink(CSerialPort& port, CCyclicBuffer& ring, Protocol protocol)
@@ -155,26 +138,12 @@ void CLoggerLink::ProcessDataThreadProc(void* self)
     NameWorkerThread(link->m_ParseName);
     // Woken per received block: the receive poller never stalls behind a
     // long parsing pass, and the parser never looks at an idle ring.
-    bool woken = link->m_DataWake.Wait(link->m_bStop);
-    while (woken) {
+    while (link->m_DataWake.Wait(link->m_bStop)) {
         while (!link->m_bStop && link->m_Protocol.m_ParseStep()) {
         }
-        {
-            QMutexLocker lock(&link->m_PassMutex);
-            ++link->m_nParsePasses;
-            link->m_PassDone.wakeAll();
-        }
-        // The windows hear of stored rows at most every so often; when the
-        // data pauses, what the last passes stored is announced at once.
-        const CWakeSignal::Waited next =
-            link->m_DataWake.WaitFor(link->m_bStop, CSciventaSignals::DataPostSpacingMs);
-        if (next == CWakeSignal::Waited::TimedOut) {
-            if (CSciventaSignals* hub = CoreAccess::Signals())
-                hub->FlushNewData();
-            woken = link->m_DataWake.Wait(link->m_bStop);
-        } else {
-            woken = next == CWakeSignal::Waited::Woken;
-        }
+        QMutexLocker lock(&link->m_PassMutex);
+        ++link->m_nParsePasses;
+        link->m_PassDone.wakeAll();
     }
 }
 

@@ -22,9 +22,6 @@ public:
     void WakeAll();
     // Sleeps until woken; false when `stop` ended the wait.
     bool Wait(const std::atomic<bool>& stop);
-    enum class Waited { Woken, TimedOut, Stopped };
-    // As Wait, for at most `ms`.
-    Waited WaitFor(const std::atomic<bool>& stop, int ms);
 
 private:
     QMutex m_Mutex;
