@@ -1034,10 +1034,13 @@ bool CGraphWindow::PaintKeptAxes(QPainter& painter, const QRect& graph)
         const bool again = key == m_AxesLastKey;
         m_AxesLastKey = key;
         m_AxesKey.clear();
-        m_AxesImage = QImage();
         if (!again)
             return false;
-        QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        // The buffer is kept while the size stays: a few MB at a large
+        // window, not worth handing back and taking again.
+        QImage& image = m_AxesImage;
+        if (image.size() != size() * ratio || image.devicePixelRatio() != ratio)
+            image = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
         // Text takes its pixel size from the device's resolution.
         image.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
@@ -1050,7 +1053,6 @@ bool CGraphWindow::PaintKeptAxes(QPainter& painter, const QRect& graph)
         DrawAxesPicture(p, graph);
         m_bGridOnly = gridOnly;
         p.end();
-        m_AxesImage = image;
         m_AxesKey = key;
     }
     painter.drawImage(0, 0, m_AxesImage);
