@@ -26,15 +26,14 @@ void CSciventaSignals::CloseDataBurst()
 {
     if (OnHubThread())
         return;  // emitted at once, as it always was
+    // The burst moves on even with nothing pending: rows counted from now on
+    // belong behind this signal, wherever their delivery comes from.
     quint64 current = m_PendingData.load(std::memory_order_acquire);
-    quint64 next;
-    do {
-        // Nothing pending means no call of this burst is waiting either.
-        if ((current & kCountMask) == 0)
-            return;
-        next = ((current >> kCountBits) + 1) << kCountBits;
-    } while (!m_PendingData.compare_exchange_weak(current, next, std::memory_order_acq_rel,
-                                                  std::memory_order_acquire));
+    while (!m_PendingData.compare_exchange_weak(current, ((current >> kCountBits) + 1) << kCountBits,
+                                                std::memory_order_acq_rel, std::memory_order_acquire)) {
+    }
+    if ((current & kCountMask) == 0)
+        return;
     // Posted before the caller's own signal, so it is delivered first; the
     // call already waiting for this burst finds it closed and does nothing.
     HandOver::Released(this);  // the call crosses Qt's event queue
@@ -57,6 +56,7 @@ void CSciventaSignals::DeliverDataBurst(uint burst)
             }
             break;
         }
+        m_nDeliveredBurst = burst;
         if ((current & kCountMask) == 0)
             break;
         if (m_PendingData.compare_exchange_weak(current, current & ~kCountMask)) {
@@ -80,9 +80,15 @@ void CSciventaSignals::timerEvent(QTimerEvent* event)
     // Cleared before the count is looked at: a row counted after the look
     // finds the delivery no longer due and posts one itself.
     m_bDeliveryDue.store(false);
-    // Posted, not emitted here: a signal the worker sent after these rows'
-    // burst opened may already wait in the queue, and stays ahead of them.
-    if ((m_PendingData.load() & kCountMask) != 0 && !m_bDeliveryDue.exchange(true))
+    const quint64 current = m_PendingData.load();
+    if ((current & kCountMask) == 0 || m_bDeliveryDue.exchange(true))
+        return;
+    // Still the burst of the last delivery: no worker has sent another
+    // signal since, so none waits in the queue ahead of these rows, and they
+    // are delivered now. Otherwise they are posted, to come behind it.
+    if (uint(current >> kCountBits) == m_nDeliveredBurst)
+        DeliverDataBurst(m_nDeliveredBurst);
+    else
         PostDataBurst();
 }
 

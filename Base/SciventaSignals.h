@@ -141,6 +141,8 @@ private:
     // thread, or the spacing after the last one has not ended (the hub then
     // looks at what is pending itself). Workers post only when it is clear.
     std::atomic<bool> m_bDeliveryDue{false};
-    // Hub thread: the spacing after the last delivery.
+    // Hub thread: the spacing after the last delivery, and the burst that
+    // delivery was for.
     QBasicTimer m_Spacing;
+    uint m_nDeliveredBurst = 0;
 };
