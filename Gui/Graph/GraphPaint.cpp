@@ -996,15 +996,22 @@ QByteArray CGraphWindow::AxesKey(qreal ratio) const
     out << size() << ratio << contentsMargins().left() << contentsMargins().right() << m_PlotRect << m_XMin
         << m_XMax << m_SourceMode << m_bShowGrid << m_bBusy << m_Plots.size() << m_LeftScalePlot << m_RightScalePlot
         << QLocale().name() << GetFirstPlotRate() << GetXAxisKind();
+    // How a scale writes its numbers: a file keeps none of it, the labels
+    // show all of it.
+    const auto numberForm = [&out](const CPlotRecord& r) {
+        out << r.decimals << r.nativePrefix << r.displayPrefix << r.expNotation << r.logScale;
+    };
     // Each record as saved, the series' kind (its icon) and the titles.
     for (int plot : {m_LeftScalePlot, m_RightScalePlot}) {
         if (plot < 0 || plot >= m_Plots.size())
             continue;
         m_Plots.at(plot).Save(out);
+        numberForm(m_Plots.at(plot));
         const CDataBranch* b = GetPlotBranch(plot);
         out << (b ? b->m_SeriesKind : -2) << m_Plots.at(plot).colour << PlotLegend(plot);
     }
     m_XAxisRecord.Save(out);
+    numberForm(m_XAxisRecord);
     const CDataBranch* xs =
         m_XAxisRecord.key != -1 && m_pDataManager ? m_pDataManager->GetBranch(m_XAxisRecord.key) : nullptr;
     out << m_XAxisRecord.colour << (xs ? xs->m_SeriesKind : -2) << tr("Samples") << tr("Time") << tr("s");
