@@ -67,7 +67,7 @@ void CSciventaSignals::DeliverDataBurst(uint burst)
     if (taken > 0)
         EmitNewData(taken);
     // Rows counted from now on wait for the end of the spacing.
-    m_Spacing.start(DataPostSpacingMs, Qt::PreciseTimer, this);
+    m_Spacing.start(DataPostSpacingMs, Qt::CoarseTimer, this);
 }
 
 void CSciventaSignals::timerEvent(QTimerEvent* event)

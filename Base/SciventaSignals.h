@@ -32,9 +32,11 @@ public:
     // GUI thread.
     explicit CSciventaSignals(QObject* parent = nullptr) : QObject(parent) {}
 
-    // The least time between two deliveries of new data from workers: each
-    // wakes the GUI thread, and its windows draw on their own timers (every
-    // 50 ms) anyway, so at most every other 10 ms block of a fast run wakes it.
+    // The time between two deliveries of new data from workers (a coarse
+    // timer's, which the event loop may join to its other timers' wakes):
+    // each wakes the GUI thread, and its windows draw on their own timers
+    // (every 50 ms) anyway, so about every other 10 ms block of a fast run
+    // wakes it.
     static constexpr int DataPostSpacingMs = 20;
 
     // Any thread. Each emits its signal; from a worker, the signal reaches
