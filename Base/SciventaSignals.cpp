@@ -5,7 +5,9 @@
 #include <QMetaMethod>
 #include <QThread>
 
-#include <chrono>
+#include <QTimerEvent>
+
+#include <algorithm>
 
 // Level of the GUI module in the trace.
 static constexpr int kGuiTraceLevel = 2;
@@ -24,15 +26,14 @@ void CSciventaSignals::CloseDataBurst()
 {
     if (OnHubThread())
         return;  // emitted at once, as it always was
+    // The burst moves on even with nothing pending: rows counted from now on
+    // belong behind this signal, wherever their delivery comes from.
     quint64 current = m_PendingData.load(std::memory_order_acquire);
-    quint64 next;
-    do {
-        // Nothing pending means no call of this burst is waiting either.
-        if ((current & kCountMask) == 0)
-            return;
-        next = ((current >> kCountBits) + 1) << kCountBits;
-    } while (!m_PendingData.compare_exchange_weak(current, next, std::memory_order_acq_rel,
-                                                  std::memory_order_acquire));
+    while (!m_PendingData.compare_exchange_weak(current, ((current >> kCountBits) + 1) << kCountBits,
+                                                std::memory_order_acq_rel, std::memory_order_acquire)) {
+    }
+    if ((current & kCountMask) == 0)
+        return;
     // Posted before the caller's own signal, so it is delivered first; the
     // call already waiting for this burst finds it closed and does nothing.
     HandOver::Released(this);  // the call crosses Qt's event queue
@@ -42,24 +43,53 @@ void CSciventaSignals::CloseDataBurst()
 void CSciventaSignals::DeliverDataBurst(uint burst)
 {
     HandOver::Acquired(this);
-    // Cleared before the count is taken: a row counted after the take may
-    // post again, so none is left without a post on its way.
-    m_bBurstPosted.store(false, std::memory_order_release);
-    quint64 current = m_PendingData.load(std::memory_order_acquire);
-    do {
+    quint64 current = m_PendingData.load();
+    quint64 taken = 0;
+    for (;;) {
         if (uint(current >> kCountBits) != burst) {
             // Carried away ahead of another signal. Rows counted since then
-            // found this call on its way and posted none of their own: they
-            // get one now, behind that signal.
-            if ((current & kCountMask) != 0)
-                PostDataBurst(true);
-            return;
+            // found this delivery due and posted none of their own: they get
+            // one now, behind that signal.
+            if ((current & kCountMask) != 0) {
+                PostDataBurst();
+                return;
+            }
+            break;
         }
+        m_nDeliveredBurst = burst;
         if ((current & kCountMask) == 0)
-            return;
-    } while (!m_PendingData.compare_exchange_weak(current, current & ~kCountMask, std::memory_order_acq_rel,
-                                                  std::memory_order_acquire));
-    EmitNewData(current & kCountMask);
+            break;
+        if (m_PendingData.compare_exchange_weak(current, current & ~kCountMask)) {
+            taken = current & kCountMask;
+            break;
+        }
+    }
+    if (taken > 0)
+        EmitNewData(taken);
+    // Rows counted from now on wait for the end of the spacing.
+    m_Spacing.start(DataPostSpacingMs, Qt::CoarseTimer, this);
+}
+
+void CSciventaSignals::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_Spacing.timerId()) {
+        QObject::timerEvent(event);
+        return;
+    }
+    m_Spacing.stop();
+    // Cleared before the count is looked at: a row counted after the look
+    // finds the delivery no longer due and posts one itself.
+    m_bDeliveryDue.store(false);
+    const quint64 current = m_PendingData.load();
+    if ((current & kCountMask) == 0 || m_bDeliveryDue.exchange(true))
+        return;
+    // Still the burst of the last delivery: no worker has sent another
+    // signal since, so none waits in the queue ahead of these rows, and they
+    // are delivered now. Otherwise they are posted, to come behind it.
+    if (uint(current >> kCountBits) == m_nDeliveredBurst)
+        DeliverDataBurst(m_nDeliveredBurst);
+    else
+        PostDataBurst();
 }
 
 // Receivers' slots only note that data came, so the rows of a burst need
@@ -99,8 +129,10 @@ void CSciventaSignals::SignalLoggerStartedRun()
     Q_EMIT LoggerStartedRun();
 }
 
-void CSciventaSignals::SignalLoggerNewDataArrived()
+void CSciventaSignals::SignalLoggerNewDataArrived(qint64 rows)
 {
+    if (rows <= 0)
+        return;
     if (OnHubThread()) {
         Q_EMIT LoggerNewDataArrived();
         return;
@@ -109,27 +141,19 @@ void CSciventaSignals::SignalLoggerNewDataArrived()
     static const QMetaMethod signal = QMetaMethod::fromSignal(&CSciventaSignals::LoggerNewDataArrived);
     if (!isSignalConnected(signal))
         return;
-    m_PendingData.fetch_add(1, std::memory_order_acq_rel);
-    PostDataBurst(false);
+    // Bounded so no batch spills into the burst number; a delivery counts
+    // as one emission whatever the total.
+    m_PendingData.fetch_add(quint64(std::min<qint64>(rows, qint64(kCountMask >> 8))));
+    // Counted before the flag is read, and the hub clears the flag before it
+    // reads the count: one of the two always sees the other, so these rows
+    // are delivered either way.
+    if (m_bDeliveryDue.load() || m_bDeliveryDue.exchange(true))
+        return;
+    PostDataBurst();
 }
 
-void CSciventaSignals::FlushNewData()
+void CSciventaSignals::PostDataBurst()
 {
-    if (OnHubThread() || (m_PendingData.load(std::memory_order_acquire) & kCountMask) == 0)
-        return;
-    PostDataBurst(true);
-}
-
-void CSciventaSignals::PostDataBurst(bool now)
-{
-    const qint64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          std::chrono::steady_clock::now().time_since_epoch())
-                          .count();
-    if (!now && ms - m_nLastPostMs.load(std::memory_order_relaxed) < DataPostSpacingMs)
-        return;
-    if (m_bBurstPosted.exchange(true, std::memory_order_acq_rel))
-        return;
-    m_nLastPostMs.store(ms, std::memory_order_relaxed);
     // One call carries the whole burst, whatever it counts on arrival.
     const uint burst = uint(m_PendingData.load(std::memory_order_acquire) >> kCountBits);
     HandOver::Released(this);  // the call crosses Qt's event queue

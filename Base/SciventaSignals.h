@@ -1,24 +1,26 @@
 #pragma once
+#include <QBasicTimer>
 #include <QObject>
 #include <QString>
 #include <atomic>
-#include <limits>
 
 // The application-wide relay of notifications. Senders on any thread emit;
 // receivers live on the GUI thread (the hub's thread) and are connected by
 // signature with the automatic connection type, so their slots run there.
 //
-// LoggerNewDataArrived is announced once per stored row, up to 100,000
-// times a second. Announced on a worker, it is not queued per receiver: the
-// worker counts it and posts one call to the hub per burst, and the hub
-// emits it once on its own thread for the whole burst; a worker posts at
-// most one such call every DataPostSpacingMs, and rows counted meanwhile
-// join the next one (FlushNewData posts them when the worker's data
-// pauses). Every receiver only notes that data came (or reads the newest
-// value), so one emission stands for any number of rows. Any other signal
-// sent through an emitter method from a worker first closes the pending
-// burst, so receivers see new data and the other signals in the order the
-// worker sent them. Workers therefore raise hub signals through the emitter
+// LoggerNewDataArrived is announced once per batch of stored rows, with
+// the batch's row count, up to 100,000 rows a second. Announced on a
+// worker, it is not queued per receiver: the worker adds the count to a
+// pending total and, unless a delivery is already due, posts one call to
+// the hub, which emits the signal once on its own thread for everything
+// pending. After each delivery the hub keeps new posts back for
+// DataPostSpacingMs; rows counted meanwhile are delivered by the hub itself
+// when that spacing ends, so no worker has to flush what it announced.
+// Every receiver only notes that data came (or reads the newest value), so
+// one emission stands for any number of rows. Any other signal sent through
+// an emitter method from a worker first closes the pending burst, so
+// receivers see new data and the other signals in the order the worker
+// sent them. Workers therefore raise hub signals through the emitter
 // methods only.
 //
 // Threads: the emitter methods may be called from any thread; construction,
@@ -30,14 +32,12 @@ public:
     // GUI thread.
     explicit CSciventaSignals(QObject* parent = nullptr) : QObject(parent) {}
 
-    // The least time between two posts of new data from workers: each post
-    // wakes the GUI thread, and its windows draw on their own timers (every
-    // 50 ms) anyway, so at most every other 10 ms block of a fast run posts.
+    // The time between two deliveries of new data from workers (a coarse
+    // timer's, which the event loop may join to its other timers' wakes):
+    // each wakes the GUI thread, and its windows draw on their own timers
+    // (every 50 ms) anyway, so about every other 10 ms block of a fast run
+    // wakes it.
     static constexpr int DataPostSpacingMs = 20;
-    // Any thread: posts the new-data rows counted on a worker and not yet
-    // posted, without waiting for the spacing. A worker calls it when its
-    // data pauses, so the last rows before a pause reach the windows at once.
-    void FlushNewData();
 
     // Any thread. Each emits its signal; from a worker, the signal reaches
     // the receivers queued, after every new-data emission sent before it.
@@ -46,7 +46,10 @@ public:
     void SignalLoggerEndDtetection(bool found);
     void SignalLoggerStatusArrived(int status);
     void SignalLoggerStartedRun();
-    void SignalLoggerNewDataArrived();
+    void SignalLoggerNewDataArrived() { SignalLoggerNewDataArrived(1); }
+    // `rows` rows stored in one batch (nothing when rows <= 0): one call per
+    // batch, at the same cost whatever its size.
+    void SignalLoggerNewDataArrived(qint64 rows);
     void SignalLoggerExperimentEnd();
     void SingnalLoggerSnapShotArrived();
     void SignalLoggerDisconnected();
@@ -115,26 +118,33 @@ Q_SIGNALS:
     void sensorListHasChanged();
     void GuiModallessMsg(QString, QString, bool);
 
+protected:
+    // Hub thread: the spacing after a delivery has ended.
+    void timerEvent(QTimerEvent* event) override;
+
 private:
     bool OnHubThread() const;
     // Worker side: hands the pending new-data count over to the hub's thread
     // ahead of another signal.
     void CloseDataBurst();
-    // Worker side: posts the pending count unless a post is on its way, or,
-    // unless `now`, the last post is more recent than the spacing.
-    void PostDataBurst(bool now);
+    // Any thread: posts one delivery of the current burst to the hub's thread.
+    void PostDataBurst();
     // Hub thread, called through the event queue: delivers what is pending
     // for a burst, unless another signal has already carried it; one
-    // emission per burst of any size.
+    // emission per burst of any size. Then opens the spacing.
     Q_INVOKABLE void DeliverDataBurst(uint burst);
     Q_INVOKABLE void EmitNewData(qulonglong count);
 
-    // New-data emissions counted on workers and not yet delivered: the low
-    // bits count, the high bits number the burst, which moves on each time
+    // New-data rows counted on workers and not yet delivered: the low bits
+    // count, the high bits number the burst, which moves on each time
     // another signal carries the count away.
     std::atomic<quint64> m_PendingData{0};
-    // A DeliverDataBurst call is on its way to the hub's thread.
-    std::atomic<bool> m_bBurstPosted{false};
-    // When the last one was posted (steady clock, ms).
-    std::atomic<qint64> m_nLastPostMs{std::numeric_limits<qint64>::min() / 2};
+    // A delivery is due: a DeliverDataBurst call is on its way to the hub's
+    // thread, or the spacing after the last one has not ended (the hub then
+    // looks at what is pending itself). Workers post only when it is clear.
+    std::atomic<bool> m_bDeliveryDue{false};
+    // Hub thread: the spacing after the last delivery, and the burst that
+    // delivery was for.
+    QBasicTimer m_Spacing;
+    uint m_nDeliveredBurst = 0;
 };

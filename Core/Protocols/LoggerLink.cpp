@@ -1,7 +1,5 @@
 #include "Core/Protocols/LoggerLink.h"
 
-#include "Base/CoreAccess.h"
-#include "Base/SciventaSignals.h"
 #include "Base/Timing.h"
 #include "Base/Trace.h"
 #include "Core/Protocols/CyclicBuffer.h"
@@ -16,6 +14,9 @@
 namespace {
 constexpr int RxPeriodMs = 10;
 constexpr int RxBlock = 8192;
+// How long the received data must pause before a protocol that holds bytes
+// back is asked about them.
+constexpr int LinkQuietPauseMs = 20;
 
 // Gives the calling worker thread a name the system shows (top -H, a
 // debugger, the live benchmark's per-thread shares); once per thread.
@@ -164,10 +165,13 @@ void CLoggerLink::ProcessDataThreadProc(void* self)
             ++link->m_nParsePasses;
             link->m_PassDone.wakeAll();
         }
-        // The windows hear of stored rows at most every so often; when the
-        // data pauses, what the last passes stored is announced at once.
-        const CWakeSignal::Waited next =
-            link->m_DataWake.WaitFor(link->m_bStop, CSciventaSignals::DataPostSpacingMs);
+        if (!link->m_LineQuiet) {
+            woken = link->m_DataWake.Wait(link->m_bStop);
+            continue;
+        }
+        // A protocol that holds bytes back until what follows them comes
+        // hears when the data pauses.
+        const CWakeSignal::Waited next = link->m_DataWake.WaitFor(link->m_bStop, LinkQuietPauseMs);
         if (next == CWakeSignal::Waited::TimedOut) {
             CWakeSignal::Waited quiet = CWakeSignal::Waited::TimedOut;
             int again = link->LineQuiet();
@@ -178,8 +182,6 @@ void CLoggerLink::ProcessDataThreadProc(void* self)
             }
             if (again == ParseAgain)
                 continue;
-            if (CSciventaSignals* hub = CoreAccess::Signals())
-                hub->FlushNewData();
             woken = quiet == CWakeSignal::Waited::TimedOut ? link->m_DataWake.Wait(link->m_bStop)
                                                            : quiet == CWakeSignal::Waited::Woken;
         } else {

@@ -640,17 +640,18 @@ void CQordaneProtocolHandler::DecodeDataPack(const quint8* payload, bool limit, 
     double* values = m_ChannelBlock.m_Values;
     const qint32 count = m_LoggerSampleCount;
     int at = 1;
+    int stored = 0;
     for (int s = 0; s < sets; ++s) {
         const qint32 done = m_ChannelBlock.m_SampleCounts[0];
         const qint64 index = qint64(s) + m_SamplesReceived;
         if (index >= count && count != 0)
-            return;
+            break;
         const bool more = index < count && (count > done || count == EndlessSampleCount);
         if (!more && limit) {
             // Counted with the stops sent at the end of the run: nine at most.
             if (++m_StopRepeats <= StopRepeatLimit)
                 StopReq(4);
-            return;
+            break;
         }
         for (int c = 0; c < channels; ++c) {
             const int w = FormatWidth(formats[c]);
@@ -673,10 +674,12 @@ void CQordaneProtocolHandler::DecodeDataPack(const quint8* payload, bool limit, 
         }
         if (store) {
             StoreRow(values, qBound(0, int(m_nRunChannels), int(MaxLoggerChannels)), m_ChannelMap);
-            if (CSciventaSignals* hub = Hub())
-                hub->SignalLoggerNewDataArrived();
+            ++stored;
         }
     }
+    // The pack's rows are announced in one call, once all are stored.
+    if (CSciventaSignals* hub = stored > 0 ? Hub() : nullptr)
+        hub->SignalLoggerNewDataArrived(stored);
 }
 
 void CQordaneProtocolHandler::StoreRow(const double* values, int count, const quint8* channelMap)

@@ -1393,10 +1393,10 @@ void CTallyonProtocolHandler::FlushRows(int announce)
 {
     m_bCollectRows = false;
     StorePendingRows();
-    // Each stored row is announced, after all of them are in the store.
+    // The stored rows are announced in one call, after all of them are in
+    // the store.
     if (CSciventaSignals* hub = announce > 0 ? Hub() : nullptr)
-        for (int i = 0; i < announce; ++i)
-            hub->SignalLoggerNewDataArrived();
+        hub->SignalLoggerNewDataArrived(announce);
 }
 
 // ---------------------------------------------------------------- keep-alive

@@ -996,15 +996,22 @@ QByteArray CGraphWindow::AxesKey(qreal ratio) const
     out << size() << ratio << contentsMargins().left() << contentsMargins().right() << m_PlotRect << m_XMin
         << m_XMax << m_SourceMode << m_bShowGrid << m_bBusy << m_Plots.size() << m_LeftScalePlot << m_RightScalePlot
         << QLocale().name() << GetFirstPlotRate() << GetXAxisKind();
+    // How a scale writes its numbers: a file keeps none of it, the labels
+    // show all of it.
+    const auto numberForm = [&out](const CPlotRecord& r) {
+        out << r.decimals << r.nativePrefix << r.displayPrefix << r.expNotation << r.logScale;
+    };
     // Each record as saved, the series' kind (its icon) and the titles.
     for (int plot : {m_LeftScalePlot, m_RightScalePlot}) {
         if (plot < 0 || plot >= m_Plots.size())
             continue;
         m_Plots.at(plot).Save(out);
+        numberForm(m_Plots.at(plot));
         const CDataBranch* b = GetPlotBranch(plot);
         out << (b ? b->m_SeriesKind : -2) << m_Plots.at(plot).colour << PlotLegend(plot);
     }
     m_XAxisRecord.Save(out);
+    numberForm(m_XAxisRecord);
     const CDataBranch* xs =
         m_XAxisRecord.key != -1 && m_pDataManager ? m_pDataManager->GetBranch(m_XAxisRecord.key) : nullptr;
     out << m_XAxisRecord.colour << (xs ? xs->m_SeriesKind : -2) << tr("Samples") << tr("Time") << tr("s");
@@ -1034,10 +1041,13 @@ bool CGraphWindow::PaintKeptAxes(QPainter& painter, const QRect& graph)
         const bool again = key == m_AxesLastKey;
         m_AxesLastKey = key;
         m_AxesKey.clear();
-        m_AxesImage = QImage();
         if (!again)
             return false;
-        QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        // The buffer is kept while the size stays: a few MB at a large
+        // window, not worth handing back and taking again.
+        QImage& image = m_AxesImage;
+        if (image.size() != size() * ratio || image.devicePixelRatio() != ratio)
+            image = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
         // Text takes its pixel size from the device's resolution.
         image.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
@@ -1050,7 +1060,6 @@ bool CGraphWindow::PaintKeptAxes(QPainter& painter, const QRect& graph)
         DrawAxesPicture(p, graph);
         m_bGridOnly = gridOnly;
         p.end();
-        m_AxesImage = image;
         m_AxesKey = key;
     }
     painter.drawImage(0, 0, m_AxesImage);

@@ -107,7 +107,7 @@ void CTableDataView::FitWindow()
     m_pWindow->SetWindow(offset, count);
     m_Shift = top - offset;
     PlaceWindow();
-    if (moved)
+    if (moved && !m_bMovingPixels)
         viewport()->update();
 }
 
@@ -183,6 +183,82 @@ void CTableDataView::ScrollToRow(int row)
     verticalScrollBar()->setValue(row);
     rows->setUpdatesEnabled(enabled);
     rows->update();
+}
+
+// Whether a widget stacked above `w` (another window of the workspace, for
+// one) covers part of it.
+static bool CoveredFromAbove(const QWidget* w)
+{
+    QRect area = w->rect();
+    for (const QWidget* at = w; at->parentWidget() && !at->isWindow(); at = at->parentWidget()) {
+        const QWidget* parent = at->parentWidget();
+        area = area.translated(at->pos()) & parent->rect();
+        if (area.isEmpty())
+            return false;
+        // Children are kept in stacking order, the topmost last.
+        const QObjectList& siblings = parent->children();
+        for (int i = siblings.indexOf(const_cast<QWidget*>(at)) + 1; i < siblings.size(); ++i) {
+            const auto* sibling = qobject_cast<const QWidget*>(siblings.at(i));
+            if (sibling && !sibling->isWindow() && sibling->isVisible() && sibling->geometry().intersects(area))
+                return true;
+        }
+    }
+    return false;
+}
+
+void CTableDataView::ShowNewRows(int from, int to, int top)
+{
+    if (!m_pWindow) {
+        viewport()->update();
+        return;
+    }
+    QScrollBar* bar = verticalScrollBar();
+    if (top >= 0) {
+        // The range may lag behind rows the model has just gained.
+        if (top > bar->maximum())
+            FitWindow();
+        top = std::clamp(top, bar->minimum(), bar->maximum());
+    }
+    const int before = bar->value();
+    if (top >= 0 && top != before) {
+        const int shift = m_Shift;
+        // Moved as pixels only in the plain case: with an editor open, with
+        // every row in view another one, or under another window (whose
+        // area a move of pixels would have painted again, down to the
+        // workspace) all rows are drawn anew.
+        if (state() == EditingState || std::abs(top - before) >= FullRows() || CoveredFromAbove(viewport())) {
+            ScrollToRow(top);
+            return;
+        }
+        {
+            const QScopedValueRollback<bool> moving(m_bMovingPixels, true);
+            bar->setValue(top);
+        }
+        if (m_Shift != shift) {
+            viewport()->update();
+            return;
+        }
+        // The rows still in view move up as they are; the ones that come in
+        // at the bottom are exposed and painted.
+        viewport()->scroll(0, (before - top) * RowHeight());
+    }
+    // The rows whose cells changed, where they are in view.
+    const int first = std::max(from, m_pWindow->Offset()) - m_pWindow->Offset();
+    const int last = std::min(to, m_pWindow->Offset() + m_pWindow->rowCount()) - 1 - m_pWindow->Offset();
+    if (first > last)
+        return;
+    const int y0 = rowViewportPosition(first);
+    const int y1 = rowViewportPosition(last) + rowHeight(last);
+    viewport()->update(QRect(0, y0, viewport()->width(), y1 - y0));
+}
+
+void CTableDataView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                 const QVector<int>& roles)
+{
+    // The window moved over the source: ShowNewRows repaints what that needs.
+    if (m_bMovingPixels)
+        return;
+    QTableView::dataChanged(topLeft, bottomRight, roles);
 }
 
 QModelIndex CTableDataView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
@@ -282,9 +358,11 @@ void CTableDataView::paintEvent(QPaintEvent* event)
         QTableView::paintEvent(event);
         return;
     }
+    // Only the rows this paint covers (a live repaint covers a few).
     const int rows = model()->rowCount();
-    int first = rowAt(0);
-    int last = rowAt(viewport()->height() - 1);
+    const QRect area = event->rect();
+    int first = rowAt(area.top());
+    int last = rowAt(area.bottom());
     if (first < 0)
         first = 0;
     if (last < 0)

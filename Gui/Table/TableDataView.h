@@ -25,6 +25,10 @@ public:
     int CurrentSourceRow() const { return m_CurrentRow; }
     // Scrolls so that `row` is the top row.
     void ScrollToRow(int row);
+    // Live data: table rows [from, to) have changed and, unless `top` is
+    // negative, `top` becomes the top row. Only those rows and the rows that
+    // scroll in are painted again; the rows that stay in view move as pixels.
+    void ShowNewRows(int from, int to, int top);
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void reset() override;
 
@@ -39,6 +43,8 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QVector<int>& roles = QVector<int>()) override;
 
 private:
     int RowHeight() const;
@@ -55,6 +61,9 @@ private:
 
     CTableRowWindow* m_pWindow = nullptr;
     bool m_bFitting = false;
+    // Set while ShowNewRows moves the window: it repaints what the move
+    // needs itself, instead of the whole viewport.
+    bool m_bMovingPixels = false;
     int m_Shift = 0;
     int m_CurrentRow = -1;
     int m_CurrentColumn = -1;

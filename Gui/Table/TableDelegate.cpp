@@ -228,13 +228,19 @@ int CTableDelegate::ColumnWidth() const
 
 void CTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
+    // An opaque fill of the cell covers all the style would draw there
+    // (panel, selection, focus frame, the model's text): the style is left
+    // out, and so is the erase under the fill.
+    const bool opaque = m_BackgroundColor.alpha() == 255;
+    if (!opaque)
+        QStyledItemDelegate::paint(painter, option, index);
     const int column = index.column();
     // A view holds a window of the rows: the table row is the source's.
     const int row = CTableRowWindow::SourceRowOf(index);
     painter->setFont(ViewColumnFont(column));
     const QRectF rect(option.rect.x(), option.rect.y(), option.rect.width(), option.rect.height());
-    painter->eraseRect(rect);
+    if (!opaque)
+        painter->eraseRect(rect);
     painter->fillRect(option.rect, m_BackgroundColor);
     DrawGrid(painter, option, false, true, true, false);
     if (m_PlaybackRow >= 0 && row > m_PlaybackRow)

@@ -460,6 +460,7 @@ void CTableWindow::StartFilling()
     m_pUi->cb_trackData->setChecked(true);
     m_bRunning = true;
     m_pNewData->store(false);
+    m_nShownRows = 0;
     m_pRefreshTimer->start();
 }
 
@@ -514,9 +515,12 @@ void CTableWindow::RefreshNow()
     const int needed = m_pDataDelegate->RowCountNeeded();
     if (needed > m_pDataModel->rowCount())
         m_pDataModel->GrowTo(m_pDataModel->columnCount(), needed);
-    m_pUi->tableView_data->viewport()->update();
-    if (m_pUi->cb_trackData->isChecked())
-        m_pUi->tableView_data->ScrollToRow(needed - RowsPerPage());
+    // The last row shown before may have been partly filled; the rows above
+    // it have not changed.
+    const int from = std::max(0, std::min(m_nShownRows, needed) - 1);
+    m_nShownRows = needed;
+    m_pUi->tableView_data->ShowNewRows(from, needed,
+                                       m_pUi->cb_trackData->isChecked() ? std::max(0, needed - RowsPerPage()) : -1);
 }
 
 void CTableWindow::EndRunning()

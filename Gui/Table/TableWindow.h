@@ -200,5 +200,8 @@ private:
     // the refresh timer takes it. Shared with the hub's connection, which
     // may still be running on a logger thread while the window goes.
     std::shared_ptr<std::atomic<bool>> m_pNewData = std::make_shared<std::atomic<bool>>(false);
+    // Rows with data at the last live repaint: only rows from its last one
+    // on are painted again.
+    int m_nShownRows = 0;
     QMetaObject::Connection m_NewDataConnection;
 };

@@ -111,6 +111,7 @@ private Q_SLOTS:
     void burstWhileGuiIsBusyIsOneEmission();
     void receiverDeletedMidBurstIsSkipped();
     void otherSignalsKeepTheirPlaceAmongNewData();
+    void steadyDataWakesTheGuiAtMostEverySpacing_data();
     void steadyDataWakesTheGuiAtMostEverySpacing();
 };
 
@@ -340,10 +341,9 @@ void TestSignals::otherSignalsKeepTheirPlaceAmongNewData()
                 expected << QStringLiteral("message ") + title;
             }
         }
+        // Rows whose worker then pauses, with nothing after them: the hub
+        // delivers them on its own.
         data(7);
-        // A worker whose data pauses hands over what it counted since its
-        // last post, as the logger link's parser does.
-        hub.FlushNewData();
         done = true;
     }));
     worker->start();
@@ -360,21 +360,41 @@ void TestSignals::otherSignalsKeepTheirPlaceAmongNewData()
 }
 
 // A worker storing rows without pause (a fast run): the GUI thread is woken
-// for them at most once every DataPostSpacingMs, every row is announced, and
-// the rows counted after the last post arrive with the worker's flush.
+// for them at most once every DataPostSpacingMs, and every row is delivered,
+// also one counted inside the spacing after the last delivery with nothing
+// after it: the hub ends its spacing itself, no worker has to flush.
+void TestSignals::steadyDataWakesTheGuiAtMostEverySpacing_data()
+{
+    QTest::addColumn<int>("batch");
+    QTest::newRow("row by row") << 1;
+    QTest::newRow("batches of 500") << 500;
+}
+
 void TestSignals::steadyDataWakesTheGuiAtMostEverySpacing()
 {
+    QFETCH(int, batch);
     CSciventaSignals hub;
     int received = 0;
-    connect(&hub, &CSciventaSignals::LoggerNewDataArrived, this, [&] { ++received; });
+    int lateAt = -1;
     std::atomic<bool> stop{false};
-    std::atomic<int> rows{0};
+    std::atomic<int> batches{0};
+    connect(&hub, &CSciventaSignals::LoggerNewDataArrived, this, [&] {
+        ++received;
+        if (!stop.load() || lateAt >= 0)
+            return;
+        // Inside the delivery, so inside the spacing that follows it: the
+        // worker's last batch, with no other row or signal after it.
+        lateAt = received;
+        std::unique_ptr<QThread> late(QThread::create([&] { hub.SignalLoggerNewDataArrived(batch); }));
+        late->start();
+        late->wait();
+    });
     QElapsedTimer clock;
     clock.start();
     std::unique_ptr<QThread> worker(QThread::create([&] {
         while (!stop.load()) {
-            hub.SignalLoggerNewDataArrived();
-            ++rows;
+            hub.SignalLoggerNewDataArrived(batch);
+            ++batches;
             QThread::usleep(200);
         }
     }));
@@ -385,17 +405,19 @@ void TestSignals::steadyDataWakesTheGuiAtMostEverySpacing()
     const qint64 elapsed = clock.elapsed();
     QVERIFY2(received <= elapsed / CSciventaSignals::DataPostSpacingMs + 2,
              qPrintable(QStringLiteral("%1 deliveries in %2 ms").arg(received).arg(elapsed)));
-    QVERIFY(rows.load() > received);
-    // Whatever was counted since the last post comes with the flush; a
-    // flush with nothing counted posts nothing.
-    const int before = received;
-    hub.FlushNewData();
-    Deadline::Quiet(2 * CSciventaSignals::DataPostSpacingMs);
+    QVERIFY(batches.load() > received);
+    // One more batch after the worker stopped makes sure of a delivery that
+    // sends the late batch; the delivery after that carries it.
+    std::unique_ptr<QThread> last(QThread::create([&] { hub.SignalLoggerNewDataArrived(batch); }));
+    last->start();
+    last->wait();
+    SV_WAIT_FOR(lateAt >= 0, 5000, "a delivery after the worker stopped");
+    SV_WAIT_FOR(received > lateAt, 5000, "the batch counted inside the spacing after the last delivery");
+    // Nothing else was counted: no more deliveries.
     const int settled = received;
-    QVERIFY(settled <= before + 1);
-    hub.FlushNewData();
-    Deadline::Quiet(2 * CSciventaSignals::DataPostSpacingMs);
+    Deadline::Quiet(3 * CSciventaSignals::DataPostSpacingMs);
     QCOMPARE(received, settled);
+    QCOMPARE(received, lateAt + 1);
 }
 
 QTEST_GUILESS_MAIN(TestSignals)

@@ -479,19 +479,30 @@ private Q_SLOTS:
         QTest::newRow("language") << 3;
         QTest::newRow("X range") << 4;
         QTest::newRow("plot colour") << 5;
+        // How the numbers are written. The X band's numbers take no room
+        // from the plot area: only the picture's own view says they changed.
+        QTest::newRow("display prefix") << 6;
+        QTest::newRow("X display prefix") << 7;
+        QTest::newRow("exponent notation") << 8;
     }
     void keptAxisWidths()
     {
         QFETCH(int, change);
         auto apply = [change](CGraphWindow* g) {
-            for (int i = 0; i < g->GetPlotCount() && (change == 0 || change == 5); ++i) {
+            for (int i = 0; i < g->GetPlotCount() && (change == 0 || change == 5 || change == 6 || change == 8); ++i) {
                 CPlotRecord r = g->GetPlot(i);
                 if (change == 0)
                     r.yMax = 123456.0f;
-                else
+                else if (change == 5)
                     r.colour = QColor(10, 20, 30 + 40 * i);
+                else if (change == 6)
+                    r.displayPrefix = r.nativePrefix + 1;  // the labels read a thousandth
+                else
+                    r.expNotation = !r.expNotation;
                 g->SetPlot(r, i);
             }
+            if (change == 7)
+                g->m_XAxisRecord.displayPrefix = g->m_XAxisRecord.nativePrefix + 1;
             if (change == 1)
                 g->resize(700, 260);
             if (change == 4) {
@@ -500,7 +511,16 @@ private Q_SLOTS:
             }
         };
         const QList<QVector<double>> series{Ramp(50, 0, 0.2), Ramp(50, 5, -0.1)};
+        // The X scale's numbers show in an XY graph (X the second series).
+        const auto xy = [change](CGraphWindow* g) {
+            if (change == 7) {
+                g->m_SourceMode = SourceXYPlot;
+                g->m_XAxisRecord = g->GetPlot(1);
+            }
+        };
         Fixture kept(series);
+        xy(kept.g);
+        kept.Image();
         kept.Image();  // the second paint of the view keeps its picture
         QVERIFY(!kept.g->m_AxesImage.isNull());
         const QRect before = kept.g->m_PlotRect;
@@ -514,6 +534,7 @@ private Q_SLOTS:
         }
         const QImage shown = kept.Image();
         Fixture fresh(series);
+        xy(fresh.g);
         apply(fresh.g);
         QCOMPARE(shown, fresh.Image());
         QCOMPARE(kept.g->m_PlotRect, fresh.g->m_PlotRect);
@@ -1211,3 +1232,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestGraphPaint)
 #include "tst_graphpaint.moc"
+

@@ -251,7 +251,8 @@ void TestQordaneParser::dataPacks()
     // A run acknowledgement, then the pack in pieces of 5.
     p.Feed(DeviceFrame(DevRunAck) + PackFrame(samples), 5);
     QCOMPARE(p.m_Rows.size(), rows);
-    QCOMPARE(newData.count(), rows);
+    // The pack's rows are announced together, once they are all stored.
+    QCOMPARE(newData.count(), rows > 0 ? 1 : 0);
     QVector<double> got;
     for (const QVector<double>& r : p.m_Rows)
         got += r.mid(0, ids.size());

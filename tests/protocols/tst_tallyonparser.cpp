@@ -242,7 +242,12 @@ void TestTallyonParser::runInAnyChunking()
     QCOMPARE(m_pHandler->m_Rows[2], (QVector<double>{65536, 3}));
     QCOMPARE(m_pHandler->m_Rows[4], (QVector<double>{5, 5}));
     QCOMPARE(m_pHandler->m_Samples, (QVector<qint64>{0, 1, 2, 3, 4}));
-    QCOMPARE(newData.count(), 5);
+    // Each batch the parser stores is announced once: a packet's rows
+    // together, or fewer at a time when the bytes come in pieces.
+    QVERIFY2(newData.count() >= (chunk >= stream.size() ? 2 : 1) && newData.count() <= 5,
+             qPrintable(QStringLiteral("%1 announcements").arg(newData.count())));
+    if (chunk >= stream.size())
+        QCOMPARE(newData.count(), 2);
     QCOMPARE(ended.count(), 1);
     QVERIFY(!m_pHandler->m_bRunning);
     QCOMPARE(range.count(), 1);

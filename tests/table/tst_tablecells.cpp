@@ -3,11 +3,16 @@
 #include "Core/Data/ProjectLoader.h"
 #include "Core/Data/ProjectSaver.h"
 
+#include <QHeaderView>
+#include <QSet>
 #include <QLineEdit>
+#include <QStyleFactory>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <limits>
+#include <memory>
 
 namespace {
 QByteArray Bytes(const std::function<void(QDataStream&)>& write)
@@ -38,6 +43,17 @@ struct Cells {
     CDataManager store;
     QList<CTableColumn*> columns;
     CTableDelegate delegate;
+};
+
+// The cells as they were painted when the style drew under them: the
+// style's item, the erase, then the delegate's own cell.
+struct StyledCells : CTableDelegate {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->eraseRect(QRectF(option.rect));
+        CTableDelegate::paint(painter, option, index);
+    }
 };
 
 }  // namespace
@@ -78,6 +94,61 @@ private Q_SLOTS:
         CTableDelegate empty;
         QCOMPARE(empty.RowTimeText(3), QStringLiteral("-1"));
         QCOMPARE(empty.RowCountNeeded(), 0);
+    }
+
+    // Cells painted without the style look exactly as they did with it
+    // under them, selected, current or plain, in the fusion style: every
+    // kind of cell of a view, compared pixel by pixel.
+    void plainPathLooksAsStyled_data()
+    {
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<bool>("current");
+        QTest::newRow("plain") << false << false;
+        QTest::newRow("selected") << true << false;
+        QTest::newRow("selected and current") << true << true;
+    }
+    void plainPathLooksAsStyled()
+    {
+        QFETCH(bool, selected);
+        QFETCH(bool, current);
+        Cells cells;
+        cells.AddSeries({1.5, -2.25e-7, 123456789.0, 0.0, 42.0}, 1.0);
+        cells.AddSeries({7, 8, 9}, 0.0);
+        cells.delegate.m_GridColor = QColor(192, 192, 192);
+        StyledCells styled;
+        styled.ShareColumns(cells.delegate);
+        styled.m_pDataManager = &cells.store;
+        styled.m_GridColor = cells.delegate.m_GridColor;
+        CTableModel model;
+        model.SetSize(6, 8);
+        QTableView view;
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QVERIFY(fusion);
+        view.setStyle(fusion.get());
+        view.setModel(&model);
+        view.resize(640, 400);
+        view.horizontalHeader()->hide();
+        view.verticalHeader()->hide();
+        view.setShowGrid(false);
+        if (selected)
+            view.selectionModel()->select(QItemSelection(model.index(1, 0), model.index(4, 5)),
+                                          QItemSelectionModel::Select);
+        if (current)
+            view.selectionModel()->setCurrentIndex(model.index(2, 2), QItemSelectionModel::NoUpdate);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.setItemDelegate(&styled);
+        const QImage reference = view.viewport()->grab().toImage();
+        view.setItemDelegate(&cells.delegate);
+        const QImage plain = view.viewport()->grab().toImage();
+        // Qt Test names the first pixel that differs.
+        QCOMPARE(plain, reference);
+        // The comparison saw text (antialiased: many shades), not only fills.
+        QSet<QRgb> shades;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                shades.insert(plain.pixel(x, y));
+        QVERIFY2(shades.size() > 8, qPrintable(QStringLiteral("%1 shades").arg(shades.size())));
     }
 
     // Row arithmetic from hostile first X values stays bounded.

@@ -322,9 +322,21 @@ private Q_SLOTS:
     // Following a live run with another window over the table repaints the
     // rows alone: the window over them is not painted again (with the
     // workspace under the table), and the screen shows the rows the view
-    // draws for the new position.
+    // draws for the new position. A step of a few rows paints only the rows
+    // that changed or came in; the rest move as they are.
+    void followingRepaintsTheRowsAlone_data()
+    {
+        QTest::addColumn<int>("rowsPerStep");
+        QTest::addColumn<bool>("covered");
+        QTest::newRow("more than a page, covered") << 3000 << true;
+        QTest::newRow("three rows, covered") << 3 << true;
+        QTest::newRow("three rows") << 3 << false;
+        QTest::newRow("one row") << 1 << false;
+    }
     void followingRepaintsTheRowsAlone()
     {
+        QFETCH(int, rowsPerStep);
+        QFETCH(bool, covered);
         TableTestWorkspace ws;
         ws.resize(900, 700);
         CTableWindow* t = ws.CreateTableWindow();
@@ -333,33 +345,57 @@ private Q_SLOTS:
         auto* cover = new QWidget;
         cover->setAutoFillBackground(true);
         QMdiSubWindow* over = ws.addSubWindow(cover);
-        over->setGeometry(250, 120, 300, 250);
+        over->setGeometry(covered ? QRect(250, 120, 300, 250) : QRect(500, 120, 300, 250));
         over->show();
         ws.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ws));
         CDataFolder* run = ws.store.CreateFolder();
         const int key = ws.AddSeries(run, 2, Ramp(10));
+        const int second = ws.AddSeries(run, 2, Ramp(10, 2.0));
         emit ws.hub.LoggerStartedRun();
         QVERIFY(t->m_pUi->cb_trackData->isChecked());
-        QWidget* rows = t->m_pUi->tableView_data->viewport();
+        CTableDataView* data = t->m_pUi->tableView_data;
+        QWidget* rows = data->viewport();
         // The part of the rows left of the covering window, in the rows' frame.
-        const QRect uncovered = QRect(0, 0, over->x() - rows->mapTo(ws.viewport(), QPoint()).x(), rows->height());
+        const QRect uncovered =
+            QRect(0, 0, std::min(rows->width(), over->x() - rows->mapTo(ws.viewport(), QPoint()).x()), rows->height());
         QVERIFY(uncovered.width() > 50);
         PaintCounter view(rows);
         PaintCounter above(cover);
+        int stored = 10;
+        auto store = [&](int n) {
+            for (int k : {key, second}) {
+                const QVector<double> more = Ramp(n, 1.0, double(stored));
+                ws.store.GetBranch(k)->AddSamples(more.constData(), more.constData(), more.size());
+            }
+            stored += n;
+            emit ws.hub.LoggerNewDataArrived();
+        };
+        // Past the first page, so every step below moves the view.
+        store(40);
+        QTRY_VERIFY(VScroll(t)->value() > 0);
         for (int step = 1; step <= 3; ++step) {
             QCoreApplication::processEvents();
             view.Reset();
             above.Reset();
-            const QVector<double> more = Ramp(3000, 1.0, 10.0 + (step - 1) * 3000.0);
-            ws.store.GetBranch(key)->AddSamples(more.constData(), more.constData(), more.size());
-            emit ws.hub.LoggerNewDataArrived();
-            QTRY_VERIFY2(VScroll(t)->value() > (step - 1) * 3000 && view.count > 0,
-                         "the view did not follow the new rows");
+            const int top = VScroll(t)->value();
+            store(rowsPerStep);
+            QTRY_VERIFY2(VScroll(t)->value() > top && view.count > 0, "the view did not follow the new rows");
             QVERIFY2(above.count == 0,
                      qPrintable(QStringLiteral("step %1: the window over the rows was painted").arg(step)));
+            if (!covered && rowsPerStep < t->RowsPerPage()) {
+                // The new rows, the one before them and the one the bottom
+                // edge cuts.
+                const int most = (rowsPerStep + 2) * data->rowHeight(0);
+                QVERIFY2(view.painted.boundingRect().height() <= most,
+                         qPrintable(QStringLiteral("step %1: %2 pixel rows painted, at most %3 expected")
+                                        .arg(step)
+                                        .arg(view.painted.boundingRect().height())
+                                        .arg(most)));
+            }
             QCOMPARE(OnScreen(rows, uncovered), Rendered(rows, uncovered));
         }
+        QCOMPARE(t->m_pDataDelegate->LockedCellText(stored - 1, 1), QString::number(stored - 1));
         emit ws.hub.LoggerExperimentEnd();
     }
 
