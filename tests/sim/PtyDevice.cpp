@@ -39,7 +39,7 @@ bool CPtyDevice::Start()
     fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
     m_nSlaveKeep = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK);
     m_nMaster = master;
-    m_SlavePath = QString::fromLocal8Bit(name);
+    m_SlavePath = m_Name.Give(QString::fromLocal8Bit(name));
     m_bQuit = false;
     m_Thread = std::thread([this] { Loop(); });
     return true;
@@ -151,6 +151,7 @@ void CPtyDevice::HangUp()
 {
     if (m_nMaster >= 0 || m_nSlaveKeep >= 0)
         m_bHungUp = true;  // set first: the host may notice the hang-up at once
+    m_Name.Withdraw();  // an unplugged device's name goes with it
     m_bStreaming = false;
     if (m_nMaster >= 0)
         ::close(m_nMaster);
