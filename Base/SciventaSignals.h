@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/ShellExport.h"
 #include <QObject>
 #include <QString>
 #include <atomic>
@@ -46,7 +47,7 @@ public:
     void SignalLoggerEndDtetection(bool found);
     void SignalLoggerStatusArrived(int status);
     void SignalLoggerStartedRun();
-    void SignalLoggerNewDataArrived();
+    SV_SHELL_EXPORT void SignalLoggerNewDataArrived();
     void SignalLoggerExperimentEnd();
     void SingnalLoggerSnapShotArrived();
     void SignalLoggerDisconnected();
@@ -63,15 +64,15 @@ public:
     void SignalUserSetSensorRange();
     void SignalUserStopKeepAliveTimer();
     void SignalUserWriteSensorId();
-    void SignalVideoPlaybackStart(int value);
-    void SignalVideoPlaybackSample(int value);
-    void SignalVideoPlaybackStop();
+    SV_SHELL_EXPORT void SignalVideoPlaybackStart(int value);
+    SV_SHELL_EXPORT void SignalVideoPlaybackSample(int value);
+    SV_SHELL_EXPORT void SignalVideoPlaybackStop();
     void SignalVideoRecordStart();
     void SignalVideoRecordStop();
     void SignalVideoRecordPause();
-    void SignalVideoAnalysisStart(int value);
-    void SignalVideoAnalysisStop();
-    void SignalVideoStopAllStreams();
+    SV_SHELL_EXPORT void SignalVideoAnalysisStart(int value);
+    SV_SHELL_EXPORT void SignalVideoAnalysisStop();
+    SV_SHELL_EXPORT void SignalVideoStopAllStreams();
     void SignalHasNewDataToSave();
     void SignalGuiModallessMsg(const QString& title, const QString& text, bool okButton);
 
@@ -106,7 +107,7 @@ Q_SIGNALS:
     void VideoPlaybackSample(int);
     void VideoPlaybackStop();
     void VideoRecordStart();
-    void VideoRecordStop();
+    SV_SHELL_EXPORT void VideoRecordStop();
     void VideoRecordPaused();
     void VideoAnalysisStart(int);
     void VideoAnalysisStop();

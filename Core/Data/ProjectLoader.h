@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/ShellExport.h"
 #include <QByteArray>
 #include <QString>
 
@@ -35,7 +36,7 @@ public:
     // The same values as CMobileImporter::Message.
     enum ImportMessage { NoMessage = 0, CannotOpenMessage, NotSupportedMessage, TooLargeMessage };
 
-    static CProjectLoader& Instance();
+    SV_SHELL_EXPORT static CProjectLoader& Instance();
 
     // Opens a project (or a mobile-product ".osb" file). The file is read and
     // checked before the workspace is emptied: -1, -2 and -3 leave the
@@ -79,7 +80,7 @@ public:
     // The video file of a run read from a project: only the file-name part of
     // `stored` is kept and joined to the project's folder; empty for a name
     // that does not resolve inside it; null (no video) stays null.
-    static QString ResolveVideoFile(const QString& projectPath, const QString& stored);
+    SV_SHELL_EXPORT static QString ResolveVideoFile(const QString& projectPath, const QString& stored);
 
     ImportMessage LastImportMessage() const { return m_LastMessage; }
     // Whether the last Open emptied the workspace: a failure that did not
