@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/ShellExport.h"
 #include "App/Window/MultiAction.h"
 #include "App/MultiLanguage.h"
 #include "App/WindowsManager.h"
@@ -23,14 +24,14 @@ class MainWindow : public QAbstractScrollArea
 {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
-    ~MainWindow() override;
+    SV_SHELL_EXPORT explicit MainWindow(QWidget* parent = nullptr);
+    SV_SHELL_EXPORT ~MainWindow() override;
 
     // Later leaves out the loggers: the program shows its window first and
     // then starts the logger search, whose port list costs the GUI thread
     // a noticeable time.
     enum class Loggers { StartNow, Later };
-    void Init(Loggers loggers = Loggers::StartNow);
+    SV_SHELL_EXPORT void Init(Loggers loggers = Loggers::StartNow);  // exported for the plug-in's test (tests/app/tst_videoplugin)
     // Creates the loggers and starts their detection, once.
     void StartLoggerSearch();
     // Texts taken in the constructor, before the translations were installed,
@@ -107,7 +108,7 @@ public Q_SLOTS:
     void OnStopRecording();
     void OnVideoLock(bool locked);
     void onExit(QCloseEvent* event = nullptr);
-    void updateActions();
+    SV_SHELL_EXPORT void updateActions();  // exported for the plug-in's test (tests/app/tst_videoplugin)
 
 protected:
     void closeEvent(QCloseEvent* event) override;

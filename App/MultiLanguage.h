@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/ShellExport.h"
 #include <QActionGroup>
 #include <QObject>
 #include <QString>
@@ -16,7 +17,7 @@ public:
     explicit MultiLanguage(QObject* parent = nullptr);
     ~MultiLanguage() override;
 
-    void LoadSelectedLanguage();
+    SV_SHELL_EXPORT void LoadSelectedLanguage();  // exported for the plug-in's test (tests/app/tst_videoplugin)
     void SaveSelectedLanguage();
     void CreateMenu();
     // The code of the selected language ("en" for an index outside the table).

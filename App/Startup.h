@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/ShellExport.h"
 #include <QString>
 
 class MainWindow;
@@ -17,5 +18,5 @@ void InstallTranslations(QApplication& app, const QString& code, QTranslator& qt
 void ApplyApplicationSettings();
 // The program's start: the language, translations and settings, Init, and
 // the window shown over the whole screen. The translators stay installed.
-void ShowMainWindow(QApplication& app, MainWindow& window, QTranslator& qtTranslator, QTranslator& appTranslator);
+SV_SHELL_EXPORT void ShowMainWindow(QApplication& app, MainWindow& window, QTranslator& qtTranslator, QTranslator& appTranslator);
 }  // namespace Startup

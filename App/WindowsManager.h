@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/ShellExport.h"
 #include "Analysis/Functions.h"
 #include "App/Window/WorkspaceBase.h"
 #include "Gui/Analysis/AnalysisHost.h"
@@ -45,9 +46,9 @@ public:
     // translations are installed.
     void RetranslateConstructedWindows();
 
-    CGraphWindow* CreateGraphWindow() override;
-    CTableWindow* CreateTableWindow() override;
-    CMetersWindow* CreateMeterWindow() override;
+    SV_SHELL_EXPORT CGraphWindow* CreateGraphWindow() override;  // exported for the plug-in's test (tests/app/tst_videoplugin)
+    SV_SHELL_EXPORT CTableWindow* CreateTableWindow() override;
+    SV_SHELL_EXPORT CMetersWindow* CreateMeterWindow() override;
     CCalculator* CreateCalculatorWindow() override;
     cnoteswindow* CreateNotesWindow() override;
     void CreateNotesWindowWithText(const QString& text) override;
@@ -69,7 +70,7 @@ public:
     // The logic manager's store and catalogue, unless a test set its own.
     CDataManager* DataStore() const override;
     const CSensorInfo* Catalogue() const override;
-    int GetVideoAnalysisWindowCount() const;
+    SV_SHELL_EXPORT int GetVideoAnalysisWindowCount() const;  // exported for the plug-in's test (tests/app/tst_videoplugin)
 
     void ShowHistoryWindow(bool show);
     void ShowSetupWindow(bool show);
@@ -164,7 +165,7 @@ public Q_SLOTS:
     void onOpenGraphWindow();
     void onOpenTableWindow();
     void onOpenMeterWindow();
-    void onOpenVideoWindow();
+    SV_SHELL_EXPORT void onOpenVideoWindow();  // exported for the plug-in's test (tests/app/tst_videoplugin)
     void onOpenCalcWindow();
     void onOpenNotesWindow();
     void InitWindowsArrangement();

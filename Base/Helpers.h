@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/ShellExport.h"
 #include <QColor>
 #include <QPixmap>
 #include <QString>
@@ -7,7 +8,7 @@ class QPainter;
 
 // Number text with `precision` decimals, trailing zeros of the decimals
 // dropped; small values switch to the exponent form ("1.20E-04").
-QString FormatNumber(double value, int precision, bool plusSign = false, bool exponent = false);
+SV_SHELL_EXPORT QString FormatNumber(double value, int precision, bool plusSign = false, bool exponent = false);
 
 // Unit-prefix codes: 0 none, 1 kilo, 2 milli, 3 micro, -1 hidden heart-rate measurement.
 double UnitPrefixFactor(short fromCode, short toCode);

@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/ShellExport.h"
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -51,7 +52,7 @@ public:
     // Copies the file `from` to `to` through a writer: `to` appears only
     // whole. False when `from` cannot be read or `to` cannot be written;
     // in the second case `targetError` (when given) tells why.
-    static bool Copy(const QString& from, const QString& to, QString* targetError = nullptr);
+    SV_SHELL_EXPORT static bool Copy(const QString& from, const QString& to, QString* targetError = nullptr);
 
     Failure Error() const { return m_Failure; }
     // The reason in words for the user, translated.

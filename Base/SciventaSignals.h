@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/ShellExport.h"
 #include <QBasicTimer>
 #include <QObject>
 #include <QString>
@@ -49,7 +50,7 @@ public:
     void SignalLoggerNewDataArrived() { SignalLoggerNewDataArrived(1); }
     // `rows` rows stored in one batch (nothing when rows <= 0): one call per
     // batch, at the same cost whatever its size.
-    void SignalLoggerNewDataArrived(qint64 rows);
+    SV_SHELL_EXPORT void SignalLoggerNewDataArrived(qint64 rows);
     void SignalLoggerExperimentEnd();
     void SingnalLoggerSnapShotArrived();
     void SignalLoggerDisconnected();
@@ -66,15 +67,15 @@ public:
     void SignalUserSetSensorRange();
     void SignalUserStopKeepAliveTimer();
     void SignalUserWriteSensorId();
-    void SignalVideoPlaybackStart(int value);
-    void SignalVideoPlaybackSample(int value);
-    void SignalVideoPlaybackStop();
+    SV_SHELL_EXPORT void SignalVideoPlaybackStart(int value);
+    SV_SHELL_EXPORT void SignalVideoPlaybackSample(int value);
+    SV_SHELL_EXPORT void SignalVideoPlaybackStop();
     void SignalVideoRecordStart();
     void SignalVideoRecordStop();
     void SignalVideoRecordPause();
-    void SignalVideoAnalysisStart(int value);
-    void SignalVideoAnalysisStop();
-    void SignalVideoStopAllStreams();
+    SV_SHELL_EXPORT void SignalVideoAnalysisStart(int value);
+    SV_SHELL_EXPORT void SignalVideoAnalysisStop();
+    SV_SHELL_EXPORT void SignalVideoStopAllStreams();
     void SignalHasNewDataToSave();
     void SignalGuiModallessMsg(const QString& title, const QString& text, bool okButton);
 
@@ -109,7 +110,7 @@ Q_SIGNALS:
     void VideoPlaybackSample(int);
     void VideoPlaybackStop();
     void VideoRecordStart();
-    void VideoRecordStop();
+    SV_SHELL_EXPORT void VideoRecordStop();
     void VideoRecordPaused();
     void VideoAnalysisStart(int);
     void VideoAnalysisStop();

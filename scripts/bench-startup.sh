@@ -47,7 +47,7 @@ pair() {
   fi
   printf '%-14s %9s %9s %9s  (ms, %d starts each, %s)\n' "" min median max "$n" "$label"
   printf '%-14s %9.1f %9.1f %9.1f\n' "empty window" "$emin" "$emed" "$emax" "program" "$amin" "$amed" "$amax"
-  awk -v a="$amed" -v e="$emed" 'BEGIN{printf "ratio of medians: %.2fx (goal <= 3x)\n\n", a/e}'
+  awk -v a="$amed" -v e="$emed" 'BEGIN{printf "ratio of medians: %.2fx (goal <= 1.25x)\n\n", a/e}'
 }
 
 DISPLAY="$display" pair "Xvfb, xcb" xcb

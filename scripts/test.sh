@@ -47,10 +47,12 @@ run_stage() {
   return "$rc"
 }
 
-# Includes and library links go down through the rooms only (well under a second).
+# Includes and library links go down through the rooms only, and the check
+# still finds each kind of fault planted in a copy of the house (seconds).
 echo "== rooms"
 r0=$(now)
 python3 "$root/scripts/check-rooms.py"
+python3 "$root/scripts/check-rooms.py" --self-test
 times+=("rooms $(took "$r0" "$(now)")")
 
 status=0

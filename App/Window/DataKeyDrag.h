@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/ShellExport.h"
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -36,5 +37,5 @@ QMimeData* MakeMimeData(const QString& runName, const QList<int>& keys);
 // token must match.
 bool IsOurs(const QMimeData* mime, const QObject* source);
 // IsOurs, then the payload; false (and `out` untouched) for a foreign drag.
-bool Read(const QMimeData* mime, const QObject* source, Payload* out);
+SV_SHELL_EXPORT bool Read(const QMimeData* mime, const QObject* source, Payload* out);
 }  // namespace DataKeyDrag

@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/ShellExport.h"
 #include <QMessageBox>
 #include <functional>
 
@@ -12,25 +13,25 @@ namespace Modal {
 // (a QMessageBox::StandardButton for message boxes, a QDialog::DialogCode
 // otherwise).
 using Responder = std::function<int(QDialog* dialog)>;
-void SetResponder(Responder responder);
+SV_SHELL_EXPORT void SetResponder(Responder responder);  // exported for the plug-in's test (tests/app/tst_videoplugin)
 bool HasResponder();
 
 int Exec(QDialog* dialog);
 
 // A modal message box; returns the button that closed it.
-QMessageBox::StandardButton Ask(QWidget* parent, const QString& title, const QString& text,
+SV_SHELL_EXPORT QMessageBox::StandardButton Ask(QWidget* parent, const QString& title, const QString& text,
                                 QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
                                 QMessageBox::Icon icon = QMessageBox::NoIcon);
 // The toolkit's about box: one OK button, no icon.
-void About(QWidget* parent, const QString& title, const QString& text);
+SV_SHELL_EXPORT void About(QWidget* parent, const QString& title, const QString& text);
 
 // File choices: gets the caption, the proposed folder or file and the filter
 // and returns the chosen path (empty = cancelled). While only a dialog
 // responder is set, file dialogs answer "cancelled".
 using FileResponder = std::function<QString(const QString& caption, const QString& proposed, const QString& filter)>;
 void SetFileResponder(FileResponder responder);
-QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter);
+SV_SHELL_EXPORT QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter);
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter);
 
 // Help pages, links and written files go to the desktop's handler; a test

@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/ShellExport.h"
 #include <QAction>
 #include <QIcon>
 
@@ -13,7 +14,7 @@ class MultiAction : public QAction
 public:
     explicit MultiAction(QObject* parent);
     MultiAction(const QString& text, QObject* parent);
-    MultiAction(const QIcon& icon, const QString& text, QObject* parent);
+    SV_SHELL_EXPORT MultiAction(const QIcon& icon, const QString& text, QObject* parent);
     ~MultiAction() override;
 
     void SetId(int id) { m_nId = id; }
@@ -27,7 +28,7 @@ public:
     void Enable();
     void Disable();
     void SetActive(bool active);
-    void ShowNormalIcon();
+    SV_SHELL_EXPORT void ShowNormalIcon();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/ShellExport.h"
 #include <QMdiSubWindow>
 
 class CDataManager;
@@ -10,7 +11,7 @@ class QDataStream;
 // Base of every window in the workspace: the one-time set-up hook, the
 // geometry record that opens each window's block in a project file, the
 // 20-pixel grid and the unsaved-changes report.
-class CSciventaWindow : public QMdiSubWindow
+class SV_SHELL_EXPORT CSciventaWindow : public QMdiSubWindow
 {
     Q_OBJECT
 public:

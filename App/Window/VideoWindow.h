@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/ShellExport.h"
 #include "App/Window/SciventaWindow.h"
 
 #include <QString>
@@ -9,12 +10,12 @@ class QWidget;
 // Numbers the runs made by video tracking; the project reader adds the runs
 // it loads, so new runs continue after them. Never reset. Kept in the shell
 // so that the project reader counts before the video part is loaded.
-extern int g_nVideoAnalysisRunCount;
+extern SV_SHELL_EXPORT int g_nVideoAnalysisRunCount;
 
 // What the shell needs of a video-analysis window. The window itself lives
 // in the video plug-in (OpenCV, FFmpeg and the multimedia libraries), loaded
 // only when the first video window is made; the shell sees this face.
-class CVideoWindowBase : public CSciventaWindow
+class SV_SHELL_EXPORT CVideoWindowBase : public CSciventaWindow
 {
     Q_OBJECT
 public:
@@ -53,9 +54,9 @@ Q_DECLARE_INTERFACE(IVideoModule, SV_VIDEO_MODULE_IID)
 // Finds and loads the video plug-in on first use.
 namespace VideoModule {
 // The plug-in's file name.
-QString FileName();
+SV_SHELL_EXPORT QString FileName();  // exported for the plug-in's test (tests/app/tst_videoplugin)
 // The loaded module, or null: never loads.
-IVideoModule* Loaded();
+SV_SHELL_EXPORT IVideoModule* Loaded();  // exported for the plug-in's test (tests/app/tst_videoplugin)
 // Loads the plug-in once. When it cannot be loaded a message names the file
 // and the loader's reason (parented to `messageParent`), and null comes back;
 // each later call tries again. A plug-in of another interface or made for
@@ -65,7 +66,7 @@ IVideoModule* Load(QWidget* messageParent);
 // the installed library folder.
 QStringList SearchPaths();
 // A build-tree program (a test) looks in `folder` instead.
-void SetSearchFolder(const QString& folder);
+SV_SHELL_EXPORT void SetSearchFolder(const QString& folder);  // exported for the plug-in's test (tests/app/tst_videoplugin)
 // A program that links the video code itself uses it without a plug-in.
 void UseBuiltIn(IVideoModule* module);
 // The window count without loading: no plug-in, no windows.

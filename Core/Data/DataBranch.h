@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/ShellExport.h"
 #include "Base/LockedList.h"
 
 #include <QColor>
@@ -46,7 +47,7 @@ public:
     // logger's parser thread, or the GUI thread for a series it makes) ----
     // Appends one sample: X mutex, then Y mutex, so no reader sees one
     // without the other.
-    bool AddSample(double x, double y);
+    SV_SHELL_EXPORT bool AddSample(double x, double y);
     // Appends x and a repeat of the last Y (0.0 for an empty series).
     void AddRepeatedSample(double x);
     // Appends many samples under one X and one Y lock; the lists must be of

@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/ShellExport.h"
 #include "Base/LockedList.h"
 
 #include <QList>
@@ -20,15 +21,15 @@ public:
     CDataFolder(const CDataFolder&) = delete;
     CDataFolder& operator=(const CDataFolder&) = delete;
 
-    void AddKey(int key);
+    SV_SHELL_EXPORT void AddKey(int key);
     int GetKeyCount() const;
     bool HasKey(int key) const;
     void ResetFrameCursor() { m_FrameCursor = 0; }
     void ClearFrameMarks() { m_FrameMarks.clear(); }
-    void AddFrameMark(int frameKey, int dataKey);
+    SV_SHELL_EXPORT void AddFrameMark(int frameKey, int dataKey);
     // The data key of the last mark at or before the frame (0 at or before
     // the first mark); the cursor is left on that mark.
-    int GetFrameForTime(int frameKey);
+    SV_SHELL_EXPORT int GetFrameForTime(int frameKey);
     QString GetIconPath() const;
 
     qint32 m_FrameCursor = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/ShellExport.h"
 #include "Base/LockedList.h"
 #include "Core/Data/DataBranch.h"
 #include "Core/Data/DataFolder.h"
@@ -46,15 +47,15 @@ public:
     // Lookups, safe from any thread. A pointer stays valid until the object
     // is deleted (deletions happen on the GUI thread only): use it within
     // one call or event, and keep keys and ids across events.
-    CDataBranch* GetBranch(int key) const;
+    SV_SHELL_EXPORT CDataBranch* GetBranch(int key) const;
     int FindBranchIndex(int key) const;
-    CDataFolder* GetFolder(int id) const;
-    int GetFolderCount() const;
-    CDataFolder* GetFolderAt(int i) const;
-    CDataFolder* GetLastFolder() const;
-    CDataFolder* FindFolderOfBranch(int key) const;
+    SV_SHELL_EXPORT CDataFolder* GetFolder(int id) const;
+    SV_SHELL_EXPORT int GetFolderCount() const;
+    SV_SHELL_EXPORT CDataFolder* GetFolderAt(int i) const;
+    SV_SHELL_EXPORT CDataFolder* GetLastFolder() const;
+    SV_SHELL_EXPORT CDataFolder* FindFolderOfBranch(int key) const;
     CDataBranch* FindBranchInLastFolder(int seriesKind) const;
-    int GetFolderLastTime(CDataFolder* folder) const;
+    SV_SHELL_EXPORT int GetFolderLastTime(CDataFolder* folder) const;
     void GetFolderBranches(int id, QList<int>* keys) const;
     void CollectDependentBranches(CDataBranch* branch, QList<int>* keys) const;
 
@@ -80,8 +81,8 @@ public:
     // counter has reached the top of the int range (a project whose keys go
     // that far), creation is refused with a message to the user: CreateBranch
     // answers -1, CreateFolder null.
-    int CreateBranch(int seriesKind, double rate, int portIndex, int measurementIndex, int parentKey);
-    CDataFolder* CreateFolder();
+    SV_SHELL_EXPORT int CreateBranch(int seriesKind, double rate, int portIndex, int measurementIndex, int parentKey);
+    SV_SHELL_EXPORT CDataFolder* CreateFolder();
     // True when `count` more numbers can be given out.
     bool HasNumbersFor(int count) const;
     void AddDerivedKey(int derivedKey, int baseKey);

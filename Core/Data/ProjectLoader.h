@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/ShellExport.h"
 #include <QByteArray>
 #include <QString>
 
@@ -44,7 +45,7 @@ public:
         PartialImportWarning,  // a mobile file that ends early: what it held up to there
     };
 
-    static CProjectLoader& Instance();
+    SV_SHELL_EXPORT static CProjectLoader& Instance();
 
     // Opens a project (or a mobile-product ".osb" file). The file is read and
     // checked before the workspace is emptied: every failure leaves the
@@ -88,7 +89,7 @@ public:
     // The video file of a run read from a project: only the file-name part of
     // `stored` is kept and joined to the project's folder; empty for a name
     // that does not resolve inside it; null (no video) stays null.
-    static QString ResolveVideoFile(const QString& projectPath, const QString& stored);
+    SV_SHELL_EXPORT static QString ResolveVideoFile(const QString& projectPath, const QString& stored);
 
     ImportMessage LastImportMessage() const { return m_LastMessage; }
     // Whether the last Open emptied the workspace: a failure that did not

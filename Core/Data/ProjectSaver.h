@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/ShellExport.h"
 #include <QDateTime>
 #include <QString>
 
@@ -25,7 +26,7 @@ public:
         WriteFailed = -7,  // the bytes did not all reach the disk (disk full, I/O error)
     };
 
-    static CProjectSaver& Instance();
+    SV_SHELL_EXPORT static CProjectSaver& Instance();
 
     // Writes the project to `path` through a temporary file that replaces
     // the old one only when everything was written and synced; a failed save

@@ -1104,7 +1104,8 @@ void TestAnalysisDialogs::grabs()
     a.Init(key, -1, -1);
     for (QDialog* d : std::initializer_list<QDialog*>{&f, &c, &s, &a}) {
         d->show();
-        QVERIFY(QTest::qWaitForWindowExposed(d) || true);
+        QVERIFY2(QTest::qWaitForWindowExposed(d, Deadline::Ms(5000)),
+                 qPrintable(QStringLiteral("%1 was never exposed").arg(d->objectName())));
         QCoreApplication::processEvents();
         QVERIFY(d->grab().save(QDir(SV_ARTEFACT_DIR).filePath(d->objectName() + QStringLiteral(".png"))));
         // No text is cut: every label and button is at least as wide as its text needs.

@@ -5,6 +5,7 @@
 #include "Core/Protocols/QordaneFrames.h"
 #include "Core/Sensors/SensorInfo.h"
 #include "tests/Deadline.h"
+#include "sim/PtyDevice.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -167,7 +168,7 @@ public:
         cfmakeraw(&tio);
         tcsetattr(m_nMaster, TCSANOW, &tio);
         fcntl(m_nMaster, F_SETFL, fcntl(m_nMaster, F_GETFL) | O_NONBLOCK);
-        m_Slave = QString::fromLocal8Bit(name);
+        m_Slave = m_Name.Give(QString::fromLocal8Bit(name));
     }
     ~CPty()
     {
@@ -206,5 +207,6 @@ public:
 private:
     int m_nMaster = -1;
     QString m_Slave;
+    CLineName m_Name;  // never another test's line, however the kernel numbers them
 };
 }  // namespace QordaneFixtures

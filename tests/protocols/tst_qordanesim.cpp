@@ -279,14 +279,18 @@ void TestQordaneSim::faultKnobs()
     m_pSim->DropReplies(1);
     m_pLink->Send(Hex("BC 9E 0A 01 BC 9E 0A 00"));
     QVERIFY(m_pLink->Next(f));
-    QVERIFY(!m_pLink->Next(f, 200));
+    m_pLink->Send(Hex("BC 9E 04 00"));
+    // The device acts on requests in order and the line keeps order: nothing
+    // else was sent when the next frame is the answer to a later status request.
+    QCOMPARE(m_pLink->Until(0x04).size(), 1);
     m_pSim->SetSilent(true);
     m_pLink->Send(Hex("BC 9E 08"));
-    QVERIFY(m_pSim->WaitForFrames(6, Deadline::Ms(2000)));
-    QVERIFY(!m_pLink->Next(f, 200));
+    QVERIFY(m_pSim->WaitForFrames(7, Deadline::Ms(2000)));
+    m_pSim->SetSilent(false);
+    m_pLink->Send(Hex("BC 9E 04 00"));
+    QCOMPARE(m_pLink->Until(0x04).size(), 1);  // the silent device sent nothing
 
     // Hang-up after two packs: the host reads them, then the line is gone.
-    m_pSim->SetSilent(false);
     m_pSim->SetFastAsPossible(true);
     m_pSim->HangUpAfterPacks(2);
     m_pLink->Send(Hex("BC 9E 01 00"));

@@ -40,6 +40,26 @@ public:
         return ReadUntil([&] { return TakeFrame(out, widths); }, ms);
     }
 
+    // Asks for a keep-alive and reads up to its answer; empty when that answer
+    // is the next frame, otherwise what came first (or that it never came).
+    // The device acts on requests in order and the line keeps order, so once
+    // it has acted on what was asked before, anything it sent for that (or on
+    // its own) comes before the answer: a check that waits for an answer,
+    // never for a quiet spell.
+    QString FramesBeforeKeepAlive(const QVector<int>& widths = {})
+    {
+        SendFrame(FixedFrame(OpKeepAlive));
+        QStringList before;
+        Frame f;
+        while (Next(f, widths)) {
+            if (f.m_Op == OpKeepAlive)
+                return before.join(QStringLiteral(", "));
+            before.append(QStringLiteral("opcode 0x%1 (%2 bytes)").arg(f.m_Op, 2, 16, QLatin1Char('0')).arg(f.m_Payload.size()));
+        }
+        before.append(QStringLiteral("no keep-alive answer"));
+        return before.join(QStringLiteral(", "));
+    }
+
 protected:
     void LinkLost() override { ++m_nLost; }
 
@@ -270,7 +290,13 @@ void TestTallyonSim::runDeliversEverySample()
     QCOMPARE(packets, run.m_ExpectedPackets);
     QVERIFY(SameAsGenerated(rows, widths));
     QCOMPARE(m_pSim->Rows(), rows);
-    QVERIFY(!m_pLink->Next(f, widths, 50));  // nothing after the last packet
+    // Nothing after the last packet: the run is over, nothing but the run
+    // was asked, and the next frame is the answer to a later request.
+    SV_WAIT_FOR(!m_pSim->IsStreaming(), 5000, "the end of the simulator's run");
+    QCOMPARE(m_pSim->PacketsSent(), run.m_ExpectedPackets);
+    QCOMPARE(m_pSim->ReceivedFrames(), QList<QByteArray>{run.m_Frame});
+    const QString more = m_pLink->FramesBeforeKeepAlive(widths);
+    QVERIFY2(more.isEmpty(), qPrintable(QStringLiteral("after the last packet: ") + more));
 }
 
 void TestTallyonSim::manualSamplesOnePerRequest()
@@ -304,7 +330,8 @@ void TestTallyonSim::stopEndsAContinuousRun()
         stopped = f.m_Op == OpStop;
     QVERIFY(stopped);
     QVERIFY(!m_pSim->IsStreaming());
-    QVERIFY(!m_pLink->Next(f, {2}, 100));
+    const QString more = m_pLink->FramesBeforeKeepAlive({2});
+    QVERIFY2(more.isEmpty(), qPrintable(QStringLiteral("after the stop: ") + more));
 }
 
 void TestTallyonSim::snapshotAndDownload()
@@ -365,7 +392,8 @@ void TestTallyonSim::replyLostOnceOrForever()
     Frame f;
     m_pSim->DropReplies(1);
     m_pLink->SendFrame(FixedFrame(OpStatus));
-    QVERIFY(!m_pLink->Next(f, {}, 200));
+    QString more = m_pLink->FramesBeforeKeepAlive();  // the status answer is the one lost
+    QVERIFY2(more.isEmpty(), qPrintable(more));
     m_pLink->SendFrame(FixedFrame(OpStatus));  // resent
     QVERIFY(m_pLink->Next(f));
     QCOMPARE(int(f.m_Op), int(OpStatus));
@@ -373,8 +401,10 @@ void TestTallyonSim::replyLostOnceOrForever()
     m_pSim->DropReplies(-1);
     for (int i = 0; i < 3; ++i)
         m_pLink->SendFrame(FixedFrame(OpStatus));
-    QVERIFY(m_pSim->WaitForFrames(5, Deadline::Ms(5000)));
-    QVERIFY(!m_pLink->Next(f, {}, 200));
+    QVERIFY(m_pSim->WaitForFrames(6, Deadline::Ms(5000)));
+    m_pSim->DropReplies(0);  // answers again from here: the keep-alive's is the first
+    more = m_pLink->FramesBeforeKeepAlive();
+    QVERIFY2(more.isEmpty(), qPrintable(more));
 }
 
 void TestTallyonSim::silentLoggerAnswersNothing()

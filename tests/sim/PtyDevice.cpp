@@ -1,6 +1,5 @@
 #include "sim/PtyDevice.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <cerrno>
 #include <chrono>
@@ -38,25 +37,9 @@ bool CPtyDevice::Start()
     cfmakeraw(&tio);
     tcsetattr(master, TCSANOW, &tio);
     fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-    // The host gets a name of this line alone: the kernel hands a freed
-    // terminal number to the next line opened, by any process, so a host
-    // still holding an earlier line's /dev/pts name would reach this device
-    // (tests run side by side). The link goes with the line.
-    QByteArray dir = QDir::tempPath().toLocal8Bit() + "/sv-line-XXXXXX";
-    if (!mkdtemp(dir.data())) {
-        ::close(master);
-        return false;
-    }
-    const QByteArray link = dir + '/' + QByteArray(name).mid(QByteArray(name).lastIndexOf('/') + 1);
-    if (::symlink(name, link.constData()) != 0) {
-        ::rmdir(dir.constData());
-        ::close(master);
-        return false;
-    }
-    m_LinkDir = dir;
     m_nSlaveKeep = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK);
     m_nMaster = master;
-    m_SlavePath = QString::fromLocal8Bit(link);
+    m_SlavePath = m_Name.Give(QString::fromLocal8Bit(name));
     m_bQuit = false;
     m_Thread = std::thread([this] { Loop(); });
     return true;
@@ -168,6 +151,7 @@ void CPtyDevice::HangUp()
 {
     if (m_nMaster >= 0 || m_nSlaveKeep >= 0)
         m_bHungUp = true;  // set first: the host may notice the hang-up at once
+    m_Name.Withdraw();  // an unplugged device's name goes with it
     m_bStreaming = false;
     if (m_nMaster >= 0)
         ::close(m_nMaster);
@@ -175,11 +159,6 @@ void CPtyDevice::HangUp()
         ::close(m_nSlaveKeep);
     m_nMaster = -1;
     m_nSlaveKeep = -1;
-    if (!m_LinkDir.isEmpty()) {
-        ::unlink(m_SlavePath.toLocal8Bit().constData());
-        ::rmdir(m_LinkDir.constData());
-        m_LinkDir.clear();
-    }
 }
 
 void CPtyDevice::HangUpWhenRead()

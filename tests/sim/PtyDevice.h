@@ -1,14 +1,17 @@
 #pragma once
 #include <QByteArray>
+#include <QDir>
 #include <QList>
 #include <QMutex>
 #include <QString>
+#include <QTemporaryDir>
 #include <QVector>
 #include <QWaitCondition>
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <thread>
+#include <unistd.h>
 
 // The rows a simulator recorded, as a copy of its own for a reader on
 // another thread: a copy sharing the pump's block would let the pump's next
@@ -23,6 +26,41 @@ inline QVector<QVector<uint32_t>> OwnRowsCopy(const QVector<QVector<uint32_t>>& 
     return copy;
 }
 
+// A name of its own for a pseudo-terminal: a link to /dev/pts/<n> in a new
+// temporary folder, named <n> like the line. The kernel hands the number of
+// a closed line to the next one opened, by any process; a program that still
+// reopens the old name (a logger manager retries for seconds) would otherwise
+// open another test's line, take its bytes and send it requests. The link
+// goes when the device is unplugged or destroyed, so such a retry finds
+// nothing.
+class CLineName
+{
+public:
+    QString Give(const QString& pts)
+    {
+        Withdraw();
+        if (!m_Folder.isValid())
+            return pts;
+        m_Link = m_Folder.filePath(pts.section(QLatin1Char('/'), -1));
+        if (::symlink(pts.toLocal8Bit().constData(), m_Link.toLocal8Bit().constData()) != 0) {
+            m_Link.clear();
+            return pts;
+        }
+        return m_Link;
+    }
+    void Withdraw()
+    {
+        if (!m_Link.isEmpty())
+            ::unlink(m_Link.toLocal8Bit().constData());
+        m_Link.clear();
+    }
+    ~CLineName() { Withdraw(); }
+
+private:
+    QTemporaryDir m_Folder{QDir::tempPath() + QStringLiteral("/sv-line-XXXXXX")};
+    QString m_Link;
+};
+
 // A device behind a pseudo-terminal: the line (opened raw before the host
 // opens it), the device thread, the frames received, and the fault knobs on
 // what the device writes. A subclass tells how long the next request is and
@@ -36,8 +74,7 @@ public:
     // Opens the pseudo-terminal in raw mode and starts the thread.
     bool Start();
     void Stop();
-    // The name the host opens: a link to the line, private to this device
-    // and gone once the line hangs up.
+    // The name the host opens.
     QString SlavePath() const;
 
     // Fault knobs.
@@ -109,7 +146,7 @@ private:
     int m_nMaster = -1;
     int m_nSlaveKeep = -1;  // keeps the line up while the host reopens it
     QString m_SlavePath;
-    QByteArray m_LinkDir;  // holds the link SlavePath names
+    CLineName m_Name;
     std::thread m_Thread;
     std::atomic<bool> m_bQuit{false};
     mutable QWaitCondition m_FrameArrived;
