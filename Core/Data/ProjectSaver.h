@@ -56,7 +56,7 @@ public:
     // its video; empty for none) and changed itself to refer to it says how
     // to take that back: a Save that fails afterwards removes the file and
     // runs `undo`, newest first, so a failed save leaves no copy behind.
-    void AddUndo(const QString& writtenFile, std::function<void()> undo);
+    SV_SHELL_EXPORT void AddUndo(const QString& writtenFile, std::function<void()> undo);
 
     QString m_FileName;  // remembered project file name, null at first
 

@@ -181,6 +181,6 @@ bool CQordaneProtocol::HandShakeRes(const quint8* payload)
     m_AdcGain = h.m_Gain;
     m_AdcOffset = h.m_Offset;
     m_DeviceRateCode = 5;
-    // Whether it ends a run or readies the next one is the handler's call.
+    m_SamplesReceived = -1;
     return true;
 }

@@ -300,10 +300,13 @@ void CQordaneProtocolHandler::HandshakeReceived(const quint8* p)
             "CQordaneProtocolHandler",
             "The logger restarted. The experiment was stopped and the data received so far is kept."));
     }
+    const auto received = m_SamplesReceived;
     if (!HandShakeRes(p))
         return;
-    if (!restarted)
-        m_SamplesReceived = -1;
+    // A run the restart ended keeps its count: packs still on their way are
+    // its own, never the start of another run.
+    if (restarted)
+        m_SamplesReceived = received;
     HandshakeDone();
 }
 
